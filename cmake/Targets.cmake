@@ -1,0 +1,37 @@
+# The two kinds of target. A folder's source list is its contents, so adding a class edits no build file.
+
+set(STREETBRAWL_PRECOMPILED_HEADERS
+    <algorithm> <array> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional> <map> <memory> <optional>
+    <span> <stdexcept> <string> <string_view> <unordered_map> <utility> <variant> <vector> <fmt/core.h>
+    <nlohmann/json_fwd.hpp>)
+
+function(streetbrawl_find_sources result folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Layers are object libraries: classes register themselves, so the linker must not drop "unused" files.
+function(streetbrawl_add_layer name folder)
+    cmake_parse_arguments(ARG "" "EXCLUDE" "" ${ARGN})
+    streetbrawl_find_sources(sources ${folder})
+    if(ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX ${ARG_EXCLUDE})
+    endif()
+    if(NOT sources)
+        add_library(${name} INTERFACE)
+        return()
+    endif()
+    add_library(${name} OBJECT ${sources})
+    target_link_libraries(${name} PUBLIC common_settings)
+    target_precompile_headers(${name} PRIVATE ${STREETBRAWL_PRECOMPILED_HEADERS})
+endfunction()
+
+function(streetbrawl_add_program name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+    file(GLOB present CONFIGURE_DEPENDS ${ARG_SOURCES} none)
+    if(NOT present)
+        return()
+    endif()
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE engine art game wrapped_libraries ${ARG_LIBRARIES})
+endfunction()

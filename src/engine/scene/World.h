@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/base/List.h"
+#include "engine/base/OrderedMap.h"
+#include "engine/base/Signal.h"
+#include "engine/scene/System.h"
+
+namespace Engine {
+
+/// Everything that is simulated: scenes, assets, systems and time. One exists at a time; a program or a test makes it
+/// first, and its end destroys all the rest.
+class World {
+public:
+    static constexpr double FrameSeconds = 1.0 / 60.0;
+
+    /// Starts with an empty scene, at time 0, with the shared random source seeded.
+    explicit World(std::uint64_t seed = 1);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    /// Throws when there is none.
+    static World& Current();
+
+    /// One frame, in the order that `Phase` lists. Throws only when a scene fails to load.
+    void RunFrame(double realSeconds = FrameSeconds, bool isDrawn = false);
+
+    /// As many undrawn frames as last this long in unscaled time.
+    void RunFor(double seconds);
+
+    /// The application's notifications, to every component of an active object.
+    void NotifyPause(bool isPaused);
+    void NotifyQuit();
+
+    /// Game code asks the program to end; the loop does so after this frame.
+    void RequestQuit() { isQuitRequested = true; }
+    bool IsQuitRequested() const { return isQuitRequested; }
+
+    /// Real seconds spent so far in each system and in each kind of hook.
+    const OrderedMap<std::string, double>& SecondsSpent() const { return secondsSpent; }
+
+    /// How much of the last frame went into the two drawing phases.
+    double LastDrawSeconds() const { return lastDrawSeconds; }
+
+private:
+    friend void InstallSystem(std::unique_ptr<System> system, System*& slot);
+
+    struct Installed {
+        std::unique_ptr<System> Service;
+        System** Slot = nullptr;
+    };
+
+    void RunPhysicsStep();
+    void RunPhase(Phase phase);
+    void Draw();
+
+    template <class Step>
+    void Timed(std::string_view name, Step step);
+
+    List<Installed> systems;
+    OrderedMap<std::string, double> secondsSpent;
+    double lastDrawSeconds = 0.0;
+    bool isQuitRequested = false;
+};
+
+}  // namespace Engine

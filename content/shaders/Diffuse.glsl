@@ -1,0 +1,3 @@
+// Another name for the standard surface.
+
+#include "Lit.glsl"

@@ -1,0 +1,94 @@
+// The standard surface: vertex colour, pattern and texture under sun, sky light, shadow and fog.
+
+#include "include/View.glsl"
+#include "include/Mesh.glsl"
+#include "include/Shadow.glsl"
+#ifdef PATTERNED
+#include "include/Patterns.glsl"
+#endif
+
+uniform vec4 _Color;
+uniform vec4 _Emission;
+
+varying vec4 vColor;
+varying vec4 vNormalAndGloss;
+varying vec4 vOffsetAndGlow;  // from the eye
+
+#ifdef TEXTURED
+uniform sampler2D _MainTex;
+varying vec2 vUv;
+#endif
+
+#ifdef VERTEX
+uniform vec4 _MainTex_Tiling;
+
+void main() {
+    vec3 position = WorldPosition();
+    vec3 normal = WorldNormal();
+    vec2 uv = aUv * _MainTex_Tiling.xy + _MainTex_Tiling.zw;
+    vColor = TintedColor() * _Color;
+    vNormalAndGloss = vec4(normal, aSurface.y);
+    vOffsetAndGlow = vec4(position - uEye, aSurface.z);
+#ifdef TEXTURED
+    vUv = uv;
+#endif
+#ifdef PATTERNED
+    ChoosePattern(aSurface.x, uv);
+#endif
+    PlaceInShadow(position, normal);
+    gl_Position = uViewProjection * vec4(position, 1.0);
+}
+#else
+// The sky from above and the ground from below. The side that faces away from the sun catches some of what the
+// sunlit walls across the street throw back, which keeps the faces of a shaded shape apart.
+vec3 AmbientLight(vec3 normal) {
+    float sideways = dot(normal.xz, vec2(uSunDirection.z, -uSunDirection.x));
+    float sunward = dot(normal.xz, uSunDirection.xz);
+    return mix(uGroundLight, uSkyLight, normal.y * 0.4 + 0.6) * (1.0 + 0.13 * sideways + 0.16 * sunward);
+}
+
+// A rough likeness of the backdrop, with the sun in it.
+vec3 Reflection(vec3 direction, float sunShare) {
+    vec3 sky = mix(uHorizonColor, uLowSkyColor, Saturate(direction.y * 3.0 + 0.35));
+    vec3 color = mix(uFarGroundColor * 0.8, sky, Saturate(direction.y * 2.2 + 0.75));
+    float glint = Saturate(dot(direction, uSunDirection) * 9.0 - 8.0);
+    return ToLinear(color) + uSunLight * (glint * glint * glint * sunShare * 3.5);
+}
+
+void main() {
+    // Where edges are anti-aliased, values are taken a little outside the triangle and may leave their range.
+    vec4 surface = clamp(vColor, 0.0, 1.0);
+    float gloss = Saturate(vNormalAndGloss.w);
+    float glow = Saturate(vOffsetAndGlow.w);
+#ifdef TEXTURED
+    surface *= texture(_MainTex, vUv);
+#endif
+#ifdef PATTERNED
+    DrawPattern(surface.rgb, gloss, glow);
+#endif
+    vec3 normal = normalize(vNormalAndGloss.xyz);
+#ifdef DOUBLE_SIDED
+    normal = gl_FrontFacing ? normal : -normal;
+#endif
+    float distanceFromEye = length(vOffsetAndGlow.xyz);
+    vec3 sight = vOffsetAndGlow.xyz / distanceFromEye;
+
+    // The sun reaches full strength early, so that level ground is bright although the sun is low.
+    float slant = Saturate(dot(normal, uSunDirection) * 1.1 - 0.04);
+    float sunShare = SunShare() * Saturate(slant * 8.0);
+    vec3 light = AmbientLight(normal) + uSunLight * (slant * (1.6 - 0.6 * slant) * sunShare);
+
+    float facing = dot(normal, sight);
+    float grazing = Saturate(1.0 + facing);
+    grazing *= grazing;
+#ifndef PATTERNED
+    // A rim of sky light lifts figures and vehicles off the street behind them.
+    light += uSkyLight * (grazing * grazing * 0.7);
+#endif
+    vec3 albedo = ToLinear(surface.rgb);
+    vec3 mirrored = Reflection(sight - normal * (2.0 * facing), sunShare);
+    vec3 color = mix(albedo * light, mirrored, gloss * gloss * (0.10 + 0.5 * grazing));
+    vec3 display = mix(ToDisplay(color + ToLinear(_Emission.rgb)), surface.rgb, glow);
+    oColor = vec4(Fogged(display, sight, distanceFromEye), surface.a);
+}
+#endif

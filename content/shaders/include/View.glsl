@@ -1,0 +1,54 @@
+// What every shader may know of the camera and the scene's lighting.
+
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+uniform vec2 uTime;          // scaled and unscaled seconds
+uniform vec2 uViewSize;      // pixels
+uniform vec3 uSunDirection;  // towards the sun
+uniform vec3 uSunLight;      // the three lights are linear
+uniform vec3 uSkyLight;
+uniform vec3 uGroundLight;
+uniform vec3 uHorizonColor;  // the backdrop's colours are display colours
+uniform vec3 uLowSkyColor;
+uniform vec3 uHighSkyColor;
+uniform vec3 uFarGroundColor;
+uniform vec3 uSunGlow;
+uniform vec2 uFog;  // where it starts, and one over its depth
+
+float Saturate(float value) {
+    return clamp(value, 0.0, 1.0);
+}
+
+// A gamma of 2 is close enough to the display's, and far cheaper than a power.
+vec3 ToLinear(vec3 display) {
+    return display * display;
+}
+
+// Bright light rolls off towards white instead of clipping.
+vec3 ToDisplay(vec3 light) {
+    vec3 excess = max(light - 0.6, 0.0);
+    return sqrt(light - excess * excess / (excess + 0.4));
+}
+
+// The colour of the distance in a direction: sky above the horizon, hazy sea below it.
+vec3 Backdrop(vec3 direction) {
+    float low = 1.0 - Saturate(direction.y * 3.6);
+    float high = 1.0 - Saturate(direction.y * 1.35);
+    float below = 1.0 - Saturate(direction.y * -5.0);
+    vec3 color = mix(uHighSkyColor, uLowSkyColor, high * high);
+    color = mix(color, uHorizonColor, low * low * low);
+    color = mix(uFarGroundColor, color, below * below * below);
+    float sunward = max(dot(direction, uSunDirection), 0.0);
+    sunward *= sunward;
+    sunward *= sunward;
+    return mix(color, vec3(1.0, 0.95, 0.82), uSunGlow * (sunward * sunward));
+}
+
+float FogAmount(float distanceFromEye) {
+    return Saturate((distanceFromEye - uFog.x) * uFog.y);
+}
+
+// Fog takes the colour of what lies behind, so that things melt into the distance before the far plane cuts them.
+vec3 Fogged(vec3 display, vec3 direction, float distanceFromEye) {
+    return mix(display, Backdrop(direction), FogAmount(distanceFromEye));
+}

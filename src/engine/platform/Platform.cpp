@@ -1,0 +1,59 @@
+#include "engine/platform/Platform.h"
+
+#include <SDL_cpuinfo.h>
+
+#include <csignal>
+
+namespace Engine::Platform {
+
+namespace {
+
+constexpr int HighestFrameRate = 60;
+
+int frameRate = HighestFrameRate;
+bool waitsForDisplay = false;
+volatile std::sig_atomic_t quitSignalCame = 0;
+
+void NoteQuitSignal(int signal) {
+    quitSignalCame = 1;
+    // Should the orderly way out hang, a second signal still ends the process.
+    std::signal(signal, SIG_DFL);
+}
+
+}  // namespace
+
+Signal<const InputEvent&>& InputReceived() {
+    static Signal<const InputEvent&> received;
+    return received;
+}
+
+int MemoryMegabytes() {
+    return SDL_GetSystemRAM();
+}
+
+int TargetFrameRate() {
+    return frameRate;
+}
+
+void SetTargetFrameRate(int framesPerSecond) {
+    frameRate = framesPerSecond > 0 ? std::min(framesPerSecond, HighestFrameRate) : HighestFrameRate;
+}
+
+bool VerticalSync() {
+    return waitsForDisplay;
+}
+
+void SetVerticalSync(bool waits) {
+    waitsForDisplay = waits;
+}
+
+void CatchQuitSignals() {
+    std::signal(SIGINT, NoteQuitSignal);
+    std::signal(SIGTERM, NoteQuitSignal);
+}
+
+bool WasToldToQuit() {
+    return quitSignalCame != 0;
+}
+
+}  // namespace Engine::Platform

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/DrawCounts.h"
+#include "engine/render/Image.h"
+#include "engine/scene/System.h"
+
+namespace Engine {
+
+class Camera;
+class RenderTexture;
+struct Shot;
+
+namespace Gpu {
+class Target;
+}
+
+/// Draws the frames: every camera by depth, then the overlays. Making it is what first needs OpenGL; without an open
+/// window it takes a context that needs no display.
+class Graphics final : public System {
+public:
+    Graphics();
+    ~Graphics() override;
+
+    void Run(Phase phase) override;
+
+    /// Puts the last frame into the window.
+    void ShowInWindow();
+
+    /// Draws the screen as it is now, with smooth edges, at a whole multiple of its size.
+    Image Screenshot(int enlargement = 1);
+
+    /// Draws any shot, at the size of its view's pixels.
+    Image Photograph(const Shot& shot);
+
+    /// What a camera would draw now; a starting point for `Photograph`.
+    static Shot ShotOf(Camera& camera);
+
+    /// What was last drawn into a render texture.
+    Image ReadPixels(const RenderTexture& texture);
+
+    const DrawCounts& LastFrameCounts() const { return lastCounts; }
+
+private:
+    struct Parts;
+
+    void DrawFrame(const Gpu::Target& screen, bool isAntialiased);
+    void DrawCamera(Camera& camera, const Gpu::Target& screen, bool isAntialiased);
+    void DrawOverlays(const Gpu::Target& screen);
+
+    std::unique_ptr<Parts> parts;
+    DrawCounts lastCounts;
+};
+
+}  // namespace Engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/math/Geometry.h"
+#include "engine/math/Matrix.h"
+#include "engine/math/Vector.h"
+#include "engine/render/PackedColor.h"
+#include "engine/render/Pattern.h"
+
+namespace Engine {
+
+/// One corner of a triangle. It carries the whole look of its surface, so that a city block or a car is one draw call.
+struct Vertex {
+    Vector3 Position;
+    Vector3 Normal;
+    Vector2 Uv;         ///< metres under a pattern; fractions of the picture under a texture
+    PackedColor Color;  ///< as the palette gives it; darken it where things meet the ground
+    Engine::Pattern Pattern = Engine::Pattern::None;
+    std::uint8_t Gloss = 0;  ///< 0 is matt; 255 mirrors the sky and catches the sun, like glass or car paint
+    std::uint8_t Glow = 0;   ///< 0 is lit by sun and sky; 255 shows its own colour whatever the light
+    std::uint8_t Tint = 0;   ///< 255 is multiplied by the property "_ColorTint", like a car's body; 0 ignores it
+};
+
+/// The bones that move one vertex, as indices into `MeshData::Bones`. The weights sum to 1.
+struct BoneWeights {
+    std::array<std::uint8_t, 4> Bones{};
+    std::array<float, 4> Weights{1.0f, 0.0f, 0.0f, 0.0f};
+};
+
+/// A bone that a mesh was modelled on.
+struct MeshBone {
+    std::string Name;           ///< of the scene object that will move it
+    Matrix4 InverseBind{1.0f};  ///< from the mesh's space into the bone's, in the pose of modelling
+};
+
+/// Triangles as plain data. A triangle a, b, c faces the way of Cross(b - a, c - a): clockwise, seen from outside.
+struct MeshData {
+    std::vector<Vertex> Vertices;
+    std::vector<std::uint32_t> Indices;  ///< three a triangle
+    std::vector<BoneWeights> Skin;       ///< one a vertex, or none for a rigid mesh
+    std::vector<MeshBone> Bones;
+
+    std::size_t TriangleCount() const { return Indices.size() / 3; }
+};
+
+/// The smallest box around the vertices; an empty box at the origin when there are none.
+Bounds MeasureBounds(const MeshData& mesh);
+
+/// Gives each vertex the mean normal of the triangles that share it.
+void RecalculateNormals(MeshData& mesh);
+
+/// Throws when an index, a bone number or a pattern is out of range, or the skin does not match the vertices.
+void Validate(const MeshData& mesh);
+
+}  // namespace Engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/Image.h"
+#include "engine/scene/DataAsset.h"
+
+namespace Engine {
+
+enum class TextureFilter { Linear, Nearest };
+enum class TextureWrap { Clamp, Repeat };
+
+/// A picture for materials, sprites and widgets. Code hands it in with `SetImage`; a subclass makes it from its fields
+/// in `Generate`, which runs when the pixels are first needed.
+class Texture : public DataAsset {
+public:
+    static void Describe(TypeBuilder<Texture>& type);
+
+    /// A new asset that holds this picture.
+    static Texture& Create(Image image);
+
+    TextureFilter Filter = TextureFilter::Linear;
+    TextureWrap Wrap = TextureWrap::Clamp;
+    bool Mipmaps = false;  ///< keeps it from shimmering when drawn at under half its size, at twice the cost
+
+    /// In pixels. A subclass that knows them without generating the picture says so.
+    virtual int Width() const { return Pixels().Width(); }
+    virtual int Height() const { return Pixels().Height(); }
+
+    const Image& Pixels() const;
+    void SetImage(Image newImage);
+
+    /// The pixels, to be changed on the spot; the next frame shows the change.
+    Image& Edit();
+
+    /// Rises whenever the pixels change.
+    int Revision() const { return revision; }
+
+protected:
+    virtual void Generate(Image& picture) const {}
+
+private:
+    mutable std::optional<Image> image;
+    int revision = 0;
+};
+
+}  // namespace Engine

@@ -17,7 +17,7 @@ enum class BlendMode {
 
 /// How a surface is coloured: a shader and values for it. It is shared, so a change shows on everything that uses it;
 /// for one renderer alone there is `Renderer::Overrides`.
-class Material final : public DataAsset {
+class Material : public DataAsset {
 public:
     static void Describe(TypeBuilder<Material>& type);
 

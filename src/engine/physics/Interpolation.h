@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/math/Pose.h"
+
+namespace Engine {
+class Transform;
+}
+
+namespace Engine::Physics {
+
+struct Body;
+
+/// Shows moving bodies between their last two steps, since steps and frames do not line up.
+class Interpolation {
+public:
+    void BeginStep(const std::vector<Body*>& movedBefore);
+    void EndHooks() { areStepHooksRunning = false; }
+
+    /// Code is about to put the body at `written`. A nudge from a step's hook is part of that step's motion; any other
+    /// write is shown as it stands.
+    void NoteWrite(Body& body, const Pose& written) const;
+
+    void Show(const std::vector<Body*>& moved, float stepFraction);
+    void Hide();
+
+private:
+    bool areStepHooksRunning = false;
+    std::vector<Ref<Transform>> shown;
+};
+
+}  // namespace Engine::Physics

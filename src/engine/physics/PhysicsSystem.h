@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/Interpolation.h"
+#include "engine/physics/PhysicsPart.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/System.h"
+
+namespace Engine {
+
+namespace Physics {
+class Simulation;
+}  // namespace Physics
+
+/// Steps the simulation and keeps it one with the scene. Game code needs only the components and `Queries.h`.
+class PhysicsSystem final : public System {
+public:
+    PhysicsSystem();
+    ~PhysicsSystem() override;
+
+    void Run(Phase phase) override;
+
+    Physics::Simulation& Simulation() { return *simulation; }
+    Physics::Interpolation& Drawing() { return interpolation; }
+    LayerMask QueriedLayers() const { return queriedLayers; }
+
+    void Enqueue(PhysicsPart& stalePart);
+    void NoteMove(PhysicsPart& part);
+    /// Brings the stale bodies, colliders and wheels up to date.
+    void CatchUp();
+
+private:
+    void ReadLayerTable();
+    void CatchUp(PhysicsPart::Stage stage);
+    void Step();
+    void WritePoses();
+    void DeliverEvents();
+
+    std::unique_ptr<Physics::Simulation> simulation;
+    Physics::Interpolation interpolation;
+    LayerMask queriedLayers;
+
+    std::array<std::vector<Ref<PhysicsPart>>, 3> staleParts;  ///< by stage
+    bool isWritingPoses = false;
+    std::vector<PhysicsPart*> movedByWriting;
+};
+
+}  // namespace Engine

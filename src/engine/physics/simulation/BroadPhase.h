@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/geometry/Casts.h"
+#include "engine/physics/simulation/Pair.h"
+
+namespace Engine::Physics {
+
+/// Knows which fixtures are near each other. Only a fixture that leaves its room searches for neighbours, so whatever
+/// stands still costs nothing. A static fixture stays in its tree while it is switched off, which makes switching
+/// cheap.
+class BroadPhase {
+public:
+    using PairVisitor = FunctionView<void(Pair&)>;
+
+    /// Bit b of entry a says whether layer a meets layer b.
+    std::array<std::uint32_t, 32> LayersMet;
+
+    BroadPhase();
+
+    /// Takes note of an enabled fixture's form and place.
+    void Place(Fixture& fixture, Vector3 expectedTravel = {});
+    /// Takes note that the fixture may now meet others that it did not meet before, or the reverse.
+    void Reconsider(Fixture& fixture);
+    void DropPairs(Fixture& fixture);
+    void Remove(Fixture& fixture);
+
+    /// Makes the pairs that are missing, and ends those that have drifted apart or may no longer meet.
+    void UpdatePairs(PairVisitor beginning, PairVisitor ending);
+    const std::vector<std::unique_ptr<Pair>>& TriggerPairs() const { return triggerPairs; }
+    bool LayersMeet(int first, int second) const { return (LayersMet[first] >> second & 1) != 0; }
+    bool MayMeet(const Fixture& first, const Fixture& second) const;
+
+    /// These visit enabled fixtures only.
+    void ForEachIn(const Bounds& region, FunctionView<void(Fixture&)> visit) const;
+    /// `visit` answers how far the search still has to go.
+    void ForEachAlong(const Cast& cast, FunctionView<float(Fixture&)> visit) const;
+
+private:
+    void Search(Fixture& fixture, PairVisitor beginning, PairVisitor ending);
+    Pair& AddPair(Fixture& first, Fixture& second);
+    void RemovePair(Pair& pair);
+
+    BoundsTree staticTree;
+    BoundsTree movingTree;
+    std::vector<Fixture*> searching;
+    std::vector<std::unique_ptr<Pair>> solidPairs;
+    std::vector<std::unique_ptr<Pair>> triggerPairs;
+    std::vector<std::unique_ptr<Pair>> sparePairs;
+};
+
+}  // namespace Engine::Physics

@@ -84,7 +84,8 @@ double FitRatio(float ratio, const Waveform& pitch, const Strike& strike) {
     return std::max(1.0, std::round(cycles * ratio)) / cycles;
 }
 
-void AddPartial(Waveform& samples, const SoundLayer& layer, const Strike& strike, const Waveform& pitch, float partial) {
+void AddPartial(Waveform& samples, const SoundLayer& layer, const Strike& strike, const Waveform& pitch,
+                float partial) {
     constexpr float HighestStep = 0.45f;
     const double ratio = FitRatio(partial, pitch, strike);
     const double modulatorRatio = FitRatio(partial * layer.ModulatorRatio, pitch, strike);
@@ -96,7 +97,8 @@ void AddPartial(Waveform& samples, const SoundLayer& layer, const Strike& strike
     double modulatorPhase = 0.0;
     for (std::size_t index = 0; index < samples.size(); ++index) {
         const auto step = static_cast<float>(pitch[index] * ratio);
-        const float shift = depth[index] > 0.0f ? depth[index] * std::sin(Turn * static_cast<float>(modulatorPhase)) : 0.0f;
+        const float shift =
+            depth[index] > 0.0f ? depth[index] * std::sin(Turn * static_cast<float>(modulatorPhase)) : 0.0f;
         if (step < HighestStep) {
             samples[index] += cycleGain * WaveAt(layer.Wave, static_cast<float>(phase) + shift, step);
         }

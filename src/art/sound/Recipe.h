@@ -48,7 +48,7 @@ struct SoundLayer {
     Engine::List<float> Partials{1.0f};  ///< copies at these multiples of the pitch: for detuning, chords and metal
     float ModulatorRatio = 1.0f;         ///< frequency modulation: the modulator's pitch as a multiple of the wave's
     Sweep Modulation;                    ///< its depth in radians; none by default
-    float Roughness = 0.0f;              ///< 0 to 1: how much single cycles differ in strength, as in engines and throats
+    float Roughness = 0.0f;  ///< 0 to 1: how much single cycles differ in strength, as in engines and throats
     Wobble Vibrato;
     Wobble Tremolo;
 

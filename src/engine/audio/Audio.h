@@ -17,9 +17,9 @@ class TypeBuilder;
 struct AudibleSound {
     static void Describe(TypeBuilder<AudibleSound>& type);
 
-    std::string Clip;       ///< its path
-    std::string Source;     ///< the path of the object that plays it; empty for a sound at a point
-    float Volume = 0.0f;    ///< as it reaches the listener
+    std::string Clip;     ///< its path
+    std::string Source;   ///< the path of the object that plays it; empty for a sound at a point
+    float Volume = 0.0f;  ///< as it reaches the listener
     float Pitch = 1.0f;
     float PlayTime = 0.0f;  ///< seconds into the clip
 };

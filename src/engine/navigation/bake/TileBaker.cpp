@@ -84,9 +84,9 @@ private:
                           static_cast<float>(tile.z) * settings.TileSize() - TileMargin(settings)};
         const Vector3 high = (low + Vector3::One * (static_cast<float>(cells) * settings.CellSize))
                                  .WithY(std::min(heights.Top + 1.0f, settings.Ceiling));
-        Require(rcCreateHeightfield(&context, field, cells, cells, &low.x, &high.x, settings.CellSize,
-                                    settings.CellHeight),
-                "hold");
+        Require(
+            rcCreateHeightfield(&context, field, cells, cells, &low.x, &high.x, settings.CellSize, settings.CellHeight),
+            "hold");
     }
 
     void Rasterize(const Triangle& corners) {
@@ -103,7 +103,9 @@ private:
         }
         const Vector3 origin{field.bmin[0], 0.0f, field.bmin[2]};
         const Bounds box = BoundsOf(solid.Triangles);
-        const auto cellOf = [&](float offset) { return std::clamp(Math::FloorToInt(offset / field.cs), 0, field.width - 1); };
+        const auto cellOf = [&](float offset) {
+            return std::clamp(Math::FloorToInt(offset / field.cs), 0, field.width - 1);
+        };
         for (int z = cellOf(box.Min().z - origin.z); z <= cellOf(box.Max().z - origin.z); ++z) {
             for (int x = cellOf(box.Min().x - origin.x); x <= cellOf(box.Max().x - origin.x); ++x) {
                 const Vector3 middle = Vector3{static_cast<float>(x) + 0.5f, 0.0f, static_cast<float>(z) + 0.5f};

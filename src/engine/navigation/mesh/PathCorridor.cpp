@@ -130,7 +130,8 @@ Vector3 PathCorridor::NextCorner() {
     };
     int count = findCorners();
     if (count > 1) {
-        // A chain can bend round the corner of a tile in open ground. Where the corner after it is in sight, cut across.
+        // A chain can bend round the corner of a tile in open ground. Where the corner after it is in sight, cut
+        // across.
         const float range = std::min(ShortcutRange, (corners[1] - Position()).XZ().Length());
         corridor->optimizePathVisibility(&corners[1].x, range, &mesh->Query(), &overLand);
         count = findCorners();

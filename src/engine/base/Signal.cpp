@@ -34,8 +34,8 @@ void UntypedSignal::Clear() {
     }
 }
 
-void UntypedSignal::Bind(Object& target, Callback callback) {
-    Edit().push_back({target.Id(), {}, true, std::move(callback)});
+void UntypedSignal::Bind(const Object* target, ObjectId passed, Callback callback) {
+    Edit().push_back({IdOf(target), {}, true, std::move(callback), passed});
 }
 
 void UntypedSignal::ClearBound() {
@@ -47,7 +47,8 @@ void UntypedSignal::RetargetBound(const std::function<ObjectId(ObjectId)>& repla
         return;
     }
     for (Listener& listener : Edit()) {
-        listener.Owner = listener.IsBound ? replacement(listener.Owner) : listener.Owner;
+        listener.Owner = replacement(listener.Owner);
+        listener.Passed = replacement(listener.Passed);
     }
 }
 
@@ -78,7 +79,7 @@ void UntypedSignal::Dispatch(void* const* arguments) const {
     }
     for (const Listener& listener : *snapshot) {
         if (listener.IsAlive()) {
-            listener.Call(Object::WithId(listener.Owner), arguments);
+            listener.Call(Object::WithId(listener.Owner), Object::WithId(listener.Passed), arguments);
         }
     }
 }

@@ -30,8 +30,8 @@ struct FunctionKey {
 /// The list of listeners that every `Signal` keeps, whatever its arguments.
 class UntypedSignal {
 public:
-    /// Receives the owner and the address of each argument.
-    using Callback = std::function<void(Object* owner, void* const* arguments)>;
+    /// Receives the owner, the object that content passes to it (if any), and the address of each argument.
+    using Callback = std::function<void(Object* owner, Object* passed, void* const* arguments)>;
 
     UntypedSignal() = default;
 
@@ -48,7 +48,7 @@ public:
     void Clear();
 
     // For the content loader and template copying.
-    void Bind(Object& target, Callback callback);
+    void Bind(const Object* target, ObjectId passed, Callback callback);
     void ClearBound();
     void RetargetBound(const std::function<ObjectId(ObjectId)>& replacement);
 
@@ -64,6 +64,7 @@ private:
         FunctionKey Key;
         bool IsBound = false;
         Callback Call;
+        ObjectId Passed;
 
         bool IsAlive() const { return Owner == ObjectId{} || Object::IsAlive(Owner); }
     };
@@ -83,7 +84,7 @@ public:
     /// `listener` is a method of the owner or a lambda. It takes the signal's arguments, or none.
     template <class Owner, class Function>
     void Connect(Owner* owner, Function listener) {
-        Add(owner, FunctionKey::Of(listener), [owner, listener](Object*, void* const* arguments) mutable {
+        Add(owner, FunctionKey::Of(listener), [owner, listener](Object*, Object*, void* const* arguments) mutable {
             if constexpr (std::is_member_function_pointer_v<Function>) {
                 Invoke(listener, arguments, std::index_sequence_for<Arguments...>(), owner);
             } else {

@@ -81,7 +81,8 @@ void Quaternion::ToAngleAxis(float& degrees, Vector3& axis) const {
 
 Quaternion Quaternion::Normalized() const {
     const float length = std::sqrt(Dot(*this, *this));
-    return length > TinyLength ? Quaternion{x / length, y / length, z / length, w / length} : Identity;
+    // A NaN is passed on, so that the transform that is given it reports it.
+    return length <= TinyLength ? Identity : Quaternion{x / length, y / length, z / length, w / length};
 }
 
 float Quaternion::Angle(Quaternion a, Quaternion b) {

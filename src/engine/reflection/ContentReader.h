@@ -49,8 +49,8 @@ protected:
     /// The object that a reference names. This reader knows no objects; that of the scene layer does.
     virtual Object* Resolve(const Json& json, const RefType& type);
 
-    /// The object that a listener's target names, which has a method of the given name.
-    virtual Object& ResolveListener(std::string_view target, std::string_view method);
+    /// The object that a listener's target names, which has a method of the given name. Null leaves it out.
+    virtual Object* ResolveListener(std::string_view target, std::string_view method);
 
 private:
     void ReadRecord(const Json& json, const Value& target);

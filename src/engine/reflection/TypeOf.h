@@ -37,6 +37,7 @@ struct Pose;
 struct Color;
 struct Rect;
 struct Bounds;
+struct CurveKey;
 struct Curve;
 
 namespace Reflection {
@@ -73,6 +74,7 @@ const ClassType& MakeType(Tag<Pose>);
 const ClassType& MakeType(Tag<Color>);
 const ClassType& MakeType(Tag<Rect>);
 const ClassType& MakeType(Tag<Bounds>);
+const ClassType& MakeType(Tag<CurveKey>);
 const ClassType& MakeType(Tag<Curve>);
 RefType MakeRefType(const std::type_info& identity, const ClassType* target, void* (*cast)(Object*));
 SignalType MakeSignalType(const std::type_info& identity, std::initializer_list<const std::type_info*> arguments);

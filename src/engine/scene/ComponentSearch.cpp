@@ -1,0 +1,83 @@
+#include "engine/scene/ComponentSearch.h"
+
+#include "engine/scene/runtime/Lifecycle.h"
+
+namespace Engine {
+
+namespace {
+
+/// Offers each match to `take`, which answers whether the search is over; so do these functions.
+template <class Take>
+bool SearchObject(const ComponentQuery& query, const SceneObject& object, Take& take) {
+    for (int index = 0; index < object.ComponentCount(); ++index) {
+        Component& component = object.ComponentAt(index);
+        if (query.Matches(&component) && take(component)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class Take>
+bool SearchBelow(const ComponentQuery& query, const Transform& parent, Take& take) {
+    for (int index = 0; index < parent.ChildCount(); ++index) {
+        const Transform& child = parent.Child(index);
+        const bool isSearched = query.Inactives == Inactive::Include || child.GetObject().IsSwitchedOn();
+        if (isSearched && (SearchObject(query, child.GetObject(), take) || SearchBelow(query, child, take))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class Take>
+bool SearchScenes(const ComponentQuery& query, Take& take) {
+    const Transform& world = SystemOf<Lifecycle>().WorldAnchor().GetTransform();
+    for (int index = 0; index < world.ChildCount(); ++index) {
+        const Transform& scene = world.Child(index);
+        const bool isSearched = query.Inactives == Inactive::Include || scene.GetObject().IsActive();
+        if (isSearched && SearchBelow(query, scene, take)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class Take>
+void Search(const ComponentQuery& query, Take take) {
+    using Scope = ComponentQuery::Scope;
+    if (query.Where == Scope::World) {
+        SearchScenes(query, take);
+    } else if (SearchObject(query, *query.Start, take)) {
+        return;
+    } else if (query.Where == Scope::Children) {
+        SearchBelow(query, query.Start->GetTransform(), take);
+    } else if (query.Where == Scope::Parents) {
+        Ref<Transform> above = query.Start->GetTransform().Parent();
+        while (above && !SearchObject(query, above->GetObject(), take)) {
+            above = above->Parent();
+        }
+    }
+}
+
+}  // namespace
+
+Component* ComponentQuery::First() const {
+    Component* first = nullptr;
+    Search(*this, [&](Component& match) {
+        first = &match;
+        return true;
+    });
+    return first;
+}
+
+List<Component*> ComponentQuery::All() const {
+    List<Component*> all;
+    Search(*this, [&](Component& match) {
+        all.push_back(&match);
+        return false;
+    });
+    return all;
+}
+
+}  // namespace Engine

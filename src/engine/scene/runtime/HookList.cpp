@@ -1,0 +1,87 @@
+#include "engine/scene/runtime/HookList.h"
+
+#include "engine/scene/Hooks.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+
+namespace {
+
+int IndexOnObject(const Component& component) {
+    int index = 0;
+    while (&component.GetObject().ComponentAt(index) != &component) {
+        ++index;
+    }
+    return index;
+}
+
+}  // namespace
+
+void HookList::NoteChange(Component& component) {
+    if (component.life.ListedHooks & BitOf(hook)) {
+        hasLeavers = true;
+    } else if (IsWanted(component)) {
+        component.life.ListedHooks |= BitOf(hook);
+        arrivals.push_back(component);
+    }
+}
+
+void HookList::RunPass() {
+    Tidy();
+    const bool isStart = hook == Hook::Start;
+    for (const Ref<Component>& entry : entries) {
+        Component* component = entry.Get();
+        if (component && component->life.IsRunning && component->life.IsStarted != isStart) {
+            component->life.IsStarted = true;
+            Hooks::Guard(*component, name, [&] { (component->*method)(); });
+        }
+    }
+    hasLeavers = hasLeavers || isStart;
+}
+
+bool HookList::RunsBefore(const Ref<Component>& first, const Ref<Component>& second) {
+    if (first->life.Priority != second->life.Priority) {
+        return first->life.Priority < second->life.Priority;
+    }
+    if (&first->GetObject() == &second->GetObject()) {
+        return IndexOnObject(*first) < IndexOnObject(*second);
+    }
+    return first->GetTransform().ComesBefore(second->GetTransform());
+}
+
+bool HookList::IsWanted(const Component& component) const {
+    const bool isSpent = hook == Hook::Start && component.life.IsStarted;
+    return component.life.IsRunning && (component.life.OverriddenHooks & BitOf(hook)) && !isSpent;
+}
+
+bool HookList::KeepsPlace(const Ref<Component>& entry) {
+    Component* component = entry.Get();
+    if (!component) {
+        return false;
+    }
+    if (IsWanted(*component) && !(component->life.MisplacedHooks & BitOf(hook))) {
+        return true;
+    }
+    arrivals.push_back(entry);
+    return false;
+}
+
+void HookList::Tidy() {
+    if (std::exchange(hasLeavers, false)) {
+        entries.RemoveIf([this](const Ref<Component>& entry) { return !KeepsPlace(entry); });
+    }
+    for (const Ref<Component>& arrival : arrivals) {
+        if (!arrival) {
+            continue;
+        }
+        arrival->life.MisplacedHooks &= ~BitOf(hook);
+        if (IsWanted(*arrival)) {
+            entries.insert(std::ranges::upper_bound(entries, arrival, &RunsBefore), arrival);
+        } else {
+            arrival->life.ListedHooks &= ~BitOf(hook);
+        }
+    }
+    arrivals.clear();
+}
+
+}  // namespace Engine

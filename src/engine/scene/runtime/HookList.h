@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+/// The running components that override one hook, by priority and then in hierarchy order.
+/// Changes are only noted, and worked in before the next pass, so a pass may cause any of them.
+class HookList {
+public:
+    HookList(Hook hook, void (Component::*method)(), const char* name) : hook(hook), method(method), name(name) {}
+
+    /// The component has begun to run, has stopped, or has moved in the hierarchy.
+    void NoteChange(Component& component);
+
+    void RunPass();
+    bool HasArrivals() const { return !arrivals.empty(); }
+
+private:
+    static bool RunsBefore(const Ref<Component>& first, const Ref<Component>& second);
+
+    bool IsWanted(const Component& component) const;
+    bool KeepsPlace(const Ref<Component>& entry);
+    void Tidy();
+
+    Hook hook;
+    void (Component::*method)();
+    const char* name;
+    List<Ref<Component>> entries;
+    List<Ref<Component>> arrivals;
+    bool hasLeavers = false;
+};
+
+}  // namespace Engine

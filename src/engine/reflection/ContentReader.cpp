@@ -45,11 +45,15 @@ bool IsWritable(const Member& member) {
     return member.Role == MemberRole::Field || member.Setter;
 }
 
-/// The method that a listener without an argument calls: one that takes the signal's arguments, else one that takes none.
+/// The method that a listener without an argument calls: one that takes the signal's arguments, else one that takes
+/// none.
 const Method* FindListeningMethod(const ClassType& type, std::string_view name, const SignalType& signal) {
     const Method* method = type.FindMethod(name, signal.Arguments.Count());
-    const auto isSame = [](const Type* parameter, const std::type_info* argument) { return *parameter->Identity == *argument; };
-    return method && std::ranges::equal(method->Parameters, signal.Arguments, isSame) ? method : type.FindMethod(name, 0);
+    const auto isSame = [](const Type* parameter, const std::type_info* argument) {
+        return *parameter->Identity == *argument;
+    };
+    return method && std::ranges::equal(method->Parameters, signal.Arguments, isSame) ? method
+                                                                                      : type.FindMethod(name, 0);
 }
 
 bool CallWith(Object& object, std::string_view name, const Json* argument) {
@@ -104,7 +108,8 @@ void ContentReader::Read(const Json& json, const Value& target) {
         case TypeKind::Map:
             return ReadMap(json, target);
         case TypeKind::Reference:
-            return type.As<RefType>().Store(target.Address, json.is_null() ? nullptr : Resolve(json, type.As<RefType>()));
+            return type.As<RefType>().Store(target.Address,
+                                            json.is_null() ? nullptr : Resolve(json, type.As<RefType>()));
         case TypeKind::Shared:
             return ReadShared(json, target);
         case TypeKind::Weak:
@@ -114,7 +119,8 @@ void ContentReader::Read(const Json& json, const Value& target) {
     }
 }
 
-void ContentReader::ReadMembers(const Json& json, const Value& target, std::initializer_list<std::string_view> handledKeys) {
+void ContentReader::ReadMembers(const Json& json, const Value& target,
+                                std::initializer_list<std::string_view> handledKeys) {
     const auto& type = target.ValueType->As<ClassType>();
     Require(json.is_object(), "the fields of a " + type.Name, json);
     List<std::pair<const Member*, const Json*>> given;
@@ -255,13 +261,14 @@ void ContentReader::ReadListener(const Json& json, const Value& signal) {
     const Value constant = hasArgument ? ReadNew(json["argument"], *method->Parameters[0]) : Value{};
     const bool passesObject = constant && constant.ValueType->Kind == TypeKind::Reference;
     const ObjectId passed = passesObject ? constant.As<UntypedRef>().Id() : ObjectId{};
-    signal.As<UntypedSignal>().Bind(owner, passed, [method, constant, passesObject](Object* listener, Object* object, void* const* arguments) {
-        // Copies of a template share the constant, but each passes its own object.
-        if (passesObject) {
-            constant.ValueType->As<RefType>().Store(constant.Address, object);
-        }
-        method->Call(dynamic_cast<void*>(listener), constant ? &constant.Address : arguments);
-    });
+    signal.As<UntypedSignal>().Bind(
+        owner, passed, [method, constant, passesObject](Object* listener, Object* object, void* const* arguments) {
+            // Copies of a template share the constant, but each passes its own object.
+            if (passesObject) {
+                constant.ValueType->As<RefType>().Store(constant.Address, object);
+            }
+            method->Call(dynamic_cast<void*>(listener), constant ? &constant.Address : arguments);
+        });
 }
 
 bool CallByName(Object& object, std::string_view method) {

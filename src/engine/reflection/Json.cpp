@@ -14,7 +14,8 @@ Json ParseJson(std::string_view text) {
             keysOfOpenObjects.emplace_back();
         } else if (event == Json::parse_event_t::object_end) {
             keysOfOpenObjects.pop_back();
-        } else if (event == Json::parse_event_t::key && !keysOfOpenObjects.back().AddUnique(parsed.get<std::string>())) {
+        } else if (event == Json::parse_event_t::key &&
+                   !keysOfOpenObjects.back().AddUnique(parsed.get<std::string>())) {
             throw Error("the key {} stands twice in one object", parsed.dump());
         }
         return true;

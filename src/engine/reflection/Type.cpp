@@ -126,7 +126,8 @@ const ClassDescription& ClassType::Description() const {
 // Both searches run backward, so that a subclass's member hides its base's.
 const Member* ClassType::FindMember(std::string_view name) const {
     const List<Member>& members = Description().Members;
-    const auto found = std::find_if(members.rbegin(), members.rend(), [&](const Member& each) { return each.Name == name; });
+    const auto found =
+        std::find_if(members.rbegin(), members.rend(), [&](const Member& each) { return each.Name == name; });
     return found == members.rend() ? nullptr : &*found;
 }
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/base/TypeName.h"
-#include "engine/reflection/TypeOf.h"
+#include "engine/reflection/Describe.h"
 #include "engine/scene/DataAsset.h"
 
 /// Finds and makes data assets. A path is a content file's without ".json", or "file#Entry" for one of a library.

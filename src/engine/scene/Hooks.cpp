@@ -45,7 +45,8 @@ void Hooks::DeliverTo(SceneObject& object, Hook hook, void (Component::*method)(
     for (int index = 0, count = object.ComponentCount(); index < count && object.IsActive(); ++index) {
         Component& component = object.ComponentAt(index);
         if (component.life.OverriddenHooks & BitOf(hook)) {
-            Guard(component, hook < Hook::TriggerEnter ? "a contact hook" : "a trigger hook", [&] { (component.*method)(argument); });
+            Guard(component, hook < Hook::TriggerEnter ? "a contact hook" : "a trigger hook",
+                  [&] { (component.*method)(argument); });
         }
     }
 }

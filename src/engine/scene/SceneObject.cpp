@@ -71,7 +71,8 @@ SceneObject::~SceneObject() {
 }
 
 SceneObject& SceneObject::Create(std::string name, Ref<Transform> parent) {
-    return SystemOf<Lifecycle>().MakeObject(std::move(name), SystemOf<SceneDirector>().ParentOrActiveScene(parent), true);
+    return SystemOf<Lifecycle>().MakeObject(std::move(name), SystemOf<SceneDirector>().ParentOrActiveScene(parent),
+                                            true);
 }
 
 Ref<SceneObject> SceneObject::FindByPath(std::string_view path) {
@@ -97,7 +98,8 @@ bool SceneObject::PathEndsWith(std::string_view tail) const {
         return name == tail;
     }
     const Ref<Transform> parent = transform->Parent();
-    return name == tail.substr(slash + 1) && (parent ? parent->GetObject().PathEndsWith(tail.substr(0, slash)) : slash == 0);
+    return name == tail.substr(slash + 1) &&
+           (parent ? parent->GetObject().PathEndsWith(tail.substr(0, slash)) : slash == 0);
 }
 
 void SceneObject::SetLayer(int newLayer) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/reflection/TypeOf.h"
+#include "engine/reflection/Describe.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
@@ -45,6 +45,9 @@ public:
     /// The object's own switch. It is active when it and all objects above it are switched on, in a loaded scene.
     bool IsSwitchedOn() const { return isSwitchedOn; }
     bool IsActive() const { return isActive; }
+
+    /// How often it has become active; lets a disabled component notice that its object was off.
+    int ActivationCount() const { return activationCount; }
 
     /// Runs the creation, enable or disable hooks of the whole subtree before it returns.
     void SetActive(bool switchedOn);
@@ -94,6 +97,7 @@ private:
     std::string name;
     std::string tag;
     int layer = 0;
+    int activationCount = 0;
     bool isSwitchedOn = true;
     bool isActive = false;
     bool isAnchor = false;  ///< the unseen parent of a scene's top objects

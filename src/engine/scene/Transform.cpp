@@ -163,7 +163,8 @@ Ref<Transform> Transform::FindChild(std::string_view path) const {
         if (child->GetObject().Name() != path.substr(0, slash)) {
             continue;
         }
-        if (const Ref<Transform> found = slash == std::string_view::npos ? child : child->FindChild(path.substr(slash + 1))) {
+        if (const Ref<Transform> found =
+                slash == std::string_view::npos ? child : child->FindChild(path.substr(slash + 1))) {
             return found;
         }
     }

@@ -96,7 +96,7 @@ void World::RunFrame(double realSeconds, bool isDrawn) {
     RunPhase(Phase::Late);
     lastDrawSeconds = 0.0;
     if (isDrawn) {
-        Draw();
+        DrawNow();
     }
     Timed(scheduler.Name(), [&] { scheduler.ResumeRoutines(Moment::EndOfFrame); });
     RunPhase(Phase::EndOfFrame);
@@ -114,7 +114,7 @@ void World::RunPhysicsStep() {
     Timed(SystemOf<Scheduler>().Name(), [] { SystemOf<Scheduler>().ResumeRoutines(Moment::PhysicsStep); });
 }
 
-void World::Draw() {
+void World::DrawNow() {
     const Clock::time_point start = Clock::now();
     RunPhase(Phase::BeforeDraw);
     RunPhase(Phase::Draw);

@@ -29,6 +29,9 @@ public:
     /// One frame, in the order that `Phase` lists. Throws only when a scene fails to load.
     void RunFrame(double realSeconds = FrameSeconds, bool isDrawn = false);
 
+    /// Draws the world as it stands, without advancing it.
+    void DrawNow();
+
     /// As many undrawn frames as last this long in unscaled time.
     void RunFor(double seconds);
 
@@ -56,7 +59,6 @@ private:
 
     void RunPhysicsStep();
     void RunPhase(Phase phase);
-    void Draw();
 
     template <class Step>
     void Timed(std::string_view name, Step step);

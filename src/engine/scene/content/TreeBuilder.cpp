@@ -71,7 +71,8 @@ void TreeBuilder::ApplyObject(SceneObject& object, const Json& json, const Refer
 void TreeBuilder::ApplyKey(SceneObject& object, const std::string& key, const Json& value,
                            const ReferenceReader::Place& place) {
     if (key == "components") {
-        ForEachKey(value, [&](const std::string& name, const Json& json) { ApplyComponent(object, name, json, place); });
+        ForEachKey(value,
+                   [&](const std::string& name, const Json& json) { ApplyComponent(object, name, json, place); });
     } else if (key == "children") {
         ForEachKey(value, [&](const std::string& name, const Json& json) { ApplyChild(object, name, json, place); });
     } else if (key == "position") {
@@ -162,10 +163,13 @@ void TreeBuilder::Finish(SceneObject& top) {
 
 void TreeBuilder::AnnounceLoaded() {
     std::unordered_set<ObjectId> told;
-    fieldsToRead.RemoveIf([&](const FieldsToRead& entry) { return !entry.Target || !told.insert(entry.Target.Id()).second; });
-    std::ranges::stable_sort(fieldsToRead, {}, [](const FieldsToRead& entry) { return entry.Target->Class().Description().Priority; });
+    fieldsToRead.RemoveIf(
+        [&](const FieldsToRead& entry) { return !entry.Target || !told.insert(entry.Target.Id()).second; });
+    std::ranges::stable_sort(fieldsToRead, {},
+                             [](const FieldsToRead& entry) { return entry.Target->Class().Description().Priority; });
     for (const FieldsToRead& entry : fieldsToRead) {
-        InFile(entry.Where.File, [&] { AtKey(entry.Target->Whereabouts(), [&] { Hooks::DeliverContentLoaded(*entry.Target); }); });
+        InFile(entry.Where.File,
+               [&] { AtKey(entry.Target->Whereabouts(), [&] { Hooks::DeliverContentLoaded(*entry.Target); }); });
     }
 }
 

@@ -84,6 +84,7 @@ void Lifecycle::Refresh(SceneObject& object) {
 
 void Lifecycle::MarkActive(SceneObject& object, bool isActive) {
     object.isActive = isActive;
+    object.activationCount += isActive ? 1 : 0;
     for (int index = 1; index < object.components.Count(); ++index) {
         Component& component = *object.components[index];
         component.StopAllRoutines();

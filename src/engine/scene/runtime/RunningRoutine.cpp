@@ -7,7 +7,10 @@
 namespace Engine {
 
 RunningRoutine::RunningRoutine(Component& owner, Routine routine)
-    : routine(std::move(routine)), resumePoint(this->routine.handle), owner(owner), ownerEpoch(owner.life.RoutineEpoch) {
+    : routine(std::move(routine)),
+      resumePoint(this->routine.handle),
+      owner(owner),
+      ownerEpoch(owner.life.RoutineEpoch) {
     resumePoint.promise().Run = this;
 }
 

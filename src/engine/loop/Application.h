@@ -19,6 +19,9 @@ struct ApplicationOptions {
     bool IsFullscreen = false;
     std::filesystem::path DataFolder;  ///< with none, nothing is kept on disk
     std::uint64_t Seed = 1;
+
+    /// From "1280x720". Throws for anything else.
+    void SetSize(std::string_view text);
 };
 
 /// The running program, the same for a player and for a script: data folder, window, world and the loop around it.

@@ -1,0 +1,47 @@
+#include "engine/render/Mesh.h"
+
+#include "engine/reflection/Describe.h"
+#include "engine/scene/Assets.h"
+
+namespace Engine {
+
+REGISTER_CLASS(Mesh);
+
+void Mesh::Describe(TypeBuilder<Mesh>& type) {
+    type.Property("TriangleCount", [](const Mesh& mesh) { return static_cast<int>(mesh.Data().TriangleCount()); });
+}
+
+Mesh& Mesh::Create(MeshData data) {
+    Mesh& mesh = Assets::Create<Mesh>();
+    mesh.SetData(std::move(data));
+    return mesh;
+}
+
+const MeshData& Mesh::Data() const {
+    if (!data) {
+        // A generator that fails, or that asks for its own result, is not run a second time.
+        data.emplace();
+        MeshData generated;
+        Generate(generated);
+        Adopt(std::move(generated));
+    }
+    return *data;
+}
+
+void Mesh::SetData(MeshData newData) {
+    Adopt(std::move(newData));
+    ++revision;
+}
+
+const Bounds& Mesh::LocalBounds() const {
+    Data();
+    return bounds;
+}
+
+void Mesh::Adopt(MeshData newData) const {
+    Validate(newData);
+    bounds = MeasureBounds(newData);
+    data = std::move(newData);
+}
+
+}  // namespace Engine

@@ -1,0 +1,98 @@
+#include "engine/render/gpu/Resources.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/base/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
+
+namespace Engine::Gpu {
+
+namespace {
+
+Handle UploadImage(const Image& image, TextureFilter filter, TextureWrap wrap, bool hasMipmaps) {
+    Handle storage = Handle::NewTexture();
+    glBindTexture(GL_TEXTURE_2D, storage.Name());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.Pixels().data());
+    const GLint sampling = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+    const GLint beyondEdge = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, sampling);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_LINEAR : sampling);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, beyondEdge);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, beyondEdge);
+    if (hasMipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    return storage;
+}
+
+bool HasPattern(const Vertex& vertex) {
+    return vertex.Pattern != Pattern::None;
+}
+
+}  // namespace
+
+void Upload(unsigned bindingPoint, const Handle& buffer, std::span<const std::byte> bytes) {
+    glBindBuffer(bindingPoint, buffer.Name());
+    glBufferData(bindingPoint, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), GL_DYNAMIC_DRAW);
+}
+
+Resources::Resources()
+    : white(UploadImage(Image(1, 1, Color::White), TextureFilter::Nearest, TextureWrap::Clamp, false)) {}
+
+const MeshBuffers& Resources::BuffersOf(const Mesh& mesh) {
+    const MeshData& data = mesh.Data();
+    MeshBuffers& buffers = meshes[mesh.Id()];
+    if (buffers.Revision != mesh.Revision()) {
+        buffers = {Handle::NewBuffer(), Handle::NewBuffer(), static_cast<int>(data.Indices.size()),
+                   std::ranges::any_of(data.Vertices, HasPattern), mesh.Revision()};
+        Upload(GL_ARRAY_BUFFER, buffers.Vertices, std::as_bytes(std::span(data.Vertices)));
+        Upload(GL_ELEMENT_ARRAY_BUFFER, buffers.Indices, std::as_bytes(std::span(data.Indices)));
+    }
+    return buffers;
+}
+
+TextureName Resources::NameOf(const Texture* texture) {
+    if (const auto* drawnInto = dynamic_cast<const RenderTexture*>(texture)) {
+        return {TargetOf(*drawnInto).TextureName()};
+    }
+    if (!texture || texture->Pixels().IsEmpty()) {
+        return {white.Name()};
+    }
+    TextureCopy& copy = textures[texture->Id()];
+    if (copy.Revision != texture->Revision()) {
+        copy = {UploadImage(texture->Pixels(), texture->Filter, texture->Wrap, texture->Mipmaps), texture->Revision()};
+    }
+    return {copy.Storage.Name()};
+}
+
+Target& Resources::TargetOf(const RenderTexture& texture) {
+    std::optional<Target>& target = targets[texture.Id()];
+    if (!target || !target->HasSize(texture.Width(), texture.Height())) {
+        target.emplace(texture.Width(), texture.Height(), TargetKind::Plain);
+    }
+    return *target;
+}
+
+const Program* Resources::ProgramOf(const ShaderVariant& variant) {
+    const auto [entry, isNew] = programs.try_emplace(variant);
+    if (isNew) {
+        try {
+            entry->second = std::make_unique<Program>(ShaderFolder(), variant);
+        } catch (const Error& error) {
+            Log::Write(Log::Level::Error, error.what());
+        }
+    }
+    return entry->second.get();
+}
+
+void Resources::ReleaseUnused() {
+    const auto isGone = [](const auto& entry) { return !Object::IsAlive(entry.first); };
+    std::erase_if(meshes, isGone);
+    std::erase_if(textures, isGone);
+    std::erase_if(targets, isGone);
+}
+
+}  // namespace Engine::Gpu

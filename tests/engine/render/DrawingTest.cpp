@@ -1,0 +1,309 @@
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ImageEffect.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelPicture.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/frame/Shot.h"
+#include "engine/render/gpu/Program.h"
+#include "engine/scene/Assets.h"
+#include "tests/support/WorldTest.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr int Side = 64;
+constexpr int Middle = Side / 2;
+
+/// A square around the origin that faces -z, towards the tests' camera.
+MeshData Square(Color color, float halfSide = 1.0f) {
+    MeshData square{.Indices = {0, 1, 2, 0, 2, 3}};
+    for (const Vector2 corner : {Vector2{-1, -1}, Vector2{-1, 1}, Vector2{1, 1}, Vector2{1, -1}}) {
+        const Vector3 position = Vector3{corner.x, corner.y, 0} * halfSide;
+        square.Vertices.push_back({position, Vector3::Back, position.XY(), color});
+    }
+    return square;
+}
+
+MATCHER_P(Shows, color, "shows " + color.ToHex()) {
+    const PackedColor wanted = color;
+    *result_listener << "it shows " << arg.Unpacked().ToHex();
+    return std::abs(arg.r - wanted.r) + std::abs(arg.g - wanted.g) + std::abs(arg.b - wanted.b) +
+               std::abs(arg.a - wanted.a) <= 6;
+}
+
+/// The camera stands at the origin; at a depth of 10 m it sees from -10 to 10.
+class DrawingTest : public WorldTest {
+protected:
+    DrawingTest() { Screen::SetSize(Side, Side); }
+    ~DrawingTest() override { Screen::SetSize(1280, 720); }
+
+    Camera& AddCamera() {
+        return *Spawn(R"({"components": {"Camera": {"FieldOfView": 90, "Clear": "Color"}}})").Find<Camera>();
+    }
+
+    MeshRenderer& Place(Mesh& mesh, Vector3 position, Ref<Material> material) {
+        MeshRenderer& renderer = SceneObject::Create("Shape").Add<MeshRenderer>();
+        renderer.Mesh = mesh;
+        renderer.Material = material;
+        renderer.GetTransform().SetPosition(position);
+        return renderer;
+    }
+
+    MeshRenderer& PlaceSquare(Color color, Vector3 position) {
+        return Place(Mesh::Create(Square(color)), position, unlit);
+    }
+
+    PackedColor Pixel(int x = Middle, int y = Middle) { return graphics.Screenshot().At(x, y); }
+
+    DrawCounts DrawFrame() {
+        world.RunFrame(World::FrameSeconds, true);
+        return graphics.LastFrameCounts();
+    }
+
+    Graphics& graphics = SystemOf<Graphics>();
+    Camera& camera = AddCamera();
+    Material& unlit = Material::Create("Unlit");
+};
+
+TEST_F(DrawingTest, TheWorldIsLeftHandedAndOnlyFrontsShowEvenWhenMirrored) {
+    Transform& square = PlaceSquare(Color::Red, {5, 5, 10}).GetTransform();
+    EXPECT_THAT(Pixel(48, 48), Shows(Color::Red));
+    square.SetLocalScale({-1, 1, 1});
+    EXPECT_THAT(Pixel(48, 48), Shows(Color::Red));
+    square.SetEulerAngles({0, 180, 0});
+    EXPECT_THAT(Pixel(48, 48), Shows(Color::Black));
+    unlit.DoubleSided = true;
+    EXPECT_THAT(Pixel(48, 48), Shows(Color::Red));
+}
+
+TEST_F(DrawingTest, ASharedMaterialBlendsOnceItsAlphaFallsAndAnOverrideTouchesOneRenderer) {
+    Material& fading = Material::Create("Unlit");
+    MeshRenderer& front = Place(Mesh::Create(Square(Color::White)), {0, 0, 5}, fading);
+    PlaceSquare(Color::Blue, {0, 0, 8});
+    fading.Color = Color::Red.WithAlpha(0.5f);
+    EXPECT_THAT(Pixel(), Shows(Color{0.5f, 0, 0.5f}));
+    front.Overrides.SetColor("_Color", Color::Green);
+    EXPECT_THAT(Pixel(), Shows(Color::Green));
+}
+
+TEST_F(DrawingTest, BlendedThingsGoFromFarToNearUnlessTheirOrderSaysOtherwise) {
+    unlit.Blend = BlendMode::Alpha;
+    PlaceSquare(Color::Red, {0, 0, 5});
+    MeshRenderer& far = PlaceSquare(Color::Blue, {0, 0, 8});
+    EXPECT_THAT(Pixel(), Shows(Color::Red));
+    far.SortingOrder = 1;
+    EXPECT_THAT(Pixel(), Shows(Color::Blue));
+}
+
+TEST_F(DrawingTest, EqualMeshesShareADrawCallAndKeepTheirTints) {
+    camera.Shadows = false;
+    MeshData painted = Square(Color::White);
+    for (Vertex& vertex : painted.Vertices) {
+        vertex.Tint = 255;
+    }
+    Mesh& mesh = Mesh::Create(painted);
+    Place(mesh, {-5, 0, 10}, unlit).Overrides.SetColor("_ColorTint", Color::Red);
+    PlaceSquare(Color::Green, {0, 0, 11});
+    Place(mesh, {6, 0, 12}, unlit).Overrides.SetColor("_ColorTint", Color::Blue);
+    EXPECT_EQ(DrawFrame().DrawCalls, 2);
+    EXPECT_THAT(Pixel(16), Shows(Color::Red));
+    EXPECT_THAT(Pixel(48), Shows(Color::Blue));
+}
+
+TEST_F(DrawingTest, WhatIsOutOfSightTooFarOrOnAnotherLayerCostsNothing) {
+    camera.Shadows = false;
+    camera.CullingMask = ~LayerMask::OfLayer(5);
+    PlaceSquare(Color::Red, {0, 0, -10});
+    PlaceSquare(Color::Red, {30, 0, 10});
+    PlaceSquare(Color::Red, {0, 0, 10}).GetObject().SetLayer(5);
+    PlaceSquare(Color::Red, {0, 0, 10}).SetEnabled(false);
+    MeshRenderer& detail = PlaceSquare(Color::Red, {0, 0, 10});
+    detail.DrawDistance = 9.0f;
+    EXPECT_EQ(DrawFrame().Triangles, 0);
+
+    detail.DrawDistance = 11.0f;
+    detail.FarMesh = Mesh::Create(Square(Color::Green));
+    EXPECT_THAT(Pixel(), Shows(Color::Red));
+    detail.FarDistance = 8.0f;
+    EXPECT_THAT(Pixel(), Shows(Color::Green));
+}
+
+TEST_F(DrawingTest, ShadowsFallNearAndFarAndFollowTheirCasters) {
+    Lighting& lighting = Lighting::Current();
+    lighting.SunBearing = 180.0f;
+    lighting.SunHeight = 45.0f;
+    lighting.FogStart = lighting.FogEnd;
+    // A wall that faces the sun, and a board whose shadow falls on the wall's middle.
+    for (const float depth : {10.0f, 100.0f}) {
+        MeshRenderer& wall = Place(Mesh::Create(Square(Color::White, depth)), {0, 0, depth}, nullptr);
+        MeshRenderer& board = Place(Mesh::Create(Square(Color::White, depth / 6)), {0, depth / 2, depth / 2}, nullptr);
+        RunFrames(60);
+        const int shaded = Pixel().r;
+        board.GetTransform().Move({depth / 2, 0, 0});
+        RunFrames(60);
+        EXPECT_GT(Pixel().r, shaded + 50) << depth;
+        wall.SetEnabled(false);
+        board.SetEnabled(false);
+    }
+}
+
+TEST_F(DrawingTest, FogIsCompleteAtTheFarPlaneAndTakesTheFogColourWithoutASky) {
+    Lighting::Current().FogColor = Color::Cyan;
+    camera.FarClip = 50.0f;
+    Place(Mesh::Create(Square(Color::Red, 10)), {0, 0, 49.9f}, nullptr);
+    EXPECT_THAT(Pixel(), Shows(Color::Cyan));
+}
+
+TEST_F(DrawingTest, PatternsAverageOutInTheDistanceInsteadOfShimmering) {
+    MeshData wall = Square(Color::Grey, 20);
+    for (Vertex& vertex : wall.Vertices) {
+        vertex.Pattern = Pattern::BrickWindows;
+        vertex.Glow = 255;
+    }
+    Material& material = Material::Create("Lit");
+    Place(Mesh::Create(wall), {0, 0, 10}, material);
+    const auto contrast = [this] {
+        const Image image = graphics.Screenshot();
+        const auto [darkest, brightest] = std::ranges::minmax(image.Pixels(), {}, &PackedColor::r);
+        return brightest.r - darkest.r;
+    };
+    EXPECT_GT(contrast(), 100);
+    material.TextureScale = {37, 37};
+    EXPECT_LT(contrast(), 25);
+}
+
+TEST_F(DrawingTest, ASkinFollowsItsBonesByNameWhereverTheyHang) {
+    MeshData data = Square(Color::Red);
+    data.Bones = {{"unused"}, {"arm", ToMatrix({.Position = {0, -2, 0}})}};
+    data.Skin.assign(data.Vertices.size(), {.Bones = {1}});
+    SceneObject& figure = Spawn(R"({"position": [0, 0, -50], "children": {
+        "Skin": {"components": {"SkinnedMeshRenderer": {}}}, "rig": {"children": {"arm": {}}}}})");
+    SkinnedMeshRenderer& skin = *figure.FindInChildren<SkinnedMeshRenderer>();
+    skin.Mesh = Mesh::Create(data);
+    skin.Material = unlit;
+
+    Transform& arm = *figure.GetTransform().FindDescendant("arm");
+    arm.SetParent(nullptr);
+    arm.SetPosition({5, 2, 10});
+    EXPECT_THAT(Pixel(48), Shows(Color::Red));
+    arm.SetShownPose(Pose{.Position = {-5, 2, 10}});
+    EXPECT_THAT(Pixel(16), Shows(Color::Red));
+}
+
+TEST_F(DrawingTest, CamerasStackByDepthAndFillTheirViewports) {
+    camera.Background = Color::Red;
+    Camera& inset = AddCamera();
+    inset.Background = Color::Blue;
+    inset.Viewport = {0.5f, 0, 0.5f, 0.5f};
+    inset.Depth = 1;
+    EXPECT_THAT(Pixel(48, 16), Shows(Color::Blue));
+    EXPECT_THAT(Pixel(16, 16), Shows(Color::Red));
+    inset.Depth = -1;
+    EXPECT_THAT(Pixel(48, 16), Shows(Color::Red));
+}
+
+struct Patch final : Object, Overlay {
+    void Paint(Painter& painter) override {
+        for (const float left : {0.0f, 32.0f}) {
+            const auto corner = [&](float u, float v) { return PaintVertex{{left + u * 32, v * 32, 0}, {u, v}}; };
+            painter.Quads(Look, std::array{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
+        }
+    }
+
+    Brush Look;
+};
+
+TEST_F(DrawingTest, AnOverlayShowsARenderTextureOfTheSameFrameInOneClippedCall) {
+    Camera& mapCamera = AddCamera();
+    mapCamera.Target = RenderTexture::Create(8, 8);
+    mapCamera.Background = Color::Green;
+    mapCamera.Depth = 5;
+    Patch patch;
+    patch.Look = {.Texture = mapCamera.Target.Get(), .Clip = Rect{0, 0, 40, 64}};
+    Overlay::Add(patch);
+    EXPECT_EQ(DrawFrame().DrawCalls, 1);
+
+    mapCamera.Background = Color::Yellow;
+    const Image doubled = graphics.Screenshot(2);
+    EXPECT_THAT(doubled.At(76, 30), Shows(Color::Yellow));
+    EXPECT_THAT(doubled.At(84, 30), Shows(Color::Black));
+    EXPECT_THAT(doubled.At(30, 70), Shows(Color::Black));
+}
+
+TEST_F(DrawingTest, AModelPictureIsRenderedInTheMiddleOfTheFrameThatFirstShowsIt) {
+    camera.Background = Color::Blue;
+    ModelPicture& picture = Assets::Create<ModelPicture>();
+    picture.Template = PlaceSquare(Color::Red, {100, 0, -100}).GetObject();
+    picture.Yaw = 180.0f;
+    picture.Fill = 0.5f;
+    Patch patch;
+    patch.Look.Texture = &picture;
+    Overlay::Add(patch);
+    const Image screen = graphics.Screenshot();
+    EXPECT_THAT(screen.At(16, 16), Shows(Color::Red));
+    EXPECT_THAT(screen.At(3, 16), Shows(Color::Blue));
+}
+
+TEST_F(DrawingTest, ChangedMeshesAndTexturesShowInTheNextFrame) {
+    Texture& texture = Texture::Create(Image(2, 2, Color::Yellow));
+    unlit.MainTexture = texture;
+    MeshRenderer& square = PlaceSquare(Color::White, {0, 0, 5});
+    EXPECT_THAT(Pixel(), Shows(Color::Yellow));
+    texture.Edit() = Image(4, 4, Color::Cyan);
+    square.Mesh->SetData(Square(Color::Yellow));
+    EXPECT_THAT(Pixel(), Shows(Color::Green));
+}
+
+struct RedFilter final : Component, ImageEffect {
+    const Material* PrepareEffect(Vector2 pictureSize) override {
+        Material& filter = Material::Create("Unlit");
+        filter.Color = Color::Red;
+        return &filter;
+    }
+};
+
+TEST_F(DrawingTest, AnImageEffectReworksItsCamerasPicture) {
+    PlaceSquare(Color::White, {5, 5, 10});
+    camera.GetObject().Add<RedFilter>();
+    EXPECT_THAT(Pixel(48, 48), Shows(Color::Red));
+    EXPECT_THAT(Pixel(48, 16), Shows(Color::Black));
+}
+
+TEST_F(DrawingTest, FaultsAreReportedAndLeaveTheRestOfThePicture) {
+    EXPECT_THROW(Material::Create("NoSuchShader"), Error);
+    EXPECT_THROW(Mesh::Create({.Indices = {0, 1, 2}}), Error);
+    Material& broken = Material::Create("Unlit");
+    broken.Shader = "NoSuchShader";
+    Place(Mesh::Create(Square(Color::Blue)), {0, 0, 5}, broken);
+    PlaceSquare(Color::Red, {0, 0, 10});
+    DrawFrame();
+    EXPECT_THAT(Pixel(), Shows(Color::Red));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("NoSuchShader")));
+}
+
+TEST_F(DrawingTest, EveryShaderBuildsInItsPlainestAndItsRichestForm) {
+    for (const auto& file : std::filesystem::directory_iterator(ShaderFolder())) {
+        if (file.is_regular_file()) {
+            const std::string name = file.path().stem();
+            EXPECT_NO_THROW(Gpu::Program(ShaderFolder(), {name}));
+            EXPECT_NO_THROW(Gpu::Program(ShaderFolder(), {name, true, true, true, true, 4}));
+        }
+    }
+}
+
+TEST_F(DrawingTest, AScreenOfOnePixelIsHarmless) {
+    camera.Clear = ClearMode::Sky;
+    Screen::SetSize(0, 1);
+    DrawFrame();
+    EXPECT_EQ(graphics.Screenshot().Pixels().size(), 1U);
+}
+
+}  // namespace

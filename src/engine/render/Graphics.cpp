@@ -24,7 +24,8 @@ namespace {
 List<Ref<Camera>> CamerasInOrder() {
     const List<Camera*>& running = SystemOf<Stage>().Cameras;
     List<Ref<Camera>> cameras(running.begin(), running.end());
-    std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& each) { return std::pair(!each->Target, each->Depth); });
+    std::ranges::stable_sort(cameras, {},
+                             [](const Ref<Camera>& each) { return std::pair(!each->Target, each->Depth); });
     return cameras;
 }
 

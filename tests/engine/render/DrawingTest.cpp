@@ -36,7 +36,8 @@ MATCHER_P(Shows, color, "shows " + color.ToHex()) {
     const PackedColor wanted = color;
     *result_listener << "it shows " << arg.Unpacked().ToHex();
     return std::abs(arg.r - wanted.r) + std::abs(arg.g - wanted.g) + std::abs(arg.b - wanted.b) +
-               std::abs(arg.a - wanted.a) <= 6;
+               std::abs(arg.a - wanted.a) <=
+           6;
 }
 
 /// The camera stands at the origin; at a depth of 10 m it sees from -10 to 10.

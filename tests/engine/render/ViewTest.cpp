@@ -48,7 +48,7 @@ TEST_F(CameraTest, PointsRaysAndTheMatrixAgreeInEveryProjection) {
 
 TEST_F(CameraTest, SeesBoxesThatTouchItsFrustum) {
     const std::pair<Vector3, bool> cases[] = {
-        {{20, 2, 0}, true},     {{5, 2, 0}, false},    {{110.4f, 2, 0}, true}, {{111, 2, 0}, false},
+        {{20, 2, 0}, true},     {{5, 2, 0}, false},      {{110.4f, 2, 0}, true}, {{111, 2, 0}, false},
         {{20, 12.9f, 0}, true}, {{20, 13.1f, 0}, false}, {{20, 2, 19}, true},    {{20, 2, -19.5f}, false},
     };
     for (const auto& [centre, isSeen] : cases) {

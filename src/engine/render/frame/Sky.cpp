@@ -11,8 +11,8 @@ namespace Engine {
 
 namespace {
 
-constexpr float CloudDrift = 0.12f;   // degrees a second
-constexpr float LowestCloud = 2.5f;   // degrees above the horizon
+constexpr float CloudDrift = 0.12f;  // degrees a second
+constexpr float LowestCloud = 2.5f;  // degrees above the horizon
 constexpr float HighestCloud = 30.0f;
 constexpr float SmallestCloud = 0.045f;  // heights, at a distance of 1
 constexpr float LargestCloud = 0.17f;

@@ -90,7 +90,8 @@ Device::Device() {
     glPolygonOffset(ShadowSlopeBias, ShadowDepthBias);
 
     glBindVertexArray(meshLayout.Name());
-    for (const Attribute each : {Attribute::PlacementX, Attribute::PlacementY, Attribute::PlacementZ, Attribute::Tint}) {
+    for (const Attribute each :
+         {Attribute::PlacementX, Attribute::PlacementY, Attribute::PlacementZ, Attribute::Tint}) {
         glVertexAttribDivisor(SlotOf(each), 1);
     }
     glBindVertexArray(paintLayout.Name());
@@ -155,7 +156,8 @@ bool Device::UseShader(const DrawCommand& command, const Material& material, con
         variant = {.Name = material.Shader,
                    .IsForMesh = command.Mesh != nullptr,
                    .IsPatterned = command.Mesh && resources.BuffersOf(*command.Mesh).IsPatterned,
-                   .IsTextured = TextureOf(command.Brush, material, Material::MainTextureName) || pass.Uniforms.Contains(Material::MainTextureName),
+                   .IsTextured = TextureOf(command.Brush, material, Material::MainTextureName) ||
+                                 pass.Uniforms.Contains(Material::MainTextureName),
                    .IsDoubleSided = command.Mesh && material.DoubleSided,
                    .ShadowTaps = command.Mesh && material.ReceivesShadows ? pass.ShadowTaps : 0};
     }

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/Vector.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+class Label;
+class PointerDispatcher;
+class Widget;
+struct ControlBinding;
+struct Pointer;
+
+/// Lets keys work the on-screen control on its object, by pressing it as a finger would: only while it is shown and
+/// nothing covers it. Direction keys drag, as on a stick.
+class KeyControl final : public Component {
+public:
+    static void Describe(TypeBuilder<KeyControl>& type);
+
+    std::string Binding;   ///< one of the "Controls" in content/config/Bindings.json; empty for none
+    Ref<Label> Hint;       ///< shows the key; its object is hidden when there is none
+    Ref<Widget> Grip;      ///< whose centre is pressed; this object's unless set
+    float Reach = 160.0f;  ///< units that direction keys drag: more than a stick can move
+
+    bool WantsToPress();
+
+    /// Presses if told to, and drags or releases as the keys ask.
+    void FollowKeys(PointerDispatcher& dispatcher, bool presses);
+
+    /// Whether this is a control that is held, as those of the running game are, and within reach.
+    bool SteersTheGame();
+
+protected:
+    void OnContentLoaded() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    const ControlBinding& LookUp() const;
+    const Widget& GripWidget() const;
+
+    /// Hit tests are dear, so an answer is trusted for a few frames unless a fresh one is asked for.
+    bool IsReachable(bool fresh);
+
+    const ControlBinding* keys = nullptr;
+    Ref<Pointer> pointer;
+    bool isReachable = false;
+    int nextReachTest = 0;  ///< frame
+};
+
+/// Frees the captured mouse for as long as it is enabled. It belongs on every panel that the player must click.
+class FreeMouse final : public Component {
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace Engine

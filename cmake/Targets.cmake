@@ -10,6 +10,15 @@ function(streetbrawl_find_sources result folder)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
+# Hashing a precompiled header of 100 MB for every source costs ccache more than a cache hit saves, so it is given a
+# short description of the header instead. The compiler and its options are part of every hash already.
+function(streetbrawl_precompile_headers name)
+    set(headers ${STREETBRAWL_PRECOMPILED_HEADERS} ${ARGN})
+    target_precompile_headers(${name} PRIVATE ${headers})
+    file(CONFIGURE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx.gch.sum
+        CONTENT "${name} ${headers} fmt ${fmt_VERSION} GoogleTest ${GTest_VERSION}")
+endfunction()
+
 # Layers are object libraries: classes register themselves, so the linker must not drop "unused" files.
 function(streetbrawl_add_layer name folder)
     cmake_parse_arguments(ARG "" "EXCLUDE" "" ${ARGN})
@@ -23,7 +32,7 @@ function(streetbrawl_add_layer name folder)
     endif()
     add_library(${name} OBJECT ${sources})
     target_link_libraries(${name} PUBLIC common_settings)
-    target_precompile_headers(${name} PRIVATE ${STREETBRAWL_PRECOMPILED_HEADERS})
+    streetbrawl_precompile_headers(${name})
 endfunction()
 
 function(streetbrawl_add_program name)

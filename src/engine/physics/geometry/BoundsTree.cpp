@@ -1,0 +1,114 @@
+#include "engine/physics/geometry/BoundsTree.h"
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/geometry/BulletMath.h"
+
+namespace Engine::Physics {
+
+namespace {
+
+btDbvtVolume ToVolume(const Bounds& box) {
+    return btDbvtVolume::FromCE(ToBullet(box.Center), ToBullet(box.Extents));
+}
+
+void VisitRegion(const btDbvtNode& node, const btDbvtVolume& region, const FunctionView<void(void*)>& visit) {
+    if (!Intersect(node.volume, region)) {
+        return;
+    }
+    if (node.isleaf()) {
+        visit(node.data);
+        return;
+    }
+    VisitRegion(*node.childs[0], region, visit);
+    VisitRegion(*node.childs[1], region, visit);
+}
+
+/// Bullet's own walk cannot shorten its ray after a hit, which is what keeps a long ray through a city cheap.
+struct LineSearch {
+    btVector3 Origin;
+    btVector3 InverseDirection;
+    float Radius;
+    float Distance;
+    FunctionView<float(void*)> Visit;
+
+    bool Meets(const btDbvtVolume& box) const {
+        float entry = 0.0f;
+        float exit = Distance;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float low = (box.Mins()[axis] - Radius - Origin[axis]) * InverseDirection[axis];
+            const float high = (box.Maxs()[axis] + Radius - Origin[axis]) * InverseDirection[axis];
+            entry = std::max(entry, std::min(low, high));
+            exit = std::min(exit, std::max(low, high));
+        }
+        return entry <= exit;
+    }
+
+    void Descend(const btDbvtNode& node) {
+        if (!Meets(node.volume)) {
+            return;
+        }
+        if (node.isleaf()) {
+            Distance = Visit(node.data);
+            return;
+        }
+        Descend(*node.childs[0]);
+        Descend(*node.childs[1]);
+    }
+};
+
+float FiniteInverse(float value) {
+    constexpr float Least = 1e-20f;
+    return 1.0f / (std::abs(value) < Least ? Least : value);
+}
+
+}  // namespace
+
+BoundsTree::BoundsTree() : tree(std::make_unique<btDbvt>()) {}
+
+BoundsTree::~BoundsTree() = default;
+
+BoundsTree::Leaf* BoundsTree::Insert(const Bounds& box, void* item) {
+    ++insertedSinceBalance;
+    return tree->insert(ToVolume(box), item);
+}
+
+void BoundsTree::Move(Leaf* leaf, const Bounds& box) {
+    btDbvtVolume volume = ToVolume(box);
+    tree->update(leaf, volume);
+}
+
+void BoundsTree::Remove(Leaf* leaf) {
+    tree->remove(leaf);
+}
+
+void BoundsTree::Balance() {
+    constexpr int FewInsertions = 32;
+    constexpr int LeavesJoinedBottomUp = 4;
+    if (insertedSinceBalance > std::max(FewInsertions, tree->m_leaves / 2)) {
+        // The incremental optimiser orders nodes by address, which would make runs differ.
+        tree->optimizeTopDown(LeavesJoinedBottomUp);
+        insertedSinceBalance = 0;
+    }
+}
+
+void BoundsTree::ForEachIn(const Bounds& region, FunctionView<void(void*)> visit) const {
+    if (tree->m_root) {
+        VisitRegion(*tree->m_root, ToVolume(region), visit);
+    }
+}
+
+void BoundsTree::ForEachAlong(Vector3 origin, Vector3 direction, float radius, float distance,
+                              FunctionView<float(void*)> visit) const {
+    // Keeps a ray that runs exactly in the side of a box from being lost to rounding.
+    constexpr float Slack = 0.001f;
+    if (tree->m_root) {
+        const btVector3 inverse(FiniteInverse(direction.x), FiniteInverse(direction.y), FiniteInverse(direction.z));
+        LineSearch{ToBullet(origin), inverse, radius + Slack, distance, visit}.Descend(*tree->m_root);
+    }
+}
+
+}  // namespace Engine::Physics

@@ -1,0 +1,204 @@
+#include "engine/physics/simulation/BroadPhase.h"
+
+#include <algorithm>
+
+#include "engine/physics/simulation/Body.h"
+#include "engine/physics/simulation/Link.h"
+
+namespace Engine::Physics {
+
+namespace {
+
+constexpr float RoomMargin = 0.1f;  ///< metres on every side of a fixture that can move
+constexpr float StepsOfRoom = 8.0f;
+constexpr float LongestRoom = 3.0f;  ///< metres ahead
+
+bool Encloses(const Bounds& outer, const Bounds& inner) {
+    const Vector3 spare = outer.Extents - inner.Extents - Abs(outer.Center - inner.Center);
+    return spare.x >= 0.0f && spare.y >= 0.0f && spare.z >= 0.0f;
+}
+
+Bounds RoomFor(const Fixture& fixture, Vector3 travel) {
+    if (!fixture.Holder) {
+        return fixture.Box;
+    }
+    const Vector3 halfWay = Vector3::ClampLength(travel * StepsOfRoom, LongestRoom) * 0.5f;
+    return {fixture.Box.Center + halfWay, fixture.Box.Extents + Abs(halfWay) + Vector3::One * RoomMargin};
+}
+
+bool Carries(const Body* carrier, const Body* body) {
+    for (; body && body->IsKinematic; body = body->Carrier) {
+        if (carrier && body->Carrier == carrier) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool AreLinked(const Body* first, const Body* second) {
+    return first && second &&
+           std::ranges::any_of(first->Links, [&](const Link* link) { return link->OtherThan(*first) == second; });
+}
+
+bool BodiesCollide(const Body* first, const Body* second) {
+    const bool isEitherDynamic = (first && first->IsDynamic()) || (second && second->IsDynamic());
+    return isEitherDynamic && !Carries(first, second) && !Carries(second, first) && !AreLinked(first, second);
+}
+
+bool ArePaired(const Fixture& first, const Fixture& second) {
+    // The ground is paired with everything, so look in the shorter list.
+    if (first.Pairs.size() > second.Pairs.size()) {
+        return ArePaired(second, first);
+    }
+    return std::ranges::any_of(first.Pairs, [&](const Pair* pair) { return &pair->OtherThan(first) == &second; });
+}
+
+}  // namespace
+
+BroadPhase::BroadPhase() {
+    LayersMet.fill(~0u);
+}
+
+void BroadPhase::Place(Fixture& fixture, Vector3 expectedTravel) {
+    ++fixture.Moves;
+    fixture.Box = fixture.Form.WorldBounds();
+    BoundsTree& tree = fixture.Holder ? movingTree : staticTree;
+    if (fixture.Tree == &tree && Encloses(fixture.Room, fixture.Box)) {
+        return;
+    }
+    fixture.Room = RoomFor(fixture, expectedTravel);
+    if (fixture.Tree == &tree) {
+        tree.Move(fixture.Leaf, fixture.Room);
+    } else {
+        if (fixture.Tree) {
+            fixture.Tree->Remove(fixture.Leaf);
+        }
+        fixture.Tree = &tree;
+        fixture.Leaf = tree.Insert(fixture.Room, &fixture);
+    }
+    Reconsider(fixture);
+}
+
+void BroadPhase::Reconsider(Fixture& fixture) {
+    if (fixture.IsEnabled && !fixture.AwaitsSearch) {
+        fixture.AwaitsSearch = true;
+        searching.push_back(&fixture);
+    }
+}
+
+void BroadPhase::DropPairs(Fixture& fixture) {
+    while (!fixture.Pairs.empty()) {
+        RemovePair(*fixture.Pairs.back());
+    }
+}
+
+void BroadPhase::Remove(Fixture& fixture) {
+    DropPairs(fixture);
+    if (fixture.AwaitsSearch) {
+        fixture.AwaitsSearch = false;
+        std::erase(searching, &fixture);
+    }
+    if (fixture.Tree) {
+        fixture.Tree->Remove(fixture.Leaf);
+        fixture.Tree = nullptr;
+    }
+}
+
+void BroadPhase::UpdatePairs(PairVisitor beginning, PairVisitor ending) {
+    staticTree.Balance();
+    movingTree.Balance();
+    for (Fixture* fixture : searching) {
+        fixture->AwaitsSearch = false;
+        if (fixture->IsEnabled) {
+            Search(*fixture, beginning, ending);
+        }
+    }
+    searching.clear();
+}
+
+bool BroadPhase::MayMeet(const Fixture& first, const Fixture& second) const {
+    // Two static fixtures have the same holder: none.
+    if (first.Holder == second.Holder || !LayersMeet(first.Layer, second.Layer) ||
+        std::ranges::count(first.Ignored, second.Number) > 0) {
+        return false;
+    }
+    return first.IsTrigger || second.IsTrigger || BodiesCollide(first.Holder, second.Holder);
+}
+
+void BroadPhase::ForEachIn(const Bounds& region, FunctionView<void(Fixture&)> visit) const {
+    for (const BoundsTree* tree : {&staticTree, &movingTree}) {
+        tree->ForEachIn(region, [&](void* item) {
+            if (Fixture& fixture = *static_cast<Fixture*>(item); fixture.IsEnabled) {
+                visit(fixture);
+            }
+        });
+    }
+}
+
+void BroadPhase::ForEachAlong(const Cast& cast, FunctionView<float(Fixture&)> visit) const {
+    float distance = cast.Distance;
+    for (const BoundsTree* tree : {&staticTree, &movingTree}) {
+        tree->ForEachAlong(cast.Origin, cast.Direction, cast.Radius, distance, [&](void* item) {
+            if (Fixture& fixture = *static_cast<Fixture*>(item); fixture.IsEnabled) {
+                distance = visit(fixture);
+            }
+            return distance;
+        });
+    }
+}
+
+void BroadPhase::Search(Fixture& fixture, PairVisitor beginning, PairVisitor ending) {
+    for (std::size_t index = fixture.Pairs.size(); index-- > 0;) {
+        Pair& pair = *fixture.Pairs[index];
+        const Fixture& other = pair.OtherThan(fixture);
+        if (!fixture.Room.Overlaps(other.Room) || !MayMeet(fixture, other)) {
+            ending(pair);
+            RemovePair(pair);
+        }
+    }
+    const auto consider = [&](void* item) {
+        Fixture& other = *static_cast<Fixture*>(item);
+        if (other.IsEnabled && MayMeet(fixture, other) && !ArePaired(fixture, other)) {
+            beginning(AddPair(fixture, other));
+        }
+    };
+    movingTree.ForEachIn(fixture.Room, consider);
+    if (fixture.Holder) {
+        staticTree.ForEachIn(fixture.Room, consider);
+    }
+}
+
+Pair& BroadPhase::AddPair(Fixture& first, Fixture& second) {
+    const bool isTrigger = first.IsTrigger || second.IsTrigger;
+    auto& pairs = isTrigger ? triggerPairs : solidPairs;
+    if (sparePairs.empty()) {
+        sparePairs.push_back(std::make_unique<Pair>());
+    }
+    Pair& pair = *pairs.emplace_back(std::move(sparePairs.back()));
+    sparePairs.pop_back();
+
+    pair.First = &first;
+    pair.Second = &second;
+    pair.IsTrigger = isTrigger;
+    pair.IsTouching = false;
+    pair.Index = pairs.size() - 1;
+    pair.VisitedStep = -1;
+    pair.TestedMoves = first.Moves + second.Moves - 1;
+    pair.Points.Clear();
+    first.Pairs.push_back(&pair);
+    second.Pairs.push_back(&pair);
+    return pair;
+}
+
+void BroadPhase::RemovePair(Pair& pair) {
+    std::erase(pair.First->Pairs, &pair);
+    std::erase(pair.Second->Pairs, &pair);
+    auto& pairs = pair.IsTrigger ? triggerPairs : solidPairs;
+    const std::size_t index = pair.Index;
+    std::swap(pairs[index], pairs.back());
+    pairs[index]->Index = index;
+    sparePairs.push_back(std::move(pairs.back()));
+    pairs.pop_back();
+}
+
+}  // namespace Engine::Physics

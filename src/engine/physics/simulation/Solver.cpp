@@ -1,0 +1,167 @@
+#include "engine/physics/simulation/Solver.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
+#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include <deque>
+#include <optional>
+
+#include "engine/physics/geometry/BulletMath.h"
+#include "engine/physics/simulation/Body.h"
+#include "engine/physics/simulation/Link.h"
+#include "engine/physics/simulation/Pair.h"
+
+namespace Engine::Physics {
+
+namespace {
+
+using Constraint = btGeneric6DofSpring2Constraint;
+
+constexpr int FirstAngularAxis = 3;
+
+btContactSolverInfo SettingsFor(const Island& island, float step) {
+    constexpr int ContactIterations = 10;
+    constexpr int LinkIterations = 24;
+    btContactSolverInfo settings;
+    settings.m_timeStep = step;
+    settings.m_numIterations = island.Links.empty() ? ContactIterations : LinkIterations;
+    settings.m_leastSquaresResidualThreshold = 1e-7f;
+    // Every overlap is eased apart by position alone, so that none of them turns into a jump.
+    settings.m_splitImpulsePenetrationThreshold = 0.0f;
+    settings.m_erp2 = 0.4f;
+    settings.m_restitutionVelocityThreshold = 1.0f;
+    settings.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
+    return settings;
+}
+
+Pose CenterFrame(const Body& body) {
+    return {body.Center(), body.Frame.Rotation};
+}
+
+void Load(btRigidBody& proxy, const Body& body) {
+    proxy.setMassProps(body.Mass, btVector3(0.0f, 0.0f, 0.0f));
+    proxy.setInvInertiaDiagLocal(ToBullet(body.InverseInertia()));
+    proxy.setLinearVelocity(ToBullet(body.Velocity));
+    proxy.setAngularVelocity(ToBullet(body.AngularVelocity));
+    proxy.setCenterOfMassTransform(ToBullet(CenterFrame(body)));
+}
+
+void Store(const btRigidBody& proxy, Body& body) {
+    body.Velocity = FromBullet(proxy.getLinearVelocity());
+    body.AngularVelocity = FromBullet(proxy.getAngularVelocity());
+    if (!(proxy.getWorldTransform() == proxy.getInterpolationWorldTransform())) {
+        const Pose eased = FromBullet(proxy.getWorldTransform());
+        if (body.FreeAxes != Vector3::Zero) {
+            body.Frame.Rotation = eased.Rotation;
+        }
+        body.Frame.Position = eased.Position - body.Frame.Rotation * body.LocalCenter;
+    }
+}
+
+/// A link's frame as seen from the solver's stand-in for the body, which for all but dynamic bodies is the world.
+btTransform FrameInProxy(const Body* body, const Pose& frame) {
+    if (body && body->IsDynamic()) {
+        return ToBullet(Pose{frame.Position - body->LocalCenter, frame.Rotation});
+    }
+    return ToBullet(body ? body->Frame * frame : frame);
+}
+
+/// Spring, damper and friction become one motor that has their strength and cannot overshoot within a step.
+/// Bullet's own springs stay stable by weakening themselves to the lighter body, and could not hold up a torso.
+void Drive(Constraint& constraint, int axis, const Freedom& freedom, float step) {
+    const float resistance = freedom.Damper + freedom.Spring * step;
+    if (freedom.IsLocked() || (resistance <= 0.0f && freedom.Friction <= 0.0f)) {
+        return;
+    }
+    const float pull = freedom.Spring * btNormalizeAngle(freedom.Target - constraint.getAngle(axis));
+    const btVector3 turning =
+        constraint.getRigidBodyA().getAngularVelocity() - constraint.getRigidBodyB().getAngularVelocity();
+    const float strength = std::abs(pull) + freedom.Damper * std::abs(turning.dot(constraint.getAxis(axis)));
+    const int index = FirstAngularAxis + axis;
+    constraint.enableMotor(index, true);
+    constraint.setTargetVelocity(index, resistance > 0.0f ? pull / resistance : 0.0f);
+    constraint.setMaxMotorForce(index, std::min(strength, freedom.MostTorque) + freedom.Friction);
+}
+
+void Configure(Constraint& constraint, const Link& link, float step) {
+    for (int axis = 0; axis < 3; ++axis) {
+        constraint.setLimitReversed(axis, link.Sliding[axis].Low, link.Sliding[axis].High);
+        constraint.setLimit(FirstAngularAxis + axis, link.Turning[axis].Low, link.Turning[axis].High);
+        Drive(constraint, axis, link.Turning[axis], step);
+    }
+    constraint.calculateTransforms();
+}
+
+}  // namespace
+
+struct Solver::Workspace {
+    btSequentialImpulseConstraintSolver Impulses;
+    btRigidBody World{0.0f, nullptr, nullptr};
+    std::deque<btRigidBody> Proxies;
+    std::deque<std::optional<Constraint>> ConstraintStore;
+    std::vector<btCollisionObject*> Bodies;
+    std::vector<btPersistentManifold*> Manifolds;
+    std::vector<btTypedConstraint*> Constraints;
+
+    btRigidBody& ProxyOf(const Body* body) { return body && body->IsDynamic() ? Proxies[body->SolverIndex] : World; }
+
+    void Add(Body& body) {
+        if (Bodies.size() == Proxies.size()) {
+            Proxies.emplace_back(1.0f, nullptr, nullptr).setFlags(0);
+        }
+        body.SolverIndex = static_cast<int>(Bodies.size());
+        Load(ProxyOf(&body), body);
+        Bodies.push_back(&ProxyOf(&body));
+    }
+
+    void Add(Pair& pair) {
+        btPersistentManifold& manifold = pair.Points.ForSolver();
+        manifold.setBodies(&ProxyOf(pair.First->Holder), &ProxyOf(pair.Second->Holder));
+        Manifolds.push_back(&manifold);
+    }
+
+    void Add(const Link& link, float step) {
+        if (Constraints.size() == ConstraintStore.size()) {
+            ConstraintStore.emplace_back();
+        }
+        // Bullet measures the first body's angles in the second one's frame.
+        Constraint& constraint = ConstraintStore[Constraints.size()].emplace(
+            ProxyOf(link.Child), ProxyOf(link.Parent), FrameInProxy(link.Child, link.InChild),
+            FrameInProxy(link.Parent, link.InParent), RO_XYZ);
+        Configure(constraint, link, step);
+        Constraints.push_back(&constraint);
+    }
+};
+
+Solver::Solver() : workspace(std::make_unique<Workspace>()) {}
+
+Solver::~Solver() = default;
+
+void Solver::Solve(const Island& island, float step) {
+    if (island.Contacts.empty() && island.Links.empty()) {
+        return;
+    }
+    Workspace& work = *workspace;
+    work.Bodies.clear();
+    work.Manifolds.clear();
+    work.Constraints.clear();
+    for (Body* body : island.Bodies) {
+        work.Add(*body);
+    }
+    for (Pair* pair : island.Contacts) {
+        work.Add(*pair);
+    }
+    for (const Link* link : island.Links) {
+        work.Add(*link, step);
+    }
+    work.Impulses.solveGroup(work.Bodies.data(), static_cast<int>(work.Bodies.size()), work.Manifolds.data(),
+                             static_cast<int>(work.Manifolds.size()), work.Constraints.data(),
+                             static_cast<int>(work.Constraints.size()), SettingsFor(island, step), nullptr, nullptr);
+    for (Body* body : island.Bodies) {
+        Store(work.ProxyOf(body), *body);
+    }
+}
+
+}  // namespace Engine::Physics

@@ -1,0 +1,94 @@
+#include "engine/physics/simulation/Wheel.h"
+
+#include "engine/physics/simulation/Body.h"
+#include "engine/physics/simulation/BroadPhase.h"
+
+namespace Engine::Physics {
+
+namespace {
+
+float CarriedMass(const Body& body) {
+    return body.Mass / static_cast<float>(body.Wheels.size());
+}
+
+Vector3 HubOf(const Wheel& wheel) {
+    return (wheel.Holder->Frame * wheel.LocalFrame).TransformPoint(Vector3::Down * wheel.Extension());
+}
+
+bool IsPartOf(const Body* part, const Body& body) {
+    return part && (part == &body || IsPartOf(part->Carrier, body));
+}
+
+void Probe(Wheel& wheel, const BroadPhase& broadPhase) {
+    const Pose top = wheel.Holder->Frame * wheel.LocalFrame;
+    Cast ray{top.Position, top.Rotation * Vector3::Down, wheel.Settings.SuspensionDistance + wheel.Settings.Radius};
+    wheel.Ground.reset();
+    broadPhase.ForEachAlong(ray, [&](const Fixture& fixture) {
+        if (fixture.IsSolid() && !IsPartOf(fixture.Holder, *wheel.Holder) &&
+            broadPhase.LayersMeet(wheel.Layer, fixture.Layer)) {
+            if (const std::optional<CastHit> hit = CastAgainst(ray, fixture.Form)) {
+                wheel.Ground = hit;
+                wheel.GroundCollider = fixture.Owner;
+                ray.Distance = hit->Distance;
+            }
+        }
+        return ray.Distance;
+    });
+}
+
+/// Steps one wheel against the motion from before any tyre pushed, so that their order does not pull the body aside.
+void Roll(Wheel& wheel, Vector3 velocityBefore, Vector3 turningBefore, float step) {
+    Body& body = *wheel.Holder;
+    const Vector3 hub = HubOf(wheel);
+    const Vector3 velocity = velocityBefore + Vector3::Cross(turningBefore, hub - body.Center());
+    const Vector3 heading = body.Frame.Rotation * wheel.LocalFrame.Rotation *
+                            Vector3{Math::Sin(wheel.SteerAngle), 0.0f, Math::Cos(wheel.SteerAngle)};
+    const Vector3 normal = wheel.Ground ? wheel.Ground->Normal : Vector3::Zero;
+    const Vector3 side = Vector3::Cross(normal, heading).Normalized();
+    const Vector3 forward = Vector3::Cross(side, normal);
+
+    const WheelLoad load{
+        CarriedMass(body), wheel.Load, {Vector3::Dot(velocity, side), Vector3::Dot(velocity, forward)}};
+    const Vector2 impulse = StepWheel(wheel.Settings, wheel.State, load, step);
+    body.ApplyImpulse(side * impulse.x + forward * impulse.y, hub);
+    wheel.RollAngle = Math::Repeat(wheel.RollAngle + wheel.State.Spin * step * Math::RadiansToDegrees, 360.0f);
+}
+
+}  // namespace
+
+float Wheel::Extension() const {
+    const float travel = Settings.SuspensionDistance;
+    return Ground ? Math::Clamp(Ground->Distance - Settings.Radius, 0.0f, travel) : travel;
+}
+
+void ProbeWheels(Body& body, const BroadPhase& broadPhase) {
+    body.AreWheelsStale = false;
+    for (Wheel* wheel : body.Wheels) {
+        Probe(*wheel, broadPhase);
+    }
+}
+
+void LoadWheels(Body& body) {
+    for (Wheel* wheel : body.Wheels) {
+        wheel->Load = 0.0f;
+        if (wheel->Ground) {
+            const float risingSpeed = Vector3::Dot(body.VelocityAt(HubOf(*wheel)), wheel->Ground->Normal);
+            wheel->Load = SuspensionForce(wheel->Settings, CarriedMass(body), wheel->Ground->Distance, risingSpeed);
+        }
+    }
+}
+
+void DriveWheels(Body& body, float step) {
+    for (const Wheel* wheel : body.Wheels) {
+        if (wheel->Ground) {
+            body.ApplyImpulse(wheel->Ground->Normal * (wheel->Load * step), HubOf(*wheel));
+        }
+    }
+    const Vector3 velocity = body.Velocity;
+    const Vector3 turning = body.AngularVelocity;
+    for (Wheel* wheel : body.Wheels) {
+        Roll(*wheel, velocity, turning, step);
+    }
+}
+
+}  // namespace Engine::Physics

@@ -1,0 +1,195 @@
+#include "tests/engine/physics/PhysicsTest.h"
+
+using namespace Engine;
+using testing::HasSubstr;
+
+using RigidBodyTest = PhysicsTest;
+
+TEST_F(RigidBodyTest, QueuedForcesAddUpAndSurviveAWrittenVelocity) {
+    const std::pair<ForceMode, float> cases[] = {{ForceMode::Force, 0.4f},
+                                                 {ForceMode::Acceleration, 2.0f},
+                                                 {ForceMode::Impulse, 20.0f},
+                                                 {ForceMode::VelocityChange, 100.0f}};
+    for (const auto& [mode, gain] : cases) {
+        RigidBody& ball = Ball("Ball", {gain * 10, 0, 0});
+        ball.SetMass(5);
+        ball.AddForce({0, 60, 0}, mode);
+        ball.AddForce({0, 40, 0}, mode);
+        ball.SetVelocity({0, 0, 1});
+        EXPECT_EQ(ball.Velocity(), Vector3(0, 0, 1));
+        RunSteps(2);
+        EXPECT_THAT(ball.Velocity(), IsNearPoint(Vector3(0, gain, 1), 1e-4f));
+    }
+}
+
+TEST_F(RigidBodyTest, GravityAndDragFollowTheirFormulas) {
+    RigidBody& ball = Ball("Ball", {});
+    ball.SetUsesGravity(true);
+    ball.SetDrag(0.35f);
+    ball.SetVelocity({10, 0, 0});
+    RunSteps(50);
+    const float kept = 1.0f - 0.35f * 0.02f;
+    const float fall = 9.81f * 0.02f * kept * (1.0f - std::pow(kept, 50.0f)) / (1.0f - kept);
+    EXPECT_THAT(ball.Velocity(), IsNearPoint(Vector3(10 * std::pow(kept, 50.0f), -fall, 0), 1e-3f));
+
+    ball.SetDrag(500);
+    RunSteps(1);
+    EXPECT_EQ(ball.Velocity(), Vector3::Zero);
+}
+
+TEST_F(RigidBodyTest, TurningObeysInertiaTheSpeedLimitAndLocksOnItsOwnAxes) {
+    RigidBody& ball = Ball("Ball", {});
+    ball.SetAngularDrag(0);
+    EXPECT_THAT(ball.Inertia(), IsNearPoint(Vector3::One * 0.1f, 1e-5f));
+    ball.SetInertia({1, 4, 1});
+    ball.AddForceAtPoint({8, 0, 0}, {0, 0, 1}, ForceMode::Impulse);
+    RunSteps(1);
+    EXPECT_THAT(ball.AngularVelocity(), IsNearPoint(Vector3(0, 2, 0), 1e-4f));
+
+    ball.AddTorque({0, 100, 0}, ForceMode::VelocityChange);
+    RunSteps(1);
+    EXPECT_NEAR(ball.AngularVelocity().y, 7, 1e-4f);
+
+    ball.SetAngularVelocity({});
+    ball.GetTransform().SetEulerAngles({0, 90, 0});
+    ball.SetLockedRotation(RotationLock::Z);
+    ball.AddTorque({1, 0, 2}, ForceMode::Impulse);
+    RunSteps(1);
+    EXPECT_THAT(ball.AngularVelocity(), IsNearPoint(Vector3(0, 0, 2), 1e-4f));
+}
+
+TEST_F(RigidBodyTest, AnExplosionFadesWithTheDistanceToTheNearestPoint) {
+    RigidBody& near = Ball("Near", {3, 0, 0});
+    RigidBody& far = Ball("Far", {-11, 0, 0});
+    near.AddExplosionForce(8, {}, 10, 0, ForceMode::Impulse);
+    far.AddExplosionForce(8, {}, 10, 0, ForceMode::Impulse);
+    RunSteps(1);
+    EXPECT_THAT(near.Velocity(), IsNearPoint(Vector3(6, 0, 0), 1e-4f));
+    EXPECT_EQ(far.Velocity(), Vector3::Zero);
+}
+
+TEST_F(RigidBodyTest, AWrittenPoseShowsAtOnceAndKeepsTheVelocity) {
+    SceneObject& sector = Place("Sector", {});
+    RigidBody& ball = Ball("Ball", {});
+    ball.GetTransform().SetParent(sector.GetTransform());
+    ball.SetVelocity({0, 0, 5});
+    for (const float x : {100.0f, 200.0f}) {
+        RunSteps(2);
+        sector.GetTransform().SetPosition({x, 0, 0});
+        EXPECT_EQ(Physics::OverlapSphere(PositionOf(ball), 0.1f).Count(), 1);
+    }
+    RunSteps(1);
+    EXPECT_THAT(PositionOf(ball), IsNearPoint(Vector3(200, 0, 0.5f), 1e-4f));
+}
+
+TEST_F(RigidBodyTest, CollidersJoinTheNearestBodyAboveThemAsThingsChange) {
+    RigidBody& first = Ball("First", {});
+    RigidBody& second = Ball("Second", {10, 0, 0});
+    auto& arm = Place("Arm", {0, 2, 0}, first.GetTransform()).Add<SphereCollider>();
+    EXPECT_THAT(first.CenterOfMass(), IsNearPoint(Vector3(0, 1, 0), 1e-5f));
+    arm.SetRadius(1);
+    EXPECT_THAT(first.CenterOfMass(), IsNearPoint(Vector3(0, 16.0f / 9, 0), 1e-5f));
+    arm.SetEnabled(false);
+    EXPECT_EQ(first.CenterOfMass(), Vector3::Zero);
+
+    arm.SetEnabled(true);
+    arm.GetTransform().SetParent(second.GetTransform(), Keep::LocalPose);
+    second.SetVelocity({0, 0, 50});
+    RunSteps(5);
+    const auto hit = Physics::Raycast({{10, 9, 5}, Vector3::Down});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->GetObject().Name(), "Arm");
+    EXPECT_EQ(hit->Collider->Body(), &second);
+}
+
+TEST_F(RigidBodyTest, AStaticColliderCanGainABodyAndLoseItAgain) {
+    Ground();
+    BoxCollider& prop = Block("Prop", {0, 3, 0});
+    RunSteps(5);
+    RigidBody& body = prop.GetObject().Add<RigidBody>();
+    RunSteps(100);
+    EXPECT_NEAR(PositionOf(prop).y, 0.5f, 0.01f);
+    EXPECT_TRUE(body.IsSleeping());
+
+    Destroy(Ref<Component>(body));
+    RunFrames(1);
+    prop.GetTransform().SetPosition({0, 3, 0});
+    RigidBody& ball = Ball("Ball", {0, 5, 0});
+    ball.SetUsesGravity(true);
+    RunSteps(100);
+    EXPECT_FALSE(prop.Body());
+    EXPECT_NEAR(PositionOf(ball).y, 4, 0.01f);
+}
+
+TEST_F(RigidBodyTest, ASleepingStackFallsWhenItsSupportGoes) {
+    BoxCollider& shelf = Block("Shelf", {0, -0.5f, 0});
+    List<Ref<RigidBody>> crates;
+    for (const float y : {0.5f, 1.5f, 2.5f}) {
+        crates.push_back(Block("Crate", {0, y, 0}).GetObject().Add<RigidBody>());
+    }
+    RunSteps(100);
+    EXPECT_TRUE(crates.back()->IsSleeping());
+    EXPECT_THAT(PositionOf(*crates.back()), IsNearPoint(Vector3(0, 2.5f, 0), 0.02f));
+    shelf.GetObject().SetActive(false);
+    RunSteps(25);
+    EXPECT_LT(PositionOf(*crates.back()).y, 1.4f);
+}
+
+TEST_F(RigidBodyTest, AKinematicPassengerFollowsWithoutPushing) {
+    RigidBody& car = Ball("Car", {});
+    RigidBody& passenger = Ball("Passenger", {0, 0.3f, 0});
+    passenger.SetKinematic(true);
+    passenger.GetTransform().SetParent(car.GetTransform());
+    car.SetVelocity({0, 0, 10});
+    RunSteps(50);
+    EXPECT_THAT(PositionOf(passenger), IsNearPoint(Vector3(0, 0.3f, 10), 1e-3f));
+    EXPECT_EQ(Physics::Raycast({{0, 5, 10}, Vector3::Down})->GetObject().Name(), "Passenger");
+}
+
+TEST_F(RigidBodyTest, DeactivationStopsABodyButAVelocitySetWhileInactiveIsKept) {
+    RigidBody& ball = Ball("Ball", {});
+    ball.SetVelocity({9, 0, 0});
+    ball.AddForce({9, 0, 0}, ForceMode::Impulse);
+    ball.GetObject().SetActive(false);
+    EXPECT_EQ(ball.Velocity(), Vector3::Zero);
+    ball.AddForce({9, 0, 0}, ForceMode::Impulse);
+    ball.SetVelocity({0, 0, 2});
+    RunSteps(3);
+    ball.GetObject().SetActive(true);
+    RunSteps(1);
+    EXPECT_THAT(PositionOf(ball), IsNearPoint(Vector3(0, 0, 0.04f), 1e-5f));
+}
+
+TEST_F(RigidBodyTest, BadNumbersAreRefusedAndLeaveTheWorldIntact) {
+    RigidBody& ball = Ball("Ball", {});
+    const float notANumber = std::nanf("");
+    ball.AddForce({notANumber, 0, 0});
+    ball.AddTorque({0, Math::Infinity, 0});
+    ball.AddExplosionForce(1, {notANumber, 0, 0}, 5);
+    ball.SetVelocity({notANumber, 0, 0});
+    ball.SetMass(0);
+    ball.Find<SphereCollider>()->SetRadius(-1);
+    EXPECT_THAT(TakeErrors(), testing::AllOf(testing::SizeIs(6), testing::Each(HasSubstr("Ball"))));
+    ball.AddForce({1, 0, 0}, ForceMode::Impulse);
+    RunSteps(1);
+    EXPECT_EQ(ball.Velocity(), Vector3(1, 0, 0));
+
+    for (const char* components : {R"("RigidBody": {"Mass": 0})", R"("BoxCollider": {"Size": [1, 0, 1]})",
+                                   R"("ConvexCollider": {"Points": [[0, 0, 0], [1, 0, 0], [0, 0, 1], [1, 0, 1]]})"}) {
+        EXPECT_THROW(Spawn(fmt::format(R"({{"components": {{ {} }} }})", components)), Error) << components;
+    }
+}
+
+TEST_F(RigidBodyTest, DrawingIsSmoothBetweenStepsUnlessCodeWritesThePose) {
+    RigidBody& ball = Ball("Ball", {});
+    ball.SetVelocity({6, 0, 0});
+    RunSteps(2);
+    for (int frame = 0; frame < 12; ++frame) {
+        const float before = ball.GetTransform().DrawPose().Position.x;
+        RunFrames(1);
+        EXPECT_NEAR(ball.GetTransform().DrawPose().Position.x - before, 0.1f, 1e-3f);
+    }
+    ball.GetTransform().SetPosition({50, 0, 0});
+    world.RunFrame(1e-4);
+    EXPECT_NEAR(ball.GetTransform().DrawPose().Position.x, 50, 0.01f);
+}

@@ -83,7 +83,8 @@ public:
         Content::Provide("bench/Car", CarTemplate);
         Content::Provide("bench/Walker", WalkerTemplate);
         for (int car = 0; car < CarCount * crowds; ++car) {
-            movers.emplace_back(Instantiate(Template::Load("bench/Car"), CarPlace(car), {}).Find<RigidBody>(), CarSpeed);
+            movers.emplace_back(Instantiate(Template::Load("bench/Car"), CarPlace(car), {}).Find<RigidBody>(),
+                                CarSpeed);
         }
         for (int walker = 0; walker < WalkerCount * crowds; ++walker) {
             movers.emplace_back(Instantiate(Template::Load("bench/Walker"), WalkerPlace(walker), {}).Find<RigidBody>(),
@@ -229,7 +230,8 @@ void PhysicsTenFallingRagdolls(benchmark::State& state) {
     Street street(0);
     List<Ref<RigidBody>> hips;
     for (int ragdoll = 0; ragdoll < 10; ++ragdoll) {
-        hips.push_back(Instantiate(Template::Load("templates/characters/Ragdoll"), CarPlace(ragdoll), {}).FindInChildren<RigidBody>());
+        hips.push_back(Instantiate(Template::Load("templates/characters/Ragdoll"), CarPlace(ragdoll), {})
+                           .FindInChildren<RigidBody>());
     }
     constexpr int StepsBetweenThrows = 50;
     int step = 0;

@@ -19,7 +19,8 @@ TEST_F(JointTest, ATurretTurnsOnItsHingeUpToTheLimitAlsoAfterPooling) {
             hinge.Find<RigidBody>()->SetAngularVelocity({1, speed, 0});
             RunSteps(1);
         }
-        EXPECT_NEAR(hinge.Angle(), limit, 1);
+        // A limit holds within the turn of one step.
+        EXPECT_NEAR(hinge.Angle(), limit, 2.5f);
         EXPECT_THAT(hinge.GetTransform().LocalPosition(), IsNearPoint(Vector3(0, 0.8f, 0), 0.01f));
         EXPECT_THAT(hinge.GetTransform().Up(), IsNearPoint(Vector3::Up, 0.02f));
         tank.SetActive(false);

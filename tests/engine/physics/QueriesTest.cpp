@@ -13,7 +13,8 @@ protected:
     static void PlaceEveryKind() {
         Block("Box", {0, 0, 0}, {2, 2, 2}).GetTransform().SetEulerAngles({0, 30, 0});
         Spawn(R"({"position": [10, 0, 0], "scale": 2, "components": {"SphereCollider": {}}})");
-        Spawn(R"({"position": [20, 0, 0], "components": {"CapsuleCollider": {"Radius": 1, "Height": 5, "Axis": "Z"}}})");
+        Spawn(
+            R"({"position": [20, 0, 0], "components": {"CapsuleCollider": {"Radius": 1, "Height": 5, "Axis": "Z"}}})");
         Spawn(R"({"position": [30, 0, 0], "components": {"ConvexCollider": {"Points":
             [[-2, 1, -2], [2, 1, -2], [2, 1, 2], [-2, 1, 2], [0, -3, 0], [0, 0, 0]]}}})");
         MeshData floor;
@@ -53,7 +54,8 @@ TEST_F(QueriesTest, EveryKindAnswersFromOutsideAndNotFromWithin) {
             const int expected = gap < 0 ? 1 : 0;
             EXPECT_EQ(Physics::OverlapSphere(above, 0.5f).Count(), expected);
             EXPECT_EQ(Physics::OverlapBox(above, {3, 0.5f, 3}).Count(), expected);
-            EXPECT_EQ(Physics::OverlapCapsule(above + Vector3::Left * 4, above + Vector3::Right * 4, 0.5f).Count(), expected);
+            EXPECT_EQ(Physics::OverlapCapsule(above + Vector3::Left * 4, above + Vector3::Right * 4, 0.5f).Count(),
+                      expected);
         }
     }
 }
@@ -62,7 +64,8 @@ TEST_F(QueriesTest, EveryKindCarriesABodyAndGivesOutwardTriangles) {
     PlaceEveryKind();
     for (const Ref<Collider>& collider : FindAllInScene<Collider>()) {
         SCOPED_TRACE(PositionOf(*collider).x);
-        RigidBody& crate = Block("Crate", PositionOf(*collider) + Vector3::Up * 1.3f, {1, 0.4f, 1}).GetObject().Add<RigidBody>();
+        RigidBody& crate =
+            Block("Crate", PositionOf(*collider) + Vector3::Up * 1.3f, {1, 0.4f, 1}).GetObject().Add<RigidBody>();
         crate.SetLockedRotation(RotationLock::All);
         RunSteps(30);
         EXPECT_NEAR(PositionOf(crate).y, 1.2f, 0.02f);

@@ -48,7 +48,8 @@ TEST_F(RagdollTest, FallsComesToRestAndBendsOnlyAsABodyDoes) {
         EXPECT_LT(ragdoll.Find<Ragdoll>()->Speed(), 0.1f);
         EXPECT_LT(Bone(ragdoll, "head").Position().y, 0.8f);
         EXPECT_GT(Bone(ragdoll, "hips").Position().x, 200.5f);
-        const float knee = Vector3::SignedAngle(Vector3::Up, Bone(ragdoll, "shin.L").LocalRotation() * Vector3::Up, Vector3::Right);
+        const float knee =
+            Vector3::SignedAngle(Vector3::Up, Bone(ragdoll, "shin.L").LocalRotation() * Vector3::Up, Vector3::Right);
         EXPECT_THAT(knee, testing::AllOf(testing::Gt(-3), testing::Lt(138)));
         Destroy(ragdoll);
         RunFrames(1);
@@ -103,7 +104,9 @@ TEST(PhysicsRuns, GiveTheSameStateEveryTime) {
         World world;
         SceneObject::Create("Ground").Add<BoxCollider>().SetSize({50, 1, 50});
         for (int pile = 0; pile < 6; ++pile) {
-            InactiveRagdoll({0, 1 + 0.7f * static_cast<float>(pile), 0}, Quaternion::Euler(80, Random::Range(0.0f, 360.0f), 0)).SetActive(true);
+            InactiveRagdoll({0, 1 + 0.7f * static_cast<float>(pile), 0},
+                            Quaternion::Euler(80, Random::Range(0.0f, 360.0f), 0))
+                .SetActive(true);
         }
         world.RunFor(2);
         List<Pose> poses;

@@ -70,7 +70,8 @@ TEST_F(WheelColliderTest, ACarSettlesAcceleratesCirclesAndStops) {
         RunSteps(1);
         ASSERT_GT(car.GetTransform().Up().y, 0.99f);
     }
-    EXPECT_GT(car.AngularVelocity().y, 0.4f);
+    // It turns right as hard as the front tyres allow, without spinning.
+    EXPECT_NEAR(car.AngularVelocity().y * car.Velocity().Length(), 9.81f, 1.5f);
     EXPECT_GT(Vector3::Dot(car.Velocity().Normalized(), car.GetTransform().Forward()), 0.9f);
 
     SetTorques(500, 800000);

@@ -1,0 +1,111 @@
+#include "engine/ui/controls/KeyControl.h"
+
+#include "engine/input/InputSystem.h"
+#include "engine/scene/Essentials.h"
+#include "engine/ui/InterfaceSystem.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/pointers/HitTest.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr int KeyFinger = -1;
+constexpr int FramesBetweenReachTests = 10;
+
+}  // namespace
+
+REGISTER_CLASS(KeyControl);
+REGISTER_CLASS(FreeMouse);
+
+void KeyControl::Describe(TypeBuilder<KeyControl>& type) {
+    type.Field("Binding", &KeyControl::Binding);
+    type.Field("Hint", &KeyControl::Hint);
+    type.Field("Grip", &KeyControl::Grip);
+    type.Field("Reach", &KeyControl::Reach);
+}
+
+bool KeyControl::WantsToPress() {
+    const bool isNewPress = keys->WasJustAskedFor();
+    return !pointer && (isNewPress || keys->IsContinuous()) && keys->IsAskedFor() && IsReachable(isNewPress);
+}
+
+void KeyControl::FollowKeys(PointerDispatcher& dispatcher, bool presses) {
+    const bool isAskedFor = keys->IsAskedFor();
+    if (pointer && (!isAskedFor || !IsReachable(false))) {
+        dispatcher.Release(*pointer, isAskedFor);
+    }
+    if (!isAskedFor) {
+        return;
+    }
+    const Widget& grip = GripWidget();
+    if (presses) {
+        pointer = dispatcher.Press(KeyFinger, grip.LocalToScreen(grip.Area().Center()));
+    }
+    if (!IsRunning()) {
+        // The press itself hid the control.
+        dispatcher.CancelLater(std::exchange(pointer, nullptr));
+    }
+    if (pointer) {
+        // From where it was pressed, since a stick's grip moves with the drag.
+        const Vector2 pull = grip.LocalToScreen(keys->Direction() * Reach) - grip.LocalToScreen(Vector2::Zero);
+        dispatcher.Move(*pointer, pointer->PressPosition + pull);
+    }
+}
+
+bool KeyControl::SteersTheGame() {
+    return keys->IsContinuous() && IsReachable(false);
+}
+
+void KeyControl::OnContentLoaded() {
+    LookUp();
+}
+
+void KeyControl::OnEnable() {
+    keys = &LookUp();
+    nextReachTest = 0;
+    if (Hint) {
+        Hint->SetText(keys->Hint());
+        Hint->GetObject().SetActive(!Hint->Text().empty());
+    }
+    SystemOf<InterfaceSystem>().KeyControls.push_back(this);
+}
+
+void KeyControl::OnDisable() {
+    InterfaceSystem& system = SystemOf<InterfaceSystem>();
+    system.KeyControls.Remove(this);
+    system.Pointers.CancelLater(std::exchange(pointer, nullptr));
+}
+
+const ControlBinding& KeyControl::LookUp() const {
+    static const ControlBinding NoKeys;
+    const ControlBinding* found = Binding.empty() ? &NoKeys : SystemOf<InputSystem>().Bindings.Controls.Find(Binding);
+    if (!found) {
+        throw Error("no keys are bound to the control \"{}\"", Binding);
+    }
+    return *found;
+}
+
+const Widget& KeyControl::GripWidget() const {
+    return Grip ? *Grip : Widget::Of(GetObject());
+}
+
+bool KeyControl::IsReachable(bool fresh) {
+    if (fresh || Time::FrameCount() >= nextReachTest) {
+        const Widget& grip = GripWidget();
+        const Vector2 pixel = pointer ? pointer->PressPosition : grip.LocalToScreen(grip.Area().Center());
+        isReachable = HitTest::Reaches(pixel, GetObject());
+        nextReachTest = Time::FrameCount() + FramesBetweenReachTests;
+    }
+    return isReachable;
+}
+
+void FreeMouse::OnEnable() {
+    ++SystemOf<InterfaceSystem>().Capture.FreeingPanels;
+}
+
+void FreeMouse::OnDisable() {
+    --SystemOf<InterfaceSystem>().Capture.FreeingPanels;
+}
+
+}  // namespace Engine

@@ -1,0 +1,132 @@
+#include "engine/ui/drawing/WidgetPainter.h"
+
+#include "engine/ui/drawing/ConvexPolygon.h"
+#include "engine/ui/drawing/GlyphAtlas.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr std::size_t IndicesPerTriangle = 3;
+
+/// The triangles of a convex polygon of n corners are the first n - 2 of these.
+constexpr auto FanIndices = [] {
+    std::array<std::uint32_t, IndicesPerTriangle * ConvexPolygon::MostCorners> indices{};
+    for (std::uint32_t triangle = 0; triangle < ConvexPolygon::MostCorners; ++triangle) {
+        indices[IndicesPerTriangle * triangle + 1] = triangle + 1;
+        indices[IndicesPerTriangle * triangle + 2] = triangle + 2;
+    }
+    return indices;
+}();
+
+float FittingRadius(const Rect& area, float radius) {
+    return std::min(radius, 0.5f * std::min(area.width, area.height));
+}
+
+/// The point that lies in `to` as the given one lies in `from`.
+Vector2 Remap(Vector2 point, const Rect& from, const Rect& to) {
+    return {to.x + (point.x - from.x) / from.width * to.width, to.y + (point.y - from.y) / from.height * to.height};
+}
+
+bool IsEmpty(const Rect& area) {
+    return area.width <= 0.0f || area.height <= 0.0f;
+}
+
+}  // namespace
+
+void WidgetPainter::Begin(const WidgetSurface& next) {
+    surface = next;
+    cuts.clear();
+}
+
+template <class Shade>
+void WidgetPainter::Emit(const Rect& area, const Texture& texture, const Ink& ink, Shade shade) {
+    if (IsEmpty(area) || std::max(ink.From.a, ink.To.a) * surface.Tint.a <= 0.0f) {
+        return;
+    }
+    ConvexPolygon polygon = ConvexPolygon::Box(area.Min(), area.Max());
+    for (const HalfPlane& cut : cuts) {
+        polygon.Cut(cut.Normal, cut.Offset);
+    }
+    std::array<PaintVertex, ConvexPolygon::MostCorners> vertices;
+    std::size_t count = 0;
+    for (const Vector2 corner : polygon.Corners()) {
+        PaintVertex& vertex = vertices[count++];
+        vertex.Position = surface.Origin + surface.Right * corner.x + surface.Up * corner.y;
+        const float ramp = Vector2::Dot(ink.Ramp.Normal, corner) + ink.Ramp.Offset;
+        vertex.Color = Color::Lerp(ink.From, ink.To, ramp) * surface.Tint;
+        shade(corner, vertex);
+    }
+    if (count >= IndicesPerTriangle) {
+        painter.Triangles({.Material = surface.Material, .Texture = &texture}, std::span(vertices).first(count),
+                          std::span(FanIndices).first(IndicesPerTriangle * (count - 2)));
+    }
+}
+
+void WidgetPainter::BoxPiece(const Rect& piece, const Rect& area, float radius, float edge, const Ink& ink) {
+    if (IsEmpty(area)) {
+        return;
+    }
+    const Vector4 shape{edge, FittingRadius(area, radius), 0.5f * area.width, 0.5f * area.height};
+    Emit(piece, atlas.Sheet(), ink, [&](Vector2 corner, PaintVertex& vertex) {
+        vertex.Uv = corner - area.Center();
+        vertex.Extra = shape;
+    });
+}
+
+void WidgetPainter::Box(const Rect& area, float radius, const Ink& ink) {
+    BoxPiece(area.Grown(surface.PixelSize), area, radius, 0.0f, ink);
+}
+
+void WidgetPainter::BlurredBox(const Rect& area, float radius, float blur, const Ink& ink) {
+    BoxPiece(area.Grown(surface.PixelSize + 0.5f * blur), area, radius + 0.5f * blur, -blur, ink);
+}
+
+void WidgetPainter::Stroke(const Rect& area, float radius, float width, const Ink& ink) {
+    // Four strips, so that the pixels in the middle of a large panel are not shaded a second time.
+    const Rect outer = area.Grown(surface.PixelSize);
+    const Rect inner = area.Grown(-(FittingRadius(area, radius) + width + surface.PixelSize));
+    if (IsEmpty(inner)) {
+        BoxPiece(outer, area, radius, width, ink);
+        return;
+    }
+    for (const Rect& strip : {Rect::FromCorners(outer.Min(), {outer.Max().x, inner.y}),
+                              Rect::FromCorners({outer.x, inner.Max().y}, outer.Max()),
+                              Rect::FromCorners({outer.x, inner.y}, {inner.x, inner.Max().y}),
+                              Rect::FromCorners({inner.Max().x, inner.y}, {outer.Max().x, inner.Max().y})}) {
+        BoxPiece(strip, area, radius, width, ink);
+    }
+}
+
+void WidgetPainter::Textured(const Texture& texture, const Rect& region, const Rect& area, const Rect& frame,
+                             float radius, const Ink& ink) {
+    // The shader measures in radii, so even a square corner needs one.
+    const float unit = std::max(FittingRadius(frame, radius), 0.25f * surface.PixelSize);
+    const Vector2 halfSize = frame.Size() / (2.0f * unit);
+    Emit(area, texture, ink, [&](Vector2 corner, PaintVertex& vertex) {
+        const Vector2 place = (corner - frame.Center()) / unit;
+        vertex.Uv = Remap(corner, area, region);
+        vertex.Extra = {place.x, place.y, -halfSize.x, halfSize.y};
+    });
+}
+
+void WidgetPainter::Glyph(Typeface face, char32_t character, Vector2 pen, float size, const Ink& ink, float growth,
+                          float blur) {
+    const GlyphAtlas::Glyph glyph = atlas.Find(face, character);
+    const Rect area = Rect::FromCorners(pen + glyph.Area.Min() * size, pen + glyph.Area.Max() * size);
+    if (IsEmpty(area)) {
+        return;
+    }
+    // The field ends at the spread; to reach further would show the glyph's rectangle.
+    constexpr float Reach = GlyphAtlas::Spread - 1.5f;
+    const float texelsPerUnit = glyph.TexelsPerEm / size;
+    const float texelGrowth = std::min(growth * texelsPerUnit, Reach);
+    const float texelBlur = std::min(blur * texelsPerUnit, 2.0f * (Reach - texelGrowth));
+    Emit(area, atlas.Sheet(), ink, [&](Vector2 corner, PaintVertex& vertex) {
+        const Vector2 across = Remap(corner, area, {0.0f, 0.0f, 0.5f, 0.5f});
+        vertex.Uv = Remap(corner, area, glyph.Uv);
+        vertex.Extra = {texelGrowth, texelBlur, 0.0f, across.x + across.y};
+    });
+}
+
+}  // namespace Engine

@@ -14,6 +14,7 @@
 #include "engine/scene/content/Content.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
+#include "engine/text/Fonts.h"
 
 namespace Engine {
 
@@ -43,6 +44,7 @@ void ApplicationOptions::SetSize(std::string_view text) {
 }
 
 Application::Application(const ApplicationOptions& options) {
+    Fonts::Load();
     Screen::SetSize(options.Width, options.Height);
     if (!options.DataFolder.empty()) {
         DataFolder::Open(options.DataFolder);

@@ -40,7 +40,10 @@ TEST(RichText, HidesValidTagsAndShowsEverythingElse) {
         {"<ICON=STAR>", {Fonts::Icon("star")}},
         {"Щит €", U"Щит €"},
         {"cut \xD0", U"cut \uFFFD"},
-        {"\x80" "a\xE2\x82" "b", U"\uFFFDa\uFFFDb"},
+        {"\x80"
+         "a\xE2\x82"
+         "b",
+         U"\uFFFDa\uFFFDb"},
     };
     for (const auto& [text, shown] : cases) {
         EXPECT_TRUE(Shown(text) == shown) << text;
@@ -66,11 +69,8 @@ TEST(RichText, TagsNestAndLinksKeepTheirCase) {
 TEST(TextLayout, BreaksAtBlanksAndOnlyThenInsideWords) {
     const float width = LayOut("mmm mmm").Size.x;
     const std::pair<std::string_view, std::string_view> cases[]{
-        {"mmm mmm", "mmm mmm"},
-        {"mmm mmm mmm", "mmm mmm|mmm"},
-        {"mmm    mmmm", "mmm|mmmm"},
-        {"m\nm", "m|m"},
-        {"mmmmmmmmm", "mmmmmm|mmm"},
+        {"mmm mmm", "mmm mmm"}, {"mmm mmm mmm", "mmm mmm|mmm"}, {"mmm    mmmm", "mmm|mmmm"},
+        {"m\nm", "m|m"},        {"mmmmmmmmm", "mmmmmm|mmm"},
     };
     for (const auto& [text, lines] : cases) {
         EXPECT_EQ(Lines(LayOut(text, {.WrapWidth = width})), lines);
@@ -89,7 +89,9 @@ TEST(DistanceField, MeasuresFromTheOutline) {
     constexpr int Spread = 4;
     const GlyphBitmap square{Side, Side, 0, 0, std::vector<std::uint8_t>(Side * Side, 255)};
     const GlyphBitmap field = ToDistanceField(square, Spread);
-    const auto across = [&](int x) { return field.Values[static_cast<std::size_t>(field.Height / 2 * field.Width + x)]; };
+    const auto across = [&](int x) {
+        return field.Values[static_cast<std::size_t>(field.Height / 2 * field.Width + x)];
+    };
     EXPECT_EQ(field.Left, -Spread);
     EXPECT_EQ(across(field.Width / 2), 255);
     EXPECT_NEAR(across(Spread - 1) + across(Spread), 255, 1);

@@ -1,0 +1,73 @@
+#include "art/mesh/ShapeMesh.h"
+
+#include <glm/matrix.hpp>
+
+#include "art/mesh/BuildShapes.h"
+#include "art/mesh/Palette.h"
+#include "engine/scene/Essentials.h"
+
+namespace Art {
+
+using namespace Engine;
+
+REGISTER_CLASS(ShapeMesh);
+
+namespace {
+
+/// A bone as the mesh is modelled on it.
+struct RestingBone {
+    Engine::Pose Pose;
+    Vector3 Girth = Vector3::One;
+};
+
+RestingBone FindBone(const ShapeMesh& mesh, const std::string& name) {
+    if (!mesh.Skeleton) {
+        throw Error("shapes name the bone \"{}\", but the mesh has no Skeleton", name);
+    }
+    const Ref<Transform> bone = mesh.Skeleton->GetTransform().FindDescendant(name);
+    if (!bone) {
+        throw Error("the skeleton has no bone \"{}\"", name);
+    }
+    const Vector3* girth = mesh.Build.Find(name.substr(0, name.find('.')));
+    return {bone->WorldPose(), girth ? *girth : Vector3::One};
+}
+
+void BindToSkeleton(MeshData& data, const ShapeMesh& mesh) {
+    List<RestingBone> bones;
+    for (MeshBone& bone : data.Bones) {
+        bones.push_back(FindBone(mesh, bone.Name));
+        bone.InverseBind = glm::inverse(ToMatrix(bones.back().Pose));
+    }
+    for (std::size_t index = 0; index < data.Skin.size(); ++index) {
+        const BoneWeights& skin = data.Skin[index];
+        Vector3 position;
+        for (std::size_t slot = 0; slot < skin.Bones.size(); ++slot) {
+            const RestingBone& bone = bones[skin.Bones[slot]];
+            const Vector3 local = bone.Pose.InverseTransformPoint(data.Vertices[index].Position);
+            position += bone.Pose.TransformPoint(Vector3::Scale(local, bone.Girth)) * skin.Weights[slot];
+        }
+        data.Vertices[index].Position = position;
+    }
+}
+
+}  // namespace
+
+void ShapeMesh::Describe(TypeBuilder<ShapeMesh>& type) {
+    type.Inherits<Mesh>();
+    type.Field("Shapes", &ShapeMesh::Shapes);
+    type.Field("Colors", &ShapeMesh::Colors);
+    type.Field("Swatches", &ShapeMesh::Swatches);
+    type.Field("Skeleton", &ShapeMesh::Skeleton);
+    type.Field("Build", &ShapeMesh::Build);
+}
+
+void ShapeMesh::Generate(MeshData& data) const {
+    try {
+        data = BuildShapes(Shapes, {&Palette::Shared(), Colors, Swatches});
+        BindToSkeleton(data, *this);
+    } catch (const Error& error) {
+        throw Error("{}: {}", AssetPath().empty() ? "a mesh written in place" : AssetPath(), error.what());
+    }
+}
+
+}  // namespace Art

@@ -1,0 +1,101 @@
+#include "art/mesh/ShapeMesh.h"
+
+#include "art/mesh/Palette.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Assets.h"
+#include "tests/support/Near.h"
+#include "tests/support/WorldTest.h"
+
+using namespace Art;
+using namespace Engine;
+
+class ShapeMeshTest : public WorldTest {
+protected:
+    static const MeshData& Build(std::string_view fields) {
+        static int made = 0;
+        const std::string path = fmt::format("tests/Mesh{}", ++made);
+        Content::Provide(path, fmt::format(R"({{"class": "ShapeMesh", {}}})", fields));
+        return Assets::Load<ShapeMesh>(path).Data();
+    }
+};
+
+TEST_F(ShapeMeshTest, ShapesLieWhereTheirFieldsSay) {
+    const struct {
+        const char* Shape;
+        Vector3 Min;
+        Vector3 Max;
+    } cases[] = {
+        {R"("Extrude": [[0, 0], [3, 0], [0, 2]], "Axis": "X", "Depth": 1)", {-0.5f, 0, 0}, {0.5f, 2, 3}},
+        {R"("Extrude": [[0, 0], [3, 0], [0, 2]], "Axis": "Z", "Depth": 1)", {0, 0, -0.5f}, {3, 2, 0.5f}},
+        {R"("Loft": [[[0, 0, 0], [2, 4]], [[0, 0, 5], [0, 0]]], "Axis": "Z")", {-1, -2, 0}, {1, 2, 5}},
+        {R"("Box": [2, 2, 2], "Shear": [0, 3], "Taper": [2, 1])", {-2, -1, -1}, {2, 1, 4}},
+        {R"("Box": [2, 2, 2], "At": [5, 0, 7], "Mirror": "XZ")", {-6, -1, -8}, {6, 1, 8}},
+        {R"("Box": [2, 2, 2], "At": [0, 0, 5], "Repeat": 2, "Spin": [0, 90, 0], "Step": [0, 4, 0])",
+         {-1, -1, -1},
+         {6, 5, 6}},
+    };
+    for (const auto& row : cases) {
+        const Bounds bounds = MeasureBounds(Build(fmt::format(R"("Shapes": [{{{}}}])", row.Shape)));
+        EXPECT_TRUE(IsNear(bounds.Min(), row.Min)) << row.Shape;
+        EXPECT_TRUE(IsNear(bounds.Max(), row.Max)) << row.Shape;
+    }
+}
+
+TEST_F(ShapeMeshTest, ExtendingRecoloursUsedPartsAndSwitchesOptionalOnesOn) {
+    Content::Provide("tests/Carts", R"({"class": "ShapeMesh", "assets": {
+        "Part": {"Colors": {"paint": "red", "sign": "none"}, "Shapes": [
+            {"Box": [1, 1, 1], "Color": "paint *0.5"}, {"Box": [1, 1, 1], "Color": "sign"}]},
+        "Plain": {"Shapes": [{"Use": "#Part"}]},
+        "Fancy": {"extends": "#Plain", "Colors": {"paint": "teal", "teal": "teal glow", "sign": "#FFFFFF"}}}})");
+    const MeshData& plain = Assets::Load<ShapeMesh>("tests/Carts#Plain").Data();
+    const MeshData& fancy = Assets::Load<ShapeMesh>("tests/Carts#Fancy").Data();
+
+    EXPECT_EQ(plain.TriangleCount(), 12U);
+    EXPECT_EQ(plain.Vertices[0].Color, PackedColor(Palette::Find("red").Color.Shaded(0.5f)));
+    EXPECT_EQ(fancy.TriangleCount(), 24U);
+    EXPECT_EQ(fancy.Vertices[0].Color, PackedColor(Palette::Find("teal").Color.Shaded(0.5f)));
+    EXPECT_EQ(fancy.Vertices[0].Glow, 255);
+}
+
+TEST_F(ShapeMeshTest, MirroredLimbsHangOnTheOtherSidesBonesAndGrowAboutThem) {
+    Content::Provide("tests/Arms",
+                     R"({"children": {"arm.R": {"position": [3, 0, 0]}, "arm.L": {"position": [-3, 0, 0]}}})");
+    const MeshData& mesh = Build(R"("Skeleton": "@tests/Arms", "Build": {"arm": [2, 1, 1]},
+        "Shapes": [{"Box": [1, 1, 1], "At": [3, 0, 0], "Bone": "arm.R", "Mirror": "X"}])");
+
+    EXPECT_TRUE(IsNear(MeasureBounds(mesh).Max(), {4, 0.5f, 0.5f}));
+    for (std::size_t index = 0; index < mesh.Vertices.size(); ++index) {
+        const MeshBone& bone = mesh.Bones[mesh.Skin[index].Bones[0]];
+        const bool isRight = mesh.Vertices[index].Position.x > 0.0f;
+        EXPECT_EQ(bone.Name, isRight ? "arm.R" : "arm.L");
+        EXPECT_FLOAT_EQ(bone.InverseBind[3].x, isRight ? -3.0f : 3.0f);
+    }
+}
+
+TEST_F(ShapeMeshTest, FaultsAreNamedWithTheirShape) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("Shapes": [{"Box": [1, 1, 1]}, {"At": [0, 1, 0]}])", "shape 2: a shape needs exactly one"},
+        {R"("Shapes": [{"Extrude": [[0, 0], [1, 1]]}])", "Extrude needs at least 3"},
+        {R"("Shapes": [{"Box": [1, 1, 1], "Color": "mauve"}])", "no colour \"mauve\""},
+        {R"("Shapes": [{"Box": [1, 1, 1], "Color": "red shiny"}])", "shiny"},
+        {R"("Colors": {"a": "b", "b": "a"}, "Shapes": [{"Box": [1, 1, 1], "Color": "a"}])", "no colour \"a\""},
+        {R"("Skeleton": "@models/people/Rig", "Shapes": [{"Box": [1, 1, 1], "Bone": "tail"}])", "no bone \"tail\""},
+        {R"("Shapes": [{"Box": [1, 1, 1]}, {"Box": [1, 1, 1], "Bone": "head"}])", "every shape"},
+    };
+    for (const auto& row : cases) {
+        EXPECT_THAT([&] { Build(row.first); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr(row.second)));
+    }
+}
+
+TEST_F(ShapeMeshTest, FiguresPaintBlendAndErase) {
+    Content::Provide("tests/Badge", R"({"class": "ShapeTexture", "Size": [20, 20], "Figures": [
+        {"Circle": 0.9, "Color": "#FF0000"},
+        {"Polygon": [[0, 0], [1, 0], [1, 1], [0, 1]], "Color": "#0000FF80"},
+        {"Box": [0.4, 0.4], "At": [0, -0.5], "Erases": true}]})");
+    const Image& image = Assets::Load<Texture>("tests/Badge").Pixels();
+
+    EXPECT_EQ(image.At(5, 12), PackedColor(255, 0, 0, 255));
+    EXPECT_EQ(image.At(13, 13), PackedColor(127, 0, 128, 255));
+    EXPECT_EQ(image.At(10, 5).a, 0);
+    EXPECT_EQ(image.At(0, 0).a, 0);
+}

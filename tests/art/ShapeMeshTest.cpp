@@ -1,6 +1,10 @@
 #include "art/mesh/ShapeMesh.h"
 
+#include <nlohmann/json.hpp>
+
 #include "art/mesh/Palette.h"
+#include "art/texture/ShapeTexture.h"
+#include "engine/base/Text.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Assets.h"
 #include "tests/support/Near.h"
@@ -98,4 +102,29 @@ TEST_F(ShapeMeshTest, FiguresPaintBlendAndErase) {
     EXPECT_EQ(image.At(13, 13), PackedColor(127, 0, 128, 255));
     EXPECT_EQ(image.At(10, 5).a, 0);
     EXPECT_EQ(image.At(0, 0).a, 0);
+}
+
+// Meshes and textures are made lazily, so loading alone would not show their faults.
+TEST_F(ShapeMeshTest, EveryShippedModelAndPictureCanBeMade) {
+    int made = 0;
+    const auto make = [&made](const std::string& path) {
+        const DataAsset& asset = Assets::Load(path);
+        if (const auto* mesh = dynamic_cast<const ShapeMesh*>(&asset); mesh && !Text::Contains(path, "/parts/")) {
+            EXPECT_NO_THROW(mesh->Data()) << path;
+            ++made;
+        } else if (const auto* texture = dynamic_cast<const ShapeTexture*>(&asset)) {
+            EXPECT_NO_THROW(texture->Pixels()) << path;
+        }
+    };
+    for (const std::string& path : Content::DocumentsIn("models")) {
+        const Json& document = Content::Document(path);
+        if (document.contains("assets")) {
+            for (const auto& entry : document["assets"].items()) {
+                make(fmt::format("{}#{}", path, entry.key()));
+            }
+        } else if (document.contains("class") || document.contains("Shapes") || document.contains("Colors")) {
+            make(path);
+        }
+    }
+    EXPECT_GT(made, 0);
 }

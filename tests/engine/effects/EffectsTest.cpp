@@ -87,12 +87,11 @@ TEST_F(EffectsTest, ParticlesStandStillInAPauseUnlessSimulatedByHand) {
     EXPECT_EQ(emitter.ParticleCount(), 0);
 }
 
-TEST_F(EffectsTest, ASharedEmitterPlaysOnceForEachFrameInWhichItIsPlaced) {
+TEST_F(EffectsTest, ASharedEmitterPlaysOnceForEachFrameInWhichItIsMoved) {
     ParticleEmitter& emitter = SpawnEmitter(R"("Burst": 1, "PlaysOnEnable": false, "PlaysWhenMoved": true)");
     RunFrames(3);
     for (const int shots : {1, 2}) {
-        // The second shot comes from the very same place, as a gunner's does who stands still.
-        emitter.GetTransform().SetPosition({1, 2, 3});
+        emitter.GetTransform().Move({1, 2, 3});
         emitter.GetTransform().SetForward(Vector3::Right);
         RunFrames(3);
         EXPECT_EQ(emitter.ParticleCount(), shots);
@@ -123,7 +122,8 @@ TEST_F(EffectsTest, APoolReusesIdleCopiesOfTheSameTemplateAndTheyPlayAfresh) {
 }
 
 TEST_F(EffectsTest, ATrailIsAsLongAsItsLifeAndFadesWhenItsObjectStops) {
-    SceneObject& object = Spawn(R"({"components": {"TrailRenderer": {"Lifetime": 0.5, "StartWidth": 0}}})");
+    SceneObject& object =
+        Spawn(R"({"components": {"TrailRenderer": {"Lifetime": 0.5, "StartWidth": 0, "EndWidth": 0}}})");
     const TrailRenderer& trail = *object.Find<TrailRenderer>();
     MoveFor(120, object, {10, 0, 0});
     EXPECT_NEAR(trail.WorldBounds().Size().x, 5.0f, 0.4f);

@@ -18,6 +18,11 @@ std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 bool Contains(std::string_view text, std::string_view piece);
 
+/// Whether a byte of UTF-8 is a later part of a character, rather than the start of one.
+constexpr bool ContinuesCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
+}
+
 /// The number that the whole text spells, or none.
 std::optional<long long> ParseInteger(std::string_view text);
 std::optional<double> ParseReal(std::string_view text);

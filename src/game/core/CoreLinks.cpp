@@ -1,0 +1,19 @@
+#include "game/core/CoreLinks.h"
+
+namespace Game {
+
+CoreLinks& CoreLinks::Get() {
+    static CoreLinks links;
+    return links;
+}
+
+Engine::Ref<Engine::Transform> CoreLinks::Hero() {
+    return Get().FindHero ? Get().FindHero() : nullptr;
+}
+
+bool CoreLinks::Register(void (*fill)(CoreLinks& links)) {
+    fill(Get());
+    return true;
+}
+
+}  // namespace Game

@@ -1,0 +1,103 @@
+#include "engine/animation/playback/PoseBinding.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+
+Ref<Transform> FindAnimatedObject(Transform& top, std::string_view path) {
+    if (const Ref<Transform> found = path.empty() ? Ref<Transform>(top) : top.FindChild(path)) {
+        return found;
+    }
+    for (const bool switchedOn : {true, false}) {
+        for (int index = 0; index < top.ChildCount(); ++index) {
+            Transform& child = top.Child(index);
+            if (child.GetObject().IsSwitchedOn() != switchedOn) {
+                continue;
+            }
+            if (const Ref<Transform> found = FindAnimatedObject(child, path)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+PoseBinding::PoseBinding(Transform& top) : top(top) {}
+
+void PoseBinding::Bind(const ClipFrames& frames) {
+    for (const int channel : frames.Channels()) {
+        if (SlotOf(channel) < 0) [[unlikely]] {
+            AddSlot(channel);
+        }
+    }
+}
+
+void PoseBinding::AddSlot(int number) {
+    const ClipChannel& channel = ClipChannel::WithNumber(number);
+    Slot slot{&channel, FindAnimatedObject(top, channel.Path)};
+    if (slot.Target && channel.Kind == ChannelKind::Member) {
+        slot.Member = AnimatedMember(channel.Member, slot.Target->GetObject());
+        slot.Target = slot.Member ? slot.Target : nullptr;
+    }
+    if (slot.Target) {
+        slot.Written = Read(slot);
+    } else {
+        Log::Warning("A clip finds no \"{}\" {} under {}", channel.Path, channel.Member, top.GetObject().Path());
+    }
+    slotOfChannel.resize(std::max<std::size_t>(slotOfChannel.size(), number + 1), -1);
+    slotOfChannel[number] = SlotCount();
+    restValues.push_back(slot.Written);
+    slots.push_back(slot);
+}
+
+Vector4 PoseBinding::Read(const Slot& slot) {
+    switch (slot.Channel->Kind) {
+        case ChannelKind::Position:
+            return ToChannelValue(slot.Target->LocalPosition());
+        case ChannelKind::Rotation:
+            return ToChannelValue(slot.Target->LocalRotation());
+        case ChannelKind::Scale:
+            return ToChannelValue(slot.Target->LocalScale());
+        case ChannelKind::Active:
+            return {slot.Target->GetObject().IsSwitchedOn() ? 1.0f : 0.0f};
+        case ChannelKind::Member:
+            return slot.Member.Get();
+    }
+    return {};
+}
+
+void PoseBinding::Write(std::span<const Vector4> values) {
+    for (std::size_t index = 0; index < values.size(); ++index) {
+        WriteSlot(slots[index], values[index]);
+    }
+}
+
+void PoseBinding::WriteSlot(Slot& slot, Vector4 value) {
+    Transform* target = slot.Target.Get();
+    if (!target) {
+        return;
+    }
+    switch (slot.Channel->Kind) {
+        case ChannelKind::Position:
+            target->SetLocalPosition(AsVector(value));
+            break;
+        case ChannelKind::Rotation:
+            target->SetLocalPose({target->LocalPosition(), AsRotation(value), target->LocalScale()});
+            break;
+        case ChannelKind::Scale:
+            target->SetLocalScale(AsVector(value));
+            break;
+        case ChannelKind::Active:
+            target->GetObject().SetActive(value.x >= 0.5f);
+            break;
+        case ChannelKind::Member:
+            // A setter may be costly, such as one that lays a panel out again.
+            if (slot.Member && std::exchange(slot.Written, value) != value) {
+                slot.Member.Set(value);
+            }
+            break;
+    }
+}
+
+}  // namespace Engine

@@ -9,10 +9,10 @@ using enum HumanBone;
 
 namespace {
 
-constexpr float SpineShare = 0.45f;  ///< of the torso's turn; the chest takes the rest
-constexpr float NeckShare = 0.4f;    ///< of the head's turn
-constexpr float ShrugPerMetre = 36.0f;      ///< degrees that a collar bone rises with a raised hand
-constexpr float ProtractPerMetre = 24.0f;   ///< degrees that it swings after a reaching hand
+constexpr float SpineShare = 0.45f;        ///< of the torso's turn; the chest takes the rest
+constexpr float NeckShare = 0.4f;          ///< of the head's turn
+constexpr float ShrugPerMetre = 36.0f;     ///< degrees that a collar bone rises with a raised hand
+constexpr float ProtractPerMetre = 24.0f;  ///< degrees that it swings after a reaching hand
 constexpr float KneeFollowsFoot = 0.7f;
 constexpr float WidestKneeTurn = 60.0f;
 constexpr float AnkleHeight = 0.09f;
@@ -52,7 +52,9 @@ public:
     }
 
     Quaternion RotationOf(HumanBone bone) const { return rotations[static_cast<int>(bone)]; }
-    Vector3 PositionOf(HumanBone bone) const { return bone == Hips ? body.Hips : Carried(Humanoid::ParentOf(bone), bone); }
+    Vector3 PositionOf(HumanBone bone) const {
+        return bone == Hips ? body.Hips : Carried(Humanoid::ParentOf(bone), bone);
+    }
 
     /// Where the joint would be if the bones between the two were at rest.
     Vector3 Carried(HumanBone by, HumanBone joint) const {
@@ -103,7 +105,8 @@ private:
         const LimbBones& bones = LegBones[side];
         const Quaternion pelvis = RotationOf(Hips);
         const Vector3 hip = PositionOf(bones.Upper);
-        const Vector3 ankle = Vector3::Lerp(hip + pelvis * leg.Reach, leg.Target + AnkleOverSole(leg.Turn), leg.Planted);
+        const Vector3 ankle =
+            Vector3::Lerp(hip + pelvis * leg.Reach, leg.Target + AnkleOverSole(leg.Turn), leg.Planted);
 
         const float footYaw = Math::Clamp(Math::DeltaAngle(body.Pelvis.y, leg.Turn.y), -WidestKneeTurn, WidestKneeTurn);
         const float kneeYaw = SignOfSide(side) * leg.Swivel + footYaw * KneeFollowsFoot * leg.Aligned;
@@ -139,8 +142,10 @@ private:
 BodyPose RestPose() {
     BodyPose body;
     for (const int side : {BodyPose::Left, BodyPose::Right}) {
-        body.Arms[side].Reach = Humanoid::RestPosition(ArmBones[side].End) - Humanoid::RestPosition(ArmBones[side].Upper);
-        body.Legs[side].Reach = Humanoid::RestPosition(LegBones[side].End) - Humanoid::RestPosition(LegBones[side].Upper);
+        body.Arms[side].Reach =
+            Humanoid::RestPosition(ArmBones[side].End) - Humanoid::RestPosition(ArmBones[side].Upper);
+        body.Legs[side].Reach =
+            Humanoid::RestPosition(LegBones[side].End) - Humanoid::RestPosition(LegBones[side].Upper);
     }
     return body;
 }

@@ -10,8 +10,8 @@ class HumanoidClip : public Engine::AnimationClip {
 public:
     static void Describe(Engine::TypeBuilder<HumanoidClip>& type);
 
-    Engine::Ref<PoseBook> Book;       ///< by default "animation/Poses"
-    bool Mirror = false;              ///< swaps left and right in the poses; root motion stays as it is written
+    Engine::Ref<PoseBook> Book;      ///< by default "animation/Poses"
+    bool Mirror = false;             ///< swaps left and right in the poses; root motion stays as it is written
     Engine::List<std::string> Only;  ///< drives only the bones of these names and all below them; empty for all
 
 protected:

@@ -68,9 +68,9 @@ BodyPose PoseTimeline::At(float time) const {
 
     Numbers between;
     for (int index = 0; index < NumberCount; ++index) {
-        between[index] = later->Ease == KeyEase::Smooth
-                             ? Math::Hermite(from[index], leaving[index] * span, to[index], arriving[index] * span, share)
-                             : Math::Lerp(from[index], to[index], Eased(later->Ease, share));
+        between[index] = later->Ease == KeyEase::Smooth ? Math::Hermite(from[index], leaving[index] * span, to[index],
+                                                                        arriving[index] * span, share)
+                                                        : Math::Lerp(from[index], to[index], Eased(later->Ease, share));
     }
     return std::bit_cast<BodyPose>(between);
 }

@@ -123,8 +123,7 @@ Animator::Performance* Animator::Performing() const {
                                              belongings->Edits);
         }
     } else {
-        performance->Layers.emplace_back(LoneClipLayer(), 0, performance->Parameters, belongings->Edits);
-        performance->Layers[0].Request(LoneClipLayer().States[0], Clip, std::nullopt, 0.0f);
+        performance->Layers.emplace_back(LoneClipLayer(), 0, performance->Parameters, belongings->Edits, Clip);
     }
     return performance.get();
 }

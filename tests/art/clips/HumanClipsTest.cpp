@@ -75,8 +75,8 @@ TEST_F(HumanClipsTest, EveryBlowReachesAMetreAheadInsideItsDamageWindow) {
             const Vector3 leftFist = animator.Bone(LeftHand)->TransformPoint({0, -0.1f, 0});
             const Vector3 rightFist = animator.Bone(RightHand)->TransformPoint({0, -0.1f, 0});
             if (seconds >= clip->Length / 5.0f) {
-                farthest = std::max({farthest, weaponTip.z, leftFist.z, rightFist.z, PositionOf(LeftToe).z,
-                                     PositionOf(RightToe).z});
+                farthest = std::max(
+                    {farthest, weaponTip.z, leftFist.z, rightFist.z, PositionOf(LeftToe).z, PositionOf(RightToe).z});
             }
         });
         EXPECT_GT(farthest, 0.95f) << clip->AssetName();
@@ -85,7 +85,8 @@ TEST_F(HumanClipsTest, EveryBlowReachesAMetreAheadInsideItsDamageWindow) {
 
 TEST_F(HumanClipsTest, NoBoneFlipsFromOneFrameToTheNext) {
     constexpr float WidestTurnInAFrame = 60.0f;
-    for (const std::string_view library : {"Locomotion", "Air", "Climbing", "Rope", "Fallen", "Melee", "Guns", "Vehicles"}) {
+    for (const std::string_view library :
+         {"Locomotion", "Air", "Climbing", "Rope", "Fallen", "Melee", "Guns", "Vehicles"}) {
         for (const Ref<AnimationClip>& clip : ClipsIn(library)) {
             std::array<Quaternion, Humanoid::BoneCount> before;
             ForEachFrame(*clip, [&](float seconds) {

@@ -116,7 +116,8 @@ TEST_F(HumanGraphsTest, UpperLayersStrikeOnlyOnExactValuesAndPutTheGunDownOnAWal
 
 TEST_F(HumanGraphsTest, GettingUpStartsOnTheGroundAtOnceAndAgainAfterASecondFall) {
     Begin("GetUp");
-    for (const auto& [side, bellyUp] : {std::pair("GetUpFromBack", 1.0f), {"GetUpFromBack", 1.0f}, {"GetUpFromChest", -1.0f}}) {
+    for (const auto& [side, bellyUp] :
+         {std::pair("GetUpFromBack", 1.0f), {"GetUpFromBack", 1.0f}, {"GetUpFromChest", -1.0f}}) {
         animator.SetBool(side, true);
         RunFrames(1);
         EXPECT_LT(PositionOf(HumanBone::Head).y, 0.3f);

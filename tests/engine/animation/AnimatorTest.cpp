@@ -88,7 +88,9 @@ protected:
     }
 
     static float ArmHeight(Animator& animator) { return Part(animator, "Arm").LocalPosition().y; }
-    static List<std::string> Heard(Animator& animator) { return std::exchange(animator.Find<ClipListener>()->Heard, {}); }
+    static List<std::string> Heard(Animator& animator) {
+        return std::exchange(animator.Find<ClipListener>()->Heard, {});
+    }
 };
 
 TEST_F(AnimatorTest, FadesBetweenStatesAndTurnsBackHalfwayWithoutAJump) {

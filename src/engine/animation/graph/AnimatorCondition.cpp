@@ -1,7 +1,7 @@
 #include "engine/animation/graph/AnimatorCondition.h"
 
-#include "engine/base/Text.h"
 #include "engine/animation/graph/ReadFromText.h"
+#include "engine/base/Text.h"
 
 namespace Engine {
 

@@ -33,9 +33,9 @@ public:
 
 private:
     std::vector<Parameter> parameters;
-    std::vector<float> lags;       ///< seconds, one for each parameter
-    std::vector<int> lagging;      ///< the parameters whose lag is not zero
-    std::vector<short> indexOf;    ///< by the number of a name; -1 for none
+    std::vector<float> lags;     ///< seconds, one for each parameter
+    std::vector<int> lagging;    ///< the parameters whose lag is not zero
+    std::vector<short> indexOf;  ///< by the number of a name; -1 for none
 };
 
 /// Closes the gap by the share that a lag of `lagSeconds` closes in `seconds`, and arrives exactly in the end.

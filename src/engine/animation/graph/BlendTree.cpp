@@ -54,7 +54,8 @@ void BlendTree::Weigh(const AnimatorParameters& parameters, WeightedClip share, 
     constexpr float Negligible = 1e-3f;
     const float value = parameters[By].Smoothed;
     Weights weights = AndBy.IsEmpty() ? WeighAlongLine(value) : WeighOnPlane({value, parameters[AndBy].Smoothed});
-    std::ranges::replace_if(weights, [](float weight) { return weight < Negligible; }, 0.0f);
+    std::ranges::replace_if(
+        weights, [](float weight) { return weight < Negligible; }, 0.0f);
     const float total = std::accumulate(weights.begin(), weights.end(), 0.0f);
     for (int index = 0; index < Children.Count(); ++index) {
         if (weights[index] > 0.0f) {

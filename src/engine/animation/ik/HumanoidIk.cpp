@@ -64,7 +64,8 @@ HumanoidIk::Look HumanoidIk::WantedLook(const IkGoals& goals) const {
     const float widest = 180.0f * (1.0f - Math::Clamp01(weights.Clamp));
     const float steepest = std::min(widest, SteepestLook);
     const float interest = Math::Clamp01(weights.Weight) * Math::InverseLerp(180.0f, LosesInterestFrom, std::abs(yaw));
-    const Vector2 angles = Vector2{Math::Clamp(yaw, -widest, widest), Math::Clamp(pitch, -steepest, steepest)} * interest;
+    const Vector2 angles =
+        Vector2{Math::Clamp(yaw, -widest, widest), Math::Clamp(pitch, -steepest, steepest)} * interest;
 
     const float body = Math::Clamp01(weights.Body);
     const float head = Math::Clamp(weights.Head, body, 1.0f);

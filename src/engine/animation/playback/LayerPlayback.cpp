@@ -15,9 +15,11 @@ Ref<AnimatorMotion> MotionFor(const AnimatorState& state, const AnimatorParamete
 }  // namespace
 
 LayerPlayback::LayerPlayback(const AnimatorLayer& layer, int index, const AnimatorParameters& parameters,
-                             const ClipEdits& edits)
+                             const ClipEdits& edits, Ref<AnimatorMotion> firstMotion)
     : layer(&layer), index(index), maskLift(layer.Mask.empty() ? 1.0f : 0.0f) {
-    StatePlayback& first = playing.emplace_back(layer.States[0], MotionFor(layer.States[0], parameters), std::nullopt);
+    const AnimatorState& state = layer.States[0];
+    StatePlayback& first =
+        playing.emplace_back(state, firstMotion ? firstMotion : MotionFor(state, parameters), std::nullopt);
     first.Weight = 1.0f;
     first.PreviousWeight = 1.0f;
     first.Weigh(parameters, edits);

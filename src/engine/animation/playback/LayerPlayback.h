@@ -20,7 +20,9 @@ struct AnimatorNews {
 /// One layer's state machine at work: the current state, and those that it is still fading from.
 class LayerPlayback {
 public:
-    LayerPlayback(const AnimatorLayer& layer, int index, const AnimatorParameters& parameters, const ClipEdits& edits);
+    /// It begins in the first state, with `firstMotion` in place of that state's own if one is given.
+    LayerPlayback(const AnimatorLayer& layer, int index, const AnimatorParameters& parameters, const ClipEdits& edits,
+                  Ref<AnimatorMotion> firstMotion = nullptr);
 
     const AnimatorLayer& Layer() const { return *layer; }
 

@@ -45,13 +45,10 @@ void PointerType::Store(void* pointer, const Value& record) const {
         StoreTarget(pointer, nullptr);
         return;
     }
-    const ClassType* type = &record.ValueType->As<ClassType>();
-    if (!type->IsA(*Target)) {
-        throw Error("a {} is not described as a {}", type->Name, Target->Name);
-    }
-    void* address = record.Address;
-    for (; type != Target; type = type->Description().Base) {
-        address = Shifted(address, type->Description().BaseOffset);
+    const auto& type = record.ValueType->As<ClassType>();
+    void* address = type.Upcast(record.Address, *Target);
+    if (!address) {
+        throw Error("a {} is not described as a {}", type.Name, Target->Name);
     }
     StoreTarget(pointer, std::shared_ptr<void>(record.Storage, address));
 }
@@ -137,6 +134,13 @@ const Method* ClassType::FindMethod(std::string_view name, int parameterCount) c
         return each.Name == name && (parameterCount < 0 || each.Parameters.Count() == parameterCount);
     });
     return found == methods.rend() ? nullptr : &*found;
+}
+
+void* ClassType::Upcast(void* self, const ClassType& base) const {
+    if (this == &base) {
+        return self;
+    }
+    return Description().Base ? Description().Base->Upcast(Shifted(self, Description().BaseOffset), base) : nullptr;
 }
 
 bool ClassType::IsA(const ClassType& other) const {

@@ -185,6 +185,9 @@ public:
 
     bool IsA(const ClassType& other) const;
 
+    /// The address of the given base inside an instance of this class; null when it is not a base.
+    void* Upcast(void* self, const ClassType& base) const;
+
     /// Completes a class's type and makes it known to `ClassWithIdentity`. The result lives for the process.
     static const ClassType& Publish(ClassType type);
 

@@ -101,6 +101,7 @@ void Lifecycle::Refresh(Component& component) {
     Component::Life& life = component.life;
     if (component.GetObject().isActive && !life.IsCreated && !life.IsDestroyed) {
         life.IsCreated = true;
+        createdClasses.insert(&component.Class());
         Hooks::Guard(component, "OnCreate", [&] { component.OnCreate(); });
     }
     SetRunning(component, life.IsCreated && life.IsEnabled && !life.IsDestroyed && component.GetObject().isActive);

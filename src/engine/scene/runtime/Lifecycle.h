@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <unordered_set>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/System.h"
@@ -32,6 +33,9 @@ public:
     /// Each runs the hooks that bring its argument into line with the switches.
     void Refresh(SceneObject& object);
     void Refresh(Component& component);
+
+    /// The classes of which a component has been through its creation.
+    const std::unordered_set<const ClassType*>& CreatedClasses() const { return createdClasses; }
 
     void NoteMoved(const Transform& top);
 
@@ -70,6 +74,7 @@ private:
     std::array<HookList, 4> hookLists;
     List<Waiting> waiting;  ///< a stack, since one activation may cause another
     List<Doom> dooms;
+    std::unordered_set<const ClassType*> createdClasses;
     SceneObject* worldAnchor;
     SceneObject* keepAliveAnchor;
     SceneObject* templateAnchor;

@@ -1,0 +1,124 @@
+#include "tools/drive/Measurements.h"
+
+#include <sys/resource.h>
+
+#include <numeric>
+
+#include "engine/scene/SceneObject.h"
+#include "tools/drive/Progress.h"
+
+using namespace Engine;
+
+namespace Drive {
+
+namespace {
+
+constexpr double MillisecondsPerSecond = 1000.0;
+
+double SecondsSince(Measurements::Clock::time_point start) {
+    return std::chrono::duration<double>(Measurements::Clock::now() - start).count();
+}
+
+double Sum(const List<double>& values) {
+    return std::accumulate(values.begin(), values.end(), 0.0);
+}
+
+double MeanOf(double total, const List<double>& frames) {
+    return total / std::max(frames.Count(), 1);
+}
+
+Json Milliseconds(List<double> seconds) {
+    std::ranges::sort(seconds);
+    const auto percentile = [&](int percent) {
+        return seconds.empty() ? 0.0 : seconds[(seconds.Count() - 1LL) * percent / 100] * MillisecondsPerSecond;
+    };
+    return {{"mean", MeanOf(Sum(seconds), seconds) * MillisecondsPerSecond}, {"p99", percentile(99)}, {"max", percentile(100)}};
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+int LiveObjectCount() {
+    int count = 0;
+    VisitScenes([&](SceneObject&) { return ++count > 0; });
+    return count;
+}
+
+std::string StateHash() {
+    std::string state;
+    VisitScenes([&](SceneObject& object) {
+        if (object.IsActive()) {
+            const Pose& pose = object.GetTransform().WorldPose();
+            state.append(object.Name()).append(reinterpret_cast<const char*>(&pose), sizeof pose);
+        }
+        return object.IsActive();
+    });
+    return fmt::format("{:016x}", std::hash<std::string>()(state));
+}
+
+std::set<std::string> RegisteredComponentClasses() {
+    std::set<std::string> names;
+    for (const ClassType* type : ClassRegistry::All()) {
+        if (type->MakeObject && type->IsA(TypeOf<Component>()) && type != &TypeOf<Transform>()) {
+            names.insert(ReportedName(*type));
+        }
+    }
+    return names;
+}
+
+}  // namespace
+
+std::string ReportedName(const ClassType& type) {
+    static const List<const ClassType*> all = ClassRegistry::All();
+    return std::ranges::count(all, type.Name, &ClassType::Name) > 1 ? type.FullName : type.Name;
+}
+
+void Measurements::Restart() {
+    simulationSeconds.clear();
+    drawSeconds.clear();
+    triangles = 0.0;
+    drawCalls = 0.0;
+    secondsSpentBefore = World::Current().SecondsSpent();
+}
+
+void Measurements::TimeFrame(Application& application, bool isDrawn) {
+    const Clock::time_point start = Clock::now();
+    application.RunFrame(World::FrameSeconds, isDrawn);
+    simulationSeconds.push_back(SecondsSince(start) - World::Current().LastDrawSeconds());
+    if (isDrawn) {
+        drawSeconds.push_back(World::Current().LastDrawSeconds());
+        triangles += application.LastDrawCounts().Triangles;
+        drawCalls += application.LastDrawCounts().DrawCalls;
+    }
+}
+
+void Measurements::NoteLoad(Clock::time_point start) {
+    loadSeconds = SecondsSince(start);
+}
+
+Json Measurements::Report(const Progress& progress) const {
+    Json bySystem = Json::object();
+    for (const auto& [name, seconds] : World::Current().SecondsSpent()) {
+        const double* before = secondsSpentBefore.Find(name);
+        bySystem[name] = MeanOf(seconds - (before ? *before : 0.0), simulationSeconds) * MillisecondsPerSecond;
+    }
+    return {{"frames", simulationSeconds.Count()},
+            {"wall_seconds", Sum(simulationSeconds) + Sum(drawSeconds)},
+            {"load_seconds", loadSeconds},
+            {"sim_ms", Milliseconds(simulationSeconds)},
+            {"draw_ms", Milliseconds(drawSeconds)},
+            {"sim_ms_by_system", bySystem},
+            {"triangles", MeanOf(triangles, drawSeconds)},
+            {"draw_calls", MeanOf(drawCalls, drawSeconds)},
+            {"peak_rss_mb", PeakMegabytes()},
+            {"live_objects", LiveObjectCount()},
+            {"errors", progress.Errors.size()},
+            {"state_hash", StateHash()},
+            {"classes_registered", RegisteredComponentClasses()},
+            {"classes_created", progress.ClassesCreated}};
+}
+
+}  // namespace Drive

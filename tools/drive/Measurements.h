@@ -1,0 +1,39 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "engine/loop/Application.h"
+#include "engine/reflection/Type.h"
+
+namespace Drive {
+
+struct Progress;
+
+/// The figures of the report.
+class Measurements {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    /// Forgets the frames so far.
+    void Restart();
+
+    void TimeFrame(Engine::Application& application, bool isDrawn);
+    void NoteLoad(Clock::time_point start);
+
+    /// Reads the world too, so the application must still exist.
+    Engine::Json Report(const Progress& progress) const;
+
+private:
+    Engine::List<double> simulationSeconds;
+    Engine::List<double> drawSeconds;
+    Engine::OrderedMap<std::string, double> secondsSpentBefore;
+    double triangles = 0.0;
+    double drawCalls = 0.0;
+    double loadSeconds = 0.0;
+};
+
+/// A class's short name, or its full one where short names clash.
+std::string ReportedName(const Engine::ClassType& type);
+
+}  // namespace Drive

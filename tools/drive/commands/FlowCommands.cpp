@@ -1,0 +1,50 @@
+#include "engine/base/WallClock.h"
+#include "tools/drive/Command.h"
+#include "tools/drive/Session.h"
+
+using namespace Engine;
+
+namespace Drive {
+
+namespace {
+
+void Start(Session& session, const Arguments& words) {
+    const Measurements::Clock::time_point start = Measurements::Clock::now();
+    session.App().Start(words.empty() ? "" : words[0]);
+    session.RunFrames(1);
+    session.Figures().NoteLoad(start);
+}
+
+void Restart(Session& session, const Arguments& words) {
+    session.EndProcess(words.empty() ? Session::Ending::Restart : Session::Ending::Kill);
+}
+
+bool IsNothingOrKill(const Arguments& words) {
+    return words.empty() || words[0] == "kill";
+}
+
+void WaitSeconds(Session& session, const Arguments& words) {
+    session.RunFor(ToNumber(words[0]));
+}
+
+void AddHours(Session&, const Arguments& words) {
+    WallClock::Advance(TimeSpan::FromHours(ToNumber(words[0])));
+}
+
+void AllowError(Session& session, const Arguments& words) {
+    session.Carried().AllowedErrors.push_back(words[0]);
+}
+
+}  // namespace
+
+DRIVE_COMMAND("start [SCENE]", 0, 1, Start);
+DRIVE_COMMAND("restart [kill]", 0, 1, Restart, IsNothingOrKill);
+DRIVE_COMMAND("wait SECONDS", 1, 1, WaitSeconds, AreNumbers);
+DRIVE_COMMAND("clock HOURS", 1, 1, AddHours, AreNumbers);
+DRIVE_COMMAND("allow-error TEXT", 1, 1, AllowError);
+DRIVE_COMMAND("pause", 0, 0, [](Session& session, const Arguments&) { session.App().Pause(); });
+DRIVE_COMMAND("resume", 0, 0, [](Session& session, const Arguments&) { session.App().Resume(); });
+DRIVE_COMMAND("quit", 0, 0, [](Session& session, const Arguments&) { session.App().Quit(); });
+DRIVE_COMMAND("measure", 0, 0, [](Session& session, const Arguments&) { session.Figures().Restart(); });
+
+}  // namespace Drive

@@ -1,0 +1,118 @@
+#include "engine/base/Text.h"
+#include "tools/drive/Command.h"
+#include "tools/drive/Operand.h"
+#include "tools/drive/Session.h"
+#include "tools/drive/ValuePath.h"
+
+using namespace Engine;
+
+namespace Drive {
+
+namespace {
+
+/// A word, and the "+ N" or "- N" that may follow it.
+struct Term {
+    std::string Word;
+    std::string Offset;
+};
+
+struct Expectation {
+    Term Left;
+    std::string Comparison;
+    Term Right;
+    float WithinSeconds = 0.0f;
+};
+
+Term TakeTerm(std::span<const std::string>& words) {
+    const bool hasOffset = words.size() >= 3 && (words[1] == "+" || words[1] == "-") && AreNumbers({words[2]});
+    Term term{words[0], hasOffset ? (words[1] == "-" ? "-" : "") + words[2] : ""};
+    words = words.subspan(hasOffset ? 3 : 1);
+    return term;
+}
+
+std::optional<Expectation> ParseExpectation(std::span<const std::string> words) {
+    Expectation expectation{TakeTerm(words)};
+    if (words.size() < 2 || !IsComparison(words[0])) {
+        return std::nullopt;
+    }
+    expectation.Comparison = words[0];
+    words = words.subspan(1);
+    expectation.Right = TakeTerm(words);
+    const bool hasLimit = words.size() == 2 && words[0] == "within" && AreNumbers({words[1]});
+    expectation.WithinSeconds = hasLimit ? ToNumber(words[1]) : 0.0f;
+    return hasLimit || words.empty() ? std::optional(expectation) : std::nullopt;
+}
+
+Json WithOffset(const Json& operand, const Term& term) {
+    if (term.Offset.empty()) {
+        return operand;
+    }
+    const Json offset = Evaluate(term.Offset, {});
+    if (!operand.is_number() || !offset.is_number()) {
+        throw Error("{} is {}, to which {} cannot be added", term.Word, ToText(operand), term.Offset);
+    }
+    const bool isWhole = operand.is_number_integer() && offset.is_number_integer();
+    return isWhole ? Json(operand.get<long long>() + offset.get<long long>()) : Json(operand.get<double>() + offset.get<double>());
+}
+
+/// Empty when the expectation holds. A path that leads nowhere is a failure too, since it may yet come to exist.
+std::string FailureOf(const Expectation& expectation, const Json& variables) {
+    try {
+        const Json left = WithOffset(EvaluateStrictly(expectation.Left.Word, variables), expectation.Left);
+        const Json right = WithOffset(Evaluate(expectation.Right.Word, variables), expectation.Right);
+        const bool holds = Compare(left, expectation.Comparison, right);
+        return holds ? "" : fmt::format("found {} against {}", ToText(left), ToText(right));
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
+void Expect(Session& session, const Arguments& words) {
+    const Expectation expectation = ParseExpectation(words).value();
+    for (long framesLeft = std::lround(expectation.WithinSeconds / World::FrameSeconds);; --framesLeft) {
+        const std::string failure = FailureOf(expectation, session.Carried().Variables);
+        if (failure.empty()) {
+            return;
+        }
+        if (framesLeft <= 0) {
+            throw Error("expected {}, but {}", Text::Join(words, " "), failure);
+        }
+        session.RunFrames(1);
+    }
+}
+
+void Set(Session& session, const Arguments& words) {
+    ValuePath(words[0]).Change([&](const Value& target) { Store(words[1], session.Carried().Variables, target); });
+}
+
+void Call(Session& session, const Arguments& words) {
+    const Value result = ValuePath(words[0]).Call(words.Count() - 1, [&](int index, const Type& type) {
+        Value argument = Value::New(type);
+        Store(words[index + 1], session.Carried().Variables, argument);
+        return argument;
+    });
+    session.Carried().Variables["result"] = ToOperand(result);
+}
+
+void Let(Session& session, const Arguments& words) {
+    session.Carried().Variables[words[0]] = EvaluateStrictly(words[1], session.Carried().Variables);
+}
+
+void Print(Session& session, const Arguments& words) {
+    fmt::print("{} = {}\n", words[0], ToText(EvaluateStrictly(words[0], session.Carried().Variables)));
+    std::fflush(stdout);
+}
+
+bool IsExpectation(const Arguments& words) {
+    return ParseExpectation(words).has_value();
+}
+
+}  // namespace
+
+DRIVE_COMMAND("set VALUE_PATH VALUE", 2, 2, Set);
+DRIVE_COMMAND("call VALUE_PATH ARGS...", 1, Command::AnyNumber, Call);
+DRIVE_COMMAND("let NAME VALUE_PATH", 2, 2, Let);
+DRIVE_COMMAND("print VALUE_PATH", 1, 1, Print);
+DRIVE_COMMAND("expect A OP B [within SECONDS]", 3, 9, Expect, IsExpectation);
+
+}  // namespace Drive

@@ -33,4 +33,4 @@ bool AreNumbers(const Arguments& words);
 
 /// Adds a command from any source of the driver: `DRIVE_COMMAND("wait SECONDS", 1, 1, Wait, AreNumbers);`
 #define DRIVE_COMMAND(...) \
-    [[maybe_unused]] static const bool ENGINE_JOIN(isCommand, __LINE__) = ::Drive::AddCommand({__VA_ARGS__})
+    [[maybe_unused]] static const bool ENGINE_JOIN(isCommand, __COUNTER__) = ::Drive::AddCommand({__VA_ARGS__})

@@ -11,6 +11,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/content/Content.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
@@ -66,6 +67,10 @@ Application::~Application() {
 }
 
 void Application::Start(std::string_view scene) {
+    const bool hasManagers = Content::Document("config/Application").contains("KeepAlive");
+    if (!std::exchange(hasStarted, true) && !scene.empty() && hasManagers) {
+        Instantiate(Template::Load(Setting("KeepAlive"))).KeepAlive();
+    }
     Scenes::LoadNow(scene.empty() ? Setting("FirstScene") : std::string(scene));
 }
 

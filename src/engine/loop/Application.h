@@ -36,7 +36,8 @@ public:
 
     World& GetWorld() { return *world; }
 
-    /// Loads a scene; with no name, the first one.
+    /// Loads a scene; with no name, the first one. A start that skips the first scene would miss the managers that
+    /// it brings, so it gets the template that the settings name as "KeepAlive".
     void Start(std::string_view scene = {});
 
     void RunFrame(double realSeconds, bool isDrawn);
@@ -63,6 +64,7 @@ private:
     std::shared_ptr<Window> window;
     std::unique_ptr<World> world;
     bool ownsDataFolder = false;
+    bool hasStarted = false;
     bool isPaused = false;
     bool hasQuit = false;
 };

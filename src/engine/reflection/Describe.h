@@ -175,5 +175,5 @@ private:
 
 /// Lets content, stored texts and scripts name the class. Stands once, at namespace level in the class's source.
 #define REGISTER_CLASS(...)                                                  \
-    [[maybe_unused]] static const bool ENGINE_JOIN(isRegistered, __LINE__) = \
+    [[maybe_unused]] static const bool ENGINE_JOIN(isRegistered, __COUNTER__) = \
         ::Engine::ClassRegistry::Add(::Engine::TypeOf<__VA_ARGS__>())

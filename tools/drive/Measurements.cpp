@@ -32,7 +32,9 @@ Json Milliseconds(List<double> seconds) {
     const auto percentile = [&](int percent) {
         return seconds.empty() ? 0.0 : seconds[(seconds.Count() - 1LL) * percent / 100] * MillisecondsPerSecond;
     };
-    return {{"mean", MeanOf(Sum(seconds), seconds) * MillisecondsPerSecond}, {"p99", percentile(99)}, {"max", percentile(100)}};
+    return {{"mean", MeanOf(Sum(seconds), seconds) * MillisecondsPerSecond},
+            {"p99", percentile(99)},
+            {"max", percentile(100)}};
 }
 
 double PeakMegabytes() {

@@ -70,7 +70,8 @@ std::optional<Json> TryEvaluate(const std::string& word, const Json& variables) 
 template <class Base>
 Base* Upcast(const Value& value) {
     const bool isClass = value && value.ValueType->Kind == TypeKind::Class;
-    return static_cast<Base*>(isClass ? value.ValueType->As<ClassType>().Upcast(value.Address, TypeOf<Base>()) : nullptr);
+    return static_cast<Base*>(isClass ? value.ValueType->As<ClassType>().Upcast(value.Address, TypeOf<Base>())
+                                      : nullptr);
 }
 
 /// The object that a value is, or that it is a component of.
@@ -117,7 +118,8 @@ Object* FindReferent(const std::string& word, const RefType& type) {
         throw Error("\"{}\" is not an object or a component", word);
     }
     const List<Ref<Component>> components = object->FindAll<Component>();
-    const Ref<Component>* fitting = components.FindIf([&](const Ref<Component>& each) { return type.Cast(each.Get()); });
+    const Ref<Component>* fitting =
+        components.FindIf([&](const Ref<Component>& each) { return type.Cast(each.Get()); });
     return fitting ? fitting->GetAsObject() : object.GetAsObject();
 }
 

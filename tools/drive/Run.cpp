@@ -110,7 +110,8 @@ ExitCode RunScript(const Script& script, Options options) {
     }
     const fs::path handOver = scratch / "progress.json";
     // Staying in one process where that is possible keeps debuggers and profilers simple.
-    const bool restarts = script.Lines.FindIf([](const ScriptLine& line) { return line.Action == FindCommand("restart"); });
+    const bool restarts =
+        script.Lines.FindIf([](const ScriptLine& line) { return line.Action == FindCommand("restart"); });
     return restarts ? RunAcrossRestarts(script, options, handOver) : RunProcess(script, options, {}, handOver);
 }
 

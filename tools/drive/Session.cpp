@@ -33,7 +33,9 @@ std::vector<std::string> RoutineErrors() {
 }  // namespace
 
 Session::Session(Options options, Progress progress)
-    : options(std::move(options)), progress(std::move(progress)), errorListener([this](Log::Level level, std::string_view text) {
+    : options(std::move(options)),
+      progress(std::move(progress)),
+      errorListener([this](Log::Level level, std::string_view text) {
           if (level == Log::Level::Error) {
               NoteError(text);
           }

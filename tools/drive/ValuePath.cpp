@@ -29,7 +29,8 @@ Value Followed(const Value& value) {
     }
     if (type.Kind == TypeKind::Optional) {
         const auto& optional = type.As<ListType>();
-        return optional.Count(value.Address) > 0 ? Value{optional.Element, optional.At(value.Address, 0), value.Storage} : Value{};
+        return optional.Count(value.Address) > 0 ? Value{optional.Element, optional.At(value.Address, 0), value.Storage}
+                                                 : Value{};
     }
     return value;
 }
@@ -119,7 +120,8 @@ Value Step(const Value& holder, const std::string& step) {
     return next;
 }
 
-void ChangeBelow(const Value& holder, std::span<const std::string> steps, const std::function<void(const Value&)>& change) {
+void ChangeBelow(const Value& holder, std::span<const std::string> steps,
+                 const std::function<void(const Value&)>& change) {
     const Value value = Step(holder, steps.front());
     const bool isLast = steps.size() == 1;
     isLast ? change(value) : ChangeBelow(Followed(value), steps.subspan(1), change);

@@ -23,7 +23,8 @@ public:
     void Change(const std::function<void(const Engine::Value&)>& change) const;
 
     /// Takes the last step as a method's name, and has `makeArgument` supply each of its arguments.
-    Engine::Value Call(int argumentCount, const std::function<Engine::Value(int, const Engine::Type&)>& makeArgument) const;
+    Engine::Value Call(int argumentCount,
+                       const std::function<Engine::Value(int, const Engine::Type&)>& makeArgument) const;
 
 private:
     Engine::Value Root() const;

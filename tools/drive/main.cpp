@@ -9,7 +9,8 @@ int main(int argumentCount, char** arguments) {
 
     CLI::App commandLine("Runs Street Brawl from a script, with no display or sound card, as fast as it can.");
     commandLine.add_option("SCRIPT", scriptFile, "The play script")->required();
-    commandLine.add_option("--data-dir", options.Application.DataFolder, "Saves and settings; by default a fresh folder");
+    commandLine.add_option("--data-dir", options.Application.DataFolder,
+                           "Saves and settings; by default a fresh folder");
     commandLine.add_option("--seed", options.Application.Seed, "Seed of the random source")->capture_default_str();
     commandLine.add_option("--size", size, "Screen size, WxH")->capture_default_str();
     commandLine.add_flag("--draw", options.DrawsEveryFrame, "Draw every frame, not only screenshots");

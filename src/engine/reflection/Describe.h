@@ -174,6 +174,6 @@ private:
 #define ENGINE_JOIN(first, second) ENGINE_JOIN_EXPANDED(first, second)
 
 /// Lets content, stored texts and scripts name the class. Stands once, at namespace level in the class's source.
-#define REGISTER_CLASS(...)                                                  \
+#define REGISTER_CLASS(...)                                                     \
     [[maybe_unused]] static const bool ENGINE_JOIN(isRegistered, __COUNTER__) = \
         ::Engine::ClassRegistry::Add(::Engine::TypeOf<__VA_ARGS__>())

@@ -52,7 +52,8 @@ Json WithOffset(const Json& operand, const Term& term) {
         throw Error("{} is {}, to which {} cannot be added", term.Word, ToText(operand), term.Offset);
     }
     const bool isWhole = operand.is_number_integer() && offset.is_number_integer();
-    return isWhole ? Json(operand.get<long long>() + offset.get<long long>()) : Json(operand.get<double>() + offset.get<double>());
+    return isWhole ? Json(operand.get<long long>() + offset.get<long long>())
+                   : Json(operand.get<double>() + offset.get<double>());
 }
 
 /// Empty when the expectation holds. A path that leads nowhere is a failure too, since it may yet come to exist.

@@ -13,7 +13,7 @@ class Cape final : public Component {
 public:
     static void Describe(TypeBuilder<Cape>& type);
 
-    float LiftSpeed = 3.5f;      ///< metres a second at which it streams out half way
+    float LiftSpeed = 4.2f;      ///< metres a second at which it streams out half way
     float HighestLift = 130.0f;  ///< degrees from hanging
     float WidestSway = 35.0f;    ///< degrees to either side
     float Lag = 0.06f;           ///< seconds by which each bone trails the one before it

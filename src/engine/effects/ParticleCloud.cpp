@@ -29,6 +29,14 @@ std::pair<Vector3, Vector3> HalfAxes(const ParticleState& particle, const Partic
     return {plane * Vector3{cosine, sine, 0.0f}, plane * Vector3{-sine, cosine, 0.0f}};
 }
 
+/// A puff is drawn where the front of a ball of its size would be, and smaller to match. It then covers the same
+/// pixels, but the ground does not cut a straight edge into it.
+float ShareOfDistance(const ParticleState& particle, const Pose& camera) {
+    constexpr float Nearest = 0.6f;
+    const float distance = Vector3::Distance(particle.Position, camera.Position);
+    return std::max(Math::InverseLerp(0.0f, distance, distance - particle.Size / 2.0f), Nearest);
+}
+
 }  // namespace
 
 void ParticleCloud::Play() {
@@ -139,9 +147,10 @@ List<PaintVertex> BuildParticleQuads(const List<ParticleState>& particles, const
     quads.reserve(4 * particles.size());
     for (const ParticleState& particle : particles) {
         const auto [right, up] = HalfAxes(particle, settings, camera);
+        const float share = settings.Facing == ParticleFacing::Camera ? ShareOfDistance(particle, camera) : 1.0f;
         for (const Vector2 uv : {Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}}) {
             const Vector3 corner = particle.Position + right * (2.0f * uv.x - 1.0f) + up * (2.0f * uv.y - 1.0f);
-            quads.push_back({corner, uv, particle.Color, {}});
+            quads.push_back({Vector3::Lerp(camera.Position, corner, share), uv, particle.Color, {}});
         }
     }
     return quads;

@@ -56,8 +56,15 @@ List<const ClassType*> ClassRegistry::All() {
 }
 
 const ClassType* ClassRegistry::Find(std::string_view name, const ClassType* base) {
-    const ClassType* found = nullptr;
     const auto [first, last] = TheClasses().RegisteredByName.equal_range(WithoutScope(name));
+    // The engine's classes keep their bare names, so that a new game class never breaks the content that uses them.
+    for (auto entry = first; entry != last; ++entry) {
+        const ClassType& type = *entry->second;
+        if (name == type.Name && type.FullName == "Engine::" + type.Name && (!base || type.IsA(*base))) {
+            return &type;
+        }
+    }
+    const ClassType* found = nullptr;
     for (auto entry = first; entry != last; ++entry) {
         const ClassType& type = *entry->second;
         if ((name != type.Name && !AnswersTo(type, name)) || (base && !type.IsA(*base))) {

@@ -8,6 +8,14 @@
 #include "engine/ui/controls/Toggle.h"
 #include "tests/support/InterfaceTest.h"
 
+namespace OtherKit {
+
+/// Shares its short name with the widget, which every layout in this file must still get.
+class Button final : public Engine::Component {};
+REGISTER_CLASS(Button);
+
+}  // namespace OtherKit
+
 namespace Engine {
 namespace {
 

@@ -1,0 +1,155 @@
+#include "engine/base/Text.h"
+#include "engine/input/Input.h"
+#include "engine/input/VirtualInput.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/InterfaceSystem.h"
+#include "engine/ui/Widget.h"
+#include "engine/ui/WidgetGroup.h"
+#include "engine/ui/pointers/HitTest.h"
+#include "tools/drive/Command.h"
+#include "tools/drive/Session.h"
+
+using namespace Engine;
+
+namespace Drive {
+
+namespace {
+
+/// Long enough for frame hooks and physics steps both to see a press.
+constexpr int FramesHeld = 3;
+
+/// Apart from the fingers that a script numbers, so that it can tap while it holds a stick.
+constexpr std::int64_t TappingFinger = -1;
+
+/// Every event gets a frame of its own, so the next line sees what it did.
+void Send(Session& session, const InputEvent& event, int frames = 1) {
+    Input::Feed(event);
+    session.RunFrames(frames);
+}
+
+bool IsDownOrUp(std::string_view word) {
+    return word == "down" || word == "up";
+}
+
+bool AreNumbersFrom(const Arguments& words, int first) {
+    return AreNumbers(Arguments(words.begin() + first, words.end()));
+}
+
+void PressKey(Session& session, const Arguments& words) {
+    const std::string name = CanonicalKeyName(words[0]);
+    if (words.Count() == 1) {
+        Send(session, KeyEvent{name, true}, FramesHeld);
+    }
+    Send(session, KeyEvent{name, words.Count() > 1 && words[1] == "down"});
+}
+
+bool IsKeyCommand(const Arguments& words) {
+    return !CanonicalKeyName(words[0]).empty() && (words.Count() == 1 || IsDownOrUp(words[1]));
+}
+
+Vector2 CentreOf(const Widget& widget) {
+    return widget.LocalToScreen(widget.Area().Center());
+}
+
+/// Why a player could not tap the object; empty when they could.
+std::string ObstacleTo(SceneObject& object) {
+    const auto isClear = [](const Ref<WidgetGroup>& group) { return group->IsEnabled() && group->Alpha() <= 0.0f; };
+    const Ref<Widget> widget = object.Find<Widget>();
+    if (!object.IsActive() || std::ranges::any_of(object.FindAllInParents<WidgetGroup>(), isClear)) {
+        return "is hidden";
+    }
+    if (!widget) {
+        return "is no widget";
+    }
+    const Vector2 centre = CentreOf(*widget);
+    if (!Rect::FromCorners(Vector2::Zero, Screen::Size()).Contains(centre)) {
+        return "is off screen";
+    }
+    if (HitTest::Reaches(centre, object)) {
+        return {};
+    }
+    const Ref<SceneObject> hit = HitTest::Topmost(centre);
+    const bool isCovered = hit && !object.GetTransform().IsInside(hit->GetTransform());
+    return isCovered ? "is covered by " + hit->Path() : "takes no touches, or is scrolled out of view";
+}
+
+/// Of several objects with the path, the first that can be tapped.
+const Widget& FindTappable(const std::string& path) {
+    List<Ref<SceneObject>> matches;
+    VisitScenes([&](SceneObject& object) {
+        if (object.PathEndsWith(path)) {
+            matches.push_back(object);
+        }
+        return true;
+    });
+    SystemOf<InterfaceSystem>().Settle();
+    List<std::string> obstacles;
+    for (const Ref<SceneObject>& object : matches) {
+        const std::string obstacle = ObstacleTo(*object);
+        if (obstacle.empty()) {
+            return Widget::Of(*object);
+        }
+        obstacles.push_back(object->Path() + " " + obstacle);
+    }
+    throw Error(obstacles.empty() ? "there is no object " + path : Text::Join(obstacles, "; "));
+}
+
+void Tap(Session& session, const Arguments& words) {
+    const Vector2 centre = CentreOf(FindTappable(words[0]));
+    Send(session, FingerEvent{TappingFinger, FingerEvent::Kind::Down, centre}, FramesHeld);
+    Send(session, FingerEvent{TappingFinger, FingerEvent::Kind::Up, centre});
+}
+
+void MoveFinger(Session& session, const Arguments& words) {
+    const auto kind = words[1] == "down" ? FingerEvent::Kind::Down
+                      : words[1] == "up" ? FingerEvent::Kind::Up
+                                         : FingerEvent::Kind::Move;
+    const Vector2 position = Vector2::Scale({ToNumber(words[2]), ToNumber(words[3])}, Screen::Size());
+    Send(session, FingerEvent{Math::RoundToInt(ToNumber(words[0])), kind, position});
+}
+
+bool IsTouchCommand(const Arguments& words) {
+    return AreNumbers({words[0]}) && (IsDownOrUp(words[1]) || words[1] == "move") && AreNumbersFrom(words, 2);
+}
+
+void UseMouse(Session& session, const Arguments& words) {
+    if (words[0] == "move") {
+        const Vector2 delta{ToNumber(words[1]), ToNumber(words[2])};
+        const Vector2 moved = Vector2::Min(Vector2::Max(Input::MousePosition() + delta, {}), Screen::Size());
+        Send(session, MouseMoveEvent{Screen::IsCursorLocked() ? Input::MousePosition() : moved, delta});
+    } else if (words[0] == "wheel") {
+        Send(session, MouseWheelEvent{ToNumber(words[1])});
+    } else {
+        const MouseButton button = words[0] == "left" ? MouseButton::Left : MouseButton::Right;
+        Send(session, MouseButtonEvent{static_cast<int>(button), words[1] == "down", Input::MousePosition()});
+    }
+}
+
+bool IsMouseCommand(const Arguments& words) {
+    if (words[0] == "left" || words[0] == "right") {
+        return words.Count() == 2 && IsDownOrUp(words[1]);
+    }
+    return words[0] == (words.Count() == 2 ? "wheel" : "move") && AreNumbersFrom(words, 1);
+}
+
+void HoldAxis(Session& session, const Arguments& words) {
+    VirtualInput::HoldAxis(words[0], ToNumber(words[1]));
+    session.RunFrames(1);
+}
+
+void HoldButton(Session& session, const Arguments& words) {
+    VirtualInput::HoldButton(words[0], words[1] == "down");
+    session.RunFrames(1);
+}
+
+}  // namespace
+
+DRIVE_COMMAND("key NAME [down|up]", 1, 2, PressKey, IsKeyCommand);
+DRIVE_COMMAND("tap PATH", 1, 1, Tap);
+DRIVE_COMMAND("touch FINGER down|move|up X Y", 4, 4, MoveFinger, IsTouchCommand);
+DRIVE_COMMAND("mouse move DX DY | left|right down|up | wheel N", 2, 3, UseMouse, IsMouseCommand);
+DRIVE_COMMAND("axis NAME VALUE", 2, 2, HoldAxis, [](const Arguments& words) { return AreNumbersFrom(words, 1); });
+DRIVE_COMMAND("button NAME down|up", 2, 2, HoldButton, [](const Arguments& words) { return IsDownOrUp(words[1]); });
+
+}  // namespace Drive

@@ -132,7 +132,8 @@ TEST_F(LayoutTest, FieldsOverrideAStyleAndMisspeltNamesFailTheLoad) {
     Show(R"({"It": {"components": {"Label": {"Color": "amber 0.5", "Style": "Title", "OutlineColor": "black"}}}})");
     EXPECT_EQ(At<Label>("It").Weight, Typeface::Black);
     EXPECT_EQ(At<Label>("It").Color, Color::FromHex(0xFFB020, 0.5f));
-    EXPECT_EQ(At<Label>("It").OutlineColor, Color::Black) << "the theme's names come before those of the models' palette";
+    EXPECT_EQ(At<Label>("It").OutlineColor, Color::Black)
+        << "the theme's names come before those of the models' palette";
 
     for (const std::string_view component :
          {R"("Label": {"Style": "Titel"})", R"("Label": {"Text": "<icon=stra>"})", R"("Picture": {"Icon": "stra"})",

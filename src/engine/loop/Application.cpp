@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/loop/FramePacer.h"
@@ -55,6 +56,7 @@ Application::Application(const ApplicationOptions& options) {
     world = std::make_unique<World>(options.Seed);
     if (options.HasWindow) {
         window = Window::Open({Setting("Title"), options.Width, options.Height, options.IsFullscreen});
+        Audio::OpenDevice();
     }
 }
 

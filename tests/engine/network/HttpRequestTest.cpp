@@ -1,5 +1,6 @@
 #include "engine/network/HttpRequest.h"
 
+#include <gmock/gmock.h>
 #include <httplib.h>
 
 #include <future>

@@ -1,6 +1,7 @@
 #include "engine/physics/Interpolation.h"
 
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/ShownWithTarget.h"
 #include "engine/physics/simulation/Body.h"
 
 namespace Engine::Physics {
@@ -34,6 +35,19 @@ void Interpolation::Show(const std::vector<Body*>& moved, float stepFraction) {
             transform.SetShownPose(Pose{Vector3::Lerp(body->ShownFrom.Position, body->Frame.Position, stepFraction),
                                         Quaternion::Lerp(body->ShownFrom.Rotation, body->Frame.Rotation, stepFraction),
                                         transform.WorldScale()});
+            shown.emplace_back(transform);
+        }
+    }
+    ShiftFollowers();
+}
+
+void Interpolation::ShiftFollowers() {
+    for (const ShownWithTarget* follower : followers) {
+        if (const Ref<Transform> target = follower->Target) {
+            Transform& transform = follower->GetTransform();
+            Pose shifted = transform.WorldPose();
+            shifted.Position += target->DrawPose().Position - target->Position();
+            transform.SetShownPose(shifted);
             shown.emplace_back(transform);
         }
     }

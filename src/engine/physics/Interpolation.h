@@ -6,6 +6,7 @@
 #include "engine/math/Pose.h"
 
 namespace Engine {
+class ShownWithTarget;
 class Transform;
 }
 
@@ -23,11 +24,17 @@ public:
     /// write is shown as it stands.
     void NoteWrite(Body& body, const Pose& written) const;
 
+    void AddFollower(const ShownWithTarget& follower) { followers.push_back(&follower); }
+    void RemoveFollower(const ShownWithTarget& follower) { std::erase(followers, &follower); }
+
     void Show(const std::vector<Body*>& moved, float stepFraction);
     void Hide();
 
 private:
+    void ShiftFollowers();
+
     bool areStepHooksRunning = false;
+    std::vector<const ShownWithTarget*> followers;
     std::vector<Ref<Transform>> shown;
 };
 

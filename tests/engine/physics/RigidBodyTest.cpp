@@ -1,3 +1,4 @@
+#include "engine/physics/ShownWithTarget.h"
 #include "tests/engine/physics/PhysicsTest.h"
 
 using namespace Engine;
@@ -182,12 +183,15 @@ TEST_F(RigidBodyTest, BadNumbersAreRefusedAndLeaveTheWorldIntact) {
 
 TEST_F(RigidBodyTest, DrawingIsSmoothBetweenStepsUnlessCodeWritesThePose) {
     RigidBody& ball = Ball("Ball", {});
+    Transform& camera = Place("Camera", {}).GetTransform();
+    camera.GetObject().Add<ShownWithTarget>().Target = ball.GetTransform();
     ball.SetVelocity({6, 0, 0});
     RunSteps(2);
     for (int frame = 0; frame < 12; ++frame) {
         const float before = ball.GetTransform().DrawPose().Position.x;
         RunFrames(1);
         EXPECT_NEAR(ball.GetTransform().DrawPose().Position.x - before, 0.1f, 1e-3f);
+        EXPECT_NEAR(camera.DrawPose().Position.x, ball.GetTransform().DrawPose().Position.x - PositionOf(ball).x, 1e-5f);
     }
     ball.GetTransform().SetPosition({50, 0, 0});
     world.RunFrame(1e-4);

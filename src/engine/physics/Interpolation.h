@@ -8,7 +8,7 @@
 namespace Engine {
 class ShownWithTarget;
 class Transform;
-}
+}  // namespace Engine
 
 namespace Engine::Physics {
 

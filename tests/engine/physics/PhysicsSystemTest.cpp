@@ -46,7 +46,8 @@ protected:
         if (deed == 0) {
             object.SetActive(!object.IsSwitchedOn() || HasChance(0.5f));
         } else if (deed == 1) {
-            object.GetTransform().SetParent(other.IsInside(object.GetTransform()) || HasChance(0.5f) ? nullptr : &other);
+            object.GetTransform().SetParent(other.IsInside(object.GetTransform()) || HasChance(0.5f) ? nullptr
+                                                                                                     : &other);
         } else if (deed == 2) {
             object.GetTransform().SetPosition(RandomPlace());
         } else if (deed == 3) {

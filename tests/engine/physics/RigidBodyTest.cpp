@@ -191,7 +191,8 @@ TEST_F(RigidBodyTest, DrawingIsSmoothBetweenStepsUnlessCodeWritesThePose) {
         const float before = ball.GetTransform().DrawPose().Position.x;
         RunFrames(1);
         EXPECT_NEAR(ball.GetTransform().DrawPose().Position.x - before, 0.1f, 1e-3f);
-        EXPECT_NEAR(camera.DrawPose().Position.x, ball.GetTransform().DrawPose().Position.x - PositionOf(ball).x, 1e-5f);
+        EXPECT_NEAR(camera.DrawPose().Position.x, ball.GetTransform().DrawPose().Position.x - PositionOf(ball).x,
+                    1e-5f);
     }
     ball.GetTransform().SetPosition({50, 0, 0});
     world.RunFrame(1e-4);

@@ -5,7 +5,7 @@
 
 #ifdef FRAGMENT
 const int PuffCount = 7;
-const vec3 SunlitColor = vec3(1.0, 0.96, 0.90);
+const vec3 SunlitColor = vec3(1.0, 0.97, 0.92);
 const vec3 ShadedColor = vec3(0.86, 0.79, 0.86);
 
 void main() {

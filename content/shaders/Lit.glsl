@@ -85,9 +85,10 @@ void main() {
     // A rim of sky light lifts figures and vehicles off the street behind them.
     light += uSkyLight * (grazing * grazing * 0.7);
 #endif
-    vec3 albedo = ToLinear(surface.rgb);
+    // Nothing is quite black, so that shadows still show on asphalt and shape on dark cloth.
+    vec3 albedo = ToLinear(surface.rgb) + 0.014;
     vec3 mirrored = Reflection(sight - normal * (2.0 * facing), sunShare);
-    vec3 color = mix(albedo * light, mirrored, gloss * gloss * (0.10 + 0.5 * grazing));
+    vec3 color = mix(albedo * light, mirrored, gloss * gloss * (0.045 + 0.42 * grazing * grazing));
     vec3 display = mix(ToDisplay(color + ToLinear(_Emission.rgb)), surface.rgb, glow);
     oColor = vec4(Fogged(display, sight, distanceFromEye), surface.a);
 }

@@ -24,8 +24,8 @@ void ChoosePattern(float number, vec2 uv) {
     vGlazing = uPatterns[first + 4];
 }
 #else
-const vec3 DarkGlass = vec3(0.13, 0.20, 0.30);
-const vec3 LampLight = vec3(1.0, 0.80, 0.48);
+const vec3 DarkGlass = vec3(0.16, 0.27, 0.40);
+const vec3 LampLight = vec3(1.0, 0.84, 0.55);
 const vec3 BlindColor = vec3(0.74, 0.73, 0.68);
 const vec3 Mortar = vec3(0.84, 0.79, 0.72);
 const float BarWidth = 0.06;  // metres
@@ -61,7 +61,7 @@ void DrawPattern(inout vec3 color, inout float gloss, inout float glow) {
     vec2 size = vOpening.xy * 2.0;
     vec2 framed = Stripes(fromCentre, min(size + vOpening.w, 1.0), pixel);
     vec2 open = Stripes(fromCentre, size, pixel);
-    vec2 panesACell = vCells.zw / (size + 1e-3);
+    vec2 panesACell = max(vCells.zw, 1.0) / (size + 1e-3);
     vec2 inOpening = fract(fromCentre + 0.5) - 0.5 + vOpening.xy;
     vec2 bars = Stripes(inOpening * panesACell, BarWidth * vCells.xy * panesACell, pixel * panesACell);
     vec2 clear = open * (1.0 - bars);
@@ -73,13 +73,18 @@ void DrawPattern(inout vec3 color, inout float gloss, inout float glow) {
     float blindEdge = 0.35 + fract(room * 7.0) * 1.5 + vGlazing.w;
     float blind = Saturate((height - blindEdge) * size.y / pixel.y) * distinct;
     float streak = Saturate(Wave(vec2((position.x + position.y * 0.7) * 1.3)).x * 3.0 - 1.2) * distinct;
-    vec3 pane = mix(DarkGlass, color, vGlazing.w) * (1.0 + (room - 0.5) * 0.3 * distinct) + streak * 0.05;
+    vec3 pane = mix(DarkGlass, color, vGlazing.w) * (1.0 + (room - 0.5) * 0.3 * distinct) + streak * 0.06;
+    pane *= 0.88 + 0.28 * mix(0.5, height, distinct);
     pane = mix(pane, BlindColor, blind * 0.7);
-    pane = mix(pane, LampLight * (0.72 + 0.28 * height), lit * 0.85);
+    pane = mix(pane, LampLight * (0.78 + 0.26 * height), lit * 0.92);
+    // Close up, the outlines of furniture and wares show in the lit rooms.
+    float thing = Hash(vec2(floor(position.x * 8.0), floor(position.y)));
+    float furniture = Saturate((thing * 0.5 - 0.1 - height) * size.y / pixel.y) * Saturate(1.5 - pixel.x * 30.0);
+    pane *= 1.0 - vec3(0.2, 0.27, 0.25) * (furniture * lit);
     // The lintel's shade sets the glass back into the wall.
     pane *= 1.0 - 0.3 * Saturate(height * 12.0 - 10.2) * distinct;
 
-    vec3 frame = mix(color * 0.45, vec3(0.95, 0.93, 0.88), vGlazing.z);
+    vec3 frame = mix(color * 0.55, vec3(0.95, 0.93, 0.88), vGlazing.z);
     color = mix(mix(wall, frame, framed.x * framed.y), pane, glass);
     gloss = mix(gloss, 1.0 - 0.6 * max(lit, blind), glass);
     glow = max(glow, glass * lit * 0.85);

@@ -24,17 +24,19 @@ vec3 ToLinear(vec3 display) {
     return display * display;
 }
 
-// Bright light rolls off towards white instead of clipping.
+// Bright light rolls off instead of clipping, and mostly keeps its hue, so that sunlit walls stay warm.
 vec3 ToDisplay(vec3 light) {
-    vec3 excess = max(light - 0.6, 0.0);
-    return sqrt(light - excess * excess / (excess + 0.4));
+    float peak = max(max(light.r, light.g), max(light.b, 0.62));
+    float excess = peak - 0.62;
+    float lost = excess * excess / (excess + 0.38);
+    return sqrt(light * (1.0 - lost / peak) + lost * 0.08);
 }
 
 // The colour of the distance in a direction: sky above the horizon, hazy sea below it.
 vec3 Backdrop(vec3 direction) {
-    float low = 1.0 - Saturate(direction.y * 3.6);
+    float low = 1.0 - Saturate(direction.y * 2.3);
     float high = 1.0 - Saturate(direction.y * 1.35);
-    float below = 1.0 - Saturate(direction.y * -5.0);
+    float below = 1.0 - Saturate(direction.y * -11.0);
     vec3 color = mix(uHighSkyColor, uLowSkyColor, high * high);
     color = mix(color, uHorizonColor, low * low * low);
     color = mix(uFarGroundColor, color, below * below * below);

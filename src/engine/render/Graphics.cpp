@@ -64,8 +64,8 @@ void Graphics::Run(Phase phase) {
     if (!frame || !frame->HasSize(Screen::Width(), Screen::Height())) {
         frame.emplace(Screen::Width(), Screen::Height(), Gpu::TargetKind::Plain);
     }
-    // In software, smooth edges cost a third of the frame, which only the highest level pays.
-    const bool isAffordable = !parts->Device.IsSoftware() || Quality::Level() == Quality::HighestLevel;
+    // A software rasteriser takes three times as long with smooth edges.
+    const bool isAffordable = !parts->Device.IsSoftware();
     parts->Device.TakeCounts();
     DrawFrame(*frame, Quality::Settings().IsAntialiased && isAffordable);
     lastCounts = parts->Device.TakeCounts();

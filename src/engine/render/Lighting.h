@@ -18,21 +18,21 @@ struct Lighting {
     static Lighting& Current();
 
     float SunBearing = 235.0f;  ///< degrees from +z towards +x, of the place where the sun stands
-    float SunHeight = 34.0f;    ///< degrees above the horizon
-    Color SunColor = Color::FromHex(0xFFE2B4);
-    float SunStrength = 0.92f;
+    float SunHeight = 32.0f;    ///< degrees above the horizon
+    Color SunColor = Color::FromHex(0xFFDB9C);
+    float SunStrength = 0.98f;
 
-    Color SkyLight = Color::FromHex(0xA6B6DA);     ///< falls from above, and is all that lights the shade
-    Color GroundLight = Color::FromHex(0x8F8486);  ///< comes back from below
+    Color SkyLight = Color::FromHex(0xAEC2EE);     ///< falls from above, and is all that lights the shade
+    Color GroundLight = Color::FromHex(0xA4A0B4);  ///< comes back from below
     float AmbientStrength = 1.0f;
 
     Color FogColor = Color::FromHex(0xF8D9BE);  ///< also the sky's at the horizon
-    float FogStart = 70.0f;                     ///< metres
+    float FogStart = 120.0f;                     ///< metres
     float FogEnd = 650.0f;                      ///< metres; a nearer far plane brings start and end closer alike
 
     Color LowSkyColor = Color::FromHex(0x9CC6EC);
     Color HighSkyColor = Color::FromHex(0x3470CC);
-    Color FarGroundColor = Color::FromHex(0x7FAFC4);  ///< below the horizon: the sea beyond the far plane
+    Color FarGroundColor = Color::FromHex(0x7FB0CC);  ///< below the horizon: the sea beyond the far plane
     int CloudCount = 22;
     Ref<Material> Sky;  ///< in place of the shader "Sky"; its "_Rotation" turns the clouds, in degrees
 

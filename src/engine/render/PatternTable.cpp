@@ -1,7 +1,5 @@
 #include "engine/render/PatternTable.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/reflection/Describe.h"
 #include "engine/render/Pattern.h"
 #include "engine/scene/Assets.h"

@@ -14,7 +14,7 @@ constexpr int SoftShadowDetail = 700;
 constexpr std::array<QualitySettings, HighestLevel - LowestLevel + 1> Levels{{
     // near map, range, far map, range, taps, detail, smooth edges
     {512, 18.0f, 1024, 150.0f, 1, 0.6f, false},
-    {1024, 24.0f, 1536, 190.0f, 1, 0.8f, false},
+    {1024, 24.0f, 1536, 190.0f, 1, 0.8f, true},
     {1024, 26.0f, 2048, 230.0f, 2, 1.0f, true},
     {2048, 42.0f, 4096, 340.0f, 4, 1.4f, true},
 }};

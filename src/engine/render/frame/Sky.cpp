@@ -43,7 +43,7 @@ void PaintCloud(float bearing, float lift, Vector3 towardsSun, RandomSource& ran
     const float slenderness = random.Range(2.0f, 2.9f);
     const float halfWidth = height * slenderness * Math::Lerp(0.85f, 0.62f, lift);
     const float sunSide = Vector3::Dot(towardsSun, facing * Vector3::Right);
-    const Vector4 look{random.Value(), sunSide, Math::Lerp(0.7f, 0.96f, lift), slenderness};
+    const Vector4 look{random.Value(), sunSide, Math::Lerp(0.75f, 1.0f, 2.0f * lift), slenderness};
     const auto corner = [&](float u, float v) {
         return PaintVertex{facing * Vector3{u * halfWidth, v * height, 1.0f}, {u, v}, {}, look};
     };

@@ -1,0 +1,53 @@
+#include "engine/base/Text.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Quality.h"
+#include "tools/drive/Command.h"
+#include "tools/drive/Session.h"
+#include "tools/drive/Viewer.h"
+
+using namespace Engine;
+
+namespace Drive {
+
+namespace {
+
+bool IsPoint(const std::string& word) {
+    const Arguments parts = Text::Split(word, ',');
+    return parts.Count() == 3 && AreNumbers(parts);
+}
+
+bool StartsWithTwoPoints(const Arguments& words) {
+    return IsPoint(words[0]) && IsPoint(words[1]);
+}
+
+Vector3 ToPoint(const std::string& word) {
+    const Arguments parts = Text::Split(word, ',');
+    return {ToNumber(parts[0]), ToNumber(parts[1]), ToNumber(parts[2])};
+}
+
+void Screenshot(Session& session, const Arguments& words) {
+    session.App().GetWorld().DrawNow();
+    SystemOf<Graphics>().Screenshot().SavePng(session.Settings().OutFolder / words[0]);
+}
+
+void Look(Session& session, const Arguments& words) {
+    session.App().GetWorld().DrawNow();
+    LookAtScene(ToPoint(words[0]), ToPoint(words[1])).SavePng(session.Settings().OutFolder / words[2]);
+}
+
+void ShowContent(Session& session, const Arguments& words) {
+    ViewContent(words[0]).SavePng(session.Settings().OutFolder / words[1]);
+}
+
+void SetQuality(Session& session, const Arguments& words) {
+    Quality::SetLevel(Math::RoundToInt(ToNumber(words[0])));
+}
+
+}  // namespace
+
+DRIVE_COMMAND("screenshot FILE", 1, 1, Screenshot);
+DRIVE_COMMAND("look X,Y,Z X,Y,Z FILE", 3, 3, Look, StartsWithTwoPoints);
+DRIVE_COMMAND("view PATH FILE", 2, 2, ShowContent);
+DRIVE_COMMAND("quality LEVEL", 1, 1, SetQuality, AreNumbers);
+
+}  // namespace Drive

@@ -13,7 +13,8 @@ int main(int argumentCount, char** arguments) {
     CLI::Option* scriptOption = commandLine.add_option("SCRIPT", scriptFile, "The play script");
     commandLine.add_option("--view", viewed, "Instead of a script: picture these models or layouts, each in NAME.png")
         ->excludes(scriptOption);
-    commandLine.add_option("--data-dir", options.Application.DataFolder, "Saves and settings; by default a fresh folder");
+    commandLine.add_option("--data-dir", options.Application.DataFolder,
+                           "Saves and settings; by default a fresh folder");
     commandLine.add_option("--seed", options.Application.Seed, "Seed of the random source")->capture_default_str();
     commandLine.add_option("--size", size, "Screen size, WxH")->capture_default_str();
     commandLine.add_flag("--draw", options.DrawsEveryFrame, "Draw every frame, not only screenshots");

@@ -27,7 +27,7 @@ struct Lighting {
     float AmbientStrength = 1.0f;
 
     Color FogColor = Color::FromHex(0xF8D9BE);  ///< also the sky's at the horizon
-    float FogStart = 120.0f;                     ///< metres
+    float FogStart = 120.0f;                    ///< metres
     float FogEnd = 650.0f;                      ///< metres; a nearer far plane brings start and end closer alike
 
     Color LowSkyColor = Color::FromHex(0x9CC6EC);

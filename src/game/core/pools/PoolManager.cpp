@@ -4,6 +4,7 @@
 #include "engine/scene/Essentials.h"
 #include "engine/scene/Hooks.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Widget.h"
 #include "game/core/managers/GameManager.h"
 #include "game/core/pools/IInitable.h"
 
@@ -16,8 +17,9 @@ constexpr float DebugReportSeconds = 10.0f;
 constexpr float RefillSeconds = 0.6f;
 constexpr int CopiesPerRefill = 3;
 
+/// An interface object must not take the canvas's scale with it.
 void Reparent(SceneObject& copy, Ref<Transform> parent) {
-    copy.GetTransform().SetParent(parent);
+    copy.GetTransform().SetParent(parent, copy.Find<Widget>() ? Keep::LocalPose : Keep::WorldPose);
 }
 
 void CallInitables(SceneObject& copy, const PoolConfig& pool, void (IInitable::*operation)()) {

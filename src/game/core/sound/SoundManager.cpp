@@ -60,6 +60,10 @@ void SoundManager::SetMusicMuted(bool muted) {
     SetMusicValue(_musicValue);
 }
 
+void SoundManager::PlaySoundAtPosition(Ref<SoundClip> clip, Vector3 position, SoundType type) {
+    Audio::PlayAtPoint(clip, position, instance()->GetValueByType(type));
+}
+
 SoundManager::ValueChanged& SoundManager::SignalOf(SoundType type) {
     if (type == SoundType::Music) {
         return MusicChanged;

@@ -1,0 +1,36 @@
+#include "game/core/popups/ItemReward.h"
+
+#include "engine/scene/Essentials.h"
+#include "engine/ui/Label.h"
+#include "game/core/keys/StringKeys.h"
+
+using namespace Engine;
+
+namespace Game {
+
+void RewardInfo::Describe(TypeBuilder<RewardInfo>& type) {
+    type.Field("rewardType", &RewardInfo::rewardType);
+    type.Field("number", &RewardInfo::number);
+}
+
+void ItemReward::Describe(TypeBuilder<ItemReward>& type) {
+    type.State("rewardInfo", &ItemReward::rewardInfo);
+    type.Field("objIconGem", &ItemReward::objIconGem);
+    type.Field("objIconCoin", &ItemReward::objIconCoin);
+    type.Field("txtNumber", &ItemReward::txtNumber);
+}
+REGISTER_CLASS(ItemReward);
+
+void ItemReward::Init(const RewardInfo& reward) {
+    rewardInfo = reward;
+    objIconGem->SetActive(reward.rewardType == CurrencyType::gem);
+    objIconCoin->SetActive(reward.rewardType == CurrencyType::coin);
+    txtNumber->SetText(fmt::format(StringKeys::x, reward.number));
+}
+
+void ItemReward::SetDefault() {
+    GetTransform().SetLocalPosition(Vector3::Zero);
+    GetTransform().SetLocalScale(Vector3::One);
+}
+
+}  // namespace Game

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int HighestFrameRate = 60;
 
+int pretendedMegabytes = 0;
 int frameRate = HighestFrameRate;
 bool waitsForDisplay = false;
 volatile std::sig_atomic_t quitSignalCame = 0;
@@ -28,7 +29,11 @@ Signal<const InputEvent&>& InputReceived() {
 }
 
 int MemoryMegabytes() {
-    return SDL_GetSystemRAM();
+    return pretendedMegabytes > 0 ? pretendedMegabytes : SDL_GetSystemRAM();
+}
+
+void SetMemoryMegabytes(int megabytes) {
+    pretendedMegabytes = megabytes;
 }
 
 int TargetFrameRate() {

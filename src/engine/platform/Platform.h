@@ -11,6 +11,9 @@ Signal<const InputEvent&>& InputReceived();
 
 int MemoryMegabytes();
 
+/// Lets a scripted run pretend to be on a device with this much memory.
+void SetMemoryMegabytes(int megabytes);
+
 /// The most frames a second that the loop runs: 60 at first, and never more, since some rules count frames.
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);

@@ -1,5 +1,6 @@
 #include "engine/base/WallClock.h"
 #include "tools/drive/Command.h"
+#include "tools/drive/FirstRun.h"
 #include "tools/drive/Session.h"
 
 using namespace Engine;
@@ -10,6 +11,9 @@ namespace {
 
 void Start(Session& session, const Arguments& words) {
     const Measurements::Clock::time_point start = Measurements::Clock::now();
+    if (!words.empty()) {
+        MarkFirstRunDone();
+    }
     session.App().Start(words.empty() ? "" : words[0]);
     session.RunFrames(1);
     session.Figures().NoteLoad(start);

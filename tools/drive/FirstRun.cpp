@@ -1,0 +1,16 @@
+#include "tools/drive/FirstRun.h"
+
+#include "game/core/profile/BaseProfile.h"
+#include "game/core/quality/QualityManager.h"
+
+namespace Drive {
+
+void MarkFirstRunDone() {
+    if (Game::BaseProfile::PerformanceDetected()) {
+        return;
+    }
+    Game::BaseProfile::SetPerformanceDetected(true);
+    Game::QualityManager::ChangeQuality(Game::QualityLvls::High, false);
+}
+
+}  // namespace Drive

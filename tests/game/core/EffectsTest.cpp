@@ -19,7 +19,9 @@ TEST_F(CoreEffectsTest, ADiveChangesFogAndBackgroundAndSurfacingRestoresAllOfIt)
     UnderwaterEffect& water = Make<UnderwaterEffect>();
     water.FogColor = Color::Blue;
     water.FogStartDistance = 20.0f;
-    const auto fog = [] { return std::tuple(Lighting::Current().FogColor, Lighting::Current().FogStart, Lighting::Current().FogEnd); };
+    const auto fog = [] {
+        return std::tuple(Lighting::Current().FogColor, Lighting::Current().FogStart, Lighting::Current().FogEnd);
+    };
     const auto dryFog = fog();
 
     water.SetDepth(0.0f);

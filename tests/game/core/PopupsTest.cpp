@@ -60,7 +60,8 @@ TEST_F(PopupsTest, TheMasksFollowTheTopModalPopupAndGoWithTheLast) {
 }
 
 TEST_F(PopupsTest, RewardCellsAppearOneAfterAnotherInAPause) {
-    PopupReward::Show(rewards, {}, [] {}, true);
+    PopupReward::Show(
+        rewards, {}, [] {}, true);
     const PopupReward& popup = *PopupReward::Instance;
     const auto widthOf = [&](int cell) { return popup.itemRewards[cell]->GetTransform().LocalScale().x; };
     EXPECT_EQ(popup.bgScale->LocalScale().x, 0.25f);
@@ -80,7 +81,8 @@ TEST_F(PopupsTest, RewardCellsAppearOneAfterAnotherInAPause) {
 TEST_F(PopupsTest, ADoubleTapPaysOnceAlthoughTheMasksHaveMovedOn) {
     std::string paid;
     OpenPlain();
-    PopupReward::Show(rewards, [&] { paid += "claim"; }, [&] { paid += "double"; });
+    PopupReward::Show(
+        rewards, [&] { paid += "claim"; }, [&] { paid += "double"; });
     world.RunFor(1.0);
     for (const char* button : {"Claim", "Claim", "Double"}) {
         Tap(fmt::format("PopupReward/Window/Buttons/{}", button));

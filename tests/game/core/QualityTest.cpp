@@ -49,7 +49,8 @@ TEST_F(QualityTest, ALevelBringsItsClipDistanceAndTheLowestCapsTraffic) {
     QualityManager::SetCountVehicles(12);
     EXPECT_EQ(trafficLimit, 12);
 
-    const std::array<int, 4> cases[] = {{7, 7, 250, 10}, {8, 8, 450, 10}, {9, 9, 650, 10}, {10, 6, 180, 3}, {5, 6, 180, 3}};
+    const std::array<int, 4> cases[] = {
+        {7, 7, 250, 10}, {8, 8, 450, 10}, {9, 9, 650, 10}, {10, 6, 180, 3}, {5, 6, 180, 3}};
     for (const auto& [asked, level, farClip, cars] : cases) {
         SCOPED_TRACE(asked);
         QualityManager::ChangeQuality(asked, false);
@@ -82,7 +83,7 @@ TEST_F(QualityTest, TheMeanResultDecidesAndALowOneEndsTheBenchmarkEarly) {
         const char* Verdict;
     };
     const Case cases[] = {
-        {{100, 100, 88}, 3, "QUltra"}, {{95, 95, 95}, 3, "QHigh"}, {{60, 40, 80}, 3, "QMid"},
+        {{100, 100, 88}, 3, "QUltra"}, {{95, 95, 95}, 3, "QHigh"},     {{60, 40, 80}, 3, "QMid"},
         {{60, 30, 100}, 2, "QLow"},    {{20, 100, 100}, 1, "QToSlow"},
     };
     for (const auto& [results, testsRun, expected] : cases) {
@@ -138,7 +139,8 @@ TEST_F(QualityTest, TheLoaderShowsItsPanelAndProgressUntilTheSceneIsThere) {
     BaseProfile::SetPerformanceDetected(true);
     const Ref<AsyncSceneLoader> loader = Spawn(R"({
         "components": {"AsyncSceneLoader": {"m_Panel": "Panel", "m_Slider": "Panel", "txtProgress": "Panel"}},
-        "children": {"Panel": {"active": false, "components": {"Picture": {}, "Label": {}}}}})").Find<AsyncSceneLoader>();
+        "children": {"Panel": {"active": false, "components": {"Picture": {}, "Label": {}}}}})")
+                                             .Find<AsyncSceneLoader>();
     loader->LoadScene("Menu");
     world.RunFor(0.4);
     EXPECT_TRUE(loader->m_Panel->IsActive());

@@ -160,7 +160,8 @@ TEST_F(SectorsTest, OnlyAFastCarFellsALampPostWhichStandsAgainAfterASwitchOff) {
     SceneObject& post = Spawn(R"({"layer": "SmallDynamic", "position": [0, 2.5, 0], "components": {
         "BoxCollider": {"Size": [0.3, 5, 0.3]}, "PseudoDynamicObject": {"m_Config": "data/Props#Heavy"}}})");
     RigidBody& car = *Spawn(R"({"layer": "BigDynamic", "components": {"BoxCollider": {"Size": [2, 1, 4]},
-        "RigidBody": {"Mass": 1500, "UsesGravity": false, "LockedRotation": "All"}}})").Find<RigidBody>();
+        "RigidBody": {"Mass": 1500, "UsesGravity": false, "LockedRotation": "All"}}})")
+                          .Find<RigidBody>();
     const auto ram = [&](float speed) {
         car.GetTransform().SetPosition({0, 0.8f, -3});
         car.SetVelocity({0, 0, speed});

@@ -31,7 +31,8 @@ protected:
     static RadioManager& MakeRadio() {
         return *Spawn(R"({"children": {"Panel": {"extends": "ui/game/Radio", "active": false}},
             "components": {"RadioManager": {"m_Stations": "data/RadioStations", "RadioPanel": "Panel",
-                                            "RadioLogoImage": "Panel/Logo", "RadioNameText": "Panel/Name"}}})").Find<RadioManager>();
+                                            "RadioLogoImage": "Panel/Logo", "RadioNameText": "Panel/Name"}}})")
+                    .Find<RadioManager>();
     }
 
     void FlickRadio(float direction) {
@@ -51,7 +52,8 @@ protected:
 
 TEST_F(GameSoundTest, EveryKindHasAClipThatFollowsTheVolumeAndGoesBackToItsPool) {
     PointSoundManager& sounds = *Spawn(R"({"extends": "templates/sound/PointSounds",
-        "components": {"PointSoundManager": {"Volume": 0.8}}})").Find<PointSoundManager>();
+        "components": {"PointSoundManager": {"Volume": 0.8}}})")
+                                     .Find<PointSoundManager>();
     SoundManager::instance()->SetSoundValue(0.5f);
     sounds.PlaySoundAtPoint({300, 0, 0}, "QwestFailed");
     RunFrames(2);
@@ -97,11 +99,14 @@ TEST_F(GameSoundTest, ASphereZoneFadesInNearTheHeroAndGivesWayToAnInnerOne) {
 }
 
 TEST_F(GameSoundTest, ABoxZonePlaysWhileTheHeroIsInsideAndFadesOutAfter) {
-    Spawn(R"({"layer": "HeroSensor", "components": {"SphereCollider": {"IsTrigger": true}, "RigidBody": {"IsKinematic": true}}})")
-        .GetTransform().SetParent(hero);
+    Spawn(
+        R"({"layer": "HeroSensor", "components": {"SphereCollider": {"IsTrigger": true}, "RigidBody": {"IsKinematic": true}}})")
+        .GetTransform()
+        .SetParent(hero);
     const AmbientSoundPoint& zone = *Spawn(R"({"extends": "templates/sound/AmbientZone", "position": [0, 0, 12],
         "components": {"AmbientSoundPoint": {"CurrZoneType": "Box", "BoxRect": [20, 20, 20], "SwitchingDistance": 40,
-                                             "AmbientPoints": [["Wind", "sounds/ambience/Wind"]]}}})").Find<AmbientSoundPoint>();
+                                             "AmbientPoints": [["Wind", "sounds/ambience/Wind"]]}}})")
+                                         .Find<AmbientSoundPoint>();
     world.RunFor(2.0);
     EXPECT_FALSE(zone.IsPlaing);
 

@@ -15,7 +15,8 @@ namespace {
 template <class T>
 List<Ref<SceneObject>> ObjectsWith(Ref<SceneObject> root) {
     List<Ref<SceneObject>> objects;
-    for (const Ref<T>& found : root ? root->FindAllInChildren<T>(Inactive::Include) : FindAllInScene<T>(Inactive::Include)) {
+    for (const Ref<T>& found :
+         root ? root->FindAllInChildren<T>(Inactive::Include) : FindAllInScene<T>(Inactive::Include)) {
         objects.push_back(found.template As<Component>()->GetObject());
     }
     return objects;

@@ -59,7 +59,8 @@ void AmbientSoundPoint::SetUp() {
 
 void AmbientSoundPoint::CreateSource(int index) {
     AmbientPoint& point = AmbientPoints[index];
-    SoundSource& source = *PoolManager::Instance()->GetFromPool<SoundSource>(AmbiantPointPrefab, GetTransform().Position());
+    SoundSource& source =
+        *PoolManager::Instance()->GetFromPool<SoundSource>(AmbiantPointPrefab, GetTransform().Position());
     source.GetTransform().SetParent(pointsParent);
     source.GetObject().SetName(fmt::format("{}_{}", GetObject().Name(), index));
     source.Clip = point.AmbientSound;
@@ -96,7 +97,9 @@ void AmbientSoundPoint::FollowPlayer(float distance) {
     } else if (distance > SwitchingDistance && IsPlaing) {
         StopAll();
     }
-    const auto isInnerPlaying = [this](const Ref<AmbientSoundPoint>& zone) { return zone && zone != this && zone->IsPlaing; };
+    const auto isInnerPlaying = [this](const Ref<AmbientSoundPoint>& zone) {
+        return zone && zone != this && zone->IsPlaing;
+    };
     muting = distance > MuteLerpSensitivity * SwitchingDistance || ambientSoundPoints.FindIf(isInnerPlaying);
 }
 

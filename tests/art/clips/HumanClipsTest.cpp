@@ -47,6 +47,13 @@ TEST_F(HumanClipsTest, PlantedLimbsStayPutWhileTheBodyMovesAndAMirrorSwapsSides)
     EXPECT_TRUE(IsNear(PositionOf(RightFoot), {0.2f, 0.39f, 0.2f}, 1e-3f));
 }
 
+TEST_F(HumanClipsTest, ASeatIsPosedEvenInATemplateThatIsNeverLive) {
+    Content::Provide("Seat", R"({"components": {"StillPose": {"Clip": "animation/clips/Vehicles#AtTheWheel"}},
+        "children": {"metarig": {"extends": "templates/characters/Skeleton"}}})");
+    const Transform& seat = Template::Load("Seat").GetTransform();
+    EXPECT_TRUE(IsNear(seat.FindDescendant("hand.R")->Position(), {0.17f, 0.86f, 0.36f}, 1e-3f));
+}
+
 TEST_F(HumanClipsTest, NoGaitSlidesItsFeetAtItsRootSpeed) {
     for (const Ref<AnimationClip>& clip : ClipsIn("Locomotion")) {
         const Ref<Art::GaitClip> gait = clip.As<Art::GaitClip>();

@@ -16,6 +16,7 @@
 #include "engine/scene/Essentials.h"
 #include "engine/scene/World.h"
 #include "engine/scene/content/Content.h"
+#include "engine/ui/Canvas.h"
 #include "tools/drive/Command.h"
 
 using namespace Engine;
@@ -89,13 +90,15 @@ Image ViewObject(SceneObject& object) {
     if (!points.empty()) {
         return ViewFromAllSides(renderers, points);
     }
-    const Ref<SceneObject> copy = object.IsTemplate() ? &InstantiateInactive(object) : nullptr;
-    if (copy) {
-        copy->SetActive(true);
+    const Ref<SceneObject> stage = object.IsTemplate() ? &SceneObject::Create("Viewed") : nullptr;
+    if (stage) {
+        // A popup or a single widget has no canvas of its own.
+        stage->Add<Canvas>();
+        InstantiateInactive(object, stage->GetTransform()).SetActive(true);
         World::Current().RunFor(SettlingSeconds);
     }
     World::Current().DrawNow();
-    Destroy(copy);
+    Destroy(stage);
     return SystemOf<Graphics>().Screenshot();
 }
 

@@ -16,16 +16,24 @@ protected:
     }
 
     ~FreshInstallation() {
-        Game::CoreLinks::Get() = std::move(programLinks);
+        if (programLinks) {
+            Game::CoreLinks::Get() = std::move(*programLinks);
+        }
         Engine::DataFolder::Close();
         Engine::WallClock::FollowSystemClock();
     }
 
     /// Cuts game/core off from the folders above it, for this test, and offers their places to the test.
-    static Game::CoreLinks& OwnLinks() { return Game::CoreLinks::Get() = {}; }
+    Game::CoreLinks& OwnLinks() {
+        // They are moved aside, because a copy of a signal would not take its listeners.
+        if (!programLinks) {
+            programLinks = std::exchange(Game::CoreLinks::Get(), {});
+        }
+        return Game::CoreLinks::Get();
+    }
 
 private:
-    Game::CoreLinks programLinks = Game::CoreLinks::Get();
+    std::optional<Game::CoreLinks> programLinks;
 };
 
 /// A test in a fresh world, with nothing stored and the wall clock stopped at noon on 20 May 2030.

@@ -1,0 +1,181 @@
+#include "art/city/scene/CityBuilder.h"
+
+#include <map>
+
+#include "art/city/layout/Measures.h"
+#include "art/city/layout/Planar.h"
+#include "art/city/plan/CityPlan.h"
+#include "art/city/scene/CityMeshes.h"
+#include "art/city/scene/Lettering.h"
+#include "art/mesh/MeshBuilder.h"
+#include "engine/physics/Colliders.h"
+#include "engine/physics/MeshColliders.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Essentials.h"
+
+namespace Art {
+
+using namespace Engine;
+
+namespace {
+
+/// The ground has few triangles and casts no shadow, so it is cut into fewer meshes than the buildings are.
+constexpr float GroundTileSize = 2.0f * Measures::SectorSize;
+constexpr float LetteringDistance = 220.0f;
+
+/// The middle of the square of a grid that holds a point.
+std::pair<float, float> SquareOf(Vector3 point, float size) {
+    const auto middle = [&](float value) {
+        return (std::floor((value + Measures::WorldHalfSize) / size) + 0.5f) * size - Measures::WorldHalfSize;
+    };
+    return {middle(point.x), middle(point.z)};
+}
+
+Bounds BoundsOf(const List<Vector3>& points) {
+    Bounds bounds{points.front()};
+    for (const Vector3 point : points) {
+        bounds.Include(point);
+    }
+    return bounds;
+}
+
+bool IsBox(const Hull& hull, const Bounds& bounds) {
+    constexpr float Tolerance = 1e-3f;
+    const auto isCorner = [&](Vector3 point) {
+        const Vector3 offset = point - bounds.Center;
+        return Vector3::Distance(Vector3::Max(offset, -offset), bounds.Extents) < Tolerance;
+    };
+    List<int> octants;
+    for (const Vector3 point : hull.Points) {
+        const Vector3 offset = point - bounds.Center;
+        octants.AddUnique((offset.x > 0.0f ? 1 : 0) + (offset.y > 0.0f ? 2 : 0) + (offset.z > 0.0f ? 4 : 0));
+    }
+    return octants.Count() == 8 && std::ranges::all_of(hull.Points, isCorner);
+}
+
+/// A child that draws a mesh whose vertices are in the world's space. None for an empty mesh.
+Ref<MeshRenderer> Show(MeshBuilder& mesh, const char* name, SceneObject& parent) {
+    if (mesh.IsEmpty()) {
+        return nullptr;
+    }
+    SceneObject& object = SceneObject::Create(name, parent.GetTransform());
+    object.GetTransform().SetPosition({});
+    return object.Add<MeshRenderer>([&](MeshRenderer& renderer) {
+        renderer.Mesh = Mesh::Create(mesh.Take());
+        renderer.Static = true;
+    });
+}
+
+/// What a sector shows from one range of distances.
+struct Scenery {
+    MeshBuilder Solids;
+    MeshBuilder Letters;
+
+    void ShowUnder(SceneObject& parent, const Lettering& lettering) {
+        Show(Solids, "Solids", parent);
+        if (const Ref<MeshRenderer> letters = Show(Letters, "Letters", parent)) {
+            letters->Material = lettering.Ink();
+            letters->CastsShadows = false;
+            letters->DrawDistance = LetteringDistance;
+        }
+    }
+};
+
+}  // namespace
+
+REGISTER_CLASS(CityBuilder);
+
+void CityBuilder::Describe(TypeBuilder<CityBuilder>& type) {
+    type.Field("Plan", &CityBuilder::Plan);
+    type.Field("WaterMaterial", &CityBuilder::WaterMaterial);
+    type.Field("DetailTemplate", &CityBuilder::DetailTemplate);
+    type.Field("Terrain", &CityBuilder::Terrain);
+    type.Field("Buildings", &CityBuilder::Buildings);
+    type.Field("Fixtures", &CityBuilder::Fixtures);
+    type.Field("Water", &CityBuilder::Water);
+    type.Field("Boundary", &CityBuilder::Boundary);
+}
+
+void CityBuilder::OnContentLoaded() {
+    const CityLayout& layout = Plan->Layout();
+    SceneObject& scenery = SceneObject::Create("Scenery", GetTransform());
+    AddGround(layout, scenery);
+    AddPieces(layout, scenery);
+    AddColliders(layout);
+}
+
+void CityBuilder::AddGround(const CityLayout& layout, SceneObject& scenery) const {
+    std::map<std::pair<float, float>, MeshBuilder> tiles;
+    for (const Patch& patch : layout.Patches) {
+        DrawPatch(tiles[SquareOf(BoundsOf(patch.Corners).Center, GroundTileSize)], patch);
+    }
+    for (auto& [square, tile] : tiles) {
+        if (const Ref<MeshRenderer> ground = Show(tile, "Ground", scenery)) {
+            ground->CastsShadows = false;
+        }
+    }
+
+    MeshBuilder water;
+    for (const List<WaterCorner>& face : layout.Waters) {
+        DrawWater(water, face);
+    }
+    MeshRenderer& sea = *Show(water, "Sea", scenery);
+    sea.Material = WaterMaterial;
+    sea.CastsShadows = false;
+}
+
+void CityBuilder::AddPieces(const CityLayout& layout, SceneObject& scenery) const {
+    struct Sector {
+        Scenery Far;
+        Scenery Near;
+    };
+    std::map<std::pair<float, float>, Sector> sectors;
+    const Lettering lettering(layout.Pieces);
+    for (const PlacedPiece& placed : layout.Pieces) {
+        Sector& sector = sectors[SquareOf(placed.Pose.Position, Measures::SectorSize)];
+        Scenery& part = placed.Piece.IsDrawnFromAfar() ? sector.Far : sector.Near;
+        DrawPiece(part.Solids, placed);
+        lettering.Draw(part.Letters, placed);
+    }
+    for (auto& [square, sector] : sectors) {
+        sector.Far.ShowUnder(scenery, lettering);
+        const Vector3 middle{square.first, 0.0f, square.second};
+        SceneObject& detail = Instantiate(*DetailTemplate, middle, {}, scenery.GetTransform());
+        detail.SetName(DetailTemplate->Name());
+        sector.Near.ShowUnder(detail, lettering);
+    }
+}
+
+void CityBuilder::AddColliders(const CityLayout& layout) const {
+    const std::map<Substance, Ref<SceneObject>> parents{{Substance::Terrain, Terrain},
+                                                        {Substance::Building, Buildings},
+                                                        {Substance::Fixture, Fixtures},
+                                                        {Substance::Water, Water},
+                                                        {Substance::Boundary, Boundary}};
+    for (const Hull& hull : layout.Hulls) {
+        SceneObject& parent = *parents.at(hull.Substance);
+        SceneObject& object = SceneObject::Create(EnumName(hull.Substance), parent.GetTransform());
+        object.SetLayer(parent.Layer());
+        object.SetTag(parent.Tag());
+
+        // Swimmers take the height of a water volume's object for that of its surface.
+        const Bounds bounds = BoundsOf(hull.Points);
+        const Vector3 origin = bounds.Center.WithY(bounds.Max().y);
+        object.GetTransform().SetPosition(origin);
+        if (IsBox(hull, bounds)) {
+            object.Add<BoxCollider>([&](BoxCollider& box) {
+                box.SetCenter(bounds.Center - origin);
+                box.SetSize(bounds.Size());
+                box.SetTrigger(hull.Substance == Substance::Water);
+            });
+        } else {
+            List<Vector3> points = hull.Points;
+            std::ranges::transform(points, points.begin(), [&](Vector3 point) { return point - origin; });
+            object.Add<ConvexCollider>([&](ConvexCollider& convex) { convex.SetPoints(points); });
+        }
+    }
+}
+
+}  // namespace Art

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Material;
+}
+
+namespace Art {
+
+struct CityLayout;
+class CityPlan;
+
+/// Fills its object with the meshes and colliders of a plan as it is loaded. Whatever stands on the plan's spots, from
+/// trees to parked cars, is put there by `AtEverySpot`.
+class CityBuilder final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<CityBuilder>& type);
+
+    Engine::Ref<CityPlan> Plan;
+    Engine::Ref<Engine::Material> WaterMaterial;
+
+    /// A copy stands in the middle of each sector and holds what is drawn near the camera only.
+    Engine::Ref<Engine::SceneObject> DetailTemplate;
+
+    // Colliders become children of these, and take their layer and tag.
+    Engine::Ref<Engine::SceneObject> Terrain;
+    Engine::Ref<Engine::SceneObject> Buildings;
+    Engine::Ref<Engine::SceneObject> Fixtures;
+    Engine::Ref<Engine::SceneObject> Water;
+    Engine::Ref<Engine::SceneObject> Boundary;
+
+protected:
+    void OnContentLoaded() override;
+
+private:
+    void AddGround(const CityLayout& layout, Engine::SceneObject& scenery) const;
+    void AddPieces(const CityLayout& layout, Engine::SceneObject& scenery) const;
+    void AddColliders(const CityLayout& layout) const;
+};
+
+}  // namespace Art

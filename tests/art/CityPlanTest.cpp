@@ -1,0 +1,105 @@
+#include "art/city/layout/CityLayout.h"
+#include "art/city/plan/CityPlan.h"
+#include "engine/scene/Assets.h"
+#include "tests/support/WorldTest.h"
+
+using namespace Art;
+using namespace Engine;
+
+namespace {
+
+/// Two blocks side by side, with a hut on the western one.
+constexpr const char* SmallPlan = R"({
+  "class": "CityPlan",
+  "Avenues": [{"Name": "West", "At": -70, "Runs": [["South", "North"]]},
+              {"Name": "Middle", "At": 0, "Runs": [["South", "North"]]},
+              {"Name": "East", "At": 70, "Runs": [["South", "North"]]}],
+  "Streets": [{"Name": "South", "At": -35, "Runs": [["West", "East"]]},
+              {"Name": "North", "At": 35, "Runs": [["West", "East"]]}],
+  "Squares": ["t t"],
+  "Districts": [{"Name": "Town", "Letter": "t", "Styles": [{}]}],
+  "Coast": [{"At": [-120, -90]}, {"At": [120, -90]}, {"At": [120, 90]}, {"At": [-120, 90]}],
+  "Sites": [{"Name": "Hut", "Block": "A1", "Anchor": [1, 1], "Facing": 90,
+             "Structure": {"Lot": [20, 30], "Places": [{"Name": "Door", "At": [0, 0, 10]}]}}],
+  "Places": [{"Name": "Start", "At": [8.5, 0]}]
+})";
+
+class CityPlanTest : public WorldTest {
+protected:
+    /// The small plan, with one passage of its text replaced.
+    static const CityPlan& PlanWith(std::string_view passage = "", std::string_view replacement = "") {
+        static int plansMade = 0;
+        std::string plan = SmallPlan;
+        plan.replace(plan.find(passage), passage.size(), replacement);
+        const std::string path = fmt::format("tests/Plan{}", ++plansMade);
+        Content::Provide(path, plan);
+        return Assets::Load<CityPlan>(path);
+    }
+};
+
+TEST_F(CityPlanTest, AnUnsoundPlanFailsWithThePlaceAndTheReason) {
+    struct Case {
+        const char* Passage;
+        const char* Replacement;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {R"(: 70, "Runs": [["South", "North"]])", ": 70", "The road leads nowhere at East and South"},
+        {R"("North"])", R"("Nowhere"])", R"(West runs to "Nowhere")"},
+        {R"("At": 0)", R"("At": -60)", "Middle must lie at least 40 m beyond West"},
+        {"t t", "t x", R"(Square B1 has the letter "x")"},
+        {R"("Sites": [)", R"("Sites": [{"Name": "Shed", "Block": "A1", "Structure": {"Lot": [12, 12]}},)",
+         R"(The lot of the site "Hut" overlaps that of the site "Shed")"},
+        {"[20, 30]", "[20, 60]", R"("Hut" needs 60.0 by 20.0 m, but block A1 has 49.0 by 49.0 m)"},
+        {"A1", "C7", R"("Hut" is in square "C7")"},
+        {"A1", "", R"("Hut" names no block, yet it reaches into the streets)"},
+        {"Start", "HutDoor", R"(Two places are named "HutDoor")"},
+        {"[8.5, 0]", "[300, 0]", R"("Start" lies in the sea)"},
+        {"[8.5, 0]", "[20, 20]", R"("Start" lies inside a building)"},
+        {"[120, -90]", "[60, -40]", "The road at (80.5, -45.5) lies in the sea"},
+    };
+    for (const Case& row : cases) {
+        EXPECT_THAT([&] { PlanWith(row.Passage, row.Replacement).Layout(); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr(row.Message)));
+    }
+}
+
+TEST_F(CityPlanTest, ASiteTakesItsCornerAndTheLotsGiveWay) {
+    const CityPlan& plan = PlanWith();
+    const Place& door = plan.Find("HutDoor");
+    EXPECT_NEAR(Vector3::Distance(door.Position, {-15.5f, 0.12f, 14.5f}), 0.0f, 1e-3f);
+    EXPECT_NEAR(door.Facing, 90.0f, 1e-3f);
+    EXPECT_THROW(plan.Find("Palace"), Error);
+
+    List<Rect> taken{Rect::FromCorners({-40.5f, 4.5f}, {-10.5f, 24.5f})};
+    for (const Building& building : plan.Layout().Buildings) {
+        const Rect footprint = building.Footprint.Grown(-0.01f);
+        EXPECT_FALSE(taken.FindIf([&](const Rect& other) { return other.Overlaps(footprint); }));
+        taken.push_back(footprint);
+    }
+    EXPECT_GT(taken.Count(), 8);
+}
+
+TEST_F(CityPlanTest, ContentFillsPlacesAndSharesOfSpots) {
+    Content::Provide("data/WorldPlan", SmallPlan);
+    Content::Provide("tests/Car", R"({"active": false})");
+    const SceneObject& top = Spawn(R"({"children": {
+        "Guard": {"active": false, "components": {"AtPlace": {"Place": "HutDoor", "Offset": [0, 0, 2]}}},
+        "Some": {"components": {"AtEverySpot": {"Kind": "KerbBay", "Templates": ["@tests/Car"], "Share": [0, 0.25]}}},
+        "Rest": {"components": {"AtEverySpot": {"Kind": "KerbBay", "Templates": ["@tests/Car"], "Share": [0.25, 1]}}}}})");
+
+    EXPECT_NEAR(top.GetTransform().Child(0).Position().x, -13.5f, 1e-3f);
+    const List<Place> bays = PlaceBook::OfWorld().SpotsOf("KerbBay");
+    EXPECT_NEAR(top.GetTransform().Child(1).ChildCount(), bays.Count() / 4.0, 2.0);
+    List<Ref<Transform>> cars = top.GetTransform().Child(1).Children();
+    cars.Append(top.GetTransform().Child(2).Children());
+    for (const Place& bay : bays) {
+        EXPECT_EQ(std::ranges::count_if(cars, [&](Ref<Transform> car) { return car->Position() == bay.Position; }), 1);
+    }
+    EXPECT_FALSE(cars.front()->GetObject().IsSwitchedOn());
+
+    EXPECT_THAT([] { Spawn(R"({"components": {"AtPlace": {"Place": "Palace"}}})"); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr(R"(no place named "Palace")")));
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include <set>
+
+#include "art/city/layout/CityLayout.h"
+#include "art/city/plan/CityPlan.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Queries.h"
+#include "engine/scene/Assets.h"
+#include "game/core/sectors/SectorGrid.h"
+#include "game/traffic/TrafficManager.h"
+#include "tests/support/WorldTest.h"
+
+using namespace Engine;
+using namespace Game::Traffic;
+
+namespace {
+
+class ShippedCity : public WorldTest {
+protected:
+    static void Build() { Instantiate(Template::Load("templates/city/City")); }
+
+    static std::string Describe(const Place& place) {
+        return fmt::format("{}{} at ({}, {})", place.Name, place.Kind, place.Position.x, place.Position.z);
+    }
+
+    static bool IsAfloat(const Place& place) { return place.Name.starts_with("Arena"); }
+
+    const PlaceBook& book = PlaceBook::OfWorld();
+};
+
+TEST_F(ShippedCity, NoTwoNeighboursOfItsManyBuildingsLookAlike) {
+    const List<Art::Building>& buildings = dynamic_cast<const Art::CityPlan&>(book).Layout().Buildings;
+    EXPECT_GE(buildings.Count(), 250);
+    for (const Art::Building& building : buildings) {
+        EXPECT_LE(building.Height, 90.0f);
+        const auto isTwin = [&](const Art::Building& other) {
+            return &other != &building && other.Footprint.Overlaps(building.Footprint.Grown(10.0f)) &&
+                   other.Color == building.Color && other.Height == building.Height;
+        };
+        EXPECT_FALSE(buildings.FindIf(isTwin)) << building.Footprint.x << ", " << building.Footprint.y;
+    }
+}
+
+TEST_F(ShippedCity, EveryRoadPointReachesEveryOtherByClearLanes) {
+    Build();
+    const TrafficManager& traffic = *Instantiate(Template::Load("templates/traffic/Traffic")).Find<TrafficManager>();
+    for (const Ref<RoadMap> map : {traffic.m_RoadMapCars, traffic.m_RoadMapPedestrian}) {
+        const bool isForCars = map == traffic.m_RoadMapCars;
+        List<int> reached{0};
+        for (int next = 0; next < reached.Count(); ++next) {
+            const RoadMapPoint& from = map->Item(reached[next]);
+            for (const RoadMapLink& link : from.links) {
+                reached.AddUnique(link.index);
+                const RoadMapPoint& to = map->Follow(link);
+                ASSERT_TRUE(map->FindLink(to, from));
+
+                Vector3 start;
+                Vector3 end;
+                const auto lane =
+                    isForCars ? &TrafficManager::CalcTargetPoint : &TrafficManager::CalcTargetSidewalkPoint;
+                (traffic.*lane)(*map, from, to, from.LineCount, start, end);
+                const float radius = isForCars ? 1.0f : 0.35f;
+                const float height = radius + (isForCars ? 0.02f : 0.15f);
+                EXPECT_TRUE(Physics::OverlapCapsule(start.WithY(height), end.WithY(height), radius).empty())
+                    << "the lane from " << start.x << ", " << start.z << " to " << end.x << ", " << end.z;
+            }
+        }
+        EXPECT_EQ(reached.Count(), map->Count());
+    }
+}
+
+TEST_F(ShippedCity, EveryPlaceHasFootingAndRoomToStand) {
+    Build();
+    const std::set<std::string> scenery{"Lamp",       "Hydrant", "Bin",  "Sign", "Bench",        "Tree",
+                                        "AutumnTree", "Blossom", "Pine", "Palm", "AvenueSignal", "StreetSignal", "Surf"};
+    const QueryFilter solid{LayerMask::Of({"Terrain", "Building", "SimpleStaticObject", "SmallDynamic"})};
+    for (const Place& place : book.Places()) {
+        const Vector3 above = place.Position + Vector3::Up * 0.5f;
+        if (IsAfloat(place)) {
+            EXPECT_TRUE(Physics::OverlapSphere(above, 70.0f, solid).empty()) << Describe(place);
+            continue;
+        }
+        const std::optional<RayHit> ground = Physics::Raycast({above, Vector3::Down}, 1.0f, solid);
+        EXPECT_NEAR(ground ? ground->Point.y : -100.0f, place.Position.y, 0.15f) << Describe(place);
+        if (!scenery.contains(place.Kind)) {
+            EXPECT_TRUE(Physics::OverlapCapsule(above, above + Vector3::Up, 0.3f, solid).empty()) << Describe(place);
+        }
+    }
+}
+
+TEST_F(ShippedCity, EveryNamedPlaceOnTheGroundCanBeWalkedToFromTheStart) {
+    Build();
+    for (const Place& place : book.Places()) {
+        if (place.Name.empty() || place.Position.y > 2.0f || IsAfloat(place)) {
+            continue;
+        }
+        // The mesh cuts the corner at the foot of a flight of stairs.
+        EXPECT_TRUE(Navigation::FindNearest(place.Position, place.Position.y < 0.0f ? 1.2f : 0.4f)) << place.Name;
+        const NavigationPath path =
+            Navigation::FindPath(book.Find("Start").Position, place.Position, MaskOf(NavigationArea::Ground));
+        EXPECT_EQ(path.Status, PathStatus::Complete) << place.Name;
+    }
+}
+
+TEST_F(ShippedCity, TheWorldHasNoHoleAndNoWayOut) {
+    Build();
+    const QueryFilter surface{LayerMask::Of({"Terrain", "Building", "Water"})};
+    for (float x = -489.0f; x < 490.0f; x += 3.7f) {
+        for (float z = -489.0f; z < 490.0f; z += 3.7f) {
+            const std::optional<RayHit> hit = Physics::Raycast({{x, 200.0f, z}, Vector3::Down}, 300.0f, surface);
+            ASSERT_GT(hit ? hit->Point.y : -100.0f, -2.8f) << "at " << x << ", " << z;
+        }
+    }
+    for (const Vector3 way : {Vector3::Left, Vector3::Right, Vector3::Forward, Vector3::Back, Vector3::Up}) {
+        const std::optional<RayHit> wall = Physics::Raycast({{0.0f, 320.0f, 0.0f}, way});
+        ASSERT_TRUE(wall);
+        EXPECT_NE(Game::SectorGrid().SectorAt(wall->Point), Game::NoSector);
+    }
+}
+
+}  // namespace

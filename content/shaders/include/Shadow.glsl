@@ -13,7 +13,7 @@ varying vec3 vFarShadow;
 #ifdef VERTEX
 // Looking up a little off the surface keeps it from shadowing itself.
 void PlaceInShadow(vec3 position, vec3 normal) {
-    vNearShadow = (uNearShadowMatrix * vec4(position + normal * (uShadowTexels.x * 1.7), 1.0)).xyz;
+    vNearShadow = (uNearShadowMatrix * vec4(position + normal * (uShadowTexels.x * 0.9), 1.0)).xyz;
     vFarShadow = (uFarShadowMatrix * vec4(position + normal * (uShadowTexels.y * 1.2), 1.0)).xyz;
 }
 #else

@@ -29,6 +29,7 @@ void Camera::Describe(TypeBuilder<Camera>& type) {
     type.Field("Viewport", &Camera::Viewport);
     type.Field("Target", &Camera::Target);
     type.Field("Shadows", &Camera::Shadows);
+    type.Field("Followed", &Camera::Followed);
     type.Property("Main", &Camera::Main);
     type.Property("Aspect", &Camera::Aspect);
 }
@@ -68,6 +69,17 @@ View Camera::CurrentView() const {
             .NearClip = NearClip,
             .FarClip = FarClip,
             .Pixels = PixelRect()};
+}
+
+View Camera::ShownView() const {
+    const Pose shown = GetTransform().DrawPose();
+    View view = CurrentView();
+    view.Position = shown.Position;
+    view.Rotation = shown.Rotation;
+    if (Followed && !GetTransform().IsInside(Followed)) {
+        view.Position += Followed->DrawPose().Position - Followed->Position();
+    }
+    return view;
 }
 
 Rect Camera::PixelRect() const {

@@ -36,11 +36,18 @@ public:
     Ref<RenderTexture> Target;        ///< none for the screen
     bool Shadows = true;              ///< an orthographic camera shows neither shadows nor fog
 
+    /// What game code makes it follow. Between physics steps that is shown a little off its true place, and the picture
+    /// is shifted with it; otherwise it would tremble on screen.
+    Ref<Transform> Followed;
+
     /// While it is being drawn, after all that it sees: the moment to paint more, in world space.
     Signal<Painter&> Painting;
 
     /// As the game sees it: where the object is, not where it is shown between physics steps.
     View CurrentView() const;
+
+    /// As it is drawn.
+    View ShownView() const;
 
     Rect PixelRect() const;
     int PixelWidth() const { return Math::RoundToInt(PixelRect().width); }

@@ -110,16 +110,13 @@ Image Graphics::ReadPixels(const RenderTexture& texture) {
 }
 
 Shot Graphics::ShotOf(Camera& camera) {
-    Shot shot{.View = camera.CurrentView(),
+    Shot shot{.View = camera.ShownView(),
               .Lighting = Lighting::Current(),
               .Clear = camera.Clear,
               .Background = camera.Background,
               .Quality = Quality::Settings(),
               .HasShadows = camera.Shadows && !camera.Orthographic,
               .HasFog = !camera.Orthographic};
-    const Pose shown = camera.GetTransform().DrawPose();
-    shot.View.Position = shown.Position;
-    shot.View.Rotation = shown.Rotation;
     shot.Quality.ShadowTaps = Quality::ShadowTaps();
     for (Renderer* renderer : SystemOf<Stage>().Renderers) {
         if (camera.CullingMask.Contains(renderer->GetObject().Layer())) {

@@ -56,6 +56,16 @@ TEST_F(CameraTest, SeesBoxesThatTouchItsFrustum) {
     }
 }
 
+TEST_F(CameraTest, IsShownShiftedOnceWithWhatItFollows) {
+    Transform& car = SceneObject::Create("Car").GetTransform();
+    car.SetShownPose(Pose{.Position = {0, 0, -0.5f}});
+    camera.Followed = car;
+    EXPECT_TRUE(IsNear(camera.ShownView().Position, {10, 2, -0.5f}));
+    EXPECT_TRUE(IsNear(camera.CurrentView().Position, {10, 2, 0}));
+    camera.GetTransform().SetParent(car);
+    EXPECT_TRUE(IsNear(camera.ShownView().Position, {10, 2, -0.5f}));
+}
+
 TEST_F(CameraTest, TakesItsSizeFromItsTarget) {
     camera.Target = RenderTexture::Create(100, 200);
     EXPECT_EQ(camera.PixelHeight(), 200);

@@ -11,8 +11,9 @@ namespace Engine::Gpu {
 
 namespace {
 
-constexpr float ShadowSlopeBias = 1.6f;  // in depth steps across one texel
-constexpr float ShadowDepthBias = 2.0f;  // in least steps of depth
+constexpr int TrianglesAFlush = 6000;
+constexpr float ShadowSlopeBias = 1.3f;  // in depth steps across one texel
+constexpr float ShadowDepthBias = 1.0f;  // in least steps of depth
 
 GLuint SlotOf(Attribute attribute) {
     return static_cast<GLuint>(attribute);
@@ -130,6 +131,7 @@ void Device::Draw(const DrawList& list, const Pass& pass) {
     Upload(GL_ELEMENT_ARRAY_BUFFER, paintIndices, std::as_bytes(std::span(list.Indices())));
     Switch(GL_POLYGON_OFFSET_FILL, pass.What == Pass::Kind::Shadow);
     programInUse = nullptr;
+    int trianglesHandedOver = counts.Triangles;
     for (const DrawCommand& command : list.Commands()) {
         const Material& material = MaterialOf(command);
         glBindVertexArray(command.Mesh ? meshLayout.Name() : paintLayout.Name());
@@ -143,6 +145,11 @@ void Device::Draw(const DrawList& list, const Pass& pass) {
             DrawPaint(command);
         }
         ++counts.DrawCalls;
+        // In software this thread transforms vertices while others fill pixels, but those start only at a flush.
+        if (isSoftware && counts.Triangles - trianglesHandedOver >= TrianglesAFlush) {
+            glFlush();
+            trianglesHandedOver = counts.Triangles;
+        }
     }
 }
 

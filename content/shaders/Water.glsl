@@ -32,12 +32,15 @@ void main() {
     // Three trains of waves, each bent by the longer one and calmed before it gets finer than the pixels.
     vec2 footprint = fwidth(place);
     float pixel = footprint.x + footprint.y;
-    vec2 swell = Wave(mat2(0.031, 0.011, -0.014, 0.043) * place + time * vec2(0.05, 0.04));
-    vec2 waves = Wave(mat2(0.09, -0.13, 0.15, 0.07) * place + swell.yx * 0.3 + time * vec2(-0.16, 0.13));
-    vec2 ripples = Wave(mat2(0.47, 0.19, -0.23, 0.53) * place + waves.yx * 0.33 + time * vec2(0.35, -0.3));
+    vec2 current = Wave(mat2(0.0071, 0.0043, -0.0037, 0.0089) * place);
+    vec2 swell = Wave(mat2(0.031, 0.011, -0.014, 0.043) * place + current.yx * 0.4 + time * vec2(0.05, 0.04));
+    vec2 waves = Wave(mat2(0.09, -0.13, 0.15, 0.07) * place + swell.yx * 0.45 + time * vec2(-0.16, 0.13));
+    vec2 ripples = Wave(mat2(0.47, 0.19, -0.23, 0.53) * place + waves.yx * 0.4 + time * vec2(0.35, -0.3));
     waves *= Saturate(1.0 - pixel * 0.25);
     ripples *= Saturate(1.0 - pixel);
-    vec2 slope = swell * (0.025 * Saturate(1.0 - pixel * 0.06)) + waves * 0.04 + ripples * 0.035;
+    // Each train fades in and out along its crests, which would otherwise run to the horizon like furrows.
+    vec2 slope = swell * (0.018 * Saturate(1.0 - pixel * 0.06)) + waves * (0.5 + 0.5 * swell) * 0.05 +
+                 ripples * (0.5 + 0.5 * waves) * 0.045;
     vec3 normal = normalize(vec3(slope.x, 1.0, slope.y));
 
     float sunShare = SunShare();

@@ -39,7 +39,8 @@ vec3 Backdrop(vec3 direction) {
     float below = 1.0 - Saturate(direction.y * -11.0);
     vec3 color = mix(uHighSkyColor, uLowSkyColor, high * high);
     color = mix(color, uHorizonColor, low * low * low);
-    color = mix(uFarGroundColor, color, below * below * below);
+    vec3 haze = mix(uFarGroundColor, uHorizonColor, 0.26 * Saturate(1.0 + direction.y * 2.0));
+    color = mix(haze, color, below * below * below);
     float sunward = max(dot(direction, uSunDirection), 0.0);
     sunward *= sunward;
     sunward *= sunward;

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+#include "game/camera/effects/CameraEffect.h"
+
+namespace Game::Cameras {
+
+/// Shakes the view by smooth noise.
+class NoiseShake : public CameraEffect {
+public:
+    static void Describe(Engine::TypeBuilder<NoiseShake>& type);
+
+    float Size = 1.0f;  ///< degrees for a noise of 1; the noise mostly stays under 0.3
+    float Speed = 10.0f;
+
+protected:
+    void OnPlay() override { diff = {}; }
+    void OnUpdate() override;
+
+private:
+    Engine::Vector3 diff;  ///< the last turn, which is taken back before the next
+};
+
+class Earthquake final : public NoiseShake {
+public:
+    static void Describe(Engine::TypeBuilder<Earthquake>& type);
+};
+
+class SprintShake final : public NoiseShake {
+public:
+    static void Describe(Engine::TypeBuilder<SprintShake>& type);
+};
+
+/// A gun's recoil: the view pitches up and eases back. A new kick starts from where the last one is, so rapid fire
+/// climbs.
+class FireKick final : public CameraEffect {
+public:
+    static void Describe(Engine::TypeBuilder<FireKick>& type);
+
+    float KickTime = 0.0f;   ///< seconds to the top of the kick
+    float KickAngle = 0.0f;  ///< degrees
+
+protected:
+    void OnPlay() override;
+    void OnUpdate() override;
+
+private:
+    float CurrentAngle() const;
+
+    float diff = 0.0f;
+};
+
+/// Swings the view to and fro, and holds the camera where it was until the fade-out hands it back.
+class HeadSwing : public CameraEffect {
+public:
+    static void Describe(Engine::TypeBuilder<HeadSwing>& type);
+
+    float Angle = 1.0f;   ///< degrees either way
+    float Speed = 10.0f;  ///< radians of the swing a second
+
+protected:
+    void OnPlay() override;
+    void OnUpdate() override;
+    virtual void Turn(float degrees) = 0;
+
+private:
+    float diff = 0.0f;
+    Engine::Vector3 origPos;
+};
+
+/// A nod.
+class Yes final : public HeadSwing {
+public:
+    static void Describe(Engine::TypeBuilder<Yes>& type);
+
+protected:
+    void Turn(float degrees) override;
+};
+
+/// A shake of the head.
+class No final : public HeadSwing {
+public:
+    static void Describe(Engine::TypeBuilder<No>& type);
+
+protected:
+    void Turn(float degrees) override;
+};
+
+}  // namespace Game::Cameras

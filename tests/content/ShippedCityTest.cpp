@@ -4,7 +4,8 @@
 #include "art/city/plan/CityPlan.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Queries.h"
-#include "engine/scene/Assets.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Graphics.h"
 #include "game/core/sectors/SectorGrid.h"
 #include "game/traffic/TrafficManager.h"
 #include "tests/support/WorldTest.h"
@@ -68,6 +69,18 @@ TEST_F(ShippedCity, EveryRoadPointReachesEveryOtherByClearLanes) {
     }
 }
 
+TEST_F(ShippedCity, OnceTrafficBeginsAWalkerFindsTheFootwayOfHisSector) {
+    Spawn(R"({"tag": "MainCamera", "components": {"Camera": {}, "SectorManager": {}}})");
+    const TrafficManager& traffic = *Instantiate(Template::Load("templates/traffic/Traffic")).Find<TrafficManager>();
+    const Vector3 start = book.Find("Start").Position;
+    world.RunFor(9.9f);
+    EXPECT_FALSE(traffic.FindClosestPedestrianPoint(start));
+
+    world.RunFor(0.2f);
+    EXPECT_LT(Vector3::Distance(traffic.FindClosestPedestrianPoint(start)->Point, start), 15.0f);
+    EXPECT_FALSE(traffic.FindClosestPedestrianPoint(book.Find("ArenaSouthWest").Position));
+}
+
 TEST_F(ShippedCity, EveryPlaceHasFootingAndRoomToStand) {
     Build();
     const std::set<std::string> scenery{"Lamp",         "Hydrant",      "Bin",     "Sign", "Bench",
@@ -115,6 +128,33 @@ TEST_F(ShippedCity, TheWorldHasNoHoleAndNoWayOut) {
         const std::optional<RayHit> wall = Physics::Raycast({{0.0f, 320.0f, 0.0f}, way});
         ASSERT_TRUE(wall);
         EXPECT_NE(Game::SectorGrid().SectorAt(wall->Point), Game::NoSector);
+    }
+}
+
+TEST_F(ShippedCity, LeavesRoomInAFrameForPeopleAndCars) {
+    Screen::SetSize(160, 90);
+    Transform& eye = Spawn(R"({"tag": "MainCamera", "components": {"Camera": {}}})").GetTransform();
+    Build();
+    Spawn(R"({"components": {"SectorManager": {"SectorUpdateTime": 0.02}, "StashManager": {}}})");
+    Graphics& graphics = SystemOf<Graphics>();
+
+    List<Vector3> viewpoints;
+    for (const auto& [kind, stride] : {std::pair{"KerbBay", 48}, {"Roof", 6}}) {
+        const List<Place> spots = book.SpotsOf(kind);
+        for (int index = 0; index < spots.Count(); index += stride) {
+            viewpoints.push_back(spots[index].Position + Vector3::Up * 2.0f);
+        }
+    }
+    for (const Vector3 viewpoint : viewpoints) {
+        // Most is in sight across the old town. The second picture no longer pays for the arrival.
+        eye.SetPositionAndRotation(viewpoint, Quaternion::LookRotation((Vector3{-80, 0, -60} - viewpoint).WithY(0)));
+        world.RunFor(1.1f);
+        world.DrawNow();
+        world.DrawNow();
+        const DrawCounts counts = graphics.LastFrameCounts();
+        SCOPED_TRACE(fmt::format("from {}, {}", viewpoint.x, viewpoint.z));
+        EXPECT_THAT(counts.Triangles, testing::AllOf(testing::Gt(5000), testing::Lt(35000)));
+        EXPECT_LT(counts.DrawCalls, 150);
     }
 }
 

@@ -9,6 +9,7 @@ namespace {
 constexpr float NeighbourDistance = 12.0f;
 constexpr int TriesToDiffer = 20;
 constexpr float PeakRadius = 190.0f;  ///< from the middle of a district to where its buildings are lowest
+constexpr float GreatestSlenderness = 3.4f;  ///< height over the narrower side
 
 constexpr float ChamferSize = 2.5f;
 constexpr float SmallestTier = 13.0f;
@@ -106,6 +107,8 @@ private:
         }
         const float tallness = Math::Lerp(dice.Value(), Centrality(), block.District->Peak);
         storeys = Math::RoundToInt(Math::Lerp(style.Storeys.x - 0.49f, style.Storeys.y + 0.49f, tallness));
+        const float tallest = GreatestSlenderness * std::min(size.x, size.y);
+        storeys = std::min(storeys, Math::FloorToInt(tallest / style.StoreyHeight));
         record.Height = style.BaseHeight + static_cast<float>(storeys) * style.StoreyHeight;
         roofColor = PickOr(dice, style.RoofColors, FeltColor);
     }
@@ -125,6 +128,7 @@ private:
         tier.BaseColor = PickOr(dice, style.BaseColors, record.Color);
         tier.Base = style.Base;
         AddStringCourse(tier);
+        const bool hasBalconies = style.Balcony && dice.Chance(style.BalconyChance);
 
         int storeysLeft = storeys;
         for (int tiersLeft = Between(dice, style.Tiers);; --tiersLeft) {
@@ -134,6 +138,9 @@ private:
             const int tierStoreys = Math::RoundToInt(static_cast<float>(storeysLeft) * share);
             tier.Size.y = tier.BaseHeight + static_cast<float>(tierStoreys) * style.StoreyHeight;
             draft.AddPiece(tier, frame);
+            if (hasBalconies) {
+                AddBalconies(tier, tierStoreys);
+            }
             if (isLast) {
                 return tier;
             }
@@ -173,6 +180,15 @@ private:
             course.At.y = tier.BaseHeight - Height / 2.0f;
             course.Overhang = Projection;
             draft.AddPiece(course, frame);
+        }
+    }
+
+    void AddBalconies(const Piece& tier, int tierStoreys) {
+        const Placement dressed = Dressed({0.0f, 0.0f, tier.Size.z / 2.0f}, 0.0f);
+        for (int storey = tier.BaseHeight > 0.0f ? 0 : 1; storey < tierStoreys; ++storey) {
+            Placement balcony = dressed;
+            balcony.Pose.Position.y += tier.At.y + tier.BaseHeight + static_cast<float>(storey) * style.StoreyHeight;
+            draft.AddStructure(*style.Balcony, balcony);
         }
     }
 

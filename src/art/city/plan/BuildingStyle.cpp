@@ -29,6 +29,8 @@ void BuildingStyle::Describe(TypeBuilder<BuildingStyle>& type) {
     type.Field("Clutter", &BuildingStyle::Clutter);
     type.Field("Fronts", &BuildingStyle::Fronts);
     type.Field("FrontSpacing", &BuildingStyle::FrontSpacing);
+    type.Field("Balcony", &BuildingStyle::Balcony);
+    type.Field("BalconyChance", &BuildingStyle::BalconyChance);
     type.Field("Accents", &BuildingStyle::Accents);
     type.Field("Captions", &BuildingStyle::Captions);
 }

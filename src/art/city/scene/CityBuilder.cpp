@@ -23,10 +23,15 @@ namespace {
 
 /// The ground has few triangles and casts no shadow, so it is cut into fewer meshes than the buildings are.
 constexpr float GroundTileSize = 2.0f * Measures::SectorSize;
+
+/// Details have most of the triangles, so they are cut finer, and less of them is drawn out of sight.
+constexpr float DetailTileSize = Measures::SectorSize / 2.0f;
 constexpr float LetteringDistance = 220.0f;
 
-/// The middle of the square of a grid that holds a point.
-std::pair<float, float> SquareOf(Vector3 point, float size) {
+/// The x and z of the middle of a square of a grid.
+using Square = std::pair<float, float>;
+
+Square SquareOf(Vector3 point, float size) {
     const auto middle = [&](float value) {
         return (std::floor((value + Measures::WorldHalfSize) / size) + 0.5f) * size - Measures::WorldHalfSize;
     };
@@ -68,17 +73,19 @@ Ref<MeshRenderer> Show(MeshBuilder& mesh, const char* name, SceneObject& parent)
     });
 }
 
-/// What a sector shows from one range of distances.
+/// The pieces of one square.
 struct Scenery {
     MeshBuilder Solids;
     MeshBuilder Letters;
 
-    void ShowUnder(SceneObject& parent, const Lettering& lettering) {
-        Show(Solids, "Solids", parent);
+    void ShowUnder(SceneObject& parent, const Lettering& lettering, float drawDistance) {
+        if (const Ref<MeshRenderer> solids = Show(Solids, "Solids", parent)) {
+            solids->DrawDistance = drawDistance;
+        }
         if (const Ref<MeshRenderer> letters = Show(Letters, "Letters", parent)) {
             letters->Material = lettering.Ink();
             letters->CastsShadows = false;
-            letters->DrawDistance = LetteringDistance;
+            letters->DrawDistance = drawDistance > 0.0f ? drawDistance : LetteringDistance;
         }
     }
 };
@@ -91,6 +98,7 @@ void CityBuilder::Describe(TypeBuilder<CityBuilder>& type) {
     type.Field("Plan", &CityBuilder::Plan);
     type.Field("WaterMaterial", &CityBuilder::WaterMaterial);
     type.Field("DetailTemplate", &CityBuilder::DetailTemplate);
+    type.Field("DetailDistance", &CityBuilder::DetailDistance);
     type.Field("Terrain", &CityBuilder::Terrain);
     type.Field("Buildings", &CityBuilder::Buildings);
     type.Field("Fixtures", &CityBuilder::Fixtures);
@@ -107,7 +115,7 @@ void CityBuilder::OnContentLoaded() {
 }
 
 void CityBuilder::AddGround(const CityLayout& layout, SceneObject& scenery) const {
-    std::map<std::pair<float, float>, MeshBuilder> tiles;
+    std::map<Square, MeshBuilder> tiles;
     for (const Patch& patch : layout.Patches) {
         DrawPatch(tiles[SquareOf(BoundsOf(patch.Corners).Center, GroundTileSize)], patch);
     }
@@ -127,24 +135,24 @@ void CityBuilder::AddGround(const CityLayout& layout, SceneObject& scenery) cons
 }
 
 void CityBuilder::AddPieces(const CityLayout& layout, SceneObject& scenery) const {
-    struct Sector {
-        Scenery Far;
-        Scenery Near;
-    };
-    std::map<std::pair<float, float>, Sector> sectors;
+    std::map<Square, Scenery> shells;
+    std::map<Square, Scenery> details;
     const Lettering lettering(layout.Pieces);
     for (const PlacedPiece& placed : layout.Pieces) {
-        Sector& sector = sectors[SquareOf(placed.Pose.Position, Measures::SectorSize)];
-        Scenery& part = placed.Piece.IsDrawnFromAfar() ? sector.Far : sector.Near;
+        const Vector3 position = placed.Pose.Position;
+        Scenery& part = placed.Piece.IsDrawnFromAfar() ? shells[SquareOf(position, Measures::SectorSize)]
+                                                       : details[SquareOf(position, DetailTileSize)];
         DrawPiece(part.Solids, placed);
         lettering.Draw(part.Letters, placed);
     }
-    for (auto& [square, sector] : sectors) {
-        sector.Far.ShowUnder(scenery, lettering);
+    for (auto& [square, shell] : shells) {
+        shell.ShowUnder(scenery, lettering, 0.0f);
+    }
+    for (auto& [square, detail] : details) {
         const Vector3 middle{square.first, 0.0f, square.second};
-        SceneObject& detail = Instantiate(*DetailTemplate, middle, {}, scenery.GetTransform());
-        detail.SetName(DetailTemplate->Name());
-        sector.Near.ShowUnder(detail, lettering);
+        SceneObject& holder = Instantiate(*DetailTemplate, middle, {}, scenery.GetTransform());
+        holder.SetName(DetailTemplate->Name());
+        detail.ShowUnder(holder, lettering, DetailDistance);
     }
 }
 

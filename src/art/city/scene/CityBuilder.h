@@ -20,8 +20,9 @@ public:
     Engine::Ref<CityPlan> Plan;
     Engine::Ref<Engine::Material> WaterMaterial;
 
-    /// A copy stands in the middle of each sector and holds what is drawn near the camera only.
+    /// A copy stands in each quarter of a sector and holds what is drawn near the camera only.
     Engine::Ref<Engine::SceneObject> DetailTemplate;
+    float DetailDistance = 120.0f;  ///< metres within which that is drawn
 
     // Colliders become children of these, and take their layer and tag.
     Engine::Ref<Engine::SceneObject> Terrain;

@@ -65,9 +65,12 @@ void Fill(Image& picture, const Polygon& polygon, Color color, float growth = 0.
     }
 }
 
+bool IsRoad(const Patch& patch) {
+    return std::ranges::all_of(patch.Corners, [](Vector3 corner) { return corner.y == 0.0f; });
+}
+
 Color ColorOfGround(const CityMap& map, const Patch& patch) {
-    const auto isRaised = [](Vector3 corner) { return corner.y != 0.0f; };
-    if (std::ranges::none_of(patch.Corners, isRaised)) {
+    if (IsRoad(patch)) {
         return map.Road;
     }
     const Pattern pattern = patch.Paint.Pattern;
@@ -120,7 +123,11 @@ void CityMap::Describe(TypeBuilder<CityMap>& type) {
 void CityMap::Generate(Image& picture) const {
     const CityLayout& layout = Plan->Layout();
     picture = Image(Resolution, Resolution, Sea);
-    for (const Patch& patch : layout.Patches) {
+
+    // Roads come first, since the strips down their middle lie on them.
+    List<Patch> patches = layout.Patches;
+    std::ranges::stable_partition(patches, IsRoad);
+    for (const Patch& patch : patches) {
         const auto isUnderWater = [](Vector3 corner) { return corner.y < Measures::WaterLevel; };
         if (std::ranges::none_of(patch.Corners, isUnderWater)) {
             Fill(picture, FromAbove(patch.Corners), ColorOfGround(*this, patch));

@@ -1,6 +1,8 @@
 // One heaped cloud on a quad: a row of puffs over a flat base. u runs from -1 to 1 and v from 0 to 1; vExtra holds
 // the cloud's seed, the side that the sun is on, its opacity and its width over its height.
 
+// Just before the backdrop: at the same depth, rounding would tear holes in it.
+#define SKY_DEPTH 0.999995
 #include "include/SkyStage.glsl"
 
 #ifdef FRAGMENT

@@ -2,6 +2,10 @@
 
 #include "include/View.glsl"
 
+#ifndef SKY_DEPTH
+#define SKY_DEPTH 0.9999995
+#endif
+
 varying vec3 vDirection;
 varying vec2 vUv;
 flat varying vec4 vExtra;
@@ -16,6 +20,6 @@ void main() {
     vUv = aUv;
     vExtra = aExtra;
     vec4 position = uViewProjection * vec4(aPosition, 0.0);
-    gl_Position = vec4(position.xy, position.w * 0.9999995, position.w);
+    gl_Position = vec4(position.xy, position.w * SKY_DEPTH, position.w);
 }
 #endif

@@ -101,7 +101,9 @@ void MarkSurf(Draft& draft, const Polygon& coast) {
     constexpr float LeastSpacing = 75.0f;
     constexpr float Inland = 3.0f;
     Vector2 last;
-    for (const Vector2 point : PushedFrom({}, coast, -Inland)) {
+    const Polygon line = PushedFrom({}, coast, -Inland);
+    for (int edge = 0; edge < line.Count(); ++edge) {
+        const Vector2 point = (line[edge] + line[(edge + 1) % line.Count()]) / 2.0f;
         if (Vector2::Distance(point, last) > LeastSpacing) {
             draft.AddSpot("Surf", AtHeight(point, LandHeight), 0.0f);
             last = point;

@@ -8,7 +8,7 @@ namespace {
 
 constexpr float NeighbourDistance = 12.0f;
 constexpr int TriesToDiffer = 20;
-constexpr float PeakRadius = 190.0f;  ///< from the middle of a district to where its buildings are lowest
+constexpr float PeakRadius = 190.0f;         ///< from the middle of a district to where its buildings are lowest
 constexpr float GreatestSlenderness = 3.4f;  ///< height over the narrower side
 
 constexpr float ChamferSize = 2.5f;

@@ -34,10 +34,10 @@ public:
 
     Engine::List<Engine::Ref<Structure>> Fronts;  ///< doors, awnings and signs, on the walls that face a street
     float FrontSpacing = 8.0f;                    ///< metres of wall for each
-    Engine::Ref<Structure> Balcony;  ///< stands on every upper storey, one above the other, on the front wall
-    float BalconyChance = 1.0f;  ///< that a building has them
-    Engine::List<Engine::Color> Accents;          ///< the colour that a front or a crown is placed with
-    Engine::List<std::string> Captions;           ///< and its caption
+    Engine::Ref<Structure> Balcony;       ///< stands on every upper storey, one above the other, on the front wall
+    float BalconyChance = 1.0f;           ///< that a building has them
+    Engine::List<Engine::Color> Accents;  ///< the colour that a front or a crown is placed with
+    Engine::List<std::string> Captions;   ///< and its caption
 };
 
 }  // namespace Art

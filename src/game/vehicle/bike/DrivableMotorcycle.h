@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/vehicle/DrivableVehicle.h"
+
+namespace Game::Vehicle {
+
+class BikeTrigger;
+
+/// A motorcycle. It is held upright while it is ridden, and an NPC rider falls off at a blow or a crash.
+class DrivableMotorcycle final : public DrivableVehicle {
+public:
+    static void Describe(Engine::TypeBuilder<DrivableMotorcycle>& type);
+
+    Engine::Ref<Vehicle::BikeTrigger> BikeTrigger;
+
+    void Init() override;
+    VehicleType GetVehicleType() const override { return VehicleType::Motorbike; }
+    bool IsAbleToEnter() const override;
+    void Drive(Engine::Ref<Character::Player> driver) override;
+    void GetOut() override;
+    void StopVehicle() override;
+    void SetDummyDriver(Engine::Ref<Vehicle::DummyDriver> driver) override;
+    /// Only when both sides are: a rider gets off on either.
+    bool IsDoorBlockedOffset(Engine::LayerMask blockedLayerMask, const Engine::Transform& driver,
+                             Engine::Vector3& offset, bool horizontalCheckOnly) const override;
+    void SteerStabilization(float steer) override;
+    void ConstraintsSetup(bool isIn) override;
+    void HandleContact(const Engine::Contact& collision) override;
+
+private:
+    void OnRiderHit(float damage, Engine::Ref<Character::HitEntity> attacker);
+    void ThrowRiderOff(Engine::Ref<Character::HitEntity> disturber, Engine::Vector3 push);
+    void LetFall();
+};
+
+}  // namespace Game::Vehicle

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+struct IkGoals;
+}
+
+namespace Game::Shop {
+
+/// Pulls the left hand of the shop's dummy onto the weapon that he shows. Stands beside his animator.
+class PreviewIKHandler final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<PreviewIKHandler>& type);
+
+    float ikWeightHand = 1.0f;
+    float ikWeightElbow = 1.0f;
+    bool DoIKAnimation = false;
+    Engine::Ref<Engine::Transform> leftIKHandTarget;
+    Engine::Ref<Engine::Transform> leftIKHandHint;
+
+    void TurnIKOn() { DoIKAnimation = true; }
+    void TurnIKOff() { DoIKAnimation = false; }
+
+protected:
+    void OnCreate() override;
+
+private:
+    void OnIkPass(Engine::IkGoals& goals) const;
+};
+
+/// The place for the left hand on the preview model of a two-handed weapon.
+class PreviewHandTarget final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<PreviewHandTarget>& type);
+
+    Engine::Ref<Engine::Transform> LeftHandHintOnWeapon;  ///< where the elbow points; may be none
+
+protected:
+    void OnEnable() override;
+    void OnFrame() override;
+    void OnDisable() override;
+
+private:
+    Engine::Ref<PreviewIKHandler> IKHandler;
+};
+
+}  // namespace Game::Shop

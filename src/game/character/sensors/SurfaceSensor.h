@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/physics/Queries.h"
+#include "game/character/sensors/WaterSensor.h"
+
+namespace Game::Character {
+
+/// A water sensor that also probes straight down for ground and water.
+class SurfaceSensor : public WaterSensor {
+public:
+    static void Describe(Engine::TypeBuilder<SurfaceSensor>& type);
+
+    Engine::LayerMask SurfaceLayerMask;
+    Engine::Vector3 TransformPositionOffset;  ///< where the probe starts, in the world's axes
+    float CheckingRayLenght = 3.0f;           ///< metres
+
+    bool AboveGround() const { return currSurfaceStatePack.AboveGround; }
+    void SetAboveGround(bool isAbove) { currSurfaceStatePack.AboveGround = isAbove; }
+
+    /// Of the ground met last.
+    float CurrGroundSurfaceHeight() const { return groundHeight; }
+    SurfaceStatePack CurrSurfaceStatePack() const { return currSurfaceStatePack; }
+
+protected:
+    void CheckSurface() override;
+
+private:
+    Engine::List<Engine::RayHit> surfaceRaycastHits;
+    float groundHeight = defaultSurfaceHeight;
+};
+
+}  // namespace Game::Character

@@ -1,55 +1,18 @@
 #pragma once
 
-namespace Engine {
-template <class T>
-class TypeBuilder;
-}
-
-namespace Game::Weapons {
-enum class MeleeWeaponType;
-enum class RangedWeaponType;
-}  // namespace Game::Weapons
+#include "game/combat/WeaponKinds.h"
 
 namespace Game::Character {
 
-/// A blow. The values go straight to the animator's "Melee".
-enum class MeleeAttackState {
-    None = -2,
-    Idle = -1,  ///< on guard between two blows
-    PunchLeft1 = 0,
-    PunchLeft2,
-    PunchLeft3,
-    PunchRight1,
-    PunchRight2,
-    PunchRight3,
-    PunchRight4,
-    StabRight1 = 20,
-    StabRight2,
-    StabRight3,
-    DoubleArmHit1 = 30,
-    DoubleArmHit2,
-    DoubleArmHit3,
-    BattleAxeHit1 = 40,
-    BattleAxeHit2,
-    LowKickLeft1 = 100,
-    LowKickRight1,
-    HighKickLeft1,
-    HighKickRight1,
-    HighKickRight2,
-    HighKick360Right1,
-    GroundSmash = 125,
-};
-
-enum class RangedAttackState { None = -1, Idle, Shoot, Recharge, ShootInFriendly };
+using Weapons::MeleeAttackState;
+using Weapons::RangedAttackState;
 
 /// What a fighter is doing with his weapon in this step, for his animator. A new one is no attack, with bare hands.
 struct AttackState {
-    static void Describe(Engine::TypeBuilder<AttackState>& type);
-
-    Character::MeleeAttackState MeleeAttackState = Character::MeleeAttackState::None;
-    Character::RangedAttackState RangedAttackState = Character::RangedAttackState::None;
-    Weapons::RangedWeaponType RangedWeaponType{-1};
-    Weapons::MeleeWeaponType MeleeWeaponType{};
+    Weapons::MeleeAttackState MeleeAttackState = Weapons::MeleeAttackState::None;
+    Weapons::RangedAttackState RangedAttackState = Weapons::RangedAttackState::None;
+    Weapons::RangedWeaponType RangedWeaponType = Weapons::RangedWeaponType::None;
+    Weapons::MeleeWeaponType MeleeWeaponType = Weapons::MeleeWeaponType::Hand;
     bool Aim = false;
     bool CanAttack = false;
 };

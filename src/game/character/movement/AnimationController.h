@@ -56,14 +56,14 @@ public:
     };
 
     // Running and jumping. Speeds are in metres a second.
-    float jumpPower = 12.0f;              ///< upward speed of a jump
-    float airSpeed = 6.0f;                ///< horizontal speed of a jump, and of steering in the air
-    float airControl = 2.0f;              ///< how briskly he steers in the air, a second
-    float gravityMultiplier = 1.0f;       ///< in the air
-    bool useGravityMults = false;         ///< the two scales below, in place of steering in the air
-    float jumpGravityMultiplier = 1.0f;   ///< until the jump has become a fall
-    float fallGravityMultiplier = 1.0f;   ///< from then on
-    float jumpToFallSpeed = 3.0f;         ///< downward speed at which a jump becomes a fall
+    float jumpPower = 12.0f;             ///< upward speed of a jump
+    float airSpeed = 6.0f;               ///< horizontal speed of a jump, and of steering in the air
+    float airControl = 2.0f;             ///< how briskly he steers in the air, a second
+    float gravityMultiplier = 1.0f;      ///< in the air
+    bool useGravityMults = false;        ///< the two scales below, in place of steering in the air
+    float jumpGravityMultiplier = 1.0f;  ///< until the jump has become a fall
+    float fallGravityMultiplier = 1.0f;  ///< from then on
+    float jumpToFallSpeed = 3.0f;        ///< downward speed at which a jump becomes a fall
     float MaxFallSpeed = 110.0f;
     float moveToSprintMultiplier = 0.8f;  ///< share of the stick that counts without sprint
     float moveSpeedMultiplier = 1.0f;     ///< scales root motion on the ground

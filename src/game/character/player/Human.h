@@ -13,7 +13,6 @@ class SoundSource;
 }  // namespace Engine
 
 namespace Game::Weapons {
-enum class WeaponArchetype;
 class WeaponController;
 }  // namespace Game::Weapons
 
@@ -35,14 +34,14 @@ class Human : public HitEntity, public IInitable {
 public:
     static void Describe(Engine::TypeBuilder<Human>& type);
 
-    Engine::Ref<Engine::SceneObject> rootModel;         ///< the child that carries "metarig"
-    Engine::Ref<Engine::SceneObject> Ragdoll;           ///< a template
-    Engine::Ref<Engine::SceneObject> RagdollWakeUper;   ///< a template; without it he never gets up again
-    float DestroyTime = 0.0f;                           ///< seconds for which his corpse stays; 0 for ever
-    int LayerNumber = 12;                               ///< of the ragdoll's parts
-    float OnCollisionKnockingTreshold = 10.0f;          ///< metres a second of impact that hurt and fell him
-    Engine::Ref<Engine::SceneObject> groundHitPrefab;   ///< the effect of a hard landing
-    Engine::Ref<Engine::SoundSource> AudioSource;       ///< the first on the object unless set
+    Engine::Ref<Engine::SceneObject> rootModel;        ///< the child that carries "metarig"
+    Engine::Ref<Engine::SceneObject> Ragdoll;          ///< a template
+    Engine::Ref<Engine::SceneObject> RagdollWakeUper;  ///< a template; without it he never gets up again
+    float DestroyTime = 0.0f;                          ///< seconds for which his corpse stays; 0 for ever
+    int LayerNumber = 12;                              ///< of the ragdoll's parts
+    float OnCollisionKnockingTreshold = 10.0f;         ///< metres a second of impact that hurt and fell him
+    Engine::Ref<Engine::SceneObject> groundHitPrefab;  ///< the effect of a hard landing
+    Engine::Ref<Engine::SoundSource> AudioSource;      ///< the first on the object unless set
     Engine::List<Engine::Ref<Engine::SoundClip>> footsteps;
     Engine::List<Engine::Ref<Engine::SoundClip>> SwimSplashes;
     Engine::Ref<Engine::ParticleEmitter> WaterEffect;  ///< ripples round a swimmer
@@ -57,14 +56,14 @@ public:
     bool IsDrowning = false;
     float DestroyRagdollTime = 0.0f;  ///< the game time at which the ragdoll is cleared; 0 for never
 
-    void Initialization(bool setUpHealth, bool registerEntity) override;
+    void Initialization(bool setUpHealth = true, bool registerEntity = true) override;
     void InitializationWithoutHPAndAnimator();
     void Init() override;
     void DeInit() override { ClearCurrentRagdoll(); }
 
     void OnHit(DamageType damageType, Engine::Ref<HitEntity> owner, float damage, Engine::Vector3 hitPos,
-               Engine::Vector3 hitVector, float defenceReduction) override;
-    void Drowning(float waterHeight, float damageMultiplier) override;
+               Engine::Vector3 hitVector, float defenceReduction = 0.0f) override;
+    void Drowning(float waterHeight, float damageMultiplier = 1.0f) override;
     void OnDie() override;
 
     /// Answers the ragdoll. A transformer only falls when he is dead, and not as a car; otherwise it answers none.

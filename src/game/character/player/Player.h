@@ -48,10 +48,10 @@ public:
     };
 
     StatsManager stats;
-    float StaminaPerSprint = 0.4f;     ///< a second
-    float StaminaPerFlySprint = 0.4f;  ///< a second; taken from his stats
-    float StaminaPerSwim = 0.4f;       ///< a second
-    float StaminaPerJump = 5.0f;       ///< below this much he is offered a refill
+    float StaminaPerSprint = 0.4f;                        ///< a second
+    float StaminaPerFlySprint = 0.4f;                     ///< a second; taken from his stats
+    float StaminaPerSwim = 0.4f;                          ///< a second
+    float StaminaPerJump = 5.0f;                          ///< below this much he is offered a refill
     Engine::Ref<Engine::SoundSource> StaminaAduioSource;  ///< plays while his stamina is low
     Engine::List<Engine::Ref<Engine::SoundClip>> FlySounds;
     bool WalkByDefault = false;  ///< the walk input makes him run instead
@@ -79,7 +79,7 @@ public:
     Engine::Ref<Engine::Transform> CarToMove;  ///< its door
     Engine::Ref<Enemy::DriverStatus> InitiatedDriverStatus;
 
-    void Initialization(bool setUpHealth, bool registerEntity) override;
+    void Initialization(bool setUpHealth = true, bool registerEntity = true) override;
     void UpdateStats(bool resetCurrent);
 
     /// Call it after changing the controller's `useSuperheroLandings`.
@@ -110,7 +110,7 @@ public:
     void LostCurrentWeapon();
 
     void OnDie() override;
-    void Resurrect(bool registerEntity) override;
+    void Resurrect(bool registerEntity = true) override;
     Engine::Ref<Engine::SceneObject> BecomeRagdoll(bool canWakeUp, bool isDrowning) override;
 
     /// Ends his ragdoll at once, if he is one.

@@ -2,7 +2,7 @@
 
 namespace Game::Factions {
 
-/// The side that an entity is on.
+/// The side that an entity is on. The numbers are stored in the profile.
 enum class Faction {
     NoneFaction,
     Player,
@@ -14,7 +14,9 @@ enum class Faction {
     Mafia,
     Yakuza,
     Transformer,
-    BossMafia
+    BossMafia,
 };
+
+enum class Relations { Friendly, Neutral, Hostile };
 
 }  // namespace Game::Factions

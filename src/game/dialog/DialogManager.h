@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/dialog/Dialog.h"
+#include "game/dialog/PausingView.h"
+
+namespace Engine {
+class Animator;
+class Label;
+}  // namespace Engine
+
+namespace Game {
+class MenuPanelManager;
+}  // namespace Game
+
+namespace Game::DialogSystem {
+
+/// Plays dialogs over the paused game, one after another, typing a character a frame. Keep its object active.
+class DialogManager final : public PausingView {
+public:
+    static void Describe(Engine::TypeBuilder<DialogManager>& type);
+
+    /// Throws when there is none.
+    static Engine::Ref<DialogManager> Instance();
+
+    Engine::List<Dialog> Dialogs;  ///< for starts by index
+    Engine::Ref<Engine::Label> DialogText;
+    Engine::Ref<Engine::Label> ActorText;
+    Engine::Ref<Engine::Animator> DialogPanel;
+    Engine::Ref<MenuPanelManager> MenuManager;
+
+    /// Plays the dialog, or queues it behind the one that is playing. One without lines is skipped.
+    void StartDialog(const Dialog& dialog);
+    void StartDialog(const std::string& json);
+    void StartDialog(int index) { StartDialog(Dialogs[index]); }
+
+    /// The player's tap: completes the line, or goes on from a complete one.
+    void Continue();
+    void ExitFromDialog();
+    bool IsPlaying() const { return !dialogsStash.empty(); }
+
+    // For authors.
+    std::string ExportedDialog;      ///< the JSON text that `ExportDialog` takes into `Dialogs`
+    std::string SaveCheckedDialogs;  ///< the JSON text of the dialogs last taken out of `Dialogs`
+    void ExportDialog();
+    void SaveCheckedDialogsAsJson();
+
+protected:
+    void OnCreate() override;
+
+private:
+    void PlayFirstQueued();
+    Engine::Routine Play(Dialog dialog);
+    Engine::Routine TypeOut(std::string line);
+
+    static inline Engine::Ref<DialogManager> instance;
+
+    Engine::List<Dialog> dialogsStash;  ///< the first is playing
+    Engine::Ref<Engine::Animator> panelBeforeDialog;
+    Engine::RoutineHandle playing;
+    int indexLeprica = 0;
+    bool finishTyping = false;
+    bool replicaFinished = false;
+    bool nextLeprica = false;
+};
+
+}  // namespace Game::DialogSystem

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/Component.h"
+#include "game/quest/IEvent.h"
+
+namespace Game::MiniMap2 {
+class MarkForMiniMap;
+}  // namespace Game::MiniMap2
+
+namespace Game::Mission {
+class MissionManager;
+}  // namespace Game::Mission
+
+namespace Game::PickUps {
+class QuestPickUp;
+}  // namespace Game::PickUps
+
+namespace Game::Quests {
+
+class Achievement;
+class QuestFile;
+class Qwest;
+class QwestPoint;
+class QwestStart;
+class QwestVehiclePoint;
+class StartSpontaiousQuest;
+
+/// The hub of quests and achievements. It offers the quests of the quest file on the map, starts, fails and resolves
+/// them, and hands what happens in play to their current tasks and to the achievements on and below its object.
+///
+///     GameEventManager::Instance()->Event().GetIntoVehicleEvent(vehicle);
+class GameEventManager final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<GameEventManager>& type);
+
+    /// Throws when there is none.
+    static Engine::Ref<GameEventManager> Instance();
+    static bool HasInstance() { return static_cast<bool>(instance); }
+
+    GameEventManager();
+
+    Engine::Ref<QuestFile> SerializedQwests;
+    Engine::Ref<MiniMap2::MarkForMiniMap> MMMark;  ///< follows the marked quest's target
+    Engine::Ref<Engine::Transform>
+        MapMarksListTransform;  ///< its children mark the quests' starts; see `Qwest::MMMarkId`
+    Engine::List<Engine::Ref<PickUps::QuestPickUp>> questPickUps;  ///< a template for each kind of quest item in use
+    Engine::Ref<QwestStart> QwestStartPrefab;
+    Engine::Ref<QwestPoint> QwestPointPrefab;
+    Engine::Ref<QwestVehiclePoint> QwestVehiclePointPrefab;
+    Engine::Ref<Mission::MissionManager> MissionManager;      ///< optional
+    Engine::Ref<StartSpontaiousQuest> startSpontaniousQuest;  ///< optional
+    bool AchievmentsReset = false;  ///< for development: forget the achievements at every start
+
+    Engine::List<Engine::Ref<Qwest>> ActiveQwests;
+    Engine::Ref<Qwest> MarkedQwest;       ///< the one that the arrow and the map point for
+    Engine::Ref<Qwest> CurrentTimeQwest;  ///< while one runs, no other quest starts or hears of anything
+    bool MassacreTaskActive = false;
+    Engine::List<Engine::Ref<Achievement>> activeAchievements;  ///< those not yet done
+    Engine::List<Engine::Ref<Achievement>> allAchievements;
+
+    IEvent& Event() const { return *router; }
+
+    /// Does nothing for a quest that is not on offer, or while a time quest runs.
+    void StartQwest(Engine::Ref<Qwest> quest);
+
+    /// Ends an active quest and offers it again.
+    void QwestFailed(Engine::Ref<Qwest> quest);
+
+    /// Records a completed quest and offers those that follow it; a repeatable one is offered again instead.
+    void QwestResolved(Engine::Ref<Qwest> quest);
+
+    void PlaceQuestOnMap(Engine::Ref<Qwest> quest);
+    void GenerateQwestStartPoint(Engine::Ref<Qwest> quest);
+    void ToggleQwestMark(Engine::Ref<Qwest> quest, bool show);
+
+    /// Aims the on-screen mark at the marked quest's target, or switches it off.
+    void RefreshQwestArrow();
+
+    /// Whether this is the name of a quest that starts by itself.
+    bool IsSpontanious(const std::string& name) const;
+
+    /// Starts the chosen spontaneous quest, if one is left. False when it should be tried again later.
+    bool StartSpontaiousQuestMethod();
+
+    /// False during a massacre, when tasks keep their dialogs and the marked quest stays.
+    bool TaskSelectionAvailable() const { return !MassacreTaskActive; }
+    bool TimeQwestActive() const;
+    bool HadActiveQuest() const { return !ActiveQwests.empty(); }
+
+    /// False while another quest's countdown runs.
+    bool CanHearEvents(Engine::Ref<Qwest> quest) const { return !TimeQwestActive() || quest == CurrentTimeQwest; }
+
+    /// Saves the collections too.
+    void SaveAchievements();
+    void LoadAchievements();
+
+protected:
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnPause(bool isPaused) override;
+    void OnQuit() override { SaveAchievements(); }
+
+private:
+    void OfferFirstQuests();
+    void CollectAchievements();
+    void Retire(Engine::Ref<Qwest> quest);
+    Engine::Ref<Qwest> QuestNamed(const std::string& name) const;
+
+    static inline Engine::Ref<GameEventManager> instance;
+
+    std::unique_ptr<IEvent> router;
+    Engine::List<std::shared_ptr<Qwest>> allQwests;
+    Engine::List<Engine::Ref<Qwest>> availableQwests;
+};
+
+}  // namespace Game::Quests

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/base/OrderedMap.h"
+#include "engine/scene/Component.h"
+
+namespace Game::Quests {
+
+/// The keys under which quests keep something in the profile.
+enum class QwestProfileList { QwestStatus, QwestArrow };
+
+class QwestProfile {
+public:
+    static void Describe(Engine::TypeBuilder<QwestProfile>& type);
+
+    using Status = Engine::OrderedMap<std::string, bool>;
+
+    /// The names of the completed quests.
+    static Status QwestStatus();
+    static void SetQwestStatus(const Status& status);
+    static bool IsCompleted(const std::string& name) { return QwestStatus().Contains(name); }
+    static void RecordCompleted(const std::string& name);
+
+    /// Whether the player wants the on-screen quest mark; at first he does.
+    static bool QwestArrow();
+    static void SetQwestArrow(bool isShown);
+};
+
+/// The setting for the on-screen quest mark. A `Toggle` on the same object shows it; bind its change to `Toggle`.
+class QwestArrowToggle final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<QwestArrowToggle>& type);
+
+    void Toggle(bool isShown);
+
+protected:
+    void OnEnable() override;
+};
+
+}  // namespace Game::Quests

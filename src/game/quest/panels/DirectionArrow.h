@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Game::Quests {
+
+/// An arrow in the world that stays with the hero and points at the marked quest's target. Without a target it
+/// deactivates its object.
+class DirectionArrow final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<DirectionArrow>& type);
+
+    static constexpr float AmpValue = 0.3f;  ///< metres that it bobs back and forth
+
+    Engine::Vector3 Shift;   ///< from the hero
+    float AnimSpeed = 0.4f;  ///< radians of the bobbing a step
+
+    void RefreshShift(Engine::Vector3 offset) { currShift = Shift + offset; }
+
+protected:
+    void OnStart() override;
+    void OnPhysicsStep() override;
+
+private:
+    Engine::Vector3 NextPosition() const;
+
+    float animValue = 0.0f;
+    Engine::Vector3 currShift;
+};
+
+}  // namespace Game::Quests

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Game::Items {
+class GameItem;
+}  // namespace Game::Items
+
+namespace Game::Quests {
+
+/// The settings of the quests that start by themselves, and what has been drawn for this visit to the city: one of two
+/// branches, and the car or weapon that it lends and then offers.
+class StartSpontaiousQuest final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<StartSpontaiousQuest>& type);
+
+    /// Throws when there is none.
+    static Engine::Ref<StartSpontaiousQuest> Instance();
+
+    float probability = 0.5f;          ///< of a start at each draw; below 0 means 1
+    float timeBeforQuestRun = 120.0f;  ///< seconds between draws
+    Engine::List<Engine::Ref<Engine::SceneObject>> spontaneousQuestBranches;  ///< the nodes of two root quests
+    Engine::List<Engine::Ref<Items::GameItem>>
+        bunchOfWeaponRewards;  ///< the last is drawn only in place of one that is owned
+    Engine::List<Engine::Ref<Items::GameItem>> bunchOfVehicleRewards;
+    float discountValue = 0.5f;              ///< the offer's share of the catalogue's price
+    Engine::Ref<Engine::SceneObject> timer;  ///< the `questTimer`'s own object, which lasts until a quest has started
+
+    Engine::Ref<Engine::SceneObject> spontaneousQuestBranche;  ///< none once it has nothing left to offer
+    Engine::Ref<Items::GameItem> rewardItemCar;
+    Engine::Ref<Items::GameItem> rewardItemWeapon;
+    Engine::Ref<Engine::SceneObject> questCar;
+
+    /// Draws what the branch needs, or one of each while there is no branch.
+    void DrawRewards();
+
+    /// Puts the drawn car there, in place of one summoned earlier.
+    void SummonCar(Engine::Vector3 point);
+    void HideTheCar();
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    static inline Engine::Ref<StartSpontaiousQuest> instance;
+};
+
+/// Tries now and then to start the spontaneous quest, and destroys its object when it has.
+class questTimer final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<questTimer>& type);
+
+protected:
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    float probability = 0.0f;
+    float timeBeforQuestRun = 0.0f;
+    float timerTime = 0.0f;
+};
+
+}  // namespace Game::Quests

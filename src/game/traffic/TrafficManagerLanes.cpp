@@ -11,13 +11,13 @@ namespace {
 
 constexpr int CrossroadLinks = 3;
 
-struct Lane {
+struct LaneStretch {
     Vector3 Start;
     Vector3 End;
 };
 
-Lane LaneOf(const RoadMap& map, const RoadMapPoint& from, const RoadMapPoint& to, int line, float width,
-            float pullBack) {
+LaneStretch LaneOf(const RoadMap& map, const RoadMapPoint& from, const RoadMapPoint& to, int line, float width,
+                   float pullBack) {
     const Vector3 direction = (to.Point - from.Point).Normalized();
     const float spacer = TrafficManager::CalculateSpacerLineWidth(map, from, to);
     const float offset = width * (static_cast<float>(line) - 0.5f);
@@ -49,14 +49,14 @@ RoadMapPointRef Nearest(const Points& points, Vector3 position) {
 
 void TrafficManager::CalcTargetPoint(const RoadMap& map, const RoadMapPoint& from, const RoadMapPoint& to, int line,
                                      Vector3& startLine, Vector3& endLine) const {
-    const Lane lane = LaneOf(map, from, to, line, RoadLineSize, RoadLineSize + OffsetFromCrossRoadPoint);
+    const LaneStretch lane = LaneOf(map, from, to, line, RoadLineSize, RoadLineSize + OffsetFromCrossRoadPoint);
     startLine = lane.Start + Vector3::Up * LinePointUpShift;
     endLine = lane.End + Vector3::Up * LinePointUpShift;
 }
 
 void TrafficManager::CalcTargetSidewalkPoint(const RoadMap& map, const RoadMapPoint& from, const RoadMapPoint& to,
                                              int line, Vector3& startLine, Vector3& endLine) const {
-    const Lane lane = LaneOf(map, from, to, line, SideWalkLineSize, SideWalkLineSize);
+    const LaneStretch lane = LaneOf(map, from, to, line, SideWalkLineSize, SideWalkLineSize);
     startLine = lane.Start;
     endLine = lane.End;
 }

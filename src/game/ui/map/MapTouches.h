@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/input/VirtualInput.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/pointers/Pointer.h"
+
+namespace Engine {
+class Widget;
+}
+
+namespace Game::MiniMap2 {
+
+class MiniMap;
+
+/// Turns two fingers on the full map into a virtual axis: the pixels by which they came closer in this frame.
+class ZoomPinch final : public Engine::Component, public Engine::PointerHandler {
+public:
+    static void Describe(Engine::TypeBuilder<ZoomPinch>& type);
+
+    std::string AxisName = "MapZoom";
+
+    void OnPointerDown(const Engine::Pointer&) override { touching = true; }
+    void OnPointerUp(const Engine::Pointer&) override { touching = false; }
+
+protected:
+    void OnEnable() override { zoomAxis.Register(AxisName); }
+    void OnFrame() override;
+    void OnDisable() override { zoomAxis.Remove(); }
+
+private:
+    bool touching = false;
+    Engine::VirtualAxis zoomAxis;
+    float deltaMagnitudeDiff = 0.0f;
+};
+
+/// Takes taps on the full map to the waypoint and the icons. The end of a drag only reaches the icons.
+class TouchPadForUserMark final : public Engine::Component, public Engine::PointerHandler, public Engine::DragHandler {
+public:
+    static void Describe(Engine::TypeBuilder<TouchPadForUserMark>& type);
+
+    Engine::Ref<Engine::Widget> MainRect;  ///< the picture of the map
+    Engine::Ref<MiniMap> miniMap;
+
+    void OnPointerDown(const Engine::Pointer&) override { isDrag = false; }
+    void OnDrag(const Engine::Pointer&) override { isDrag = true; }
+    void OnPointerUp(const Engine::Pointer& pointer) override;
+
+private:
+    Engine::Vector3 OffsetOf(Engine::Vector2 pixel) const;
+
+    bool isDrag = false;
+};
+
+}  // namespace Game::MiniMap2

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Curve.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Label;
+class Picture;
+class Sprite;
+class Widget;
+class WidgetGroup;
+}
+
+namespace Game::GlobalComponent {
+
+/// A marker's icon on the HUD.
+class UIMarkViewBase : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<UIMarkViewBase>& type);
+
+    Engine::Ref<Engine::Picture> m_Image;
+    Engine::Ref<Engine::WidgetGroup> m_CanvasGroup;
+
+    Engine::Widget& Rect();
+    Engine::Color IconColor() const;
+    void SetIconColor(Engine::Color color);
+    void SetIconSprite(Engine::Ref<Engine::Sprite> sprite);
+
+    /// It stays active.
+    void Hide(bool isHidden);
+
+private:
+    Engine::Ref<Engine::Widget> m_Rect;
+};
+
+/// The quest's marker, which pulses, also in a pause, and tells the distance.
+class UIMarkView final : public UIMarkViewBase {
+public:
+    static void Describe(Engine::TypeBuilder<UIMarkView>& type);
+
+    Engine::Ref<Engine::Label> m_DistanceLabel;
+    Engine::Color m_ColorA = Engine::Color::White;
+    Engine::Color m_ColorB = Engine::Color::White;
+    Engine::Curve m_Curve;  ///< from the first colour at 0 to the second at 1, by seconds
+
+    void UpdateDistanceLabel(float distance);
+
+protected:
+    void OnFrame() override;
+
+private:
+    int lastDistance = 0;
+};
+
+}  // namespace Game::GlobalComponent

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Label;
+class Picture;
+class Sprite;
+}
+
+namespace Game::Mission {
+
+/// Tells which mission has been lost.
+class DefeatMissionView final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<DefeatMissionView>& type);
+
+    Engine::Ref<Engine::Picture> m_Icon;
+    Engine::Ref<Engine::Label> m_TitleLabel;
+    Engine::Ref<Engine::Label> m_DefinitionLabel;
+    Engine::Ref<Engine::Label> m_ObjectiveLabel;
+
+    void SetIcon(Engine::Ref<Engine::Sprite> icon);
+    void SetTitle(const std::string& text);
+    void SetDefinition(const std::string& text);
+    void SetObjective(const std::string& text);
+};
+
+/// One line of a mission's reward.
+class RewardView final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<RewardView>& type);
+
+    Engine::Ref<Engine::Picture> m_Icon;
+    Engine::Ref<Engine::Label> m_Label;
+
+    void SetIcon(Engine::Ref<Engine::Sprite> icon);
+    void SetIcon(Engine::Ref<Engine::Sprite> icon, Engine::Color color);
+    void SetLabel(const std::string& text);
+};
+
+}  // namespace Game::Mission

@@ -12,7 +12,8 @@ public:
     static void Describe(Engine::TypeBuilder<ButtonRepeat>& type);
 
     float m_repeatDelay = 1.0f;  ///< seconds from the press to the first repeat
-    Engine::Curve m_RepeatRetriggerIntervalCurve;  ///< seconds between repeats, by the length of the frames that had one
+    Engine::Curve
+        m_RepeatRetriggerIntervalCurve;  ///< seconds between repeats, by the length of the frames that had one
 
     void OnPointerDown(const Engine::Pointer& pointer) override;
     void OnPointerUp(const Engine::Pointer&) override { m_pointerData = nullptr; }

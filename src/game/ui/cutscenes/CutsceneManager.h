@@ -14,8 +14,8 @@ struct Frame {
 
     std::string Name;
     Engine::List<Engine::Ref<Cutscene>> Scenes;  ///< in the order in which they start
-    float Time = 10.0f;  ///< seconds after which the whole cutscene is given up
-    bool EndMainAction = false;  ///< it ends with its main step, rather than with the last
+    float Time = 10.0f;                          ///< seconds after which the whole cutscene is given up
+    bool EndMainAction = false;                  ///< it ends with its main step, rather than with the last
 };
 
 /// Plays one scripted moment, frame after frame, with the cutscene panel in place of the HUD.

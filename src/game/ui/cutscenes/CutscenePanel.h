@@ -18,7 +18,7 @@ public:
     static Engine::Ref<CutscenePanel> Instance() { return instance; }
 
     Engine::Ref<Engine::Animator> CutsceneAnimator;  ///< the `Picture` beside it is what `AnimatePanel` colours
-    Engine::Ref<Engine::Animator> mainAnimator;  ///< the HUD
+    Engine::Ref<Engine::Animator> mainAnimator;      ///< the HUD
     Engine::Ref<MenuPanelManager> MenuManager;
 
     void Open();

@@ -23,7 +23,7 @@ public:
         static void Describe(Engine::TypeBuilder<RelationImage>& type);
 
         Engine::Ref<Engine::Picture> image;
-        float relation = 0.0f;  ///< the threshold
+        float relation = 0.0f;                       ///< the threshold
         Engine::Color color = Engine::Color::White;  ///< when lit
     };
 

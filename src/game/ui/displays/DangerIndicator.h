@@ -8,7 +8,8 @@ class Picture;
 
 namespace Game::UI {
 
-/// Pulses a panel over the screen while the hero is where he should not be. It stands on an object that is always active.
+/// Pulses a panel over the screen while the hero is where he should not be. It stands on an object that is always
+/// active.
 class DangerIndicator final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<DangerIndicator>& type);
@@ -16,7 +17,8 @@ public:
     /// None when no loaded scene has one.
     static Engine::Ref<DangerIndicator> Instance();
 
-    Engine::Ref<Engine::SceneObject> Panel;  ///< starts switched off, with a `Picture` whose opacity is at least `MaxAlpha`
+    Engine::Ref<Engine::SceneObject>
+        Panel;              ///< starts switched off, with a `Picture` whose opacity is at least `MaxAlpha`
     float Duration = 1.0f;  ///< seconds from one opacity to the other
     float MaxAlpha = 1.0f;
     float MinAlpha = 0.0f;

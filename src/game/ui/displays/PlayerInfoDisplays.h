@@ -7,7 +7,7 @@ namespace Engine {
 class Label;
 class Picture;
 class Slider;
-}
+}  // namespace Engine
 
 namespace Game::UI {
 

@@ -6,7 +6,7 @@
 namespace Engine {
 class Label;
 class WidgetGroup;
-}
+}  // namespace Engine
 
 namespace Game::Quests {
 class CountScriptable;

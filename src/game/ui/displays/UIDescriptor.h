@@ -5,7 +5,7 @@
 namespace Engine {
 class Label;
 class Widget;
-}
+}  // namespace Engine
 
 namespace Game::UI {
 

@@ -11,7 +11,7 @@ public:
 
     bool activeOnEnable = true;  ///< turns when it is enabled
     bool activeOnStart = true;
-    bool isUpdate = true;  ///< keeps turning
+    bool isUpdate = true;        ///< keeps turning
     int maxTimesForUpdate = 10;  ///< frames left out between two turns
 
     /// Does nothing while there is no camera.

@@ -6,7 +6,7 @@ namespace Engine {
 class Picture;
 class Renderer;
 class Sprite;
-}
+}  // namespace Engine
 
 namespace Game {
 
@@ -40,7 +40,7 @@ public:
 
     int _uvTieX = 1;  ///< tiles across
     int _uvTieY = 1;  ///< and down
-    int _fps = 10;  ///< tiles a second
+    int _fps = 10;    ///< tiles a second
 
 protected:
     void OnStart() override;

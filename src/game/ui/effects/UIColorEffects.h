@@ -6,7 +6,7 @@
 namespace Engine {
 class Graphic;
 class Material;
-}
+}  // namespace Engine
 
 namespace Game {
 

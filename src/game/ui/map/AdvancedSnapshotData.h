@@ -12,7 +12,7 @@ class MeshRenderer;
 class SceneObject;
 template <class T>
 class TypeBuilder;
-}
+}  // namespace Engine
 
 namespace Game::MiniMap2 {
 

@@ -5,7 +5,7 @@
 namespace Engine {
 class Renderer;
 class SpriteRenderer;
-}
+}  // namespace Engine
 
 namespace Game::MiniMap2 {
 
@@ -14,9 +14,9 @@ class CircleHighlight final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<CircleHighlight>& type);
 
-    Engine::Ref<Engine::Renderer> m_Renderer;  ///< its shader takes "_Progress" and "_Color"
+    Engine::Ref<Engine::Renderer> m_Renderer;                   ///< its shader takes "_Progress" and "_Color"
     Engine::Ref<Engine::SpriteRenderer> m_ControlSpriteRender;  ///< whose colour it follows
-    float m_Speed = 1.0f;  ///< rings a second
+    float m_Speed = 1.0f;                                       ///< rings a second
 
 protected:
     void OnFrame() override;

@@ -7,7 +7,7 @@ namespace Game::MiniMap2 {
 /// What the full map shows.
 struct MapFraming {
     Engine::Vector3 Center;  ///< on the ground
-    float Size = 0.0f;  ///< metres from the middle to the top
+    float Size = 0.0f;       ///< metres from the middle to the top
 };
 
 /// How far the full map may be moved and zoomed.

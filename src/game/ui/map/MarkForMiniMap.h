@@ -6,7 +6,7 @@
 namespace Engine {
 class Sprite;
 class SpriteRenderer;
-}
+}  // namespace Engine
 
 namespace Game::MiniMap2 {
 
@@ -23,9 +23,9 @@ public:
 
     Engine::Ref<Engine::Sprite> IconImage;
     Engine::Ref<Engine::Sprite> ArrowImage;  ///< without one there is never an arrow
-    bool RotateArrow = true;  ///< towards the mark; otherwise it stays upright
-    bool FullMapArrow = true;  ///< the arrow shows at any distance
-    float NotFullMapVisibleRange = 0.0f;  ///< otherwise only within so many metres
+    bool RotateArrow = true;                 ///< towards the mark; otherwise it stays upright
+    bool FullMapArrow = true;                ///< the arrow shows at any distance
+    float NotFullMapVisibleRange = 0.0f;     ///< otherwise only within so many metres
     Engine::Color Color = Engine::Color::White;
     float IconScale = 20.0f;  ///< metres to a unit of the sprite
     float ArrowScale = 90.0f;

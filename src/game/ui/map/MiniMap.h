@@ -9,7 +9,7 @@ class Camera;
 class Picture;
 class Texture;
 class Widget;
-}
+}  // namespace Engine
 
 namespace Game::MiniMap2 {
 
@@ -32,20 +32,20 @@ public:
     /// None when no loaded scene has one.
     static Engine::Ref<MiniMap> Instance();
 
-    Engine::Ref<Engine::SceneObject> Target;  ///< the hero, or what he drives
-    Engine::Ref<Engine::SceneObject> GameCamera;  ///< whose heading the view cone shows
-    Engine::Ref<Engine::Camera> MiniMapCamera;  ///< orthographic, on a child
-    Engine::Ref<Engine::Widget> WorldSpace;  ///< lies flat and spans the city, a unit to the metre
-    Engine::Ref<Engine::Picture> PlayerIcon;  ///< the arrow in the middle of the small map
+    Engine::Ref<Engine::SceneObject> Target;        ///< the hero, or what he drives
+    Engine::Ref<Engine::SceneObject> GameCamera;    ///< whose heading the view cone shows
+    Engine::Ref<Engine::Camera> MiniMapCamera;      ///< orthographic, on a child
+    Engine::Ref<Engine::Widget> WorldSpace;         ///< lies flat and spans the city, a unit to the metre
+    Engine::Ref<Engine::Picture> PlayerIcon;        ///< the arrow in the middle of the small map
     Engine::Ref<Engine::Picture> VisibleAreaImage;  ///< the view cone
     std::string MapPlaneShader = "Unlit";
     float MiniMapOrthographicSize = 120.0f;  ///< metres from the middle of the map to its top
     float FullMapOrthographicSize = 550.0f;  ///< the same, when the full map opens
     Engine::Ref<CircleHighlight> m_HighLightPrefab;
-    float ScrollSpeed = 2.0f;  ///< half heights of the map for each unit of a scroll axis
-    float ZoomSpeed = 10.0f;  ///< metres for each unit of the zoom axis
-    float MinOrthographicSize = 250.0f;  ///< the closest zoom of the full map
-    Engine::Ref<Engine::SceneObject> UserMark;  ///< the waypoint
+    float ScrollSpeed = 2.0f;                     ///< half heights of the map for each unit of a scroll axis
+    float ZoomSpeed = 10.0f;                      ///< metres for each unit of the zoom axis
+    float MinOrthographicSize = 250.0f;           ///< the closest zoom of the full map
+    Engine::Ref<Engine::SceneObject> UserMark;    ///< the waypoint
     Engine::Ref<Engine::SceneObject> PlayerMark;  ///< the hero on the full map
     Engine::Ref<Engine::Texture> MapTexture;
     bool IsFullScreen = false;

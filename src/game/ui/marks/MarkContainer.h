@@ -7,7 +7,7 @@ namespace Engine {
 class Transform;
 template <class T>
 class TypeBuilder;
-}
+}  // namespace Engine
 
 namespace Game::GlobalComponent {
 
@@ -24,7 +24,7 @@ struct MarkContainer {
     Engine::Ref<UIMarkViewBase> mark;
     Engine::Ref<Engine::Transform> target;
     float MinDistanceView = 3.0f;  ///< metres within which it hides; 0 for never
-    Engine::Vector3 offset;  ///< metres from the target
+    Engine::Vector3 offset;        ///< metres from the target
 
     Engine::Ref<Engine::Transform> Target() const { return target; }
     void SetTarget(Engine::Ref<Engine::Transform> followed) { target = followed; }

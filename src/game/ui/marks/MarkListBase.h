@@ -18,7 +18,7 @@ struct MarkDetails {
     Engine::Ref<Engine::Sprite> icon;
     Engine::Color color = Engine::Color::White;
     Engine::Vector3 scale = Engine::Vector3::One;
-    Engine::Vector2 offset;  ///< metres east of the target and above it
+    Engine::Vector2 offset;     ///< metres east of the target and above it
     float hideDistance = 0.0f;  ///< metres within which it hides; 0 for never
 };
 

@@ -25,7 +25,7 @@ public:
     static bool InstanceExist() { return static_cast<bool>(instance); }
 
     Engine::Ref<Engine::Camera> m_Camera;
-    MarkContainer m_StaticMark;  ///< the quest's
+    MarkContainer m_StaticMark;                       ///< the quest's
     Engine::Ref<Engine::SceneObject> m_DialogWindow;  ///< no marker shows while it is active
     Engine::Ref<MarkListBase> m_MarksData;
     Engine::Ref<Engine::Transform> m_MarkParent;

@@ -10,7 +10,7 @@ class Picture;
 class Sprite;
 class Widget;
 class WidgetGroup;
-}
+}  // namespace Engine
 
 namespace Game::GlobalComponent {
 

@@ -13,15 +13,15 @@ class MetroManager final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<MetroManager>& type);
 
-    static constexpr int MaxCopStarsToLostAttention = 2;  ///< the most stars that entering shakes off
+    static constexpr int MaxCopStarsToLostAttention = 2;    ///< the most stars that entering shakes off
     static constexpr float DistanceToDisableButton = 7.0f;  ///< metres
-    static constexpr float SlowUpdateProcTime = 2.0f;  ///< seconds
+    static constexpr float SlowUpdateProcTime = 2.0f;       ///< seconds
 
     /// Throws when there is none.
     static Engine::Ref<MetroManager> Instance();
     static bool InstanceExists() { return static_cast<bool>(instance); }
 
-    bool InMetro = false;  ///< from the start of the entry to the end of the exit
+    bool InMetro = false;             ///< from the start of the entry to the end of the exit
     Engine::Ref<Metro> CurrentMetro;  ///< where the hero is; his sensor sets it
     Engine::Ref<GlobalComponent::MetroPanel> MetroPanel;
     Engine::List<Engine::Ref<Metro>> Metros;

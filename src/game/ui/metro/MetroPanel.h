@@ -25,17 +25,17 @@ public:
     struct AnimationSetup {
         static void Describe(Engine::TypeBuilder<AnimationSetup>& type);
 
-        float Scale = 2.0f;  ///< what it swells towards, in times its size
+        float Scale = 2.0f;                               ///< what it swells towards, in times its size
         Engine::Color StartColor = Engine::Color::White;  ///< while it swells
-        Engine::Color EndColor = Engine::Color::White;  ///< while it shrinks
-        float timePerFrame = 2.0f;  ///< seconds a pulse
+        Engine::Color EndColor = Engine::Color::White;    ///< while it shrinks
+        float timePerFrame = 2.0f;                        ///< seconds a pulse
     };
 
     /// None until it has first been shown.
     static Engine::Ref<MetroPanel> Instance() { return instance; }
 
     float MetroMapMarkDefaultScale = 20.0f;  ///< the stations' `IconScale` outside the metro
-    float MetroMapMarkScale = 40.0f;  ///< and inside
+    float MetroMapMarkScale = 40.0f;         ///< and inside
     Engine::Color m_DefaultColor = Engine::Color::White;
     Engine::Ref<Engine::Animator> MetroPaneleAnimator;
     Engine::Ref<MenuPanelManager> MenuManager;

@@ -28,8 +28,12 @@ public:
 
     Configuration config;
 
-    void IncreaseAnimationProgress(float& progress, float seconds) const { progress += seconds * config.animationSpeed; }
-    void DecreaseAnimationProgress(float& progress, float seconds) const { progress -= seconds * config.animationSpeed; }
+    void IncreaseAnimationProgress(float& progress, float seconds) const {
+        progress += seconds * config.animationSpeed;
+    }
+    void DecreaseAnimationProgress(float& progress, float seconds) const {
+        progress -= seconds * config.animationSpeed;
+    }
     float EvaluateAnimation(float progress) const { return config.alphaCurve.Evaluate(progress); }
     float DeltaPosition() const { return config.deltaPosition; }
     MoveAxis Axis() const { return config.axis; }

@@ -9,7 +9,7 @@ class Animator;
 class Button;
 class Label;
 class Picture;
-}
+}  // namespace Engine
 
 namespace Game::Items {
 class GameItemProperty;
@@ -45,10 +45,10 @@ public:
     Engine::Ref<Engine::Label> Period;
     Engine::Ref<Engine::Label> Description;
     Engine::Ref<Engine::Label> NameProperty;
-    Engine::Ref<Engine::Label> Remaining;  ///< the countdown
+    Engine::Ref<Engine::Label> Remaining;                    ///< the countdown
     Engine::Ref<MiniMap2::MarkForProperty> CurrentProperty;  ///< none while it is closed
-    Engine::Ref<Engine::SceneObject> PricePanel;  ///< shown until it is bought
-    Engine::Ref<Engine::SceneObject> CheckedButton;  ///< collects
+    Engine::Ref<Engine::SceneObject> PricePanel;             ///< shown until it is bought
+    Engine::Ref<Engine::SceneObject> CheckedButton;          ///< collects
     Engine::Ref<Engine::Button> TeleportButton;
     Engine::Ref<Engine::Animator> InteractivePanelAnimator;
     Engine::Ref<Engine::SceneObject> WaitingPanel;  ///< shown until the server has told the time

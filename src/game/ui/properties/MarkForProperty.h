@@ -13,7 +13,7 @@ class GameItemProperty;
 namespace Game {
 class CheckInternet;
 class InteractivePanelContainer;
-}
+}  // namespace Game
 
 namespace Game::MiniMap2 {
 
@@ -23,7 +23,7 @@ public:
     static void Describe(Engine::TypeBuilder<MarkForProperty>& type);
 
     Engine::Ref<Items::GameItemProperty> GameItemProperty;
-    Engine::Ref<Engine::SceneObject> PropertyPanel;  ///< carries the panel's `Animator` and a `CheckInternet`
+    Engine::Ref<Engine::SceneObject> PropertyPanel;     ///< carries the panel's `Animator` and a `CheckInternet`
     Engine::Ref<Engine::SceneObject> InteracitvePanel;  ///< carries the `InteractivePanelContainer`
 
     void DrawIcon() override;

@@ -5,7 +5,7 @@
 namespace Engine {
 class SoundClip;
 class SoundSource;
-}
+}  // namespace Engine
 
 namespace Game {
 
@@ -20,7 +20,7 @@ public:
     Engine::List<Engine::Ref<Engine::SoundClip>> Clips;  ///< for the menu
     Engine::Ref<Engine::SoundClip> TimeQuestClip;
     bool PlayBackgroundInGameScene = false;  ///< has no effect
-    float MusicVolumeFactor = 0.5f;  ///< multiplies the music volume from its first change on
+    float MusicVolumeFactor = 0.5f;          ///< multiplies the music volume from its first change on
 
     /// Silences the radio until `StopTimeQuestClip`.
     void PlayTimeQuestClip();

@@ -14,7 +14,7 @@ class VolumeFollower : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<VolumeFollower>& type);
 
-    float VolumeEffect = 1.0f;  ///< the volume at full settings
+    float VolumeEffect = 1.0f;   ///< the volume at full settings
     bool IsInGameSound = false;  ///< it falls silent in a pause
     bool IsMusicPlayer = false;  ///< the music volume counts too
 

@@ -8,7 +8,7 @@ class Label;
 class Picture;
 class Slider;
 class Sprite;
-}
+}  // namespace Engine
 
 namespace Game::Quests {
 class Achievement;

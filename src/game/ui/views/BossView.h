@@ -8,7 +8,7 @@ class Label;
 class Picture;
 class Slider;
 class Sprite;
-}
+}  // namespace Engine
 
 namespace Game::Mission {
 
@@ -21,9 +21,9 @@ public:
     Engine::Ref<Engine::Label> m_Label;
     Engine::Ref<Engine::Slider> m_Slider;
     Engine::Ref<Engine::Transform> m_Holder;  ///< shakes; it rests at its parent's centre
-    float m_ShakePower = 1.0f;  ///< multiplies the offsets
-    float m_ShakeSpeed = 1.0f;  ///< whole shakes a second
-    Engine::Curve m_OffsetX;  ///< units, over the shake from 0 to 1
+    float m_ShakePower = 1.0f;                ///< multiplies the offsets
+    float m_ShakeSpeed = 1.0f;                ///< whole shakes a second
+    Engine::Curve m_OffsetX;                  ///< units, over the shake from 0 to 1
     Engine::Curve m_OffsetY;
 
     void SetIcon(Engine::Ref<Engine::Sprite> icon);

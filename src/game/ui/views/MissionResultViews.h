@@ -7,7 +7,7 @@ namespace Engine {
 class Label;
 class Picture;
 class Sprite;
-}
+}  // namespace Engine
 
 namespace Game::Mission {
 

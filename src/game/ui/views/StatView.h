@@ -7,7 +7,7 @@ class Label;
 class Picture;
 class Slider;
 class Sprite;
-}
+}  // namespace Engine
 
 namespace Game {
 
@@ -20,7 +20,7 @@ public:
     Engine::Ref<Engine::Label> m_StatName;
     Engine::Ref<Engine::Slider> m_Slider;
     float m_SliderFillSpeed = 2.0f;  ///< the share of the way that a second takes
-    float sliderValue = 0.0f;  ///< where the bar is going
+    float sliderValue = 0.0f;        ///< where the bar is going
 
     void SetIcon(Engine::Ref<Engine::Sprite> icon);
     void SetName(const std::string& name);

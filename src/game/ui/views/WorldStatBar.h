@@ -15,9 +15,9 @@ public:
 
     static constexpr const char* ofHundredString = "/100";
 
-    Engine::Ref<Engine::Transform> CamTrf;  ///< what it faces; by default the main camera
+    Engine::Ref<Engine::Transform> CamTrf;          ///< what it faces; by default the main camera
     Engine::Ref<Engine::Transform> SpriteFrontTrf;  ///< scaled along x
-    Engine::Ref<Engine::Label> TextMesh;  ///< by default the first below it
+    Engine::Ref<Engine::Label> TextMesh;            ///< by default the first below it
 
     void UpdateDisplayValue() override;
     void OnChanged(float) override {}

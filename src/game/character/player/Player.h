@@ -194,6 +194,7 @@ private:
     Game::Inputs::InputFilter velocityFilter{10, 1.0f};
     float MoveToCarTimer = 0.0f;
     Engine::Ref<Engine::SceneObject> initiatedDriverStatusGO;
+    Engine::RoutineHandle jumpOut;
 };
 
 }  // namespace Game::Character

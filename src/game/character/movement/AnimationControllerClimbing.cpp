@@ -1,0 +1,144 @@
+#include "engine/physics/Colliders.h"
+#include "engine/physics/Contact.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/Essentials.h"
+#include "game/camera/CameraManager.h"
+#include "game/character/movement/AnimationController.h"
+#include "game/character/movement/Tweener.h"
+#include "game/character/movement/Upright.h"
+#include "game/character/powers/Rope.h"
+#include "game/character/sensors/ClimbingSensors.h"
+#include "game/combat/slots/WeaponController.h"
+
+using namespace Engine;
+
+namespace Game::Character {
+
+bool AnimationController::CanClimb() const {
+    const bool isOnHisFeet =
+        animState == AnimState::Move || animState == AnimState::MoveAim || animState == AnimState::GetInOutVehicle;
+    return EnableClimbOverObstacles && isOnHisFeet && AnimOnGround && !ropeIsActive;
+}
+
+bool AnimationController::IsClimbAngle(Vector3 surfaceNormal) const {
+    return std::abs(surfaceNormal.y) < climbDotParameter;
+}
+
+void AnimationController::CheckForObstacles() {
+    constexpr float Reach = 3.0f;
+    constexpr float TurnSeconds = 0.3f;
+    if (!input.jump || !CanClimb()) {
+        return;
+    }
+    Transform& body = GetTransform();
+    obstacle = ObstacleHelper::FindObstacle(body.Position(), body.Forward(), Reach, Reach, ObstaclesLayerMask);
+    const bool isLow = obstacle.Type == ObstacleType::ObstacleLow;
+    if (!isLow && obstacle.Type != ObstacleType::ObstacleMedium) {
+        return;
+    }
+    animState = AnimState::Obstacle;
+    climbTrigger = true;
+    startClimbEvent = false;
+    climbVelocity = isLow ? advancedSettings.climbVelocityLow : advancedSettings.climbVelocityMedium;
+    obstacleVelocity = {};
+    Tweener::Instance()->RotateTo(body, Quaternion::LookRotation(-obstacle.WallNormal.WithY(0.0f)), TurnSeconds);
+}
+
+void AnimationController::ClimbStart() {
+    startClimbEvent = true;
+    rbody->SetUsesGravity(false);
+    capsule->SetEnabled(false);
+}
+
+void AnimationController::ClimbEnd() {
+    startClimbEvent = false;
+    animState = defAnimState;
+    rbody->SetUsesGravity(true);
+    capsule->SetEnabled(true);
+}
+
+void AnimationController::SetHasWall(bool isThere) {
+    if (std::exchange(hasWall, isThere) != isThere) {
+        const Ref<Cameras::CameraMode> mode = Cameras::CameraManager::Instance()->GetCurrentCameraMode();
+        mode->SetCameraConfigMode(isThere ? "WallClimb" : "Default");
+    }
+}
+
+void AnimationController::WallClimbCheck() {
+    if (AnimOnGround) {
+        SetHasWall(false);
+    } else {
+        CheckClimbSensors();
+    }
+    if (!IsWallClimbing()) {
+        return;
+    }
+    if (input.jump && WallNormal != Vector3::Zero) {
+        JumpOffTheWall();
+    } else if (AnimOnGround || !hasWall) {
+        animState = AnimState::Move;
+    }
+}
+
+void AnimationController::CheckClimbSensors() {
+    const ClimbingSensors::Reading reading = climbingSensors ? climbingSensors->CheckWall() : ClimbingSensors::Reading();
+    SetHasWall(reading.HasWall);
+    if (hasWall && animState == AnimState::Jump && rbody->Velocity().y > 0.0f) {
+        weaponController->ActivateFists();
+    } else if (reading.ShouldClimbToTop && IsWallClimbing() && !tweening) {
+        ClimbOntoTheTop();
+    } else if (hasWall && !tweening && !input.jump && ropeState != RopeShootState::FlyStarting) {
+        StartWallClimb();
+    }
+}
+
+void AnimationController::ClimbOntoTheTop() {
+    constexpr float StepIn = 1.0f / 1.5f;
+    constexpr float Seconds = 0.2f;
+    Transform& body = GetTransform();
+    const Vector3 top = body.TransformPoint(climbingSensors->TopPoint->LocalPosition() + Vector3::Forward * StepIn);
+    tweening = true;
+    Tweener::Instance()->MoveTo(body, top, Seconds, [self = Ref<AnimationController>(this)] {
+        if (self) {
+            self->tweening = false;
+        }
+    });
+}
+
+void AnimationController::StartWallClimb() {
+    ropeState = RopeShootState::Default;
+    ropeIsActive = false;
+    animState = AnimState::WallClimb;
+    rbody->SetUsesGravity(false);
+    strafeAmount = input.inputMove.x;
+    forwardAmount = input.inputMove.y;
+    if (rope && rope->RopeEnabled()) {
+        rope->Disable();
+    }
+}
+
+void AnimationController::FaceWall(const Contact& contact) {
+    constexpr float SameFace = 0.8f;
+    WallNormal = {};
+    reverseTurn = false;
+    for (const ContactPoint& point : contact.Points()) {
+        if (WallNormal != Vector3::Zero && Vector3::Dot(WallNormal, point.Normal) < SameFace) {
+            reverseTurn = true;
+        }
+        if (IsClimbAngle(point.Normal)) {
+            WallNormal += point.Normal;
+        }
+    }
+    if (WallNormal != Vector3::Zero && hasWall) {
+        WallNormal = WallNormal.Normalized();
+        FaceUpright(GetTransform(), -WallNormal);
+    }
+}
+
+void AnimationController::JumpOffTheWall() {
+    animState = defAnimState;
+    climbingSensors->DisableSensorsForJumpOffTheWall();
+    rbody->AddForce(WallNormal * JumpOffTheWallForce, ForceMode::Impulse);
+}
+
+}  // namespace Game::Character

@@ -1,0 +1,173 @@
+#include "game/character/player/Player.h"
+
+#include "engine/audio/SoundClip.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/navigation/NavigationAgent.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Essentials.h"
+#include "game/camera/CameraManager.h"
+#include "game/character/damage/EntityManager.h"
+#include "game/character/movement/AnimationController.h"
+#include "game/character/movement/Upright.h"
+#include "game/character/player/TunnelGuard.h"
+#include "game/character/sensors/CharacterSensor.h"
+#include "game/combat/ammo/AmmoManager.h"
+#include "game/combat/slots/WeaponController.h"
+#include "game/combat/weapons/Weapon.h"
+#include "game/core/managers/GameManager.h"
+#include "game/npc/ragdoll/RagdollStatus.h"
+#include "game/npc/status/DriverStatus.h"
+
+using namespace Engine;
+
+namespace Game::Character {
+
+REGISTER_CLASS(Player);
+
+void Player::Describe(TypeBuilder<Player>& type) {
+    type.Inherits<Human>();
+    type.Field("stats", &Player::stats);
+    type.Field("StaminaPerSprint", &Player::StaminaPerSprint);
+    type.Field("StaminaPerFlySprint", &Player::StaminaPerFlySprint);
+    type.Field("StaminaPerSwim", &Player::StaminaPerSwim);
+    type.Field("StaminaPerJump", &Player::StaminaPerJump);
+    type.Field("StaminaAduioSource", &Player::StaminaAduioSource);
+    type.Field("FlySounds", &Player::FlySounds);
+    type.Field("WalkByDefault", &Player::WalkByDefault);
+    type.Field("UseSuperLandingExplosion", &Player::UseSuperLandingExplosion);
+    type.Field("LandingExplosionPrefab", &Player::LandingExplosionPrefab);
+    type.Field("LandingExplosionOffset", &Player::LandingExplosionOffset);
+    type.Field("TriggerSpeed", &Player::TriggerSpeed);
+    type.Field("TriggerSpeedMults", &Player::TriggerSpeedMults);
+    type.Field("DriverStatusPrefab", &Player::DriverStatusPrefab);
+    type.Field("BlockedLayerMask", &Player::BlockedLayerMask);
+    type.Field("agent", &Player::agent);
+    type.Field("collider", &Player::collider);
+    type.Field("rigidbody", &Player::rigidbody);
+    type.Field("CharacterSensor", &Player::CharacterSensor);
+    type.State("state", &Player::state);
+    type.State("MoveToCar", &Player::MoveToCar);
+    type.State("InitiatedDriverStatus", &Player::InitiatedDriverStatus);
+    type.Property("IsFlying", &Player::IsFlying);
+    type.Property("IsSprinting", &Player::IsSprinting);
+    type.Property("ToHighToFly", &Player::ToHighToFly);
+    type.Method("AddHealth", &Player::AddHealth);
+    type.Method("BuffFullStamina", &Player::BuffFullStamina);
+    type.Method("UpdateStats", &Player::UpdateStats);
+    type.Method("UpdateOnFallImpact", &Player::UpdateOnFallImpact);
+}
+
+void Player::Initialization(bool setUpHealth, bool registerEntity) {
+    Human::Initialization(setUpHealth, true);
+    stats.Init();
+    UpdateStats(true);
+    EntityManager::Instance()->RegisterPlayer(this);
+
+    velocityFilter.Reset({});
+    tunnelGuard = Find<TunnelGuard>();
+    rigidbody = rigidbody ? rigidbody : Find<RigidBody>();
+    collider = collider ? collider : Find<Collider>();
+    CharacterSensor = CharacterSensor ? CharacterSensor : FindInChildren<Character::CharacterSensor>();
+    agent = agent ? agent : Find<NavigationAgent>();
+    if (agent) {
+        agent->SetEnabled(false);
+    } else {
+        Log::Error("Can't find agent");
+    }
+    cam = Cameras::CameraManager::Instance()->ViewCamera->GetTransform();
+
+    weaponController->Hold();
+    UpdateOnFallImpact();
+    state = MoveState::Default;
+    animController->JumpEvent.ConnectOnce(this, &Player::ChangeStaminaForJump);
+}
+
+void Player::UpdateStats(bool resetCurrent) {
+    const float maxHealth = stats.GetPlayerStat(StatsList::Health);
+    Health->Setup(resetCurrent ? maxHealth : Health->Current, maxHealth);
+    Health->RegenPerSecond = stats.GetPlayerStat(StatsList::HealthRegeneration);
+    StaminaPerFlySprint = stats.GetPlayerStat(StatsList::SuperFlySprintStaminaCost);
+    Defence.SetValue(DamageType::Bullet, stats.GetPlayerStat(StatsList::BulletsDefence));
+    Defence.SetValue(DamageType::Energy, stats.GetPlayerStat(StatsList::EnergyDefence));
+    Defence.SetValue(DamageType::Explosion, stats.GetPlayerStat(StatsList::ExplosionsDefence));
+    stats.UpdateStats(resetCurrent);
+    animController->UpdatePlayerStats();
+    weaponController->UpdatePlayerStats();
+}
+
+void Player::OnEnable() {
+    Human::OnEnable();
+    PlayerEnableEvent.Emit();
+
+    // He is first enabled before he is initialised.
+    if (animController) {
+        animController->SetCapsuleToVertical();
+    }
+}
+
+void Player::OnDisable() {
+    PlayerDisableEvent.Emit();
+}
+
+bool Player::ToHighToFly() const {
+    return IsFlying() && GetTransform().Position().y > animController->MaxHigh;
+}
+
+Vector3 Player::LookVector() const {
+    const Vector3 facing = GetTransform().Forward();
+    const Vector3 view = cam ? cam->Forward() : facing;
+    return Vector3::Dot(view, facing) >= 0.0f ? view : Vector3::Reflect(view, facing);
+}
+
+Ref<Weapons::WeaponController> Player::WeaponController() {
+    if (!weaponController) {
+        weaponController = Find<Weapons::WeaponController>();
+    }
+    return weaponController;
+}
+
+void Player::ResetMoveState() {
+    defMoveState = MoveState::Default;
+    animController->ResetDrag();
+}
+
+void Player::ResetRotation() {
+    SetUpright(GetTransform());
+}
+
+void Player::AddHealth(float amount) {
+    Health->Change(amount);
+    if (initiatedDriverStatusGO) {
+        InitiatedDriverStatus->Health->Change(amount);
+    }
+    if (const auto lying = currentRagdoll ? currentRagdoll->FindInChildren<Enemy::RagdollStatus>() : nullptr) {
+        lying->Health->Change(amount);
+    }
+}
+
+void Player::BuffFullStamina() {
+    stats.stamina->SetAmount(stats.stamina->Max);
+}
+
+void Player::AddAmmoForCurrentWeapon() {
+    if (const Ref<Weapons::Weapon> weapon = weaponController->CurrentWeapon()) {
+        Weapons::AmmoManager::Instance()->AddAmmo(weapon->AmmoType);
+    }
+}
+
+bool Player::CheckIsPlayerWeapon(Ref<Weapons::Weapon> weapon) {
+    return WeaponController()->CheckIsThisWeaponControllerWeapon(weapon);
+}
+
+void Player::ShowWeapon() {
+    WeaponController()->ShowWeapon();
+}
+
+void Player::LostCurrentWeapon() {
+    if (Managers::GameManager::ShowDebugs) {
+        Log::Info("Need implement this function in weapon controlle");
+    }
+}
+
+}  // namespace Game::Character

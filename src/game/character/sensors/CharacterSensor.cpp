@@ -1,0 +1,43 @@
+#include "game/character/sensors/CharacterSensor.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/Essentials.h"
+#include "engine/ui/controls/Button.h"
+#include "game/character/player/Player.h"
+#include "game/npc/TalkingObject.h"
+#include "game/ui/metro/Metro.h"
+#include "game/ui/metro/MetroManager.h"
+#include "game/vehicle/DrivableVehicle.h"
+#include "game/vehicle/interaction/PlayerInteractionsManager.h"
+
+using namespace Engine;
+
+namespace Game::Character {
+
+REGISTER_CLASS(CharacterSensor);
+REGISTER_CLASS(CharacterSource);
+
+void CharacterSensor::OnTriggerEnter(Collider& other) {
+    const Ref<Enemy::TalkingObject> talker = other.FindInParents<Enemy::TalkingObject>();
+    if (talker && talker->IsGreetingAvaible()) {
+        talker->TalkPhraseOfType(Enemy::TalkingObject::PhraseType::Greeting);
+    }
+}
+
+void CharacterSensor::OnTriggerStay(Collider& other) {
+    const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
+    const Ref<Player> hero = interactions->Player();
+    if (const Ref<Vehicle::DrivableVehicle> vehicle = other.FindInParents<Vehicle::DrivableVehicle>()) {
+        if (hero->MoveToCar) {
+            interactions->AddObstacle(vehicle);
+        } else {
+            interactions->NewNearestVehicle(vehicle);
+        }
+    }
+    if (const Ref<GlobalComponent::Metro> metro = other.FindInParents<GlobalComponent::Metro>(); metro && !hero->IsFlying()) {
+        interactions->GetInMetroButton->GetObject().SetActive(true);
+        GlobalComponent::MetroManager::Instance()->CurrentMetro = metro;
+    }
+}
+
+}  // namespace Game::Character

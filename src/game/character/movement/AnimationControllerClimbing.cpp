@@ -81,7 +81,8 @@ void AnimationController::WallClimbCheck() {
 }
 
 void AnimationController::CheckClimbSensors() {
-    const ClimbingSensors::Reading reading = climbingSensors ? climbingSensors->CheckWall() : ClimbingSensors::Reading();
+    const ClimbingSensors::Reading reading =
+        climbingSensors ? climbingSensors->CheckWall() : ClimbingSensors::Reading();
     SetHasWall(reading.HasWall);
     if (hasWall && animState == AnimState::Jump && rbody->Velocity().y > 0.0f) {
         weaponController->ActivateFists();

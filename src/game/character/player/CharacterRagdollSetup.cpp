@@ -17,7 +17,8 @@ void CharacterRagdollSetup::OnEnable() {
 
 Routine CharacterRagdollSetup::Dress() {
     co_await EndOfFrame();
-    Items::StuffManager::Instance()->UpdateClothes(Find<Items::StuffHelper>(), &Shop::PlayerStoreProfile::CurrentLoadout);
+    Items::StuffManager::Instance()->UpdateClothes(Find<Items::StuffHelper>(),
+                                                   &Shop::PlayerStoreProfile::CurrentLoadout);
 }
 
 }  // namespace Game::Character

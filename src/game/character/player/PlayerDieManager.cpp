@@ -170,7 +170,8 @@ Routine PlayerDieManager::TypeMessage() {
 void PlayerDieManager::ChangeRessurectInfo() {
     const Player& hero = DyingHero();
     if (hero.LastDamageType == DamageType::Water) {
-        currentRessurectInfo = {NearestPort(hero.GetTransform().Position()), HospitalRessurectCost, LostWeaponAfterDead};
+        currentRessurectInfo = {NearestPort(hero.GetTransform().Position()), HospitalRessurectCost,
+                                LostWeaponAfterDead};
     } else if (hero.LastHitOwner && hero.LastHitOwner->Faction == Factions::Faction::Police) {
         currentRessurectInfo = {PoliceRessurectPoint, PoliceRessurectCost, LostWeaponAfterDead};
     } else {

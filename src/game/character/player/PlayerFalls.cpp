@@ -76,7 +76,8 @@ void Player::OnFallImpactSuperhero(Vector3 velocity) {
 
 void Player::LandingExplosion() {
     if (LandingExplosionPrefab && UseSuperLandingExplosion) {
-        const Vector3 ground = GetTransform().Position().WithY(animController->SurfaceSensor->CurrGroundSurfaceHeight());
+        const Vector3 ground =
+            GetTransform().Position().WithY(animController->SurfaceSensor->CurrGroundSurfaceHeight());
         PoolManager::Instance()
             ->GetFromPool<Effects::Explosion>(LandingExplosionPrefab, ground + LandingExplosionOffset)
             ->Init(this, {GetObject()});

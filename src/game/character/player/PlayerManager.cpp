@@ -145,7 +145,8 @@ bool PlayerManager::OnPlayerSignline(const Transform& target) const {
 
 bool PlayerManager::OnPlayerSignline(const HitEntity& target, float maxDistance) const {
     const auto eyeOf = [](const HitEntity& entity) {
-        return entity.GetTransform().Position() + entity.GetTransform().TransformDirection(entity.NPCShootVectorOffset());
+        return entity.GetTransform().Position() +
+               entity.GetTransform().TransformDirection(entity.NPCShootVectorOffset());
     };
     const Vector3 from = eyeOf(*Player);
     const Vector3 line = eyeOf(target) - from;

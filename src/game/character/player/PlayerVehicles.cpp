@@ -182,8 +182,8 @@ void Player::JumpOutFromVehicle(bool canWakeUp, float animationTimeLength, bool 
 
     // Dying at the wheel asks for a second jump while the first is under way.
     jumpOut.Stop();
-    jumpOut = StartRoutine(
-        JumpOutRoutine({canWakeUp, animationTimeLength, isReplaceOnRagdoll, jumpInAir, revertYRotateOnFinish}, vehicle));
+    jumpOut = StartRoutine(JumpOutRoutine(
+        {canWakeUp, animationTimeLength, isReplaceOnRagdoll, jumpInAir, revertYRotateOnFinish}, vehicle));
     if (vehicle) {
         vehicle->ResetDriver();
     }

@@ -74,7 +74,7 @@ private:
     Engine::Ref<Player> player;
     Engine::Ref<Engine::SceneObject> lastTarget;
     Engine::Vector3 hitPosition;
-    float kickTimer = 0.0f;  ///< seconds of cooldown left
+    float kickTimer = 0.0f;     ///< seconds of cooldown left
     bool isAbleToKick = false;  ///< the target is still in the zone
     bool isGrounded = false;
     bool isEnoughClose = false;

@@ -34,7 +34,8 @@ void CharacterSensor::OnTriggerStay(Collider& other) {
             interactions->NewNearestVehicle(vehicle);
         }
     }
-    if (const Ref<GlobalComponent::Metro> metro = other.FindInParents<GlobalComponent::Metro>(); metro && !hero->IsFlying()) {
+    if (const Ref<GlobalComponent::Metro> metro = other.FindInParents<GlobalComponent::Metro>();
+        metro && !hero->IsFlying()) {
         interactions->GetInMetroButton->GetObject().SetActive(true);
         GlobalComponent::MetroManager::Instance()->CurrentMetro = metro;
     }

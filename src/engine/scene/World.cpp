@@ -76,6 +76,10 @@ void World::Timed(std::string_view name, Step step) {
 }
 
 void World::RunFrame(double realSeconds, bool isDrawn) {
+    lastDrawSeconds = 0.0;
+    if (isHeld) {
+        return RunHeldFrame(realSeconds, isDrawn);
+    }
     Lifecycle& lifecycle = SystemOf<Lifecycle>();
     Scheduler& scheduler = SystemOf<Scheduler>();
 
@@ -94,7 +98,6 @@ void World::RunFrame(double realSeconds, bool isDrawn) {
     RunPhase(Phase::Animation);
     Timed("after-frame hooks", [&] { lifecycle.RunPass(Hook::AfterFrame); });
     RunPhase(Phase::Late);
-    lastDrawSeconds = 0.0;
     if (isDrawn) {
         DrawNow();
     }
@@ -104,6 +107,18 @@ void World::RunFrame(double realSeconds, bool isDrawn) {
         lifecycle.DestroyDue();
         SystemOf<SceneDirector>().CarryOutRequests();
     });
+}
+
+void World::RunHeldFrame(double realSeconds, bool isDrawn) {
+    const float scale = Time::Scale();
+    Time::SetScale(0.0f);
+    Time::BeginFrame(realSeconds);
+    Time::SetScale(scale);
+    RunPhase(Phase::Input);
+    RunPhase(Phase::Late);
+    if (isDrawn) {
+        DrawNow();
+    }
 }
 
 void World::RunPhysicsStep() {

@@ -29,6 +29,10 @@ public:
     /// One frame, in the order that `Phase` lists. Throws only when a scene fails to load.
     void RunFrame(double realSeconds = FrameSeconds, bool isDrawn = false);
 
+    /// While something of the phone's covers the game, frames take input, lay out and draw, and nothing else runs.
+    void SetHeld(bool held) { isHeld = held; }
+    bool IsHeld() const { return isHeld; }
+
     /// Draws the world as it stands, without advancing it.
     void DrawNow();
 
@@ -57,6 +61,7 @@ private:
         System** Slot = nullptr;
     };
 
+    void RunHeldFrame(double realSeconds, bool isDrawn);
     void RunPhysicsStep();
     void RunPhase(Phase phase);
 
@@ -66,6 +71,7 @@ private:
     List<Installed> systems;
     OrderedMap<std::string, double> secondsSpent;
     double lastDrawSeconds = 0.0;
+    bool isHeld = false;
     bool isQuitRequested = false;
 };
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/base/TimeSpan.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
 class Animator;
+class Label;
+class Slider;
 }
 
 namespace Game {
@@ -12,7 +15,8 @@ class MenuPanelManager;
 
 namespace Game::UI {
 
-/// The root of the game scene's interface: pausing, resuming and the screenshot key. A new game scene starts unpaused.
+/// The root of the game scene's interface: pausing, leaving, the screenshot key and a level's result.
+/// A new game scene starts unpaused.
 class UIGame final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<UIGame>& type);
@@ -25,18 +29,49 @@ public:
     Engine::Ref<MenuPanelManager> PanelManager;
     Engine::Ref<Engine::Animator> PausePanel;
 
+    /// Held here for the quests to find: `achievmentUI.As<TheViewClass>()`.
+    Engine::Ref<Engine::Component> achievmentUI;
+    Engine::Ref<Engine::Component> questCompleteUI;
+
+    // For numbered levels; the city has none of these.
+    Engine::Ref<Engine::Animator> LoosePanel;
+    Engine::Ref<Engine::Animator> WinPanel;
+    Engine::Ref<Engine::Label> Timer;
+    Engine::Ref<Engine::Label> Score;
+    Engine::Ref<Engine::Slider> ProgeressBar;
+    Engine::Ref<Engine::Slider> HpBar;
+
     Engine::Signal<> OnPausePanelOpen;  ///< just before the game is paused
     Engine::Signal<> OnExitInMenu;      ///< just before the game is left for the menu
 
     void Pause();
+
+    /// Also a break for an interstitial.
     void Resume();
+
+    /// Asks first.
+    void ExitInMenu();
+
+    /// Shows a level's result and stores it; only the first result in a scene counts.
+    void Complete(bool won, int starsCount);
+    void Win() { Complete(true, 2); }
+    void Loose() { Complete(false, 0); }
+    static bool IsCompleted() { return _isCompleted; }
+
+    void SetProgress(float value);
+    void SetHP(float value);
+    void SetTime(Engine::TimeSpan time);
+    void SetScore(int score);
 
 protected:
     void OnCreate() override;
     void OnFrame() override;
 
 private:
+    void LeaveForMenu();
+
     static inline Engine::Ref<UIGame> instance;
+    static inline bool _isCompleted = false;
 };
 
 }  // namespace Game::UI

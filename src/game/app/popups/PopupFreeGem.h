@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+#include "game/core/popups/BasePopup.h"
+
+namespace Game {
+
+/// Offers gems for a rewarded video. Whoever shows it also pays.
+class PopupFreeGem final : public BasePopup {
+public:
+    static void Describe(Engine::TypeBuilder<PopupFreeGem>& type);
+
+    using Outcome = std::function<void(bool wasWatched)>;
+
+    static constexpr int Gems = 150;
+    static inline Engine::Ref<PopupFreeGem> Instance;
+
+    Engine::Ref<Engine::WidgetGroup> cvGroup;
+    Engine::Ref<Engine::Transform> rectReward;  ///< the picture, which drops in from `rectTop`
+    Engine::Ref<Engine::Transform> rectClose;
+    Engine::Ref<Engine::Transform> rectButtonReward;
+    Engine::Ref<Engine::Transform> rectTop;
+
+    static void Show(Outcome onAddGem);
+    static void Dismiss() { SendAway(Instance); }
+
+    /// Pauses, and lets the player claim `Gems` in the reward popup; claiming pays and resumes.
+    static void Reward();
+
+    void Init() override;
+    void ButtonVideo();
+    void ButtonClose();
+
+protected:
+    void OnCreate() override;
+
+private:
+    Engine::Tween PopIn(Engine::Transform& button, float seconds);
+    void Conclude(bool wasWatched);
+
+    Outcome onAddGem;
+    Engine::Vector3 rewardPos;
+    bool isClosing = false;
+};
+
+}  // namespace Game

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "game/services/help/HelpfullAdsType.h"
+
+namespace Game::GlobalComponent::HelpfulAdverts {
+
+/// One kind of help that a rewarded video buys.
+class HelpfulAds : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<HelpfulAds>& type);
+
+    std::string Message;  ///< the question put to the player
+
+    virtual HelpfullAdsType HelpType() const { return HelpfullAdsType::None; }
+    virtual void HelpAccepted() {}
+};
+
+class HealingAds final : public HelpfulAds {
+public:
+    static void Describe(Engine::TypeBuilder<HealingAds>& type);
+
+    float HealProcent = 0.25f;  ///< share of full health
+
+    HelpfullAdsType HelpType() const override { return HelpfullAdsType::Heal; }
+    void HelpAccepted() override;
+};
+
+class TimeAds final : public HelpfulAds {
+public:
+    static void Describe(Engine::TypeBuilder<TimeAds>& type);
+
+    float ProcentTime = 0.25f;  ///< share of the quest's whole time
+
+    HelpfullAdsType HelpType() const override { return HelpfullAdsType::Time; }
+    void HelpAccepted() override;
+};
+
+class SecondBreathAds final : public HelpfulAds {
+public:
+    static void Describe(Engine::TypeBuilder<SecondBreathAds>& type);
+
+    float RecoveryProcent = 0.5f;  ///< share of full stamina
+
+    HelpfullAdsType HelpType() const override { return HelpfullAdsType::Stamina; }
+    void HelpAccepted() override;
+};
+
+/// For the vehicle that the player drove last.
+class RepairAds final : public HelpfulAds {
+public:
+    static void Describe(Engine::TypeBuilder<RepairAds>& type);
+
+    float RepairProcent = 0.5f;  ///< share of its full health
+
+    HelpfullAdsType HelpType() const override { return HelpfullAdsType::VehicleRepair; }
+    void HelpAccepted() override;
+};
+
+class MoneyAds final : public HelpfulAds {
+public:
+    static void Describe(Engine::TypeBuilder<MoneyAds>& type);
+
+    HelpfullAdsType AdsType = HelpfullAdsType::Money;
+    int AddedMoney = 300;
+    bool ByGems = false;
+
+    HelpfullAdsType HelpType() const override { return AdsType; }
+    void HelpAccepted() override;
+};
+
+/// For the weapon in hand.
+class AmmoAds final : public HelpfulAds {
+public:
+    HelpfullAdsType HelpType() const override { return HelpfullAdsType::Ammo; }
+    void HelpAccepted() override;
+};
+
+/// The one who asks does the reviving.
+class RessurectAds final : public HelpfulAds {
+public:
+    HelpfullAdsType HelpType() const override { return HelpfullAdsType::Ressurect; }
+};
+
+}  // namespace Game::GlobalComponent::HelpfulAdverts

@@ -13,6 +13,11 @@ namespace Game {
 class MenuPanelManager;
 }
 
+namespace Game::Quests {
+class AchievmentCompleteViewController;
+class QwestCompleteViewController;
+}  // namespace Game::Quests
+
 namespace Game::UI {
 
 /// The root of the game scene's interface: pausing, leaving, the screenshot key and a level's result.
@@ -29,9 +34,9 @@ public:
     Engine::Ref<MenuPanelManager> PanelManager;
     Engine::Ref<Engine::Animator> PausePanel;
 
-    /// Held here for the quests to find: `achievmentUI.As<TheViewClass>()`.
-    Engine::Ref<Engine::Component> achievmentUI;
-    Engine::Ref<Engine::Component> questCompleteUI;
+    /// Held here for the quests to find.
+    Engine::Ref<Quests::AchievmentCompleteViewController> achievmentUI;
+    Engine::Ref<Quests::QwestCompleteViewController> questCompleteUI;
 
     // For numbered levels; the city has none of these.
     Engine::Ref<Engine::Animator> LoosePanel;

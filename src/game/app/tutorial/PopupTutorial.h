@@ -5,6 +5,7 @@
 #include "game/core/utilities/Utilss.h"
 
 namespace Engine {
+class Canvas;
 class Picture;
 }  // namespace Engine
 
@@ -44,6 +45,7 @@ public:
 private:
     Engine::Ref<Engine::Transform> parent;  ///< the lifted control
     Engine::Ref<Engine::Transform> handParent;
+    Engine::Ref<Engine::Canvas> lift;  ///< stays on the control afterwards, where it changes nothing
 };
 
 }  // namespace Game

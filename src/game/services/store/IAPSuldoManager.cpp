@@ -30,7 +30,7 @@ void IAPSuldoManager::Describe(TypeBuilder<IAPSuldoManager>& type) {
 }
 
 GemPack IAPSuldoManager::GetPack(IAPController::Item item) const {
-    const GemPack* pack = m_GemPacks->Items.FindIf([&](const GemPack& each) { return each.Item == item; });
+    const GemPack* pack = m_GemPacks->m_Details.FindIf([&](const GemPack& each) { return each.Item == item; });
     return pack ? *pack : GemPack{};
 }
 
@@ -38,15 +38,18 @@ void IAPSuldoManager::OnStart() {
     using Item = IAPController::Item;
     using Character::PlayerInfoManager;
     // The table outlives this scene, so its grants hold amounts and not this component.
+    // What was paid for is written at once, so that no crash can lose it.
     IAPController::Items().At(Item::Money100).Callback = [points = m_GemPacks->SpToAdd](const std::string&, bool success) {
         if (success) {
-            PlayerInfoManager::SetUpgradePoints(PlayerInfoManager::UpgradePoints() + points);
+            PlayerInfoManager::Instance()->ChangeInfoValue(Character::PlayerInfoType::UpgradePoints, points);
+            PlayerInfoManager::Instance()->SaveAllInfoValues();
         }
     };
     for (const Item item : {Item::Gems1, Item::Gems2, Item::Gems3, Item::Gems4}) {
         IAPController::Items().At(item).Callback = [gems = GetPack(item).GemValue](const std::string&, bool success) {
             if (success) {
                 Rewards::Pay({CurrencyType::gem, gems});
+                PlayerInfoManager::Instance()->SaveAllInfoValues();
             }
         };
     }

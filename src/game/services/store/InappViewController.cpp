@@ -35,7 +35,7 @@ void InappViewController::OnEnable() {
         Destroy(old->GetObject());
     }
     AddRewardRecord();
-    for (const GemPack& pack : m_InappsManager->m_GemPacks->Items) {
+    for (const GemPack& pack : m_InappsManager->m_GemPacks->m_Details) {
         AddPackRecord(pack, m_Records.Count());
     }
     m_LastCheckTime = 0.0f;

@@ -1,0 +1,73 @@
+#include "game/app/GameMode.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Essentials.h"
+#include "game/app/Manager.h"
+#include "game/app/Rewards.h"
+#include "game/app/popups/PopupFreeGem.h"
+#include "game/app/spin/PopupSpin.h"
+#include "game/camera/CameraManager.h"
+#include "game/character/player/Player.h"
+#include "game/core/quality/QualityManager.h"
+#include "game/core/saved/DataManager.h"
+#include "game/shop/ShopManager.h"
+#include "game/shop/items/GameItem.h"
+#include "game/shop/items/ItemsManager.h"
+
+using namespace Engine;
+
+namespace Game {
+
+namespace {
+
+constexpr float LowStaminaShare = 0.9f;
+constexpr int GiftGunId = 7016080;
+constexpr int GiftAmmunitionId = 7032086;
+
+}  // namespace
+
+REGISTER_CLASS(GameMode);
+
+void GameMode::Describe(TypeBuilder<GameMode>& type) {
+    type.Field("fireEffect", &GameMode::fireEffect);
+    type.Field("objButtonGetOutDriver", &GameMode::objButtonGetOutDriver);
+    type.Field("objButtonAddStamina", &GameMode::objButtonAddStamina);
+    type.Field("player", &GameMode::player);
+    type.Method("ButtonAddStamina", &GameMode::ButtonAddStamina);
+    type.Method("ButtonSpin", &GameMode::ButtonSpin);
+    type.Method("ButtonFreeGem", &GameMode::ButtonFreeGem);
+}
+
+void GameMode::OnStart() {
+    QualityManager::ChangeQuality(QualityLvls::High, true);
+    stamina = player->stats.stamina->Max * LowStaminaShare;
+    if (DataManager::Instance()->isNextDay && DataManager::Instance()->DayPrefs().day == 0) {
+        for (const int id : {GiftGunId, GiftAmmunitionId}) {
+            Shop::ShopManager::Instance()->Give(Items::ItemsManager::Instance()->GetItem(id));
+        }
+    }
+}
+
+void GameMode::OnAfterFrame() {
+    Cameras::CameraManager::Instance()->ViewCamera->FarClip = QualityManager::HighQualityClipPlane;
+    StaminaProcessing();
+}
+
+void GameMode::StaminaProcessing() {
+    objButtonAddStamina->SetActive(player->stats.stamina->Current <= stamina);
+}
+
+void GameMode::ButtonAddStamina() {
+    Rewards::ForVideo(*this, [this] { player->BuffFullStamina(); });
+}
+
+void GameMode::ButtonSpin() {
+    Manager::Instance()->ChangeTimeScale(true);
+    PopupSpin::Show([] { Manager::Instance()->ChangeTimeScale(false); });
+}
+
+void GameMode::ButtonFreeGem() {
+    Rewards::ForVideo(*this, &PopupFreeGem::Reward);
+}
+
+}  // namespace Game

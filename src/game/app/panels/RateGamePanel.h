@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class WidgetGroup;
+}  // namespace Engine
+
+namespace Game {
+
+/// The address of the game's own page in the store.
+std::string StorePageAddress();
+
+/// Asks once for a rating in the store, a day after the first game.
+class RateGamePanel final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<RateGamePanel>& type);
+
+    static constexpr const char* StringKey = "RateGamePanelShown";
+    static constexpr const char* AndroidRatingURLPrefix = "market://details?id=";
+
+    int hoursAfterWhichShowPanel = 24;
+    Engine::Ref<Engine::WidgetGroup> canvasGroup;
+
+    void ShowPanel(bool isShown);
+    void OpenLink();
+    void HidePanel();
+    bool IsNotYetShown() const;
+    bool IsItRightTime() const;
+    void RememberThatPanelIsShown();
+
+protected:
+    void OnCreate() override { ShowPanel(false); }
+    void OnStart() override;
+
+private:
+    std::string link;
+};
+
+}  // namespace Game

@@ -1,0 +1,100 @@
+#include "game/app/popups/PopupFreeGem.h"
+
+#include "engine/scene/Essentials.h"
+#include "engine/ui/WidgetGroup.h"
+#include "game/app/Manager.h"
+#include "game/app/Rewards.h"
+#include "game/core/popups/PopupReward.h"
+#include "game/services/analytics/AnalyticsServiceManager.h"
+
+using namespace Engine;
+
+namespace Game {
+
+namespace {
+
+constexpr float OfferFadeSeconds = 0.3f;
+constexpr float WatchButtonSeconds = 0.25f;
+constexpr float CloseButtonSeconds = 0.2f;
+constexpr float ButtonDelaySeconds = 0.1f;
+
+}  // namespace
+
+REGISTER_CLASS(PopupFreeGem);
+
+void PopupFreeGem::Describe(TypeBuilder<PopupFreeGem>& type) {
+    type.Inherits<BasePopup>();
+    type.Field("cvGroup", &PopupFreeGem::cvGroup);
+    type.Field("rectReward", &PopupFreeGem::rectReward);
+    type.Field("rectClose", &PopupFreeGem::rectClose);
+    type.Field("rectButtonReward", &PopupFreeGem::rectButtonReward);
+    type.Field("rectTop", &PopupFreeGem::rectTop);
+    type.Method("ButtonVideo", &PopupFreeGem::ButtonVideo);
+    type.Method("ButtonClose", &PopupFreeGem::ButtonClose);
+}
+
+void PopupFreeGem::Show(Outcome onAddGem) {
+    PopupFreeGem& popup = Summon(Instance, "PopupFreeGem");
+    popup.onAddGem = std::move(onAddGem);
+    popup.Open();
+}
+
+void PopupFreeGem::Reward() {
+    constexpr RewardInfo FreeGems{CurrencyType::gem, Gems};
+    Manager::Instance()->ChangeTimeScale(true);
+    PopupReward::Show({FreeGems}, [FreeGems] {
+        Manager::Instance()->ChangeTimeScale(false);
+        Rewards::Pay(FreeGems);
+        Dismiss();
+    });
+}
+
+void PopupFreeGem::OnCreate() {
+    BasePopup::OnCreate();
+    rewardPos = rectReward->LocalPosition();
+}
+
+void PopupFreeGem::Init() {
+    BasePopup::Init();
+    isClosing = false;
+    cvGroup->SetAlpha(0.0f);
+    Tween::Fade(*cvGroup, 1.0f, OfferFadeSeconds).Unscaled();
+    rectClose->GetObject().SetActive(false);
+    rectButtonReward->GetObject().SetActive(false);
+    rectReward->SetLocalPosition(rectTop->LocalPosition());
+    Tween::MoveLocal(*rectReward, rewardPos, OfferFadeSeconds).Unscaled().OnComplete(this, [this] {
+        PopIn(*rectButtonReward, WatchButtonSeconds).OnComplete(this, [this] { PopIn(*rectClose, CloseButtonSeconds); });
+    });
+}
+
+Tween PopupFreeGem::PopIn(Transform& button, float seconds) {
+    button.GetObject().SetActive(true);
+    button.SetLocalScale(Vector3::Zero);
+    return Tween::Scale(button, Vector3::One, seconds).WithDelay(ButtonDelaySeconds).WithEase(Ease::OutBack).Unscaled();
+}
+
+void PopupFreeGem::ButtonVideo() {
+    if (isClosing) {
+        return;
+    }
+    Rewards::ForVideo(*this, [this] {
+        Conclude(true);
+        AnalyticsServiceManager::Instance()->LogEventRewarded("add_gem");
+    });
+}
+
+void PopupFreeGem::ButtonClose() {
+    if (!std::exchange(isClosing, true)) {
+        Tween::Fade(*cvGroup, 0.0f, OfferFadeSeconds).Unscaled().OnComplete(this, [this] { Conclude(false); });
+    }
+}
+
+void PopupFreeGem::Conclude(bool wasWatched) {
+    isClosing = true;
+    Dismiss();
+    if (const Outcome outcome = std::exchange(onAddGem, {})) {
+        outcome(wasWatched);
+    }
+}
+
+}  // namespace Game

@@ -10,6 +10,7 @@ void MarkFirstRunDone() {
         return;
     }
     Game::BaseProfile::SetPerformanceDetected(true);
+    Game::BaseProfile::StoreValue(true, "PPConfirmed");
     Game::QualityManager::ChangeQuality(Game::QualityLvls::High, false);
 }
 

@@ -10,6 +10,9 @@ namespace Engine::Phone {
 /// content/config/Phone.json lists the services with their modes. Throws for one that it does not list.
 void SetMode(const std::string& service, const std::string& mode, double number = 0.0);
 
+/// As `SetMode`, unless that has been called for this service.
+void SetModeUnlessTold(const std::string& service, const std::string& mode);
+
 /// Replaces one of the settings' texts for this world.
 void OverrideSetting(const std::string& name, std::string text);
 

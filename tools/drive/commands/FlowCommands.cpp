@@ -1,4 +1,5 @@
 #include "engine/base/WallClock.h"
+#include "engine/phone/LocalProviders.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/FirstRun.h"
 #include "tools/drive/Session.h"
@@ -13,6 +14,7 @@ void Start(Session& session, const Arguments& words) {
     const Measurements::Clock::time_point start = Measurements::Clock::now();
     if (!words.empty()) {
         MarkFirstRunDone();
+        Phone::SetModeUnlessTold("ads", "no-fill");
     }
     session.App().Start(words.empty() ? "" : words[0]);
     session.RunFrames(1);

@@ -64,7 +64,13 @@ void SetMode(const std::string& service, const std::string& mode, double number)
     if (!known->Contains(mode)) {
         throw Error("\"{}\" knows the modes {}", service, Text::Join(*known, ", "));
     }
-    switchboard.Modes[service] = {mode, number};
+    switchboard.Modes[service] = {mode, number, true};
+}
+
+void SetModeUnlessTold(const std::string& service, const std::string& mode) {
+    if (!SystemOf<Switchboard>().Modes.At(service).WasTold) {
+        SetMode(service, mode);
+    }
 }
 
 std::string InstallationId(const std::string& key) {

@@ -14,6 +14,7 @@ public:
     struct Mode {
         std::string Name;
         double Number = 0.0;
+        bool WasTold = false;
     };
 
     Switchboard();

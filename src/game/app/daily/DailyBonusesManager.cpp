@@ -14,7 +14,7 @@
 #include "game/services/time/TimeManager.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/items/GameItem.h"
-#include "game/ui/effects/ColorEffects.h"
+#include "game/ui/effects/UIColorEffects.h"
 
 using namespace Engine;
 

@@ -48,7 +48,7 @@ DailyRewardPrefs& ItemDailyReward::DailyRewardPrefs() const {
 
 void ItemDailyReward::UpdateUI() {
     txtDay->SetText(fmt::format("Day {0}", id + 1));
-    txtCurrency->SetText(rewardInfo.Caption());
+    txtCurrency->SetText(ItemReward::CaptionOf(rewardInfo));
     objTick->SetActive(DailyRewardPrefs().IsClaim());
     objHighlight->SetActive(DailyRewardPrefs().CanClaim());
     if (DailyRewardPrefs().CanClaim()) {

@@ -2,7 +2,6 @@
 
 #include "engine/scene/Essentials.h"
 #include "engine/ui/Label.h"
-#include "game/core/keys/StringKeys.h"
 
 using namespace Engine;
 
@@ -25,7 +24,12 @@ void ItemReward::Init(const RewardInfo& reward) {
     rewardInfo = reward;
     objIconGem->SetActive(reward.rewardType == CurrencyType::gem);
     objIconCoin->SetActive(reward.rewardType == CurrencyType::coin);
-    txtNumber->SetText(fmt::format(StringKeys::x, reward.number));
+    txtNumber->SetText(CaptionOf(reward));
+}
+
+std::string ItemReward::CaptionOf(const RewardInfo& reward) {
+    const char* currency = reward.rewardType == CurrencyType::gem ? "Gem" : "Money";
+    return fmt::format("{}: <color=#EEB55E>+{}</color>", currency, reward.number);
 }
 
 void ItemReward::SetDefault() {

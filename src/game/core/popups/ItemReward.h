@@ -23,6 +23,9 @@ public:
 
     /// Puts it at its parent's origin, at full size.
     void SetDefault();
+
+    /// "Money: +500", with the amount coloured.
+    static std::string CaptionOf(const RewardInfo& reward);
 };
 
 }  // namespace Game

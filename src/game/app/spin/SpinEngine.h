@@ -14,7 +14,7 @@ public:
 
     /// One stretch of a spin.
     struct Curve {
-        @described Curve
+        static void Describe(Engine::TypeBuilder<Curve>& type);
 
         float duration = 0.0f;  ///< seconds
         float distance = 0.0f;  ///< degrees
@@ -22,7 +22,7 @@ public:
     };
 
     struct SequenceCurve {
-        @described SequenceCurve
+        static void Describe(Engine::TypeBuilder<SequenceCurve>& type);
 
         Engine::List<Curve> curves;
 

@@ -87,7 +87,8 @@ void UIGame::Resume() {
 }
 
 void UIGame::ExitInMenu() {
-    UniversalYesNoPanel::Instance->DisplayOffer("Exit game", "Are you sure?", [self = Ref<UIGame>(this)] { self->LeaveForMenu(); });
+    UniversalYesNoPanel::Instance->DisplayOffer("Exit game", "Are you sure?",
+                                                [self = Ref<UIGame>(this)] { self->LeaveForMenu(); });
 }
 
 void UIGame::LeaveForMenu() {

@@ -15,7 +15,8 @@ void SetServiceMode(Session&, const Arguments& words) {
     Phone::SetMode(words[0], words[1], words.HasIndex(2) ? ToNumber(words[2]) : 0.0);
 }
 
-[[maybe_unused]] const bool hasJournal = AddFunction("journal", [](std::string_view text) { return Json(Phone::Journal::Count(text)); });
+[[maybe_unused]] const bool hasJournal =
+    AddFunction("journal", [](std::string_view text) { return Json(Phone::Journal::Count(text)); });
 
 }  // namespace
 

@@ -119,7 +119,8 @@ private:
     void CountDown() {
         const double secondsLeft = closingTime - Time::ExactUnscaledNow();
         const bool isVideo = shown.Format == AdFormat::Rewarded;
-        cover.SetText("Countdown", fmt::format("{} {:.0f}", isVideo ? "Reward in" : "Closes in", std::ceil(secondsLeft)));
+        cover.SetText("Countdown",
+                      fmt::format("{} {:.0f}", isVideo ? "Reward in" : "Closes in", std::ceil(secondsLeft)));
         if (secondsLeft > 0.0) {
             return;
         }
@@ -176,7 +177,9 @@ public:
     void Request(const BidRequest& request, const Object& owner, std::function<void(BidAnswer)> answer) override {
         Journal::Write("bidding", "request",
                        {{"format", EnumName(request.Format)}, {"width", request.Width}, {"height", request.Height}});
-        Later(owner, [answer] { answer(IsInMode("bidding", "bid") ? BidAnswer{true, "house bid"} : BidAnswer{false, "no bid"}); });
+        Later(owner, [answer] {
+            answer(IsInMode("bidding", "bid") ? BidAnswer{true, "house bid"} : BidAnswer{false, "no bid"});
+        });
     }
 };
 

@@ -28,7 +28,8 @@ public:
     ListedNotifications() : System("notifications") {}
 
     void RegisterChannel(const NotificationChannel& channel) override {
-        Journal::Write("notifications", "channel", {{"id", channel.Id}, {"name", channel.Name}, {"importance", channel.Importance}});
+        Journal::Write("notifications", "channel",
+                       {{"id", channel.Id}, {"name", channel.Name}, {"importance", channel.Importance}});
     }
 
     void CancelAll() override {
@@ -78,10 +79,12 @@ class LocalTimeServer final : public System, public TimeServer {
 public:
     LocalTimeServer() : System("time server") {}
 
-    void Request(const std::string& token, const Object& owner, std::function<void(std::optional<std::string>)> answer) override {
+    void Request(const std::string& token, const Object& owner,
+                 std::function<void(std::optional<std::string>)> answer) override {
         Journal::Write("time", "request");
         const Switchboard::Mode mode = SystemOf<Switchboard>().Modes.At("time");
-        Later(owner, [=] { answer(Reply(mode, token)); }, mode.Name == "delay" ? mode.Number : 0.0);
+        Later(
+            owner, [=] { answer(Reply(mode, token)); }, mode.Name == "delay" ? mode.Number : 0.0);
     }
 
 private:

@@ -66,7 +66,8 @@ private:
     static std::string Query(const Parameters& parameters) {
         std::string query;
         for (const auto& parameter : parameters) {
-            std::visit([&](const auto& value) { query += fmt::format("&{}={}", parameter.first, value); }, parameter.second);
+            std::visit([&](const auto& value) { query += fmt::format("&{}={}", parameter.first, value); },
+                       parameter.second);
         }
         return query;
     }
@@ -78,7 +79,8 @@ private:
 /// Fetches content/config/Remote.json.
 class LocalRemoteConfig final : public System, public RemoteConfiguration {
 public:
-    LocalRemoteConfig() : System("remote configuration"), active(Json::parse(Preferences::GetText(ActiveKey), nullptr, false)) {}
+    LocalRemoteConfig()
+        : System("remote configuration"), active(Json::parse(Preferences::GetText(ActiveKey), nullptr, false)) {}
 
     void Fetch(const Object& owner, std::function<void(FetchResult)> answer) override {
         Journal::Write("remote", "fetch");
@@ -93,9 +95,13 @@ public:
     }
 
     bool HasActiveValues() const override { return active.is_object(); }
-    double Number(const std::string& key) const override { return ValueOf(key).is_number() ? ValueOf(key).get<double>() : 0.0; }
+    double Number(const std::string& key) const override {
+        return ValueOf(key).is_number() ? ValueOf(key).get<double>() : 0.0;
+    }
     bool Flag(const std::string& key) const override { return ValueOf(key) == true; }
-    std::string Text(const std::string& key) const override { return ValueOf(key).is_string() ? ValueOf(key).get<std::string>() : ""; }
+    std::string Text(const std::string& key) const override {
+        return ValueOf(key).is_string() ? ValueOf(key).get<std::string>() : "";
+    }
 
 private:
     static constexpr const char* ActiveKey = "phone.remote.active";

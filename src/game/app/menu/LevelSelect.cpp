@@ -82,7 +82,8 @@ void LevelSelectManager::OnCreate() {
     for (int level = 1; LevelButtonPrefab && level <= LevelsCount; ++level) {
         LevelButtonController& button = Instantiate(*LevelButtonPrefab, Ref<Transform>(GetTransform()));
         button.GetTransform().SetLocalScale(Vector3::One);
-        button.Init([self = Ref<LevelSelectManager>(this)](int chosen) { self->SelectLevel(chosen); }, LevelsProfile::GetLevelInfo(level), level);
+        button.Init([self = Ref<LevelSelectManager>(this)](int chosen) { self->SelectLevel(chosen); },
+                    LevelsProfile::GetLevelInfo(level), level);
         button.GetObject().SetActive(true);
     }
 }

@@ -85,15 +85,17 @@ void UIMenu::Describe(TypeBuilder<UIMenu>& type) {
 }
 
 void UIMenu::StartNewGame() {
-    UniversalYesNoPanel::Instance->DisplayOffer("START A NEW GAME?", "All progress will be lost.", [self = Ref<UIMenu>(this)] {
-        self->PanelManager->ResetSaves();
-        self->PanelManager->OpenPanel(self->LoadingPanel);
-        self->SceneController->Load();
-    });
+    UniversalYesNoPanel::Instance->DisplayOffer("START A NEW GAME?", "All progress will be lost.",
+                                                [self = Ref<UIMenu>(this)] {
+                                                    self->PanelManager->ResetSaves();
+                                                    self->PanelManager->OpenPanel(self->LoadingPanel);
+                                                    self->SceneController->Load();
+                                                });
 }
 
 void UIMenu::CloseApplication() {
-    UniversalYesNoPanel::Instance->DisplayOffer("EXIT GAME", "Are you sure?", [panels = PanelManager] { panels->ExitApplication(); });
+    UniversalYesNoPanel::Instance->DisplayOffer("EXIT GAME", "Are you sure?",
+                                                [panels = PanelManager] { panels->ExitApplication(); });
 }
 
 }  // namespace UI

@@ -63,7 +63,9 @@ void PopupFreeGem::Init() {
     rectButtonReward->GetObject().SetActive(false);
     rectReward->SetLocalPosition(rectTop->LocalPosition());
     Tween::MoveLocal(*rectReward, rewardPos, OfferFadeSeconds).Unscaled().OnComplete(this, [this] {
-        PopIn(*rectButtonReward, WatchButtonSeconds).OnComplete(this, [this] { PopIn(*rectClose, CloseButtonSeconds); });
+        PopIn(*rectButtonReward, WatchButtonSeconds).OnComplete(this, [this] {
+            PopIn(*rectClose, CloseButtonSeconds);
+        });
     });
 }
 

@@ -45,8 +45,9 @@ private:
     Engine::Routine PresentReward();
     void HideHighlights();
 
-    Engine::List<RewardInfo> lstRewardInfo{{CurrencyType::coin, 500}, {CurrencyType::coin, 500}, {CurrencyType::coin, 500},
-                                           {CurrencyType::gem, 250},  {CurrencyType::gem, 500},  {CurrencyType::coin, 1000}};
+    Engine::List<RewardInfo> lstRewardInfo{{CurrencyType::coin, 500}, {CurrencyType::coin, 500},
+                                           {CurrencyType::coin, 500}, {CurrencyType::gem, 250},
+                                           {CurrencyType::gem, 500},  {CurrencyType::coin, 1000}};
     Engine::List<Helper::WeightedValue> lstRandom{{0, 24}, {1, 24}, {2, 24}, {3, 10}, {4, 5}, {5, 11}};
     Callback onClose;
     bool isAcceptSpin = false;

@@ -20,11 +20,13 @@ void SpinEngine::SequenceCurve::Describe(TypeBuilder<SequenceCurve>& type) {
 }
 
 float SpinEngine::SequenceCurve::Duration() const {
-    return std::accumulate(curves.begin(), curves.end(), 0.0f, [](float sum, const Curve& piece) { return sum + piece.duration; });
+    return std::accumulate(curves.begin(), curves.end(), 0.0f,
+                           [](float sum, const Curve& piece) { return sum + piece.duration; });
 }
 
 float SpinEngine::SequenceCurve::Distance() const {
-    return std::accumulate(curves.begin(), curves.end(), 0.0f, [](float sum, const Curve& piece) { return sum + piece.distance; });
+    return std::accumulate(curves.begin(), curves.end(), 0.0f,
+                           [](float sum, const Curve& piece) { return sum + piece.distance; });
 }
 
 float SpinEngine::SequenceCurve::DistanceAt(float time) const {
@@ -127,7 +129,8 @@ float SpinController::Start(Outcome onReward, bool waitsInRealTime) {
     actShowReward = std::move(onReward);
     const float seconds = engine->spinIndex(WinningSector);
     const auto report = [this] { applyReward(WinningSector); };
-    StartRoutine(waitsInRealTime ? Utilss::delayCoroutineRealtime(report, seconds) : Utilss::delayCoroutine(report, seconds));
+    StartRoutine(waitsInRealTime ? Utilss::delayCoroutineRealtime(report, seconds)
+                                 : Utilss::delayCoroutine(report, seconds));
     return seconds;
 }
 

@@ -41,11 +41,14 @@ void PopupFirstLoading::Init() {
     objLoading->SetActive(false);
     const float restingHeight = txtName->LocalPosition().y;
     txtName->Move(Vector3::Up * static_cast<float>(Screen::Height()));
-    Tween::MoveLocalY(*txtName, restingHeight, DropSeconds).WithDelay(TitleDelay).WithEase(Ease::OutBack).OnComplete(this, [this] {
-        objLoading->SetActive(true);
-        StartRoutine(RunBar());
-        StartRoutine(CycleTexts());
-    });
+    Tween::MoveLocalY(*txtName, restingHeight, DropSeconds)
+        .WithDelay(TitleDelay)
+        .WithEase(Ease::OutBack)
+        .OnComplete(this, [this] {
+            objLoading->SetActive(true);
+            StartRoutine(RunBar());
+            StartRoutine(CycleTexts());
+        });
 }
 
 Routine PopupFirstLoading::RunBar() {
@@ -55,7 +58,9 @@ Routine PopupFirstLoading::RunBar() {
     sldLoading->SetValue(0.0f);
     Tween::Float(*this, 0.0f, 1.0f, duration, [this](float value) { sldLoading->SetValue(value); })
         .WithEase(Ease::Linear)
-        .OnComplete(this, [this] { Tween::Fade(*imgLoadingHighlight, 0.0f, PulseSeconds).WithLoops(Tween::Forever, LoopKind::BackAndForth); });
+        .OnComplete(this, [this] {
+            Tween::Fade(*imgLoadingHighlight, 0.0f, PulseSeconds).WithLoops(Tween::Forever, LoopKind::BackAndForth);
+        });
     co_await Seconds(duration + SecondsAfterBar);
     Tween::Fade(*group, 0.0f, FadeSeconds).OnComplete(this, [this] {
         if (const Callback callback = std::exchange(OnClose, {})) {
@@ -66,7 +71,8 @@ Routine PopupFirstLoading::RunBar() {
 
 Routine PopupFirstLoading::CycleTexts() {
     constexpr float SecondsPerText = 0.3f;
-    constexpr std::array Texts{LocalizeKeys::loading_0, LocalizeKeys::loading_1, LocalizeKeys::loading_2, LocalizeKeys::loading_3};
+    constexpr std::array Texts{LocalizeKeys::loading_0, LocalizeKeys::loading_1, LocalizeKeys::loading_2,
+                               LocalizeKeys::loading_3};
     for (std::size_t shown = 0;; ++shown) {
         txtLoading->SetText(Texts[shown % Texts.size()]);
         co_await Seconds(SecondsPerText);

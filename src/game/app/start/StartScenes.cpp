@@ -71,7 +71,8 @@ Routine FirstScene::Begin() {
 
 bool FirstScene::onGetDataSuccess() {
     const AnalyticsServiceManager& remote = *AnalyticsServiceManager::Instance();
-    const bool isOutdated = remote.enable_force_update && VersionNumber(Phone::Setting("Version")) < VersionNumber(remote.version);
+    const bool isOutdated =
+        remote.enable_force_update && VersionNumber(Phone::Setting("Version")) < VersionNumber(remote.version);
     if (isOutdated) {
         Manager::Instance()->ChangeTimeScale(true);
         PopupUpdateGame::Show();

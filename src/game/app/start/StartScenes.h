@@ -17,7 +17,8 @@ private:
     std::shared_ptr<Engine::SceneLoad> async;
 };
 
-/// "FirstLoading": the title and loading bar, then the check for a forced update, and perhaps an app-open advertisement.
+/// "FirstLoading": the title and loading bar, then the check for a forced update, and perhaps an app-open
+/// advertisement.
 class FirstScene final : public Engine::Component {
 public:
     /// Whether this version is too old to play; if so the game is paused behind the update popup.

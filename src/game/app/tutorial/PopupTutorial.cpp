@@ -30,8 +30,9 @@ void PopupTutorial::Describe(TypeBuilder<PopupTutorial>& type) {
     type.Method("ButtonClose", &PopupTutorial::ButtonClose);
 }
 
-void PopupTutorial::Show(Ref<Transform> control, std::optional<HandTutData> hand, std::optional<TutorialContentData> content,
-                         std::optional<HoleMaskData> hole, std::optional<TapContinueData> tap, std::optional<DelayData> delay) {
+void PopupTutorial::Show(Ref<Transform> control, std::optional<HandTutData> hand,
+                         std::optional<TutorialContentData> content, std::optional<HoleMaskData> hole,
+                         std::optional<TapContinueData> tap, std::optional<DelayData> delay) {
     PopupTutorial& popup = Summon(Instance, "PopupTutorial");
     popup.HandTut->Hide();
     popup.tutorialContent->Hide();

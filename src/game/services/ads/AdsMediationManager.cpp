@@ -45,8 +45,10 @@ void AdsMediationManager::Describe(TypeBuilder<AdsMediationManager>& type) {
     type.State("currentTimeCheck", &AdsMediationManager::currentTimeCheck);
     type.State("retryAttemptInterstitial", &AdsMediationManager::retryAttemptInterstitial);
     type.State("retryAttemptRewarded", &AdsMediationManager::retryAttemptRewarded);
-    type.Property("hasInterstitial", [](AdsMediationManager& self) { return self.InterstitialAvailable(AdsUnitKeys::interstitialID()); });
-    type.Property("hasRewarded", [](AdsMediationManager& self) { return self.RewardedAvailable(AdsUnitKeys::rewardedID()); });
+    type.Property("hasInterstitial",
+                  [](AdsMediationManager& self) { return self.InterstitialAvailable(AdsUnitKeys::interstitialID()); });
+    type.Property("hasRewarded",
+                  [](AdsMediationManager& self) { return self.RewardedAvailable(AdsUnitKeys::rewardedID()); });
 }
 
 void AdsMediationManager::OnStart() {
@@ -92,7 +94,9 @@ void AdsMediationManager::LoadBannerAdsMediationOnly(const std::string& adUnitId
     Phone::Ads().CreateBanner(adUnitId);
     Phone::Ads().SetExtraParameter(adUnitId, "adaptive_banner", "false");
     Phone::Ads().SetBannerBackground(adUnitId, bannerColor);
-    Phone::Ads().Events(AdFormat::Banner).RevenuePaid.Connect(this, [this](const AdInfo& ad) { OnAdRevenuePaidEvent(ad, AdsTypeTracking::banner); });
+    Phone::Ads().Events(AdFormat::Banner).RevenuePaid.Connect(this, [this](const AdInfo& ad) {
+        OnAdRevenuePaidEvent(ad, AdsTypeTracking::banner);
+    });
 }
 
 void AdsMediationManager::LoadInterstitial(const std::string& adUnitId) {

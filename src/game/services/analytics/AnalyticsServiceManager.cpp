@@ -27,7 +27,9 @@ Phone::Parameters PurchaseParameters(const PurchaseDetails& purchase) {
 }
 
 void CopyRemotePacing(RemotePrefs& prefs) {
-    const auto seconds = [](const char* key) { return Math::TruncateToInt(static_cast<float>(Phone::RemoteConfig().Number(key))); };
+    const auto seconds = [](const char* key) {
+        return Math::TruncateToInt(static_cast<float>(Phone::RemoteConfig().Number(key)));
+    };
     prefs.time_show_inter_quest_start = seconds("time_show_inter_quest_start");
     prefs.time_show_inter_quest_passed = seconds("time_show_inter_quest_passed");
     prefs.time_show_inter_interval = seconds("time_show_inter_interval");
@@ -49,7 +51,8 @@ void AnalyticsServiceManager::Describe(TypeBuilder<AnalyticsServiceManager>& typ
 }
 
 void AnalyticsServiceManager::OnStart() {
-    Phone::Analytics().CheckDependencies(*this, [this](Phone::DependencyStatus status) { OnDependenciesChecked(status); });
+    Phone::Analytics().CheckDependencies(*this,
+                                         [this](Phone::DependencyStatus status) { OnDependenciesChecked(status); });
 }
 
 void AnalyticsServiceManager::OnDependenciesChecked(Phone::DependencyStatus status) {
@@ -62,7 +65,8 @@ void AnalyticsServiceManager::OnDependenciesChecked(Phone::DependencyStatus stat
 }
 
 void AnalyticsServiceManager::OnFetched(Phone::FetchResult result) {
-    Log::Info("Log::: Fetch Remote Config: {}........", result == Phone::FetchResult::Completed ? "Completed" : "Failed");
+    Log::Info("Log::: Fetch Remote Config: {}........",
+              result == Phone::FetchResult::Completed ? "Completed" : "Failed");
     Phone::RemoteConfig().Activate();
     RefrectProperties();
 }

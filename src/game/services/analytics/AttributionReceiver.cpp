@@ -19,8 +19,9 @@ void AttributionReceiver::Describe(TypeBuilder<AttributionReceiver>& type) {
 }
 
 OrderedMap<std::string, std::string> AttributionReceiver::TrafficValues() {
-    return {{"traffic_source", trafficSource}, {"traffic_campaign", trafficCampaign}, {"traffic_ad_type", trafficAdType},
-            {"traffic_ad_id", trafficAdId},    {"traffic_medium", trafficMedium},     {"traffic_cost", trafficCost}};
+    return {{"traffic_source", trafficSource},  {"traffic_campaign", trafficCampaign},
+            {"traffic_ad_type", trafficAdType}, {"traffic_ad_id", trafficAdId},
+            {"traffic_medium", trafficMedium},  {"traffic_cost", trafficCost}};
 }
 
 void AttributionReceiver::OnStart() {

@@ -27,7 +27,8 @@ std::string AnonymousClientId() {
     constexpr std::size_t ShortestId = 8;
     if (Preferences::GetText(ClientIdKey).size() < ShortestId) {
         const std::hash<std::string> hash;
-        const auto kindOfDevice = static_cast<std::uint32_t>(hash(Phone::Device().OperatingSystem()) ^ hash(Phone::Device().Model()));
+        const auto kindOfDevice =
+            static_cast<std::uint32_t>(hash(Phone::Device().OperatingSystem()) ^ hash(Phone::Device().Model()));
         const int chance = Random::Range(0, std::numeric_limits<int>::max());
         Preferences::SetText(ClientIdKey, fmt::format("{:08X}{:08x}{:08X}", UnixSeconds(), chance, kindOfDevice));
     }
@@ -61,7 +62,8 @@ void Analytics::OnCreate() {
     sceneName = Scenes::ActiveName();
     Scenes::Loaded().Connect(this, &Analytics::OnSceneLoaded);
 
-    Phone::WebTracker().Open({Phone::Setting("WebTrackingId"), AnonymousClientId(), useHTTPS, useOfflineCache ? offlineCacheFileName : ""});
+    Phone::WebTracker().Open(
+        {Phone::Setting("WebTrackingId"), AnonymousClientId(), useHTTPS, useOfflineCache ? offlineCacheFileName : ""});
     Phone::WebTracker().SetOptOut(Preferences::GetInteger(OptOutKey) != 0);
     Phone::WebTracker().SendHit("screen view", {{"application", Phone::Setting("ProductName")},
                                                 {"version", Phone::Setting("Version")},

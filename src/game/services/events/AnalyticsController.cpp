@@ -24,7 +24,8 @@ void SendReachedSums(const char* valueName, const List<int>& thresholds, long lo
     constexpr int Thousand = 1000;
     for (const int threshold : thresholds) {
         if (total >= threshold) {
-            const std::string text = threshold >= Thousand ? fmt::format("{}k", threshold / Thousand) : std::to_string(threshold);
+            const std::string text =
+                threshold >= Thousand ? fmt::format("{}k", threshold / Thousand) : std::to_string(threshold);
             BaseAnalyticsManager::Instance()->SendEvent(Action::M, valueName, text);
         }
     }
@@ -102,7 +103,8 @@ void AnalyticsController::SendPeriodicEvents() const {
 void AnalyticsController::SendTimeInGame() const {
     for (const int minutes : TimeInGameEventsValues) {
         if (PlayerInfoManager::TotalTimeInGame() >= minutes) {
-            const std::string text = minutes <= Sixty ? fmt::format("{}M", minutes) : fmt::format("{}H", minutes / Sixty);
+            const std::string text =
+                minutes <= Sixty ? fmt::format("{}M", minutes) : fmt::format("{}H", minutes / Sixty);
             BaseAnalyticsManager::Instance()->SendEvent(Action::T, AnalyticValueName::TInGame, text);
         }
     }
@@ -113,7 +115,8 @@ bool AnalyticsController::SendStoredFrameRates() const {
         return false;
     }
     const auto send = [](AnalyticValueName name, const char* key, const List<int>& bounds) {
-        BaseAnalyticsManager::Instance()->SendEvent(Action::P, name, BucketOf(BaseProfile::ResolveValue(key, 0), bounds));
+        BaseAnalyticsManager::Instance()->SendEvent(Action::P, name,
+                                                    BucketOf(BaseProfile::ResolveValue(key, 0), bounds));
     };
     send(AnalyticValueName::FNormal, NormalFPSHash, NormalFPSRanges);
     send(AnalyticValueName::FSpike, SpikeFPSHash, SpikeFPSRanges);

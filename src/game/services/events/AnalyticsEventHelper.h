@@ -8,8 +8,26 @@
 namespace Common::Analytics {
 
 enum class EventsLabels {
-    Disabled, GamePlayed20sec, MoneyEarned, MoneySpent, TotalTimeInGame, ExitToMenu, Settings, Quests, Upgrades,
-    Achievments, Shop, BackToGame, InAppGems, Weapon, Skins, Bonuses, Money, Patrons, Superpowers, Vehicles,
+    Disabled,
+    GamePlayed20sec,
+    MoneyEarned,
+    MoneySpent,
+    TotalTimeInGame,
+    ExitToMenu,
+    Settings,
+    Quests,
+    Upgrades,
+    Achievments,
+    Shop,
+    BackToGame,
+    InAppGems,
+    Weapon,
+    Skins,
+    Bonuses,
+    Money,
+    Patrons,
+    Superpowers,
+    Vehicles,
 };
 
 struct AnalyticsEvent {
@@ -51,7 +69,9 @@ public:
     bool SendEventOnClick = false;
 
     bool WantsPresses() const override { return SendEventOnClick; }
-    void OnPointerClick(const Engine::Pointer&) override { AnalyticsEventHelper::SendAnalyticsEvent(ActionType, Label); }
+    void OnPointerClick(const Engine::Pointer&) override {
+        AnalyticsEventHelper::SendAnalyticsEvent(ActionType, Label);
+    }
 
 protected:
     void OnEnable() override;

@@ -28,7 +28,8 @@ void EngineAnalyticsAdapter::SendEvent(const std::string& name) {
     Phone::Analytics().LogCustomEvent(name);
 }
 
-void EngineAnalyticsAdapter::SendEvent(AnalyticEventActionType action, const std::string& valueName, const std::string& value) {
+void EngineAnalyticsAdapter::SendEvent(AnalyticEventActionType action, const std::string& valueName,
+                                       const std::string& value) {
     SendEvent(fmt::format("{}_{}_{}", EnumName(action), valueName, value));
 }
 
@@ -54,7 +55,8 @@ void BaseAnalyticsManager::SendEvent(const std::string& name) {
     }
 }
 
-void BaseAnalyticsManager::SendEvent(AnalyticEventActionType action, const std::string& valueName, const std::string& value) {
+void BaseAnalyticsManager::SendEvent(AnalyticEventActionType action, const std::string& valueName,
+                                     const std::string& value) {
     if (EnableDebug) {
         Log::Info("Analytics: Dummy event hit. '{0}.{1} = {2}", EnumName(action), valueName, value);
     }
@@ -95,7 +97,8 @@ void AnalyticsManager::SendEvent(const std::string& name) {
     }
 }
 
-void AnalyticsManager::SendEvent(AnalyticEventActionType action, const std::string& valueName, const std::string& value) {
+void AnalyticsManager::SendEvent(AnalyticEventActionType action, const std::string& valueName,
+                                 const std::string& value) {
     BaseAnalyticsManager::SendEvent(action, valueName, value);
     for (const Ref<BaseAnalyticsAdapter>& adapter : Receivers()) {
         adapter->SendEvent(action, valueName, value);
@@ -104,7 +107,9 @@ void AnalyticsManager::SendEvent(AnalyticEventActionType action, const std::stri
 
 List<Ref<BaseAnalyticsAdapter>> AnalyticsManager::Receivers() const {
     List<Ref<BaseAnalyticsAdapter>> receivers = adapters;
-    receivers.RemoveIf([this](const Ref<BaseAnalyticsAdapter>& adapter) { return !sendEventsInWebAnalytics && adapter.Is<WebAnalyticsAdapter>(); });
+    receivers.RemoveIf([this](const Ref<BaseAnalyticsAdapter>& adapter) {
+        return !sendEventsInWebAnalytics && adapter.Is<WebAnalyticsAdapter>();
+    });
     return receivers;
 }
 

@@ -40,7 +40,8 @@ void HealingAds::HelpAccepted() {
         player.Health->Current = 1.0f;
     }
     player.AddHealth(HealProcent * player.Health->Max);
-    InGameLogManager::Instance()->RegisterNewMessage(MessageType::HealthPack, fmt::format("{}% ", Math::TruncateToInt(HealProcent * 100.0f)));
+    InGameLogManager::Instance()->RegisterNewMessage(MessageType::HealthPack,
+                                                     fmt::format("{}% ", Math::TruncateToInt(HealProcent * 100.0f)));
 }
 
 REGISTER_CLASS(TimeAds);
@@ -74,7 +75,8 @@ void RepairAds::Describe(TypeBuilder<RepairAds>& type) {
 }
 
 void RepairAds::HelpAccepted() {
-    Vehicle::VehicleStatus& status = *Character::PlayerInteractionsManager::Instance()->LastDrivableVehicle->GetVehicleStatus();
+    Vehicle::VehicleStatus& status =
+        *Character::PlayerInteractionsManager::Instance()->LastDrivableVehicle->GetVehicleStatus();
     status.Repair(RepairProcent * status.Health->Max);
 }
 

@@ -56,20 +56,23 @@ void HelpfullAdsManager::OfferAssistance(HelpfullAdsType kind, Outcome callback)
     lastCallback = std::move(callback);
     const Ref<HelpfullAdsManager> self = this;
     UI::UniversalYesNoPanel::Instance->DisplayOffer(
-        "", lastHelpfulAds->Message, [self] { self->SelectionChoosed(true); }, false, [self] { self->SelectionChoosed(false); });
+        "", lastHelpfulAds->Message, [self] { self->SelectionChoosed(true); }, false,
+        [self] { self->SelectionChoosed(false); });
 }
 
 void HelpfullAdsManager::SelectionChoosed(bool accepted) {
     lastHelpTime = Time::Now();
     if (accepted) {
-        AdsManager_Old::ShowRewardAd([self = Ref<HelpfullAdsManager>(this)](AdsResult result) { self->Callback(result); });
+        AdsManager_Old::ShowRewardAd(
+            [self = Ref<HelpfullAdsManager>(this)](AdsResult result) { self->Callback(result); });
     } else {
         Conclude(false);
     }
 }
 
 void HelpfullAdsManager::Callback(AdsResult result) {
-    MainThreadExecuter::Instance()->Run([self = Ref<HelpfullAdsManager>(this), result] { self->CallbackResolver(result); });
+    MainThreadExecuter::Instance()->Run(
+        [self = Ref<HelpfullAdsManager>(this), result] { self->CallbackResolver(result); });
 }
 
 void HelpfullAdsManager::CallbackResolver(AdsResult result) {

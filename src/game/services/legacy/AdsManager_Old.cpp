@@ -112,8 +112,11 @@ void AdsManager_Old::ShowRewardAd(AdsCallback callback) {
             callback(result);
         }
     };
-    Phone::Ads().Events(Phone::AdFormat::Rewarded).DisplayFailed.Connect(pending->get(), [answer] { answer(AdsResult::Failed); });
-    AdsMediationManager::Instance()->ShowRewardedAd(AdsUnitKeys::rewardedID(), [answer] { answer(AdsResult::Finished); });
+    Phone::Ads().Events(Phone::AdFormat::Rewarded).DisplayFailed.Connect(pending->get(), [answer] {
+        answer(AdsResult::Failed);
+    });
+    AdsMediationManager::Instance()->ShowRewardedAd(AdsUnitKeys::rewardedID(),
+                                                    [answer] { answer(AdsResult::Finished); });
 }
 
 bool AdsManager_Old::IsFullscreenReady() {

@@ -39,7 +39,8 @@ void NotificationManager::OnStart() {
 
 void NotificationManager::InitNotification() {
     constexpr int HighImportance = 4;
-    Phone::Notifications().RegisterChannel({ReminderChannel, "Default Channel", HighImportance, "Generic notifications"});
+    Phone::Notifications().RegisterChannel(
+        {ReminderChannel, "Default Channel", HighImportance, "Generic notifications"});
 }
 
 void NotificationManager::CallNotification() {
@@ -65,7 +66,8 @@ void NotificationManager::SendNotificationAtTime(DateTime fireTime, const std::s
 void NotificationManager::SendNotification(int seconds) {
     const TimeSpan interval = TimeSpan::FromSeconds(seconds);
     const DateTime first = DataManager::Instance()->GetTimeNow() + interval;
-    Phone::Notifications().Schedule({Phone::Setting("ProductName"), GetNotification(), first, ReminderIcon, interval}, ReminderChannel);
+    Phone::Notifications().Schedule({Phone::Setting("ProductName"), GetNotification(), first, ReminderIcon, interval},
+                                    ReminderChannel);
 }
 
 std::string NotificationManager::GetNotification() const {

@@ -13,7 +13,8 @@ namespace Game {
 namespace {
 
 PurchaseDetails DetailsOf(const Phone::Product& product) {
-    return {product.TransactionId, product.StoreSpecificId, product.Id, Text::FromNumber(product.Price), product.CurrencyCode};
+    return {product.TransactionId, product.StoreSpecificId, product.Id, Text::FromNumber(product.Price),
+            product.CurrencyCode};
 }
 
 }  // namespace
@@ -43,7 +44,8 @@ void IAPManager::OnInitialized() {
         const Phone::Product* product = Phone::Store().FindProduct(item.Id);
         item.FormattedPrice = product ? product->PriceText : "";
     }
-    if (const std::string& price = IAPController::Items().At(IAPController::Item::NoAds).FormattedPrice; !price.empty()) {
+    if (const std::string& price = IAPController::Items().At(IAPController::Item::NoAds).FormattedPrice;
+        !price.empty()) {
         noAds = price;
     }
 }
@@ -88,7 +90,8 @@ void IAPManager::ProcessPurchase(const Phone::Product& product) {
 }
 
 void IAPManager::OnPurchaseFailed(const Phone::Product& product, Phone::PurchaseFailureReason reason) {
-    AnalyticsServiceManager::Instance()->LogEvent_EventPurchaseFail(DetailsOf(product), EnumName(reason), EnumName(reason));
+    AnalyticsServiceManager::Instance()->LogEvent_EventPurchaseFail(DetailsOf(product), EnumName(reason),
+                                                                    EnumName(reason));
     AnalyticsServiceManager::Instance()->SetUserProperties();
     actBuy = {};
 }

@@ -39,7 +39,8 @@ void IAPSuldoManager::OnStart() {
     using Character::PlayerInfoManager;
     // The table outlives this scene, so its grants hold amounts and not this component.
     // What was paid for is written at once, so that no crash can lose it.
-    IAPController::Items().At(Item::Money100).Callback = [points = m_GemPacks->SpToAdd](const std::string&, bool success) {
+    IAPController::Items().At(Item::Money100).Callback = [points = m_GemPacks->SpToAdd](const std::string&,
+                                                                                        bool success) {
         if (success) {
             PlayerInfoManager::Instance()->ChangeInfoValue(Character::PlayerInfoType::UpgradePoints, points);
             PlayerInfoManager::Instance()->SaveAllInfoValues();

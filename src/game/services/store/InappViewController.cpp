@@ -84,7 +84,9 @@ void InappViewController::Refresh() {
 }
 
 void InappViewController::ShowReward() {
-    AdsMediationManager::Instance()->ShowRewardedAd(AdsUnitKeys::rewardedID(), [] { Rewards::Pay({CurrencyType::gem, PopupFreeGem::Gems}); });
+    AdsMediationManager::Instance()->ShowRewardedAd(AdsUnitKeys::rewardedID(), [] {
+        Rewards::Pay({CurrencyType::gem, PopupFreeGem::Gems});
+    });
     PlayClick();
 }
 

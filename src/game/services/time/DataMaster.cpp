@@ -11,9 +11,8 @@ namespace Game {
 
 namespace {
 
-[[maybe_unused]] const bool isServerTimeLinked = CoreLinks::Register([](CoreLinks& links) {
-    links.ResetProgress[ProgressOwner::ServerTime] = &DataMaster::DeleteAllPropertys;
-});
+[[maybe_unused]] const bool isServerTimeLinked = CoreLinks::Register(
+    [](CoreLinks& links) { links.ResetProgress[ProgressOwner::ServerTime] = &DataMaster::DeleteAllPropertys; });
 
 }  // namespace
 

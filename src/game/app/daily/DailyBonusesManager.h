@@ -11,12 +11,9 @@ class Picture;
 class Sprite;
 }  // namespace Engine
 
-namespace Game::UI {
-class BlackWhiteAmimation;
-}  // namespace Game::UI
-
 namespace Game {
 
+class BlackWhiteAmimation;
 class BonusInfoPrimitive;
 class DailyBonusesManager;
 
@@ -31,7 +28,7 @@ public:
     Engine::Ref<Engine::Picture> m_Border;
     Engine::Ref<Engine::SceneObject> m_Checkmark;
     Engine::Ref<Engine::SceneObject> m_Holder;
-    Engine::Ref<UI::BlackWhiteAmimation> m_GrayAnimation;
+    Engine::Ref<BlackWhiteAmimation> m_GrayAnimation;
     Engine::Ref<DailyBonusesManager> m_Manager;
 
     /// A past day shows a check mark, the current one its icon, and a later one its icon in grey.

@@ -1,0 +1,54 @@
+#include "engine/ui/Canvas.h"
+#include "game/app/spin/SpinEngine.h"
+#include "game/app/spin/SpinWidgets.h"
+#include "game/app/tutorial/PopupTutorial.h"
+#include "game/services/time/TimeManager.h"
+#include "tests/support/GameTest.h"
+
+using namespace Engine;
+using namespace Game;
+
+using App = GameTest;
+
+TEST_F(App, TheWheelStopsInsideTheSectorAskedForAndRefusesASecondSpin) {
+    SpinEngine& wheel = *Spawn(R"({"children": {"Mark": {}}, "components": {"SpinEngine": {"mark": "Mark",
+        "curve": {"curves": [[0.5, 360, [[0, 0], [1, 1]]], [1, 720, [[0, 0], [1, 1]]]]}}}})").Find<SpinEngine>();
+    for (const int sector : {3, 0, 7}) {
+        const float seconds = wheel.spinIndex(sector);
+        EXPECT_EQ(wheel.spinIndex(1), 0.0f);
+        world.RunFor(seconds + 0.1);
+        EXPECT_LE(std::abs(Math::DeltaAngle(wheel.GetTransform().EulerAngles().z, 45.0f * sector)), 9.01f);
+        EXPECT_TRUE(wheel.mark->GetObject().IsActive());
+    }
+}
+
+TEST_F(App, TheTutorialLiftsItsControlAfterARealSecondAndPutsItBack) {
+    Instantiate(Template::Load("ui/PopupLayer"));
+    Transform& control = Spawn(R"({"components": {"Canvas": {}}, "children": {"GetOut": {}}})").GetTransform().Child(0);
+    Time::SetScale(0.0f);
+    PopupTutorial::Show(control, HandTutData{true});
+    world.RunFor(0.9);
+    EXPECT_FALSE(control.Find<Canvas>());
+    world.RunFor(0.2);
+    EXPECT_TRUE(control.Find<Canvas>()->OverridesOrder);
+    EXPECT_TRUE(control.FindChild("Hand/Finger")->GetObject().IsActive());
+
+    PopupTutorial::Dismiss();
+    EXPECT_FALSE(control.Find<Canvas>()->OverridesOrder);
+    EXPECT_FALSE(control.FindChild("Hand/Finger")->GetObject().IsActive());
+}
+
+TEST_F(App, CoolDownsAndDaysFollowTheWallClock) {
+    const std::int64_t start = WallClock::Now().ToFileTime();
+    WallClock::Advance(TimeSpan::FromSeconds(59.5));
+    EXPECT_TRUE(TimeManager::OnCoolDown(start, 60));
+    EXPECT_EQ(TimeManager::RemainingCooldawn(start, 600), 540);
+    EXPECT_FALSE(TimeManager::AnotherDay(start));
+    WallClock::Advance(TimeSpan::FromHours(12));
+    EXPECT_FALSE(TimeManager::OnCoolDown(start, 60));
+    EXPECT_TRUE(TimeManager::AnotherDay(start));
+
+    EXPECT_EQ(TimeCoolDownFreeSpin::FormatTimerChar(86400), "1 day");
+    EXPECT_EQ(TimeCoolDownFreeSpin::FormatTimerChar(3900), "01h05m");
+    EXPECT_EQ(TimeCoolDownFreeSpin::FormatTimerChar(249), "04m09s");
+}

@@ -1,0 +1,121 @@
+#include <httplib.h>
+
+#include <thread>
+
+#include "engine/phone/Journal.h"
+#include "engine/phone/LocalProviders.h"
+#include "game/core/profile/BaseProfile.h"
+#include "game/core/saved/DataManager.h"
+#include "game/services/ads/AdsMediationManager.h"
+#include "game/services/analytics/AnalyticsServiceManager.h"
+#include "game/services/analytics/LifetimeRevenue.h"
+#include "game/services/events/FPSCountersController.h"
+#include "game/services/events/RetentionChecker.h"
+#include "game/services/store/IAPManager.h"
+#include "game/services/time/DataMaster.h"
+#include "game/services/time/DateMaster.h"
+#include "tests/support/GameTest.h"
+
+using namespace Engine;
+using namespace Game;
+using testing::ElementsAre;
+
+using Services = GameTest;
+
+TEST_F(Services, FailedLoadsAreRetriedAfterDoublingWaitsOfAtMostAMinute) {
+    Phone::SetMode("ads", "no-fill");
+    AdsMediationManager::Instance();
+    world.RunFor(1.0);
+    int loads = 1;
+    for (const double wait : {2, 4, 8, 16, 32, 64, 64}) {
+        EXPECT_EQ(Phone::Journal::Count("load Rewarded"), loads++) << "before the wait of " << wait;
+        world.RunFor(wait);
+    }
+    EXPECT_EQ(Phone::Journal::Count("load Rewarded"), loads);
+}
+
+TEST_F(Services, AFailedFirstFetchKeepsTheStoredPacing) {
+    Phone::SetMode("remote", "faulted");
+    DataManager::Instance()->RemotePrefs().time_show_inter_default = 77;
+    AnalyticsServiceManager::Instance();
+    RunFrames(5);
+    EXPECT_TRUE(AnalyticsServiceManager::Instance()->isLogEvent);
+    EXPECT_EQ(DataManager::Instance()->RemotePrefs().time_show_inter_default, 77);
+}
+
+TEST_F(Services, AConfirmationOfAnotherProductLeavesThePendingGrantAlone) {
+    int grants = 0;
+    IAPManager& store = *IAPManager::Instance();
+    store.BuyProduct("ordered", [&] { ++grants; });
+    store.ProcessPurchase({"other"});
+    EXPECT_EQ(grants, 0);
+    store.ProcessPurchase({"ordered"});
+    store.ProcessPurchase({"ordered"});
+    EXPECT_EQ(grants, 1);
+}
+
+TEST_F(Services, OnlyAReadableServerTimeIsStoredAndEachUnderItsOwnKey) {
+    DataMaster& stamps = Make<DataMaster>();
+    DateMaster& clock = Make<DateMaster>();
+    for (const char* mode : {"fails", "unreadable", "wrong-token"}) {
+        Phone::SetMode("time", mode);
+        stamps.SavePurchaseTime("Diner");
+        RunFrames(2);
+        EXPECT_FALSE(BaseProfile::HasKey("Diner")) << mode;
+    }
+    Phone::SetMode("time", "answer");
+    stamps.SavePurchaseTime("Diner");
+    stamps.SavePurchaseTime("Hotel");
+    Phone::SetMode("time", "offset", 2.0);
+    clock.GetTimeNow();
+    RunFrames(2);
+    EXPECT_NEAR(clock.GetBalance("Diner", "03:00:00").value().TotalHours(), 1.0, 0.001);
+    EXPECT_EQ(clock.GetBalance("Hotel", "01:00:00"), TimeSpan());
+
+    BaseProfile::StoreValue(std::string("not a number"), "Hotel");
+    EXPECT_FALSE(clock.GetDifferenceTime("Hotel"));
+    DataMaster::DeleteAllPropertys();
+    EXPECT_FALSE(BaseProfile::HasKey("Diner"));
+}
+
+TEST_F(Services, ATimeServerInTheSettingsIsAskedOverHttpWithTheToken) {
+    httplib::Server server;
+    server.Get("/getTime_1_0", [](const httplib::Request& request, httplib::Response& reply) {
+        reply.set_content(request.get_header_value("Auth-Token") == "secret" ? R"({"code":200,"message":86400000})" : "{}", "text/json");
+    });
+    Phone::OverrideSetting("TimeUrl", fmt::format("http://127.0.0.1:{}/getTime_1_0", server.bind_to_any_port("127.0.0.1")));
+    Phone::OverrideSetting("TimeToken", "secret");
+    const std::jthread serving([&] { server.listen_after_bind(); });
+
+    DateMaster& clock = Make<DateMaster>();
+    clock.GetTimeNow();
+    for (int tries = 0; !clock.DateTimeNow && tries < 10'000; ++tries) {
+        RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    server.stop();
+    EXPECT_EQ(clock.DateTimeNow.value().ToUniversalTime().Date(), DateTime(1970, 1, 2));
+    EXPECT_EQ(Phone::Journal::Count("secret"), 0);
+}
+
+TEST(AnalyticsFigures, FrameRatesRetentionAndRevenueReadAsReportsExpect) {
+    using namespace Common::Analytics;
+    FPSCountersController counters;
+    for (int frame = 0; frame < 100; ++frame) {
+        counters.Count(1.0f / 32.0f);
+    }
+    EXPECT_EQ(counters.NormalFPS.FPS(), 32);
+    EXPECT_EQ(counters.SpikeFPS.FPS() + counters.SpikePercent(), 0);
+    counters.Count(0.125f);
+    EXPECT_EQ(counters.SpikeFPS.FPS(), 8);
+    EXPECT_EQ(BucketOf(25, {0, 25, 50}), "0-25");
+    EXPECT_EQ(BucketOf(51, {0, 25, 50}), "50+");
+
+    EXPECT_THAT(RetentionChecker::EventsAt(1), ElementsAre("day0"));
+    EXPECT_THAT(RetentionChecker::EventsAt(23), ElementsAre());
+    EXPECT_THAT(RetentionChecker::EventsAt(48), ElementsAre("userReturn", "day1"));
+
+    EXPECT_EQ(LifetimeRevenue::ToDecimalToString(0.1 + 0.2), "0.3");
+    EXPECT_EQ(LifetimeRevenue::ToDecimalToString(0.000012), "0.000012");
+    EXPECT_EQ(LifetimeRevenue::ToDecimalToString(40.0), "40");
+}

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The driver's verdicts: every way in which a script can fail gives its exit code and names its line.
+set -u
+drive=$1/streetbrawl-drive
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+
+# check EXIT_CODE TEXT_IN_OUTPUT SCRIPT [OPTION...]
+check() {
+    printf 'start InputCheck\n%b\n' "$3" >"$scratch/case.play"
+    output=$("$drive" "${@:4}" "$scratch/case.play" 2>&1)
+    if [[ $? != "$1" || $output != *"$2"* ]]; then
+        printf 'expected exit code %s and "%s" from:\n%b\nbut got:\n%s\n\n' "$1" "$2" "$3" "$output"
+        failures=$((failures + 1))
+    fi
+}
+
+check 0 'Transform.position = 1,5,3' 'set Transform.position 1,2,3\nset Transform.position.y 5\nprint Transform.position'
+check 0 '' 'set Transform.position.x 2\nlet x Transform.position.x\nrestart kill\nexpect $x + 0.5 == 2.5  # kept'
+check 0 '' 'allow-error "not finite"\nset Transform.position.x 1e39'
+check 1 'case.play:2: expected scene == Menu within 0.1, but found InputCheck' 'expect scene == Menu within 0.1'
+check 1 'case.play:3' 'restart\nexpect 1 > 2'
+check 1 'no registered class "Transfrom"' 'expect Transfrom.position.x != 1'
+check 1 'describes no "altitude"' 'print Transform.altitude'
+check 1 'not finite' 'set Transform.position.x 1e39\nrestart kill'
+check 1 'there is no scene "Nowhere"' 'start Nowhere'
+check 1 'cannot be' '' --data-dir /dev/null/saves
+check 2 'case.play:2: there is no command "dance"' 'dance'
+check 2 'case.play:2: expected: expect A OP B' 'expect 1 = 1'
+check 2 'not closed' 'print "scene'
+
+check 0 '' 'wait 1\nmeasure\nwait 0.5' --report "$scratch/report.json"
+grep -q '"frames": 30,' "$scratch/report.json" || { echo "the report does not count 30 frames"; exit 1; }
+
+exit $((failures > 0))

@@ -12,7 +12,8 @@ using App = GameTest;
 
 TEST_F(App, TheWheelStopsInsideTheSectorAskedForAndRefusesASecondSpin) {
     SpinEngine& wheel = *Spawn(R"({"children": {"Mark": {}}, "components": {"SpinEngine": {"mark": "Mark",
-        "curve": {"curves": [[0.5, 360, [[0, 0], [1, 1]]], [1, 720, [[0, 0], [1, 1]]]]}}}})").Find<SpinEngine>();
+        "curve": {"curves": [[0.5, 360, [[0, 0], [1, 1]]], [1, 720, [[0, 0], [1, 1]]]]}}}})")
+                             .Find<SpinEngine>();
     for (const int sector : {3, 0, 7}) {
         const float seconds = wheel.spinIndex(sector);
         EXPECT_EQ(wheel.spinIndex(1), 0.0f);

@@ -81,9 +81,12 @@ TEST_F(Services, OnlyAReadableServerTimeIsStoredAndEachUnderItsOwnKey) {
 TEST_F(Services, ATimeServerInTheSettingsIsAskedOverHttpWithTheToken) {
     httplib::Server server;
     server.Get("/getTime_1_0", [](const httplib::Request& request, httplib::Response& reply) {
-        reply.set_content(request.get_header_value("Auth-Token") == "secret" ? R"({"code":200,"message":86400000})" : "{}", "text/json");
+        reply.set_content(
+            request.get_header_value("Auth-Token") == "secret" ? R"({"code":200,"message":86400000})" : "{}",
+            "text/json");
     });
-    Phone::OverrideSetting("TimeUrl", fmt::format("http://127.0.0.1:{}/getTime_1_0", server.bind_to_any_port("127.0.0.1")));
+    Phone::OverrideSetting("TimeUrl",
+                           fmt::format("http://127.0.0.1:{}/getTime_1_0", server.bind_to_any_port("127.0.0.1")));
     Phone::OverrideSetting("TimeToken", "secret");
     const std::jthread serving([&] { server.listen_after_bind(); });
 

@@ -143,7 +143,7 @@ void DailyBonusesManager::ShowBonusInfo(int index) {
     Instantiate(*m_InfoPrimitiveMoneyObject, m_InfoRewardContainer).SetLabel(StringsUtility::FormatNumber(bonus.Money));
     Instantiate(*m_InfoPrimitiveGemObject, m_InfoRewardContainer).SetLabel(StringsUtility::FormatNumber(bonus.Gems));
     if (const Ref<Items::GameItem> item = bonus.Item.As<Items::GameItem>()) {
-        Instantiate(*m_InfoPrimitiveItemObject, m_InfoRewardContainer).SetIcon(item->ItemIcon);
+        Instantiate(*m_InfoPrimitiveItemObject, m_InfoRewardContainer).SetIcon(item->ShopVariables.ItemIcon);
     }
 }
 

@@ -6,12 +6,14 @@
 #include "game/core/pools/IInitable.h"
 #include "game/core/timing/SlowUpdateProc.h"
 #include "game/vehicle/VehicleType.h"
+#include "game/vehicle/parts/Impact.h"
 
 namespace Engine {
 class BoxCollider;
 class NavigationObstacle;
 class Renderer;
 class RigidBody;
+struct Ray;
 }  // namespace Engine
 
 namespace Game::Character {
@@ -165,14 +167,17 @@ private:
     void DrowningDummyDriver();
     void VerySlowUpdate();
     void Effects(const Engine::Contact& collision);
-    void PlayCrash(const Engine::Contact& collision, bool isAgainstVehicle);
-    void ShowSimpleModel();
+    void PlayCrash(const Engine::Contact& collision, TypeOfSound ordinarySound);
+    bool IsWayBlocked(const Engine::Ray& way, float distance, Engine::LayerMask mask) const;
+    bool HasStandingRoom(Engine::LayerMask mask) const;
+    void ShowSimpleModel(Engine::SceneObject& returning);
     void FinishGetOut();
-    void ForgetDummyDriver();
+    void HurryGetOut();
+    void ForgetDummyDriver(Engine::SceneObject& returning);
 
     int m_ColorIndex = 0;
     float waterDepth = -1000.0f;  ///< the height of the water's surface
-    float hitTimer = 1.0f;        ///< a light object makes no sound until this has run out
+    LightHitCooldown lightHits;
     bool isTransformer = false;
     Engine::Ref<Engine::NavigationObstacle> obstacle;
     Engine::Ref<Engine::BoxCollider> boxSource;

@@ -74,7 +74,11 @@ protected:
     void DeInitAfter(float seconds, Callback callback);
     /// Stamina and health go on regenerating in a vehicle.
     void TickPlayerStats() const;
+    /// Whether his stamina comes back now.
+    virtual bool IsResting() const { return true; }
     bool IsFlooded() const;
+    /// Keeps the engine running, unless the vehicle burns.
+    void MindFire();
     /// The vehicle's top speed in km/h, with the hero's driving skill.
     float CalcMaxSpeed(bool reverse = false) const;
 
@@ -82,6 +86,7 @@ protected:
     Engine::Vector3 primordialCenterOfMass;
 
 private:
+    void StartEngineSound() const;
     void HandBack();
 
     Callback deInitAction;

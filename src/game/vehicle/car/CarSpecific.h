@@ -20,6 +20,7 @@ public:
     static constexpr const char* LeftDoorOpenTrigger = "LeftOpen";
     static constexpr const char* RightDoorOpenTrigger = "RightOpen";
     static constexpr const char* EnterInCarAnimatorBool = "EnterInCar";
+    static constexpr const char* SlowAnimatorBool = "Slow";
 
     Engine::Ref<Engine::Animator> CarAnimator;  ///< moves the doors, if it has any
     float GetOutAnimationTime = 3.0f;           ///< seconds that the model stays after the driver has left
@@ -33,8 +34,8 @@ public:
     void Init() override;
     void DeInit() override;
 
-    /// Opens the door and closes it again. Does nothing without an animator.
-    void SwingDoor(VehicleDoor door, bool isGettingIn) const;
+    /// Opens the door and closes it again. It is slow when an NPC has to get through it.
+    void SwingDoor(VehicleDoor door, bool isGettingIn, bool isSlow = false) const;
     void ShowTaillights(bool areLit) const;
 
 private:

@@ -32,7 +32,7 @@ protected:
 
 private:
     void ReturnDoorModel();
-    void ForgetDoorModel();
+    void ForgetDoorModel(Engine::SceneObject& returning);
 
     Engine::List<Engine::Ref<Engine::WheelCollider>> wheels;
     Engine::Ref<VehicleSpecific> doorModel;

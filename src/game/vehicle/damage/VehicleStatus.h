@@ -34,6 +34,9 @@ public:
     void OnHit(Character::DamageType damageType, Engine::Ref<HitEntity> owner, float damage, Engine::Vector3 hitPos,
                Engine::Vector3 hitVector, float defenceReduction) override;
 
+    void SpecifficEffect(Engine::Vector3 hitPos) override;
+    void OnDie() override;
+
     /// The share of health that is left, to one decimal place.
     float HealthProcent() const;
     bool IsBurning() const { return burned; }
@@ -41,6 +44,8 @@ public:
     Engine::Ref<HitEntity> GetVehicleDriver() const;
     /// Also puts a fire out.
     void Repair(float amount);
+    /// Shares a robot's health, until the vehicle goes back to its pool.
+    void BorrowHealth(std::shared_ptr<Character::CharacterStat> health);
 
     /// Lets the camera pass through the vehicle, or no longer.
     void SetCameraIgnoreCollision();
@@ -49,14 +54,11 @@ public:
 protected:
     void OnEnable() override;
     void OnStart() override;
-    void SpecifficEffect(Engine::Vector3 hitPos) override;
-    void OnDie() override;
 
 private:
-    void Renew();
+    void Renew(Engine::SceneObject& returning);
     bool HoldsPlayer() const;
     void RefreshSmoke();
-    void RemoveSmoke();
     void IgniteCar();
     Engine::Routine Burn();
     void KillDriver();
@@ -68,7 +70,9 @@ private:
     Engine::Ref<Engine::SceneObject> destroyedObject;
     Engine::Ref<Engine::SceneObject> currentSmoke;
     SmokeState currentSmokeState = SmokeState::None;
+    std::shared_ptr<Character::CharacterStat> ownHealth;  ///< put aside while it has borrowed one
     bool burned = false;
+    bool isDying = false;  ///< its driver's death may hurt it again
     Engine::RoutineHandle burning;
     Engine::List<Engine::Ref<Engine::Component>> cameraIgnoreMarkers;
 };

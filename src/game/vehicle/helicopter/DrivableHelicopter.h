@@ -15,6 +15,8 @@ class DrivableHelicopter final : public DrivableVehicle {
 public:
     static void Describe(Engine::TypeBuilder<DrivableHelicopter>& type);
 
+    static constexpr float JumpOutFromHelicopterAnimationLenght = 2.7f;  ///< seconds
+
     Engine::Ref<Engine::SceneObject> GunController;  ///< a template; none for an unarmed one
     Engine::Ref<Engine::SceneObject> MinigunPoint;
     Engine::List<Engine::Ref<Engine::SceneObject>> RocketsPoints;  ///< used in turn
@@ -30,6 +32,7 @@ public:
     bool IsGrounded() const;
 
     void Init() override;
+    void DeInit() override;
     VehicleType GetVehicleType() const override { return VehicleType::Copter; }
     void Drive(Engine::Ref<Character::Player> driver) override;
     void GetOut() override;

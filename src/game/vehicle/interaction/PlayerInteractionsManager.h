@@ -87,6 +87,8 @@ public:
     void InstantEnterVehicle(Engine::Ref<Vehicle::DrivableVehicle> vehicle, bool isTransformer);
     Engine::Ref<Vehicle::DrivableVehicle> InstantExitVehicle(bool isTransformer);
     void DieInCar();
+    /// Puts him beside his vehicle at once, whatever he was doing in it.
+    void ForceOutOfVehicle();
 
     // What differs from one kind of vehicle to the next.
 
@@ -125,8 +127,7 @@ private:
     Engine::Routine Teleport(Engine::Vector3 position, Engine::Quaternion rotation);
 
     void ChooseVehicle();
-    void ChooseAmongSeveral();
-    void Offer(Engine::Ref<Vehicle::DrivableVehicle> vehicle);
+    void ChooseAmongCandidates();
     float DistanceTo(const Vehicle::DrivableVehicle& vehicle) const;
     Engine::Routine SwitchButtonsLater(bool vehicleOut);
 
@@ -137,11 +138,14 @@ private:
     Engine::Ref<Engine::Transform> EntryPoint() const;
     void FinishGetOutTutorial();
     void LeaveByKind(bool isRagdoll);
-    void LeaveSunkenVehicle();
+    void CrashOut();
+    void FallOutDead();
     void StepOut(bool crash);
     void SwitchRadio(bool on) const;
     void ReleaseVehicle();
-    void NoteOnFoot();
+    void ReturnToFoot(bool isCameraOnHero);
+
+    static constexpr float JumpOutFromCarAnimationLenght = 1.05f;  ///< seconds
 
     static inline Engine::Ref<PlayerInteractionsManager> instance;
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
+#include "game/vehicle/parts/Impact.h"
 
 namespace Engine {
 class Animator;
@@ -59,6 +60,7 @@ public:
     bool EnoughSpaceForRobot() const;
 
 protected:
+    void OnCreate() override;
     void OnStart() override;
     void OnPhysicsStep() override;
     void OnFrame() override;
@@ -73,6 +75,7 @@ private:
     void TakeCar();
     void LeaveDriversSeat();
     void LeaveCar();
+    void StandAsRobot();
     void WakeNpc(Engine::Ref<Character::HitEntity> target);
     Engine::Vector3 WorldCarOffset() const;
     void Report(const char* step) const;
@@ -88,8 +91,8 @@ private:
     Engine::Vector3 trColSize;  ///< the collider as it was authored
     Engine::Vector3 trColCenter;
     float transformationStartTime = 0.0f;
-    float transformationTryTime = 0.0f;
-    float hitTimer = 1.0f;
+    float transformationTryTime = -Engine::Math::Infinity;
+    Vehicle::LightHitCooldown lightHits;
     bool inited = false;
 };
 

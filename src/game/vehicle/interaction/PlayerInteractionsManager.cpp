@@ -85,8 +85,7 @@ Ref<AnimationController> PlayerInteractionsManager::animationController() const 
 }
 
 bool PlayerInteractionsManager::IsPlayerInMetro() const {
-    const Ref<UI::MetroManager> metro = UI::MetroManager::Instance();
-    return metro && metro->InMetro;
+    return GlobalComponent::MetroManager::InstanceExists() && GlobalComponent::MetroManager::Instance()->InMetro;
 }
 
 bool PlayerInteractionsManager::IsDrivingAVehicle() const {

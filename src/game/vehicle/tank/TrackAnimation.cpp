@@ -38,7 +38,7 @@ void TrackAnimation::Advance(const TankTrack& track, float trackOffset, float sc
         track.UselessGearTransforms[index]->SetRotation(Rolled(*track.WheelColliders[index], travelled));
     }
     if (track.TrackObject) {
-        track.TrackObject->Material->TextureOffset = {travelled / DegreesForEachTextureLength * scrollSpeed, 0.0f};
+        track.TrackObject->Material->TextureOffset = {0.0f, travelled / DegreesForEachTextureLength * scrollSpeed};
     }
 }
 

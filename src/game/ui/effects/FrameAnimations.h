@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 
 namespace Engine {
+class Material;
 class Picture;
 class Renderer;
 class Sprite;
@@ -45,10 +46,12 @@ public:
 protected:
     void OnStart() override;
     void OnFrame() override;
+    void OnDestroy() override;
 
 private:
     Engine::Vector2 _size;
     Engine::Ref<Engine::Renderer> _myRenderer;
+    Engine::Ref<Engine::Material> ownMaterial;  ///< so that other users of its material keep still
     int _lastIndex = -1;
 };
 

@@ -21,7 +21,6 @@ public:
 
     int ResWidth = 1024;  ///< pixels
     int ResHeight = 1024;
-    int msaa = 1;  ///< samples a pixel, along each axis
 
     /// Makes the picture the map's `MapTexture`, and saves it in the data folder. Throws in a scene without a map.
     static void CreateNewMinimapSnapshot(Engine::Vector2 size, const AdvancedSnapshotData& data, bool advancedMode);

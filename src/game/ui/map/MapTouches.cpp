@@ -1,0 +1,59 @@
+#include "game/ui/map/MapTouches.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Essentials.h"
+#include "engine/ui/Widget.h"
+#include "game/ui/map/MiniMap.h"
+
+using namespace Engine;
+
+namespace Game::MiniMap2 {
+
+void ZoomPinch::Describe(TypeBuilder<ZoomPinch>& type) {
+    type.Field("AxisName", &ZoomPinch::AxisName);
+    type.State("touching", &ZoomPinch::touching);
+    type.State("deltaMagnitudeDiff", &ZoomPinch::deltaMagnitudeDiff);
+}
+REGISTER_CLASS(ZoomPinch);
+
+void ZoomPinch::OnFrame() {
+    deltaMagnitudeDiff = 0.0f;
+    const List<Touch>& fingers = Input::Touches();
+    if (touching && fingers.Count() == 2) {
+        const Vector2 apart = fingers[0].Position - fingers[1].Position;
+        const Vector2 apartBefore = apart - (fingers[0].Delta - fingers[1].Delta);
+        deltaMagnitudeDiff = apartBefore.Length() - apart.Length();
+    }
+    zoomAxis.Set(deltaMagnitudeDiff);
+}
+
+void TouchPadForUserMark::Describe(TypeBuilder<TouchPadForUserMark>& type) {
+    type.Field("MainRect", &TouchPadForUserMark::MainRect);
+    type.Field("miniMap", &TouchPadForUserMark::miniMap);
+    type.State("isDrag", &TouchPadForUserMark::isDrag);
+}
+REGISTER_CLASS(TouchPadForUserMark);
+
+void TouchPadForUserMark::OnPointerUp(const Pointer& pointer) {
+    const bool wasDragged = std::exchange(isDrag, false);
+
+    // A map that closes under a finger lets go of it, which is no tap.
+    if (!miniMap->IsFullScreen || !IsRunning()) {
+        return;
+    }
+    const Vector3 offset = OffsetOf(pointer.Position);
+    if (!wasDragged) {
+        miniMap->LocateUserMark(offset);
+    }
+    miniMap->MarkOnClick(offset);
+}
+
+Vector3 TouchPadForUserMark::OffsetOf(Vector2 pixel) const {
+    const Rect picture = MainRect->WorldArea();
+    const float metresAPixel = 2.0f * miniMap->MiniMapCamera->OrthographicSize / picture.height;
+    const Vector2 offset = (pixel - picture.Center()) * metresAPixel;
+    return {offset.x, 0.0f, offset.y};
+}
+
+}  // namespace Game::MiniMap2

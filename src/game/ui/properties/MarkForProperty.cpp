@@ -5,6 +5,7 @@
 #include "game/services/small/CheckInternet.h"
 #include "game/shop/items/GameItemProperty.h"
 #include "game/ui/properties/InteractivePanelContainer.h"
+#include "game/vehicle/interaction/PlayerInteractionsManager.h"
 
 using namespace Engine;
 
@@ -38,7 +39,8 @@ bool MarkForProperty::ConnectInternet() const {
 }
 
 void MarkForProperty::MarckOnClick() {
-    if (ConnectInternet()) {
+    // The metro's map has no property panel, and a teleport from there would leave the hero in the metro for good.
+    if (Character::PlayerInteractionsManager::Instance()->IsPlayerInMetro() || ConnectInternet()) {
         return;
     }
     Log::Info("MarkForProperty");

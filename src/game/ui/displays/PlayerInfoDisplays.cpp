@@ -68,7 +68,8 @@ REGISTER_CLASS(PlayerVipLevelDisplay);
 REGISTER_CLASS(LevelUpedButton);
 
 void LevelUpedButton::OnCreate() {
-    PlayerInfoManager::Instance()->AddOnValueChangedEvent(Character::PlayerInfoType::UpgradePoints, this, &LevelUpedButton::ShowFor);
+    PlayerInfoManager::Instance()->AddOnValueChangedEvent(Character::PlayerInfoType::UpgradePoints, this,
+                                                          &LevelUpedButton::ShowFor);
     ShowFor(PlayerInfoManager::UpgradePoints());
 }
 

@@ -34,7 +34,8 @@ void SimpleCountView::OnFrame() {
         visible = m_Counter->NeedShow();
         m_CountLabel->SetText(m_Counter->GetValue());
     }
-    m_AnimaitonProgress = Math::MoveTowards(m_AnimaitonProgress, visible ? 1.0f : 0.0f, m_AnimationSpeed * Time::UnscaledDelta());
+    m_AnimaitonProgress =
+        Math::MoveTowards(m_AnimaitonProgress, visible ? 1.0f : 0.0f, m_AnimationSpeed * Time::UnscaledDelta());
     const float presence = m_AlphaCurve.Evaluate(m_AnimaitonProgress);
     m_CanvasGroup->SetAlpha(presence);
     m_ViewHolder->SetLocalPosition({(1.0f - presence) * SlideUnits, 0.0f, 0.0f});

@@ -30,7 +30,8 @@ void UIDescriptor::ShowInfo(Ref<Widget> shownRect, const std::string& descriptio
     const Rect item = shownRect->WorldArea();
     const Vector2 reach = (item.Size() + myRectTransform->WorldArea().Size()) / 2.0f;
     const Vector2 toMiddle = Screen::Size() / 2.0f - item.Center();
-    GetTransform().SetPosition({item.Center().x + Math::Sign(toMiddle.x) * reach.x, item.Center().y + Math::Sign(toMiddle.y) * reach.y, 0.0f});
+    GetTransform().SetPosition(
+        {item.Center().x + Math::Sign(toMiddle.x) * reach.x, item.Center().y + Math::Sign(toMiddle.y) * reach.y, 0.0f});
 
     StopAllRoutines();
     StartRoutine(HideAfter(seconds));

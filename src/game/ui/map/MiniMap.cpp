@@ -113,7 +113,9 @@ void MiniMap::CreateMapPlane() {
     const Vector2 span = WorldSpace->Size() / PlaneSide;
     SceneObject& plane = SceneObject::Create("MapPlane");
     plane.SetLayer(miniMapLayerNumber);
-    plane.GetTransform().SetLocalPose({WorldSpace->GetTransform().LocalPosition(), Quaternion::Euler({0.0f, 180.0f, 0.0f}), {span.x, PlaneHeightScale, span.y}});
+    plane.GetTransform().SetLocalPose({WorldSpace->GetTransform().LocalPosition(),
+                                       Quaternion::Euler({0.0f, 180.0f, 0.0f}),
+                                       {span.x, PlaneHeightScale, span.y}});
     MeshRenderer& renderer = plane.Add<MeshRenderer>();
     renderer.Mesh = CreatePlaneMesh();
     renderer.Material = material;
@@ -146,8 +148,10 @@ void MiniMap::FollowTarget() {
 
 void MiniMap::ControlFullMap() {
     const Vector2 scroll{VirtualInput::Axis(HorizontalScrollAxis), VirtualInput::Axis(VerticalScrollAxis)};
-    const MapLimits limits{WorldSpace->GetTransform().Position(), MinOrthographicSize, WorldSpace->Size().x / 2.0f + AdditionalBorderSize};
-    const MapFraming framing = PanAndZoom({GetTransform().Position(), MiniMapCamera->OrthographicSize}, scroll * ScrollSpeed, VirtualInput::Axis(ZoomAxis) * ZoomSpeed, limits);
+    const MapLimits limits{WorldSpace->GetTransform().Position(), MinOrthographicSize,
+                           WorldSpace->Size().x / 2.0f + AdditionalBorderSize};
+    const MapFraming framing = PanAndZoom({GetTransform().Position(), MiniMapCamera->OrthographicSize},
+                                          scroll * ScrollSpeed, VirtualInput::Axis(ZoomAxis) * ZoomSpeed, limits);
     GetTransform().SetPosition(framing.Center);
     MiniMapCamera->OrthographicSize = framing.Size;
 }
@@ -174,7 +178,8 @@ void MiniMap::LocateUserMark(Vector3 offset) {
     }
     // The ray may have met an icon, high above the plane: only the distance on the ground counts.
     Transform& waypoint = UserMark->GetTransform();
-    const bool isOnWaypoint = UserMark->IsSwitchedOn() && Vector2::Distance(hit->Point.XZ(), waypoint.Position().XZ()) < WaypointClearingRange;
+    const bool isOnWaypoint = UserMark->IsSwitchedOn() &&
+                              Vector2::Distance(hit->Point.XZ(), waypoint.Position().XZ()) < WaypointClearingRange;
     if (!isOnWaypoint) {
         waypoint.SetPosition(hit->Point);
     }

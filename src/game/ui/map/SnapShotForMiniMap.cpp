@@ -54,7 +54,8 @@ void SnapShotForMiniMap::Describe(TypeBuilder<SnapShotForMiniMap>& type) {
     type.Field("ResHeight", &SnapShotForMiniMap::ResHeight);
     type.Method("CreateNewMinimapSnapshot", [](int side, bool advancedMode) {
         const Ref<MiniMap> map = MiniMap::Instance();
-        CreateNewMinimapSnapshot(Vector2::One * static_cast<float>(side), map ? map->AdvancedSnapshotData : AdvancedSnapshotData{}, advancedMode);
+        CreateNewMinimapSnapshot(Vector2::One * static_cast<float>(side),
+                                 map ? map->AdvancedSnapshotData : AdvancedSnapshotData{}, advancedMode);
     });
 }
 REGISTER_CLASS(SnapShotForMiniMap);
@@ -67,7 +68,8 @@ void SnapShotForMiniMap::CreateNewMinimapSnapshot(Vector2 size, const AdvancedSn
     SceneObject& rig = InstantiateInactive(Template::Load(CameraTemplate), world->GetTransform());
     Destroy(rig);
 
-    // The panel faces down, so a negative depth of twice its own lifts the camera as far above the streets as the panel lies below.
+    // The panel faces down, so a negative depth of twice its own lifts the camera as far above the streets as the panel
+    // lies below.
     rig.GetTransform().SetLocalPose({{0.0f, 0.0f, 2.0f * world->GetTransform().Position().y}, {}, Vector3::One});
     rig.Find<Camera>()->OrthographicSize = world->Find<Widget>()->Size().x / 2.0f;
     const Ref<SnapShotForMiniMap> tool = rig.Find<SnapShotForMiniMap>();

@@ -16,7 +16,8 @@ void MarkContainer::Describe(TypeBuilder<MarkContainer>& type) {
     type.Field("offset", &MarkContainer::offset);
 }
 
-MarkContainer::MarkContainer(Ref<UIMarkViewBase> view, Ref<Transform> followed, const MarkDetails& preset) : mark(view), target(followed) {
+MarkContainer::MarkContainer(Ref<UIMarkViewBase> view, Ref<Transform> followed, const MarkDetails& preset)
+    : mark(view), target(followed) {
     SetupMark(preset);
 }
 

@@ -16,7 +16,8 @@ namespace {
 /// A dynamic marker in the form in which searches hold them.
 class HeldMark final : public TargetMark {
 public:
-    explicit HeldMark(const std::string& markType) : manager(UIMarkManager::Instance()), container(manager->AddDinamicMark(nullptr, markType)) {}
+    explicit HeldMark(const std::string& markType)
+        : manager(UIMarkManager::Instance()), container(manager->AddDinamicMark(nullptr, markType)) {}
 
     ~HeldMark() override {
         if (manager) {
@@ -131,7 +132,8 @@ float UIMarkManager::GetDistance(const MarkContainer& container) const {
     }
     constexpr Vector3 JustBeforeTheEye{0.5f, 0.5f, 0.5f};
     const auto interactions = Character::PlayerInteractionsManager::Instance();
-    const Vector3 origin = interactions ? interactions->GetPlayerPosition() : m_Camera->ViewportToWorldPoint(JustBeforeTheEye);
+    const Vector3 origin =
+        interactions ? interactions->GetPlayerPosition() : m_Camera->ViewportToWorldPoint(JustBeforeTheEye);
     return Vector3::Distance(origin, container.target->Position());
 }
 

@@ -30,7 +30,8 @@ void Metro::OnStart() {
 void Metro::OnTriggerStay(Collider& other) {
     const auto interactions = Character::PlayerInteractionsManager::Instance();
     const Ref<Character::Player> hero = interactions->Player();
-    if (!other.GetTransform().IsInside(hero->GetTransform()) || hero->IsDead() || hero->IsFlying() || interactions->inVehicle) {
+    if (!other.GetTransform().IsInside(hero->GetTransform()) || hero->IsDead() || hero->IsFlying() ||
+        interactions->inVehicle) {
         return;
     }
     const Ref<MetroManager> manager = MetroManager::Instance();

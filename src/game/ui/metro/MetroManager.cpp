@@ -3,10 +3,10 @@
 #include "engine/scene/Essentials.h"
 #include "engine/ui/controls/Button.h"
 #include "game/app/UIGame.h"
-#include "game/services/legacy/AdsManager_Old.h"
-#include "game/ui/displays/PoliceStars.h"
 #include "game/factions/FactionsManager.h"
 #include "game/factions/RelationManager.h"
+#include "game/services/legacy/AdsManager_Old.h"
+#include "game/ui/displays/PoliceStars.h"
 #include "game/ui/map/MiniMap.h"
 #include "game/ui/metro/Metro.h"
 #include "game/ui/metro/MetroPanel.h"
@@ -24,7 +24,8 @@ void CalmPolice() {
         return;
     }
     for (int star = 0; star < MetroManager::MaxCopStarsToLostAttention; ++star) {
-        Factions::FactionsManager::Instance()->ChangePlayerRelations(Factions::Faction::Police, Factions::PlayerRelations::OneStarWeight);
+        Factions::FactionsManager::Instance()->ChangePlayerRelations(Factions::Faction::Police,
+                                                                     Factions::PlayerRelations::OneStarWeight);
     }
 }
 

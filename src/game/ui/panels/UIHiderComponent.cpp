@@ -36,7 +36,8 @@ void UIPanelHide::OnFrame() {
     constexpr float FadeInRate = 2.0f;
     m_AnimationTarget->SetAlpha(m_AnimationTarget->Alpha() + (hide ? FadeOutRate : FadeInRate) * Time::UnscaledDelta());
     m_AnimationTarget->Blocks = !hide;
-    hide = m_ObservObjects.FindIf([](const Ref<SceneObject>& window) { return window && window->IsActive(); }) != nullptr;
+    hide =
+        m_ObservObjects.FindIf([](const Ref<SceneObject>& window) { return window && window->IsActive(); }) != nullptr;
 }
 
 }  // namespace Game::UI

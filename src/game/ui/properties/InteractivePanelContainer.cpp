@@ -30,7 +30,8 @@ bool MayTeleport() {
     const auto interactions = Character::PlayerInteractionsManager::Instance();
     const Ref<Character::Player> hero = interactions->Player();
     const auto movement = Character::PlayerManager::Instance()->AnimationController;
-    const bool standsOnFoot = hero->GetObject().IsActive() && movement->AnimOnGround && !hero->IsFlying() && !interactions->inVehicle && !movement->IsGettingInOrOut();
+    const bool standsOnFoot = hero->GetObject().IsActive() && movement->AnimOnGround && !hero->IsFlying() &&
+                              !interactions->inVehicle && !movement->IsGettingInOrOut();
     return standsOnFoot && UI::PoliceStars() == 0;
 }
 
@@ -103,7 +104,8 @@ void InteractivePanelContainer::ShowTexts(const Items::GameItemProperty& item) {
 
 bool InteractivePanelContainer::WasCollectedInThisPeriod() const {
     const DateTime* collected = lastCollections.Find(NameProperty->Text());
-    return collected && _dateMaster->DateTimeNow && *_dateMaster->DateTimeNow - *collected < TimeSpan::Parse(Period->Text()).value();
+    return collected && _dateMaster->DateTimeNow &&
+           *_dateMaster->DateTimeNow - *collected < TimeSpan::Parse(Period->Text()).value();
 }
 
 void InteractivePanelContainer::OnFrame() {

@@ -33,7 +33,8 @@ bool IsTimeForMenuMusic() {
 
 bool HeroHasRadio() {
     const auto interactions = Character::PlayerInteractionsManager::Instance();
-    return interactions && interactions->inVehicle && interactions->LastDrivableVehicle->VehicleSpecificPrefab->HasRadio;
+    return interactions && interactions->inVehicle &&
+           interactions->LastDrivableVehicle->VehicleSpecificPrefab->HasRadio;
 }
 
 }  // namespace
@@ -59,7 +60,8 @@ void BackgroundMusic::OnCreate() {
     GetObject().KeepAlive();
     _thisAudio = Find<SoundSource>();
     _thisAudio->Volume = SoundManager::instance()->GetMusicValue();
-    SoundManager::instance()->MusicChanged.Connect(this, [this](float volume) { _thisAudio->Volume = MusicVolumeFactor * volume; });
+    SoundManager::instance()->MusicChanged.Connect(
+        this, [this](float volume) { _thisAudio->Volume = MusicVolumeFactor * volume; });
 }
 
 void BackgroundMusic::OnEnable() {

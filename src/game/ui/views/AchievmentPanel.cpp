@@ -104,7 +104,8 @@ void AchievmentPanel::Fill(AchievementPanelItem& row, const Quests::Achievement&
     row.SetInfo(achievement.achievementDiscription);
 
     const bool paysGems = achievement.Rewards.RewardInGems;
-    row.SetReward(paysGems ? m_IconGem : m_IconMoney, paysGems ? m_ColorGem : m_ColorMoney, achievement.Rewards.MoneyReward, Color::White);
+    row.SetReward(paysGems ? m_IconGem : m_IconMoney, paysGems ? m_ColorGem : m_ColorMoney,
+                  achievement.Rewards.MoneyReward, Color::White);
 
     const auto& [isDone, counter, target] = achievement.achiveParams;
     row.SetAchieveIcon(achievement.achievementPicture, isDone ? m_ColorAchieveIconUnlock : m_ColorAchieveIconLock);

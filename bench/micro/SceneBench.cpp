@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/micro/Allocations.h"
 #include "engine/scene/Essentials.h"
 #include "engine/scene/World.h"
 
@@ -23,7 +24,7 @@ private:
     float angle = 0.0f;
 };
 
-/// Target: under 100 us.
+/// Target: under 100 us, and no allocation.
 void FrameOverTenThousandObjects(benchmark::State& state) {
     World world;
     for (int index = 0; index < 10'000; ++index) {
@@ -32,10 +33,14 @@ void FrameOverTenThousandObjects(benchmark::State& state) {
             object.Add<Spinner>();
         }
     }
-    world.RunFrame();
+    world.RunFor(0.1);
+    std::int64_t allocations = 0;
     for ([[maybe_unused]] auto turn : state) {
+        const std::int64_t before = AllocationCount();
         world.RunFrame();
+        allocations += AllocationCount() - before;
     }
+    state.counters["allocations"] = static_cast<double>(allocations);
 }
 
 /// Target: under 200 us.

@@ -12,3 +12,4 @@ add_custom_command(OUTPUT baked.stamp
     DEPENDS ${bake_inputs}
     COMMENT "Baking navigation meshes")
 add_custom_target(bake ALL DEPENDS baked.stamp)
+add_dependencies(playable bake)

@@ -83,6 +83,7 @@ private:
     Engine::Ref<Engine::Animator> controlledAnimator;
     Engine::Ref<Engine::RigidBody> rbody;
     Engine::Ref<Engine::Collider> mainCollider;
+    Engine::Ref<Engine::FrictionMaterial> quietMaterial;  ///< the collider's own
     Engine::Ref<Engine::Transform> rootTransform;
     Input input;
     Engine::Vector3 velocity;

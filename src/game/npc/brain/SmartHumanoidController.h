@@ -98,7 +98,7 @@ private:
     bool WouldAttack(Target entity, TargetKind kind) const;
     Engine::List<Target>& TargetsOf(TargetKind kind);
     Target FindNearestOf(TargetKind kind, float& squaredRange);
-    void ReplaceAbsentTarget(Target entity, TargetKind kind);
+    Target ReplaceAbsentTarget(Target entity, TargetKind kind);
     void ForgetTarget(Target entity);
     float RangeToPoint(Engine::Vector3 point) const;
     float RangeToTarget(const Character::HitEntity& entity) const;
@@ -124,6 +124,7 @@ private:
 
     // Movement.
     void ProceedMove();
+    Engine::Vector3 ChooseDirection();
     Engine::Vector3 SmoothVelocityVector(Engine::Vector3 direction);
     Engine::Vector3 CalculateMoveVectorWithObstaclesAvoid(Engine::Vector3 direction, bool countDown, float evadeTime);
 

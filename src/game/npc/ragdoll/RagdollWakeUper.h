@@ -17,7 +17,6 @@ class Human;
 
 namespace Game::Enemy {
 
-class HumanoidStatusNPC;
 class RagdollStatus;
 
 enum class RagdollState { Animated, Ragdolled, BlendToAnim };
@@ -69,8 +68,7 @@ protected:
 private:
     struct BodyPart {
         Engine::Ref<Engine::Transform> Transform;
-        Engine::Vector3 StoredPosition;
-        Engine::Quaternion StoredRotation;
+        Engine::Quaternion StoredRotation;  ///< local
     };
 
     Engine::Transform& Hips() const;
@@ -87,6 +85,7 @@ private:
 
     float rdEndTime = -100.0f;
     Engine::Vector3 rdHipPosition;
+    Engine::Quaternion rdHipRotation;
     Engine::Vector3 rdHeadPosition;
     Engine::Vector3 rdFeetPosition;
     Engine::List<BodyPart> bodyParts;

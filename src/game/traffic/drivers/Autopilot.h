@@ -103,10 +103,10 @@ private:
     bool Senses(CollisionTrigger::Sensor sensor) const;
     Pedals ProceedSensors(float steer, float shouldBeSpeed) const;
 
-    void ChaseStep();
+    Pedals ChaseStep();
     Pedals Hunt(const Engine::Transform& quarry, float distance);
     void TryToDropPassengers();
-    void WaypointStep();
+    Pedals WaypointStep();
     float SteerTowards(Engine::Vector3 direction) const;
     bool IsBehind(Engine::Vector3 direction) const;
     void DetectStack();

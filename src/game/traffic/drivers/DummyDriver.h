@@ -63,11 +63,11 @@ public:
 private:
     void SeatStatus();
     void ReturnModel();
-    Engine::Ref<Enemy::BaseNPC> TakeNpc();
+    Engine::Ref<Enemy::BaseNPC> TakeNpc(const Engine::Transform& place);
     Engine::Routine GetOut(bool force, Engine::Ref<Character::HitEntity> disturber, bool isReplaceOnRagdoll);
-    void BeginGettingOut(Enemy::BaseNPC& npc, bool force);
-    float MoveToDoor(Enemy::BaseNPC& npc, bool force);
-    void Release(Enemy::BaseNPC& npc);
+    Engine::Ref<Enemy::BaseNPC> BeginGettingOut(bool force);
+    float GetOutSeconds(bool force) const;
+    static void Release(Enemy::BaseNPC& npc);
     Engine::Routine PushOffSaddle();
     void Leave();
 

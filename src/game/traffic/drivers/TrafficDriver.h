@@ -76,7 +76,7 @@ private:
     void Accelerate(float alignment);
     void Steer(Engine::Vector3 direction);
     void SlowUpdate();
-    void FitTrigger(float length);
+    void FitTrigger(float forSpeed);
     bool IsOutOfRange() const;
 
     DrivenCar car;

@@ -1,0 +1,265 @@
+#include "game/npc/brain/SmartHumanoidAnimationController.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/physics/FrictionMaterial.h"
+#include "engine/physics/Gravity.h"
+#include "engine/physics/Queries.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/Essentials.h"
+#include "game/combat/aiming/TargetManager.h"
+#include "game/combat/blasts/Explosion.h"
+#include "game/core/pools/PoolManager.h"
+#include "game/npc/BaseNPC.h"
+
+using namespace Engine;
+
+namespace Game::Enemy {
+
+namespace {
+
+namespace Parameter {
+const AnimatorName Forward = "Forward";
+const AnimatorName Turn = "Turn";
+const AnimatorName OnGround = "OnGround";
+const AnimatorName Strafe = "Strafe";
+const AnimatorName StrafeDir = "StrafeDir";
+const AnimatorName IsMoving = "IsMoving";
+const AnimatorName DoMelee = "DoMelee";
+const AnimatorName DoSmash = "DoSmash";
+const AnimatorName Melee = "Melee";
+const AnimatorName MeleeWeaponType = "MeleeWeaponType";
+const AnimatorName RangedWeaponType = "RangedWeaponType";
+const AnimatorName RangedWeaponShoot = "RangedWeaponShoot";
+const AnimatorName RangedWeaponRecharge = "RangedWeaponRecharge";
+const AnimatorName ForceGet = "ForceGet";
+const AnimatorName StartInCar = "StartInCar";
+const AnimatorName DeadInCar = "DeadInCar";
+const AnimatorName VehicleType = "VehicleType";
+}  // namespace Parameter
+
+constexpr const char* RobotTag = "Robot";
+
+}  // namespace
+
+REGISTER_CLASS(SmartHumanoidAnimationController);
+
+void SmartHumanoidAnimationController::Describe(TypeBuilder<SmartHumanoidAnimationController>& type) {
+    using Self = SmartHumanoidAnimationController;
+    type.Field("DebugLog", &Self::DebugLog);
+    type.Field("AutoTurnThresholdAngle", &Self::AutoTurnThresholdAngle);
+    type.Field("AutoTurnSpeed", &Self::AutoTurnSpeed);
+    type.Field("StationaryTurnSpeed", &Self::StationaryTurnSpeed);
+    type.Field("MovingTurnSpeed", &Self::MovingTurnSpeed);
+    type.Field("MoveSpeedMultiplier", &Self::MoveSpeedMultiplier);
+    type.Field("GroundLayerMask", &Self::GroundLayerMask);
+    type.Field("GroundStickyEffect", &Self::GroundStickyEffect);
+    type.Field("ZeroFrictionMaterial", &Self::ZeroFrictionMaterial);
+    type.Field("HighFrictionMaterial", &Self::HighFrictionMaterial);
+    type.Field("GravityMultiplier", &Self::GravityMultiplier);
+    type.Field("LookAtWeights", &Self::LookAtWeights);
+    type.Field("OnFallImpactCallback", &Self::OnFallImpactCallback);
+    type.Field("SmashPrefab", &Self::SmashPrefab);
+    type.State("LookTarget", &Self::LookTarget);
+    type.State("onGround", &Self::onGround);
+    type.State("forwardAmount", &Self::forwardAmount);
+}
+
+void SmartHumanoidAnimationController::Init(BaseNPC& npc) {
+    controlledAnimator = npc.NPCAnimator;
+    rbody = npc.NPCRigidbody;
+    mainCollider = npc.RootModel->Find<Collider>();
+    quietMaterial = mainCollider->Material();
+    rootTransform = npc.GetTransform();
+    input = {.LookPos = rootTransform->Position() + rootTransform->Forward() + Vector3::Up};
+    onGround = true;
+    controlledAnimator->RootMotionReady.Connect(this, &SmartHumanoidAnimationController::ApplyRootMotion);
+    controlledAnimator->IkPass.Connect(this, &SmartHumanoidAnimationController::Look);
+}
+
+void SmartHumanoidAnimationController::DeInit() {
+    controlledAnimator->RootMotionReady.DisconnectAll(this);
+    controlledAnimator->IkPass.DisconnectAll(this);
+    controlledAnimator->ApplyRootMotion = true;
+    rbody->SetUsesGravity(true);
+    mainCollider->SetMaterial(quietMaterial);
+    controlledAnimator = nullptr;
+    rbody = nullptr;
+    mainCollider = nullptr;
+    rootTransform = nullptr;
+}
+
+bool SmartHumanoidAnimationController::CantMove() const {
+    return controlledAnimator->GetBool(Parameter::ForceGet);
+}
+
+void SmartHumanoidAnimationController::StartInCar(int vehicleType, bool forceGet, bool deadInCar) {
+    controlledAnimator->SetInt(Parameter::VehicleType, vehicleType);
+    controlledAnimator->SetBool(Parameter::ForceGet, forceGet);
+    controlledAnimator->SetBool(Parameter::DeadInCar, deadInCar);
+    controlledAnimator->SetTrigger(Parameter::StartInCar);
+}
+
+void SmartHumanoidAnimationController::Move(const Input& request) {
+    if (!controlledAnimator) {
+        return;
+    }
+    input = request;
+    velocity = rbody->Velocity();
+    ConvertMoveInput();
+    Turn();
+    GroundCheck();
+    SetFriction();
+    HandleVelocity();
+    UpdateAnimator();
+    ShowAttack();
+    rbody->SetVelocity(velocity);
+}
+
+void SmartHumanoidAnimationController::ConvertMoveInput() {
+    const Vector3 localMove = rootTransform->InverseTransformDirection(input.CamMove);
+    // The angle of a zero vector would be a half turn whenever its z is a negative zero.
+    turnAmount = IsStandingStill() ? 0.0f : std::atan2(localMove.x, localMove.z);
+    forwardAmount = localMove.z;
+    if (input.AttackState.Aim) {
+        forwardAmount = input.InputMove.y;
+        strafeAmount = input.InputMove.x;
+    }
+}
+
+void SmartHumanoidAnimationController::Turn() {
+    constexpr float StandingBelow = 0.01f;
+    constexpr float TurnPerDegree = 0.001f;
+    if (std::abs(forwardAmount) < StandingBelow) {
+        const Vector3 look = rootTransform->InverseTransformDirection(input.LookPos - rootTransform->Position());
+        const float lookAngle = std::atan2(look.x, look.z) * Math::RadiansToDegrees;
+        if (std::abs(lookAngle) > AutoTurnThresholdAngle) {
+            turnAmount += lookAngle * AutoTurnSpeed * TurnPerDegree;
+        }
+    }
+    if (turnAmount != 0.0f) {
+        const float turnSpeed = Math::Lerp(StationaryTurnSpeed, MovingTurnSpeed, forwardAmount);
+        rootTransform->Rotate({0.0f, turnAmount * turnSpeed * Time::Delta(), 0.0f});
+    }
+}
+
+void SmartHumanoidAnimationController::GroundCheck() {
+    constexpr float RayLift = 0.1f;
+    constexpr float RayLength = 0.5f;
+    if (velocity.y >= MaxCheckGroundVerticalVelocity / 2.0f) {
+        return;
+    }
+    const Ray down{rootTransform->Position() + Vector3::Up * RayLift, Vector3::Down};
+    const std::optional<RayHit> ground = Physics::Raycast(down, RayLength, {GroundLayerMask, Triggers::Ignore});
+    const bool wasOnGround = std::exchange(onGround, ground.has_value());
+    rbody->SetUsesGravity(!onGround);
+    if (onGround && velocity.y <= 0.0f) {
+        StickToGround(ground->Point);
+    }
+    if (onGround && !wasOnGround) {
+        OnFallImpactCallback.Emit(std::abs(velocity.y));
+    }
+}
+
+void SmartHumanoidAnimationController::StickToGround(Vector3 groundPoint) {
+    constexpr float LedgeReach = 0.4f;
+    constexpr float Touching = 0.01f;
+    const Vector3 position = rootTransform->Position();
+    if (std::abs(position.y - groundPoint.y) < Touching ||
+        Physics::Raycast({position, rootTransform->Forward()}, LedgeReach, {GroundLayerMask, Triggers::Ignore})) {
+        return;
+    }
+    rootTransform->SetPositionAndRotation(
+        Vector3::MoveTowards(position, groundPoint, Time::Delta() * GroundStickyEffect),
+        Quaternion::Euler(0.0f, rootTransform->EulerAngles().y, 0.0f));
+}
+
+void SmartHumanoidAnimationController::SetFriction() {
+    const Ref<FrictionMaterial> material = onGround && IsStandingStill() ? HighFrictionMaterial : ZeroFrictionMaterial;
+    if (material != mainCollider->Material()) {
+        mainCollider->SetMaterial(material);
+    }
+}
+
+void SmartHumanoidAnimationController::HandleVelocity() {
+    if (onGround) {
+        velocity = IsStandingStill() ? Vector3::Zero : velocity.WithY(0.0f);
+        return;
+    }
+    velocity = Vector3::Lerp(velocity, (input.CamMove * AirSpeed).WithY(velocity.y), AirControl * Time::Delta());
+    rbody->SetUsesGravity(true);
+    // As a change of velocity, so that the fall does not depend on how many frames there are to a step.
+    velocity += Physics::Gravity * (GravityMultiplier - 1.0f) * Time::Delta();
+}
+
+void SmartHumanoidAnimationController::UpdateAnimator() {
+    constexpr float DampSeconds = 0.1f;
+    constexpr float MovingFrom = 0.1f;
+    Animator& animator = *controlledAnimator;
+    animator.ApplyRootMotion = onGround;
+    animator.Speed = AnimSpeedMultiplier;
+    animator.SetBool(Parameter::Strafe, input.AttackState.Aim);
+    animator.SetFloat(Parameter::StrafeDir, strafeAmount);
+    animator.SetFloat(Parameter::Forward, forwardAmount, DampSeconds, Time::Delta());
+    animator.SetBool(Parameter::IsMoving, std::abs(strafeAmount) >= MovingFrom || std::abs(forwardAmount) > MovingFrom);
+    if (!input.AttackState.Aim) {
+        animator.SetFloat(Parameter::Turn, turnAmount, DampSeconds, Time::Delta());
+    }
+    animator.SetBool(Parameter::OnGround, onGround);
+}
+
+void SmartHumanoidAnimationController::ShowAttack() {
+    using Character::RangedAttackState;
+    Animator& animator = *controlledAnimator;
+    const Character::AttackState& attack = input.AttackState;
+    const bool isMelee = attack.MeleeAttackState != Character::MeleeAttackState::None;
+    const bool isSmash = isMelee && SmashPrefab && rootTransform->GetObject().HasTag(RobotTag) && !HasRobotInFront();
+    animator.SetBool(Parameter::DoMelee, isMelee);
+    animator.SetBool(Parameter::DoSmash, isSmash);
+    if (!isMelee) {
+        animator.SetInt(Parameter::RangedWeaponType, static_cast<int>(attack.RangedWeaponType));
+        animator.SetBool(Parameter::RangedWeaponShoot, attack.RangedAttackState == RangedAttackState::Shoot);
+        animator.SetBool(Parameter::RangedWeaponRecharge, attack.RangedAttackState == RangedAttackState::Recharge);
+    } else if (!isSmash) {
+        animator.SetInt(Parameter::Melee, static_cast<int>(attack.MeleeAttackState));
+        animator.SetInt(Parameter::MeleeWeaponType, static_cast<int>(attack.MeleeWeaponType));
+    }
+}
+
+bool SmartHumanoidAnimationController::HasRobotInFront() const {
+    constexpr float ChestHeight = 3.0f;
+    constexpr float Reach = 5.0f;
+    const Ray ahead{rootTransform->Position() + Vector3::Up * ChestHeight, rootTransform->Forward()};
+    const std::optional<RayHit> hit =
+        Physics::Raycast(ahead, Reach, Weapons::TargetManager::Instance()->ShootingLayerMask);
+    return hit && (hit->GetObject().HasTag("Player") || hit->GetObject().HasTag(RobotTag));
+}
+
+void SmartHumanoidAnimationController::Smash(Ref<Character::HitEntity> initiator,
+                                             const List<Ref<SceneObject>>& ignoredObjects) {
+    if (SmashPrefab) {
+        const Vector3 point = rootTransform->Position() + rootTransform->Forward();
+        PoolManager::Instance()->GetFromPool<Effects::Explosion>(SmashPrefab, point)->Init(initiator, ignoredObjects);
+    }
+}
+
+void SmartHumanoidAnimationController::ApplyRootMotion() {
+    if (rbody->IsKinematic()) {
+        return;
+    }
+    if (const Quaternion rotation = controlledAnimator->RootRotation(); rotation != rootTransform->Rotation()) {
+        rootTransform->SetRotation(rotation);
+    }
+    if (onGround && Time::Delta() > 0.0f) {
+        rbody->SetVelocity((controlledAnimator->Velocity() * MoveSpeedMultiplier).WithY(0.0f));
+    }
+}
+
+void SmartHumanoidAnimationController::Look(IkGoals& goals) const {
+    // The brain is switched off while he climbs out of a vehicle.
+    if (IsRunning()) {
+        goals.LookAt = LookAtWeights;
+        goals.LookAtPosition = LookTarget ? LookTarget->Position() : input.LookPos;
+    }
+}
+
+}  // namespace Game::Enemy

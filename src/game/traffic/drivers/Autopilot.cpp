@@ -1,0 +1,266 @@
+#include "game/traffic/drivers/Autopilot.h"
+
+#include "engine/audio/SoundSource.h"
+#include "engine/navigation/NavigationAgent.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/Essentials.h"
+#include "game/character/player/Player.h"
+#include "game/core/managers/GameManager.h"
+#include "game/core/pools/PoolManager.h"
+#include "game/npc/status/HumanoidStatusNPC.h"
+#include "game/traffic/TrafficManager.h"
+#include "game/traffic/drivers/DummyDriver.h"
+#include "game/vehicle/DrivableVehicle.h"
+#include "game/vehicle/interaction/PlayerInteractionsManager.h"
+
+using namespace Engine;
+
+namespace Game::Vehicle {
+
+using Traffic::KilometresPerHour;
+
+namespace {
+
+constexpr float DestinationPeriod = 1.0f;
+
+/// The hero, or the vehicle that he drives.
+RigidBody& Quarry() {
+    const Character::PlayerInteractionsManager& hero = *Character::PlayerInteractionsManager::Instance();
+    return hero.IsDrivingAVehicle() ? *hero.LastDrivableVehicle->MainRigidbody() : *hero.Player()->MainRigidbody();
+}
+
+}  // namespace
+
+REGISTER_CLASS(Autopilot);
+
+void Autopilot::Describe(TypeBuilder<Autopilot>& type) {
+    type.Field("Triggers", &Autopilot::Triggers);
+    type.Field("NavMeshAgent", &Autopilot::NavMeshAgent);
+    type.Field("DropPassengersBlockingLayer", &Autopilot::DropPassengersBlockingLayer);
+    type.Field("MaxDistanceToDrop", &Autopilot::MaxDistanceToDrop);
+    type.Field("m_OnInit", &Autopilot::m_OnInit);
+    type.Field("m_DeInit", &Autopilot::m_DeInit);
+    type.State("DriverExit", &Autopilot::DriverExit);
+    type.State("DriverWasKilled", &Autopilot::DriverWasKilled);
+    type.State("instanceDriver", &Autopilot::instanceDriver);
+    type.State("isWorking", &Autopilot::isWorking);
+    type.State("isStacked", &Autopilot::isStacked);
+    type.State("speed", &Autopilot::speed);
+    type.Property("Vehicle", &Autopilot::Vehicle);
+    type.Method("DropPassangers", &Autopilot::DropPassangers);
+}
+
+void Autopilot::OnCreate() {
+    constexpr float SensorPeriod = 0.5f;
+    slowUpdateProc = {[this] { UpdateSensors(); }, SensorPeriod};
+    engineAudioSource = Find<SoundSource>();
+    if (!NavMeshAgent && Managers::GameManager::ShowDebugs) {
+        Log::Error("NavMeshAgent not found");
+    }
+}
+
+void Autopilot::InitChase(RigidBody& vehicleBody) {
+    Init(Tactic::Chase, vehicleBody);
+    cruiseVel = car.Vehicle->MaxSpeed;
+    vehicleBody.SetVelocity(vehicleBody.GetTransform().Forward() * std::min(cruiseVel, SpeedLimit) * KilometresPerHour);
+    m_OnInit.Emit();
+}
+
+void Autopilot::InitWaypointTour(const List<Ref<Transform>>& tour, RigidBody& vehicleBody) {
+    constexpr int SlowestPercent = 20;
+    constexpr int FastestPercent = 69;
+    Init(Tactic::WaypointTour, vehicleBody);
+    const auto percent = static_cast<float>(Random::Range(SlowestPercent, FastestPercent + 1));
+    cruiseVel = std::min(car.Vehicle->MaxSpeed * percent / 100.0f, SpeedLimit);
+    if (tour.Count() < 2) {
+        return;
+    }
+    waypoints = tour;
+    const auto nearest = std::ranges::min_element(waypoints, {}, [&](const Ref<Transform>& waypoint) {
+        return Vector3::Distance(waypoint->Position(), vehicleBody.GetTransform().Position());
+    });
+    waypointIndex = static_cast<int>(nearest - waypoints.begin());
+    SetDestination((*nearest)->Position(), 0.0f);
+}
+
+void Autopilot::Init(Tactic newTactic, RigidBody& vehicleBody) {
+    tactic = newTactic;
+    car = Traffic::DrivenCar(vehicleBody);
+    if (engineAudioSource) {
+        car.PlayEngine(*engineAudioSource);
+    }
+    car.SetBrakeTorque(0.0f);
+    InitSensors();
+    NavMeshAgent->GetObject().SetActive(true);
+    KeepNavigatorPlace();
+    isWorking = true;
+}
+
+void Autopilot::DeInit() {
+    isWorking = false;
+    NavMeshAgent->GetObject().SetActive(false);
+    if (engineAudioSource) {
+        engineAudioSource->Stop();
+    }
+    car.SetBrakeTorque(0.0f);
+    car.SetMotorTorque(0.0f);
+    car.SetSteerAngle(0.0f);
+    car = {};
+
+    speed = 0.0f;
+    isStacked = false;
+    stackTimer = 0.0f;
+    stackSteerSign = 0;
+    exitBlockTime = 0.0f;
+    waypoints.clear();
+    instanceDriver = nullptr;
+    DriverExit = false;
+    DriverWasKilled = false;
+    m_DeInit.Emit();
+}
+
+void Autopilot::OnFrame() {
+    if (isWorking) {
+        KeepNavigatorPlace();
+    }
+}
+
+void Autopilot::KeepNavigatorPlace() {
+    if (Transform& navigator = NavMeshAgent->GetTransform(); navigator.LocalPosition() != Vector3::Zero) {
+        navigator.SetLocalPosition(Vector3::Zero);
+    }
+}
+
+void Autopilot::SetDestination(Vector3 point, float timeOut) {
+    if (Time::Now() >= lastTimeSetDestination + timeOut) {
+        NavMeshAgent->SetDestination(point);
+        lastTimeSetDestination = Time::Now();
+    }
+}
+
+void Autopilot::OnPhysicsStep() {
+    if (!isWorking) {
+        return;
+    }
+    if (car.Vehicle->DeepInWater) {
+        Halt();
+        return;
+    }
+    slowUpdateProc.ProceedOnFixedUpdate();
+    speed = car.ForwardSpeed();
+    DetectStack();
+    const Pedals pedals = tactic == Tactic::Chase ? ChaseStep() : WaypointStep();
+    // The step may have let the occupant out, and a robot takes its car away with it.
+    if (isWorking) {
+        ThrottleFixedUpdate(pedals.Throttle);
+        SteeringFixedUpdate(pedals.Steer);
+        car.Vehicle->ApplyStabilization(Time::Delta() * StabilizationForce);
+    }
+    sensorFlags = {};
+}
+
+Autopilot::Pedals Autopilot::ChaseStep() {
+    const RigidBody& quarry = Quarry();
+    const Transform& place = quarry.GetTransform();
+    const float distance = Vector2::Distance(NavMeshAgent->GetTransform().Position().XZ(), place.Position().XZ());
+    exitBlockTime -= Time::Delta();
+    if (distance >= MaxDistanceToDrop || quarry.Velocity().Length() >= MaxTargetVelocityToDrop * KilometresPerHour) {
+        return Hunt(place, distance);
+    }
+    const Pedals pedals = ProceedSensors(car.Sideways(place.Forward()), 0.0f);
+    // Standing by him is not being stuck; a car that thought so could not brake.
+    isStacked = false;
+    TryToDropPassengers();
+    return pedals;
+}
+
+Autopilot::Pedals Autopilot::Hunt(const Transform& quarry, float distance) {
+    constexpr float TurningSpeedShare = 0.1f;
+    const Vector3 aim = quarry.Position() + quarry.Forward() * TargetForwardShift;
+    Vector3 direction = aim - car.Body->GetTransform().Position();
+    if (distance > NavigatorToUseDistance) {
+        SetDestination(aim, DestinationPeriod);
+        if (const Vector3 desired = NavMeshAgent->DesiredVelocity(); desired != Vector3::Zero) {
+            direction = desired;
+        }
+    }
+    const float wantedSpeed = IsBehind(direction) ? cruiseVel * TurningSpeedShare : cruiseVel;
+    return ProceedStack(ProceedSensors(SteerTowards(direction), distance < CheckChaseDistance ? 0.0f : wantedSpeed));
+}
+
+Autopilot::Pedals Autopilot::WaypointStep() {
+    if (waypoints.empty()) {
+        return {};
+    }
+    if (Vector3::Distance(car.Body->GetTransform().Position(), waypoints[waypointIndex]->Position()) < CheckDistance) {
+        waypointIndex = (waypointIndex + 1) % waypoints.Count();
+    }
+    SetDestination(waypoints[waypointIndex]->Position(), DestinationPeriod);
+    return ProceedStack(ProceedSensors(SteerTowards(NavMeshAgent->DesiredVelocity()), cruiseVel));
+}
+
+bool Autopilot::IsBehind(Vector3 direction) const {
+    return Vector3::Dot(direction, car.Body->GetTransform().Forward()) < 0.0f;
+}
+
+float Autopilot::SteerTowards(Vector3 direction) const {
+    const float steer = car.Sideways(direction);
+    return IsBehind(direction) ? Math::Sign(steer) : steer;
+}
+
+void Autopilot::TryToDropPassengers() {
+    constexpr float SlowEnough = 5.0f;
+    constexpr float WaterLookAhead = 50.0f;
+    if (speed >= SlowEnough || exitBlockTime > 0.0f) {
+        return;
+    }
+    exitBlockTime = ExitBlockedCheckFreq;
+    Vector3 exitOffset;
+    const bool isDoorBlocked =
+        car.Vehicle->IsDoorBlockedOffset(DropPassengersBlockingLayer, GetTransform(), exitOffset, true);
+    const PathSample ahead = NavMeshAgent->SampleAhead(WaterLookAhead);
+    const bool isDry = !ahead.IsCutShort && ahead.Area != NavigationArea::Water;
+    if (!isDoorBlocked && isDry && car.Vehicle->GetVehicleType() != VehicleType::Tank) {
+        DropPassangers();
+    }
+}
+
+void Autopilot::Halt() {
+    isWorking = false;
+    car.Body->SetVelocity(Vector3::Zero);
+    car.SetMotorTorque(0.0f);
+    car.SetBrakeTorque(BrakeTorque);
+    NavMeshAgent->Stop();
+}
+
+void Autopilot::DropPassangers() {
+    if (std::exchange(DriverExit, true)) {
+        return;
+    }
+    Halt();
+    const Ref<DummyDriver> driver = car.Vehicle->FindInChildren<DummyDriver>();
+    if (!driver) {
+        return;
+    }
+    DriverWasKilled = driver->DriverDead;
+    if (DriverWasKilled) {
+        Traffic::TrafficManager::Instance()->FreeCopVehicleSlot();
+    }
+    driver->InitOutOfVehicle(false, Character::PlayerInteractionsManager::Instance()->Player(), false);
+    car.Vehicle->OpenVehicleDoor(VehicleDoor::LeftDoor, false);
+    instanceDriver = driver->InitedStatusNPC();
+    if (instanceDriver && !DriverWasKilled) {
+        const Ref<Traffic::TrafficManager> traffic = Traffic::TrafficManager::Instance();
+        instanceDriver->DiedEvent.Connect(this, &Autopilot::DropedCopKillEvent);
+        PoolManager::Instance()->AddBeforeReturnEvent(instanceDriver, traffic.Get(),
+                                                      [traffic](SceneObject&) { traffic->FreeCopVehicleSlot(); });
+    }
+}
+
+void Autopilot::ChangeDropedCopKillEvent() {
+    if (instanceDriver) {
+        instanceDriver->DiedEvent.DisconnectAll(this);
+    }
+}
+
+}  // namespace Game::Vehicle

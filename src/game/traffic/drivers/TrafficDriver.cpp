@@ -1,0 +1,240 @@
+#include "game/traffic/drivers/TrafficDriver.h"
+
+#include "engine/audio/SoundSource.h"
+#include "engine/physics/Colliders.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/Essentials.h"
+#include "engine/scene/Layers.h"
+#include "game/camera/CameraManager.h"
+#include "game/core/sectors/SectorManager.h"
+#include "game/core/sound/PointSoundManager.h"
+#include "game/traffic/TrafficManager.h"
+#include "game/traffic/lights/TrafficLight.h"
+#include "game/vehicle/DrivableVehicle.h"
+#include "game/vehicle/parts/VehicleSpecific.h"
+
+using namespace Engine;
+
+namespace Game::Traffic {
+
+REGISTER_CLASS(TrafficDriver);
+
+void TrafficDriver::Describe(TypeBuilder<TrafficDriver>& type) {
+    type.Field("EngineAudioSource", &TrafficDriver::EngineAudioSource);
+    type.State("cruiseVel", &TrafficDriver::cruiseVel);
+    type.State("speed", &TrafficDriver::speed);
+    type.State("roadBlocked", &TrafficDriver::roadBlocked);
+    type.State("target", &TrafficDriver::target);
+    type.Property("IsControlled", &TrafficDriver::IsControlled);
+    type.Method("DisableControll", &TrafficDriver::DisableControll);
+    type.Method("DestroyVehicle", &TrafficDriver::DestroyVehicle);
+}
+
+void TrafficDriver::OnCreate() {
+    constexpr float Period = 0.5f;
+    slowUpdateProc = {[this] { SlowUpdate(); }, Period};
+    trigger = Find<BoxCollider>();
+}
+
+void TrafficDriver::Init(Ref<RoadMap> map, RigidBody& body, const Transform& initialPoint, Point from, Point to,
+                         int startingLine) {
+    constexpr int SlowestPercent = 20;
+    constexpr int FastestPercent = 39;
+
+    m_Map = map;
+    fromPoint = from;
+    toPoint = to;
+    line = startingLine;
+    TrafficManager::Instance()->CalcTargetPoint(*m_Map, *fromPoint, *toPoint, line, startLine, target);
+    initPoint = from->Point;
+    initTime = Time::Now();
+    GetTransform().SetPositionAndRotation(initialPoint.Position(), initialPoint.Rotation());
+
+    car = DrivenCar(body);
+    car.Vehicle->ConstraintsSetup(true);
+    car.SetMotorTorque(0.0f);
+    car.SetBrakeTorque(0.0f);
+    car.PlayEngine(*EngineAudioSource);
+    const auto percent = static_cast<float>(Random::Range(SlowestPercent, FastestPercent + 1));
+    cruiseVel = std::min(car.Vehicle->MaxSpeed * percent / 100.0f, SpeedLimit);
+    // It will start at that speed, so it must see as far as it then needs to stop.
+    FitTrigger(cruiseVel * KilometresPerHour);
+
+    isControlled = true;
+    roadBlocked = false;
+    stayTimeout = 0.0f;
+    StartRoutine(CalculateStartSpeed());
+}
+
+void TrafficDriver::DeInit() {
+    EngineAudioSource->Stop();
+    EngineAudioSource->Clip = nullptr;
+    isControlled = false;
+    // Torques hold until they are overwritten, and would drive the car on.
+    car.SetMotorTorque(0.0f);
+    car.SetSteerAngle(0.0f);
+    car = {};
+}
+
+void TrafficDriver::DisableControll() {
+    isControlled = false;
+    car.SetMotorTorque(0.0f);
+    car.SetBrakeTorque(car.Vehicle->VehicleSpecificPrefab->BrakeTorque);
+}
+
+void TrafficDriver::DestroyVehicle() {
+    TrafficManager::Instance()->TrafficVehicleOutOfRange(car.Vehicle, this);
+}
+
+Routine TrafficDriver::CalculateStartSpeed() {
+    constexpr float SameWayWithinDegrees = 5.0f;
+    lastVehicle = nullptr;
+    pseudoObsacleObject = nullptr;
+    calculateStartSpeed = true;
+
+    Vector3 velocity = (target - startLine).Normalized() * cruiseVel * KilometresPerHour;
+    for (float waited = 0.0f; waited < CalculateStartSpeedTime; waited += Time::Delta()) {
+        const Vector3 forward = car.Body->GetTransform().Forward();
+        if (lastVehicle && Vector3::Angle(lastVehicle->GetTransform().Forward(), forward) < SameWayWithinDegrees) {
+            velocity = lastVehicle->MainRigidbody()->Velocity();
+            break;
+        }
+        if (pseudoObsacleObject) {
+            velocity = Vector3::Zero;
+            break;
+        }
+        co_await NextFrame();
+    }
+    car.Body->SetVelocity(velocity);
+    calculateStartSpeed = false;
+}
+
+void TrafficDriver::OnTriggerStay(Collider& other) {
+    static const int stopZoneLayer = Layers::Index(TrafficLight::TrafficObstaclesLayerName);
+    if (!isControlled) {
+        return;
+    }
+    stayTimeout = StayTimeout;
+    roadBlocked = true;
+    if (calculateStartSpeed) {
+        lastVehicle = other.FindInParents<Vehicle::DrivableVehicle>();
+        pseudoObsacleObject = other.GetObject().Layer() == stopZoneLayer ? &other.GetObject() : nullptr;
+    }
+}
+
+void TrafficDriver::OnFrame() {
+    if (!isControlled || !car.Vehicle->OnGround || Time::Delta() <= 0.0f) {
+        return;
+    }
+    Honk();
+    WaitForClearRoad();
+    FollowRoute();
+    const Heading heading = FindHeading();
+    speed = car.ForwardSpeed();
+    Accelerate(heading.Alignment);
+    Steer(heading.Direction);
+    car.Vehicle->ApplyStabilization(Time::Delta() * StabilizationForce);
+    slowUpdateProc.ProceedOnFixedUpdate();
+}
+
+void TrafficDriver::Honk() {
+    klaxonTimeout = roadBlocked ? klaxonTimeout - Time::Delta() : KlaxonTimeoutMin;
+    if (klaxonTimeout < 0.0f) {
+        PointSoundManager::Instance()->PlaySoundAtPoint(car.Body->GetTransform().Position(), TypeOfSound::Klaxon);
+        klaxonTimeout = Random::Range(KlaxonTimeoutMin, KlaxonTimeoutMax);
+    }
+}
+
+void TrafficDriver::WaitForClearRoad() {
+    stayTimeout = std::max(stayTimeout - Time::Delta(), 0.0f);
+    roadBlocked = stayTimeout > 0.0f;
+}
+
+void TrafficDriver::FollowRoute() {
+    constexpr float ReachedWithin = 3.0f;
+    if (Vector3::Distance(car.Body->GetTransform().Position(), target) < ReachedWithin) {
+        TrafficManager::GetNextRoute(*m_Map, fromPoint, toPoint, line);
+        TrafficManager::Instance()->CalcTargetPoint(*m_Map, *fromPoint, *toPoint, line, startLine, target);
+    }
+}
+
+TrafficDriver::Heading TrafficDriver::FindHeading() const {
+    const Transform& body = car.Body->GetTransform();
+    // Lanes lie above the road. Measured in space, a car in the middle of its lane would always count as off it.
+    const Vector3 way = (target - body.Position()).WithY(0.0f);
+    const Vector3 across = Vector3::Cross((target - startLine).Normalized(), Vector3::Up).Normalized();
+    const Vector3 toTarget = way.Normalized();
+    const float alignment = Vector3::Dot(toTarget, body.Forward());
+
+    const float offLane = std::abs(Vector3::Dot(way, across));
+    if (offLane <= LineFollowAccuracy * TrafficManager::Instance()->RoadLineSize) {
+        return {toTarget, alignment};
+    }
+    return {toTarget + across * Vector3::Dot(across, toTarget) * ReturnToLineSpeed, alignment / 2.0f};
+}
+
+float TrafficDriver::CalcCurrentCruiseVel() const {
+    if (roadBlocked) {
+        return 0.0f;
+    }
+    const bool isNearPoint = Vector3::Distance(car.Body->GetTransform().Position(), toPoint->Point) < SpeedLimitDistance;
+    return (isNearPoint ? std::min(cruiseVel, toPoint->SpeedLimit) : cruiseVel) * KilometresPerHour;
+}
+
+void TrafficDriver::Accelerate(float alignment) {
+    const float seconds = Time::Delta();
+    const float cruiseSpeed = CalcCurrentCruiseVel();
+    const float shortfall = cruiseSpeed * std::max(std::abs(alignment), MinSpeedValue) - speed;
+    const float throttle = std::abs(shortfall) <= SpeedAccuracy ? 0.0f : Math::Sign(shortfall);
+    const bool isBraking = throttle * speed < 0.0f;
+
+    accelerationImitation =
+        cruiseSpeed == 0.0f ? 0.0f : Math::Lerp(accelerationImitation, 1.0f, seconds * AccelerationImitationRate);
+    onBrakeForceMultiplier =
+        isBraking ? Math::Lerp(onBrakeForceMultiplier, OnBrakeForceMultiplier, seconds * OnBrakeForceRate) : 0.0f;
+    const float pitch = Math::Clamp(accelerationImitation + MinPitch, MinPitch, MaxPitch);
+    EngineAudioSource->Pitch = Math::Lerp(EngineAudioSource->Pitch, pitch, seconds);
+
+    const Vehicle::VehicleSpecific& tuning = *car.Vehicle->VehicleSpecificPrefab;
+    const float effort = throttle * seconds * (isBraking ? onBrakeForceMultiplier : accelerationImitation);
+    car.Body->AddRelativeForce(Vector3::Forward * effort * static_cast<float>(tuning.PullForce));
+    car.SetMotorTorque(throttle * seconds * accelerationImitation * static_cast<float>(tuning.EngineTorque));
+}
+
+void TrafficDriver::Steer(Vector3 direction) {
+    const Vehicle::VehicleSpecific& tuning = *car.Vehicle->VehicleSpecificPrefab;
+    const float steer = car.Sideways(direction);
+    const float torque = Math::Sign(speed) * steer * static_cast<float>(tuning.RotateForce) * Time::Delta();
+    car.Body->AddRelativeTorque(Vector3::Up * torque);
+    if (car.SteeringWheels) {
+        const float angle = steer * static_cast<float>(tuning.SteerMaxAngle) * car.SteeringShare(speed);
+        car.Vehicle->SteerStabilization(angle);
+        car.SetSteerAngle(angle);
+    }
+}
+
+void TrafficDriver::SlowUpdate() {
+    FitTrigger(speed);
+    if (IsOutOfRange()) {
+        DestroyVehicle();
+    }
+}
+
+void TrafficDriver::FitTrigger(float forSpeed) {
+    constexpr float ClearOfGround = 0.51f;
+    const Vector3 size = trigger->Size().WithZ(std::max(std::abs(forSpeed) * CollideTriggerSpeedCoef, MinTriggerSize));
+    trigger->SetSize(size);
+    trigger->SetCenter({0.0f, size.y * ClearOfGround, size.z / 2.0f});
+}
+
+bool TrafficDriver::IsOutOfRange() const {
+    constexpr float GraceSeconds = 2.0f;
+    const SectorManager& sectors = *SectorManager::Instance();
+    const Vector3 position = car.Body->GetTransform().Position();
+    if (sectors.IsInActiveSector(position) || Cameras::CameraManager::Instance()->IsInCameraFrustrum(position)) {
+        return false;
+    }
+    return Time::Now() > initTime + GraceSeconds || !sectors.IsInActiveSector(initPoint);
+}
+
+}  // namespace Game::Traffic

@@ -121,7 +121,8 @@ void TrafficManager::SeatDriver(DrivableVehicle& car, const CarChoice& choice) {
 }
 
 void TrafficManager::StartRobot(Autopilot& autopilot, DrivableVehicle& car, const CarChoice& choice) {
-    const Character::HitEntity& robot = *car.Find<Vehicle::CarTransformer>()->NPCRobotPrefab->Find<Character::HitEntity>();
+    const Character::HitEntity& robot =
+        *car.Find<Vehicle::CarTransformer>()->NPCRobotPrefab->Find<Character::HitEntity>();
     Vehicle::VehicleStatus& status = *car.GetVehicleStatus();
     status.Health->Setup(robot.Health->Max, robot.Health->Max);
     status.Faction = choice.IsPoliceCall ? Faction::Police : Faction::Transformer;

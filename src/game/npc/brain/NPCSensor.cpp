@@ -36,9 +36,10 @@ void NPCSensor::OnTriggerEnter(Collider& other) {
     if (!IsWatching()) {
         return;
     }
-    SmartNpcController->AddTarget(EntityBehind(other), false);
     const Ref<Vehicle::DrivableVehicle> vehicle = other.FindInParents<Vehicle::DrivableVehicle>();
+    // A vehicle is a target only by the rules below, or a guard would open fire on every parked car.
     if (!vehicle) {
+        SmartNpcController->AddTarget(EntityBehind(other), false);
         return;
     }
     if (vehicle->CurrentDriver && vehicle->DriverIsVulnerable()) {

@@ -1,6 +1,7 @@
 #include "game/npc/brain/SmartHumanoidAnimationController.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/ik/IkGoals.h"
 #include "engine/physics/FrictionMaterial.h"
 #include "engine/physics/Gravity.h"
 #include "engine/physics/Queries.h"
@@ -257,7 +258,8 @@ void SmartHumanoidAnimationController::ApplyRootMotion() {
 void SmartHumanoidAnimationController::Look(IkGoals& goals) const {
     // The brain is switched off while he climbs out of a vehicle.
     if (IsRunning()) {
-        goals.LookAt = LookAtWeights;
+        const auto [weight, body, head, eyes, clamp] = LookAtWeights;
+        goals.LookAt = {weight, body, head, eyes, clamp};
         goals.LookAtPosition = LookTarget ? LookTarget->Position() : input.LookPos;
     }
 }

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "engine/animation/ik/IkGoals.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
 #include "game/character/AttackState.h"
+#include "game/character/movement/AdvancedSettings.h"
 
 namespace Engine {
 class Animator;
 class FrictionMaterial;
+struct IkGoals;
 class RigidBody;
 }  // namespace Engine
 namespace Game::Character {
@@ -49,7 +50,7 @@ public:
     Engine::Ref<Engine::FrictionMaterial> ZeroFrictionMaterial;
     Engine::Ref<Engine::FrictionMaterial> HighFrictionMaterial;
     float GravityMultiplier = 2.0f;
-    Engine::LookAtWeights LookAtWeights;
+    Character::LookAtWeights LookAtWeights;
     Engine::Signal<float> OnFallImpactCallback;    ///< at a landing, with its speed
     Engine::Ref<Engine::SceneObject> SmashPrefab;  ///< a template: the blast of a robot's blow on the ground
 

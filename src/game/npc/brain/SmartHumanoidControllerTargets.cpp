@@ -120,8 +120,8 @@ SmartHumanoidController::Target SmartHumanoidController::ReplaceAbsentTarget(Tar
     const bool isHero = entity.Is<Character::Player>();
     const Ref<DriverStatus> driver = entity.As<DriverStatus>();
     const Ref<RagdollStatus> ragdoll = entity.As<RagdollStatus>();
-    const bool stoodForHero = isHero || (driver && driver->IsPlayer()) ||
-                              (ragdoll && ragdoll->wakeUper->OriginHitEntity() == players.Player);
+    const bool stoodForHero =
+        isHero || (driver && driver->IsPlayer()) || (ragdoll && ragdoll->wakeUper->OriginHitEntity() == players.Player);
     if (!isHero || !players.IsGettingInOrOut()) {
         ForgetTarget(entity);
     }

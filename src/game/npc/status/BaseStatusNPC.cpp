@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Essentials.h"
 #include "engine/scene/Layers.h"
 #include "game/character/damage/EntityManager.h"

@@ -161,8 +161,8 @@ Character::AttackState SmartHumanoidWeaponController::UpdateAttackState(bool att
             state.CanAttack = state.RangedAttackState == Character::RangedAttackState::Shoot;
         }
     } else if (const Ref<MeleeWeapon> melee = currentWeapon.As<MeleeWeapon>(); melee && attack) {
-        const auto blow =
-            melee->IsOnCooldown() ? MeleeAttackState::Idle : static_cast<MeleeAttackState>(melee->GetMeleeAttackState());
+        const auto blow = melee->IsOnCooldown() ? MeleeAttackState::Idle
+                                                : static_cast<MeleeAttackState>(melee->GetMeleeAttackState());
         state.MeleeWeaponType = melee->MeleeType;
         state.MeleeAttackState = blow;
         state.CanAttack = blow != MeleeAttackState::None && blow != MeleeAttackState::Idle;

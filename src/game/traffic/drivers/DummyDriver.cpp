@@ -120,7 +120,8 @@ void DummyDriver::SeatStatus() {
 void DummyDriver::DeInitDriver() {
     PoolManager& pools = *PoolManager::Instance();
     // The vehicle is going while he is still climbing out.
-    if (const Ref<HumanoidStatusNPC> npc = initedStatusNpc; npc && npc->GetTransform().IsInside(GetTransform().Parent())) {
+    if (const Ref<HumanoidStatusNPC> npc = initedStatusNpc;
+        npc && npc->GetTransform().IsInside(GetTransform().Parent())) {
         pools.ReturnToPool(npc);
     }
     if (driverStatusGO) {

@@ -177,7 +177,8 @@ float TrafficDriver::CalcCurrentCruiseVel() const {
     if (roadBlocked) {
         return 0.0f;
     }
-    const bool isNearPoint = Vector3::Distance(car.Body->GetTransform().Position(), toPoint->Point) < SpeedLimitDistance;
+    const bool isNearPoint =
+        Vector3::Distance(car.Body->GetTransform().Position(), toPoint->Point) < SpeedLimitDistance;
     return (isNearPoint ? std::min(cruiseVel, toPoint->SpeedLimit) : cruiseVel) * KilometresPerHour;
 }
 

@@ -28,8 +28,8 @@ void TransformerAutopilot::DropPassangers() {
     PoolManager& pools = *PoolManager::Instance();
     SceneObject& disguise = car.Vehicle->GetObject();
     const Transform& place = disguise.GetTransform();
-    const Ref<Enemy::BaseNPC> robot = pools.GetFromPool<Enemy::BaseNPC>(
-        disguise.Find<CarTransformer>()->NPCRobotPrefab, place.Position(), place.Rotation());
+    const Ref<Enemy::BaseNPC> robot = pools.GetFromPool<Enemy::BaseNPC>(disguise.Find<CarTransformer>()->NPCRobotPrefab,
+                                                                        place.Position(), place.Rotation());
     const Ref<Transformer> transformer = robot->Find<Transformer>();
     const Ref<Traffic::TrafficManager> traffic = Traffic::TrafficManager::Instance();
 

@@ -53,7 +53,8 @@ PrefabDistribution PrefabDistribution::AverageDistribution(const List<PrefabDist
     PrefabDistribution average;
     for (const PrefabDistribution& distribution : distributions) {
         for (const Chance& chance : distribution.Chances) {
-            if (Chance* same = average.Chances.FindIf([&](const Chance& seen) { return seen.Prefab == chance.Prefab; })) {
+            if (Chance* same =
+                    average.Chances.FindIf([&](const Chance& seen) { return seen.Prefab == chance.Prefab; })) {
                 same->Percent += chance.Percent;
             } else {
                 average.Chances.push_back(chance);

@@ -9,6 +9,10 @@ namespace Game::Exchange {
 class ExtendedExchangeController;
 }
 
+namespace Game::Items {
+class GameItemAbility;
+}
+
 namespace Game::Shop {
 
 class ShopCategory;
@@ -57,7 +61,7 @@ public:
     bool ShowDebug = false;
     ShopLinks Links;
     Shop::ShopIcons ShopIcons;
-    Engine::Ref<Engine::SceneObject> GameItemsHierarhy;  ///< the top of the catalogue
+    Engine::List<Engine::Ref<Items::GameItemAbility>> StartingAbilities;  ///< a new hero owns and wears these
     Engine::Ref<Engine::SceneObject> BlankElement;       ///< the templates of an entry, a tab and a tab's list
     Engine::Ref<Engine::SceneObject> BlankCategory;
     Engine::Ref<Engine::SceneObject> BlankContainer;
@@ -119,6 +123,9 @@ public:
     Entries GetShopItemsByVip(int vipLevel) const;
     Entries GetShopItemsByLevel(int playerLevel) const;
 
+    /// The entry of the ammunition that a weapon fires; none for any other item.
+    Engine::Ref<ShopItem> GetAmmoEntry(Item item) const;
+
     /// The first entry under a tab of this kind whose item is a `Wanted` with these parameters.
     template <class Wanted>
     Engine::Ref<ShopItem> GetShopItemByType(Items::ItemsTypes kind, const Items::ItemParameters& values) const {
@@ -132,7 +139,9 @@ protected:
     void OnCreate() override;
 
 private:
-    Engine::Routine LoadPreviewRoom();
+    static void AddStack(const Items::GameItem& item);
+
+    void GiveStartingAbilities();
     void OfferFreeGems(Item item);
     void ShowPreview(Engine::Ref<ShopItem> entry, bool isSelectedAgain);
     void ManageBuyButton(UI::BuyButtonView& button, const ShopItem& entry) const;
@@ -143,7 +152,8 @@ private:
     void CreateShopItem(Item item, Engine::SceneObject& list) const;
     Engine::Ref<ShopItem> FindEntry(Items::ItemsTypes kind, const Items::ItemParameters& values,
                                     bool (*isWanted)(Item)) const;
-    Entries EntriesWhere(const std::function<bool(const Items::GameItem&)>& test) const;
+    Entries EntriesRequiring(int Items::ShopVariables::*requirement, int level) const;
+    Engine::List<Listing> AllListings() const;
 
     static inline Engine::Ref<ShopManager> instance;
 

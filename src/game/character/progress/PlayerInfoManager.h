@@ -67,12 +67,12 @@ public:
     /// The listener may take the new value. All listeners are dropped when the game or the menu is left.
     template <class Owner, class Listener>
     void AddOnValueChangedEvent(PlayerInfoType type, Owner* owner, Listener listener) {
-        infoEvents.At(type).Connect(owner, listener);
+        ChangeOf(type).Connect(owner, listener);
     }
 
     template <class Method>
     void RemoveOnValueChangedEvent(PlayerInfoType type, const Engine::Object* owner, Method method) {
-        infoEvents.At(type).Disconnect(owner, method);
+        ChangeOf(type).Disconnect(owner, method);
     }
 
     /// Writes the counter if it has risen by its save step.
@@ -85,9 +85,12 @@ protected:
     void OnQuit() override;
 
 private:
+    static constexpr std::size_t CounterCount = static_cast<std::size_t>(PlayerInfoType::TotalTimeInGame) + 1;
+
     static int Get(PlayerInfoType type) { return instance->GetInfoValue(type); }
     static void Set(PlayerInfoType type, long long value) { instance->SetInfoValue(type, value); }
 
+    Engine::Signal<int>& ChangeOf(PlayerInfoType type) { return infoEvents.at(static_cast<std::size_t>(type)); }
     void InitInfoDictionary();
     void AnnounceChange(PlayerInfoType type);
     void OnSceneLoaded(const std::string& name);
@@ -98,7 +101,7 @@ private:
     static inline Engine::Ref<PlayerInfoManager> instance;
 
     Engine::OrderedMap<PlayerInfoType, InfoItem> InfoItems;
-    Engine::OrderedMap<PlayerInfoType, Engine::Signal<int>> infoEvents;
+    std::array<Engine::Signal<int>, CounterCount> infoEvents;
 };
 
 }  // namespace Game::Character

@@ -8,7 +8,7 @@ class Weapon;
 
 namespace Game::Items {
 
-/// A weapon in the catalogue.
+/// A weapon in the catalogue. Unless content gives it others, it has its template's name and picture.
 class GameItemWeapon final : public GameItem {
 public:
     static void Describe(Engine::TypeBuilder<GameItemWeapon>& type);
@@ -23,6 +23,9 @@ public:
 
     void Init() override;
     bool SameParametrWithOther(const ItemParameters& values) const override;
+
+protected:
+    void OnContentLoaded() override;
 };
 
 }  // namespace Game::Items

@@ -1,0 +1,123 @@
+// The part of ShopManager that knows what the player owns.
+
+#include <climits>
+
+#include "engine/scene/Essentials.h"
+#include "game/core/CoreLinks.h"
+#include "game/core/profile/BaseProfile.h"
+#include "game/shop/ShopManager.h"
+#include "game/shop/items/ItemsManager.h"
+
+using namespace Engine;
+
+namespace Game::Shop {
+
+namespace {
+
+constexpr std::string_view BIKeysArrayName = "BoughtItemsKeys";
+constexpr std::string_view BIValuesArrayName = "BoughtItemsValues";
+constexpr std::string_view GemsPrefix = "Gems";
+
+/// Units owned, by item ID.
+using AmountTable = OrderedMap<int, int>;
+
+struct BoughtItems {
+    AmountTable Coins;
+    AmountTable Gems;
+};
+
+/// None until its first use.
+std::optional<BoughtItems> boughtItems;
+
+std::string ArrayKey(std::string_view name, bool gems) {
+    return fmt::format("{}{}", gems ? GemsPrefix : "", name);
+}
+
+AmountTable ReadAmounts(bool gems) {
+    const List<int> ids = BaseProfile::ResolveArray<int>(ArrayKey(BIKeysArrayName, gems));
+    const List<int> amounts = BaseProfile::ResolveArray<int>(ArrayKey(BIValuesArrayName, gems));
+    AmountTable table;
+    for (int index = 0; index < std::min(ids.Count(), amounts.Count()); ++index) {
+        if (!table.Contains(ids[index])) {
+            table[ids[index]] = amounts[index];
+        }
+    }
+    return table;
+}
+
+AmountTable& OwnedAmounts(bool gems) {
+    if (!boughtItems) {
+        ShopManager::LoadBI();
+    }
+    return gems ? boughtItems->Gems : boughtItems->Coins;
+}
+
+void WriteAmounts(bool gems) {
+    List<int> ids;
+    List<int> amounts;
+    for (const auto& [id, amount] : OwnedAmounts(gems)) {
+        ids.push_back(id);
+        amounts.push_back(amount);
+    }
+    BaseProfile::StoreArray(ids, ArrayKey(BIKeysArrayName, gems));
+    BaseProfile::StoreArray(amounts, ArrayKey(BIValuesArrayName, gems));
+}
+
+const bool areBoughtItemsLinked = CoreLinks::Register(
+    [](CoreLinks& links) { links.ResetProgress[ProgressOwner::Shop] = [] { ShopManager::ClearBI(false); }; });
+
+}  // namespace
+
+void ShopManager::LoadBI() {
+    boughtItems = BoughtItems{ReadAmounts(false), ReadAmounts(true)};
+}
+
+void ShopManager::SaveBI() {
+    Preferences::Group([] {
+        WriteAmounts(false);
+        WriteAmounts(true);
+    });
+}
+
+void ShopManager::ClearBI(bool keepGemItems) {
+    BaseProfile::ClearArray(ArrayKey(BIKeysArrayName, false));
+    if (!keepGemItems) {
+        BaseProfile::ClearArray(ArrayKey(BIKeysArrayName, true));
+    }
+    boughtItems.reset();
+}
+
+bool ShopManager::BoughtAlredy(Item item) {
+    if (!item) {
+        Log::Error("Game Item is Null");
+        return false;
+    }
+    return OwnedAmounts(item->ShopVariables.gemPrice).Contains(item->ID);
+}
+
+bool ShopManager::BoughtAlredy(int id) {
+    return BoughtAlredy(Items::ItemsManager::Instance()->GetItem(id));
+}
+
+int ShopManager::GetBIValue(int id, bool gems) {
+    const int* amount = OwnedAmounts(gems).Find(id);
+    return amount ? *amount : 0;
+}
+
+void ShopManager::SetBIValue(int id, int amount) {
+    OwnedAmounts(false)[id] = amount;
+    SaveBI();
+}
+
+void ShopManager::DeleteFromBI(int id, bool gems) {
+    OwnedAmounts(gems).Remove(id);
+    SaveBI();
+}
+
+void ShopManager::AddStack(const Items::GameItem& item) {
+    int& amount = OwnedAmounts(item.ShopVariables.gemPrice)[item.ID];
+    const long long sum = static_cast<long long>(amount) + item.ShopVariables.PerStackAmount;
+    amount = static_cast<int>(std::min<long long>(sum, INT_MAX));
+}
+
+}  // namespace Game::Shop

@@ -1,0 +1,87 @@
+#include "game/shop/exchange/RankPanels.h"
+
+#include "engine/scene/Essentials.h"
+#include "game/character/progress/LevelManager.h"
+#include "game/character/progress/PlayerInfoManager.h"
+#include "game/shop/ShopManager.h"
+#include "game/shop/items/GameItemBonus.h"
+
+using namespace Engine;
+
+namespace Game::UI {
+
+using Character::LevelManager;
+using Character::PlayerInfoManager;
+using Character::PlayerInfoType;
+using Shop::ShopManager;
+
+REGISTER_CLASS(VipViewController);
+
+void VipViewController::Describe(TypeBuilder<VipViewController>& type) {
+    type.Inherits<RankViewController>();
+    type.Field("m_VipsGameItems", &VipViewController::m_VipsGameItems);
+}
+
+RankViewController::Offer VipViewController::OfferFor(int level) const {
+    const Ref<Items::GameItemBonus> item = m_VipsGameItems[level];
+    return {item->ShopVariables.price, item->ShopVariables.gemPrice, ShopManager::EnoughMoneyToBuyItem(item)};
+}
+
+void VipViewController::Purchase(int level) {
+    ShopManager::Instance()->Buy(m_VipsGameItems[level]);
+}
+
+void VipViewController::ShowBenefits(VipLevelView& view, int level) const {
+    const auto bonus = [level](PlayerInfoType type) {
+        return fmt::format("<color=orange>+{}%</color>", PlayerInfoManager::Instance()->GetVipMult(type, level));
+    };
+    view.SetMoneyBonus("MONEY BONUS: " + bonus(PlayerInfoType::Money));
+    view.SetExpBonus("EXP BONUS: " + bonus(PlayerInfoType::Experience));
+}
+
+List<Ref<Shop::ShopItem>> VipViewController::UnlockedAt(int level) const {
+    return ShopManager::Instance()->GetShopItemsByVip(level);
+}
+
+REGISTER_CLASS(LevelViewController);
+
+void LevelViewController::Describe(TypeBuilder<LevelViewController>& type) {
+    type.Inherits<RankViewController>();
+    type.Field("m_InGemCost", &LevelViewController::m_InGemCost);
+    type.Field("m_ExpCost", &LevelViewController::m_ExpCost);
+}
+
+bool LevelViewController::HasManagers() const {
+    return RankViewController::HasManagers() && LevelManager::Instance();
+}
+
+PlayerInfoType LevelViewController::Currency() const {
+    return m_InGemCost ? PlayerInfoType::Gems : PlayerInfoType::Money;
+}
+
+bool LevelViewController::CanBuyUpgarde(long long cost) const {
+    return PlayerInfoManager::Instance()->GetInfoValue(Currency()) >= cost;
+}
+
+RankViewController::Offer LevelViewController::OfferFor(int) const {
+    const long long cost = static_cast<long long>(m_ExpCost) * LevelManager::Instance()->ExpForNextLevel;
+    return {cost, m_InGemCost, CanBuyUpgarde(cost)};
+}
+
+void LevelViewController::Purchase(int level) {
+    PlayerInfoManager::Instance()->ChangeInfoValue(Currency(), -static_cast<int>(OfferFor(level).Cost));
+    LevelManager::Instance()->AddExperience(LevelManager::Instance()->ExpForNextLevel, false);
+    PlayerInfoManager::Instance()->SaveAllInfoValues();
+}
+
+void LevelViewController::ShowBenefits(VipLevelView& view, int) const {
+    if (m_NextVipView == &view) {
+        view.SetMoneyBonus("SP: <color=orange>+1</color>");
+    }
+}
+
+List<Ref<Shop::ShopItem>> LevelViewController::UnlockedAt(int level) const {
+    return ShopManager::Instance()->GetShopItemsByLevel(level);
+}
+
+}  // namespace Game::UI

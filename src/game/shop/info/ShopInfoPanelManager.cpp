@@ -1,0 +1,43 @@
+#include "game/shop/info/ShopInfoPanelManager.h"
+
+#include "engine/scene/Essentials.h"
+#include "game/shop/info/ShopInfoPanel.h"
+#include "game/shop/items/GameItem.h"
+
+using namespace Engine;
+
+namespace Game::Shop {
+
+REGISTER_CLASS(ShopInfoPanelManager);
+
+void ShopInfoPanelManager::Describe(TypeBuilder<ShopInfoPanelManager>& type) {
+    type.Field("DefaultInfoPanelPrefab", &ShopInfoPanelManager::DefaultInfoPanelPrefab);
+    type.Field("InfoPanelsPrefabs", &ShopInfoPanelManager::InfoPanelsPrefabs);
+}
+
+void ShopInfoPanelManager::Init() {
+    if (!currInfoPanel) {
+        SwitchTo(DefaultInfoPanelPrefab);
+    }
+}
+
+void ShopInfoPanelManager::ShowItemInfo(Ref<Items::GameItem> item) {
+    SwitchTo(GetPanelByType(item->Type));
+    currInfoPanel->ShowInfo(item);
+}
+
+Ref<ShopInfoPanel> ShopInfoPanelManager::GetPanelByType(Items::ItemsTypes kind) const {
+    const Ref<ShopInfoPanel>* own =
+        InfoPanelsPrefabs.FindIf([kind](const Ref<ShopInfoPanel>& panel) { return panel->Type == kind; });
+    return own ? *own : DefaultInfoPanelPrefab;
+}
+
+void ShopInfoPanelManager::SwitchTo(Ref<ShopInfoPanel> panel) {
+    if (currInfoPanel && currInfoPanel != panel) {
+        currInfoPanel->GetObject().SetActive(false);
+    }
+    currInfoPanel = panel;
+    panel->GetObject().SetActive(true);
+}
+
+}  // namespace Game::Shop

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/shop/preview/PreviewSpots.h"
+
+// What moves in the shop's room.
+
+namespace Game::Shop {
+
+/// Tells the dummy's animator, which stands beside it, what to play.
+class PrevewAnimationController final : public Engine::Component {
+public:
+    static constexpr const char* AnimationStateName = "AnimationType";
+
+    void SetPreviewAnimation(PreviewAnimType type);
+};
+
+/// Turns what is on show: slowly by itself, and as fast as a finger drags the axis "Horizontal".
+class PreviewRotator final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<PreviewRotator>& type);
+
+    Engine::List<Engine::Ref<Engine::Transform>> RotatableTransforms;
+    float normalRotationSpeed = 0.1f;  ///< degrees a frame
+
+    void ResetRotators();
+
+protected:
+    void OnCreate() override;
+    void OnFrame() override;
+
+private:
+    Engine::List<Engine::Quaternion> defaultRotations;
+    float startRotationSpeed = 0.0f;  ///< at the release
+    float rotationSpeed = 1.0f;
+    float x = 1.0f;  ///< how far the speed has come back to normal
+};
+
+/// Turns the sky's clouds.
+class SkyboxRotate final : public Engine::Component {
+protected:
+    void OnPhysicsStep() override;
+};
+
+/// Spins its object about the vertical, in a pause too.
+class Rotate final : public Engine::Component {
+protected:
+    void OnFrame() override;
+};
+
+}  // namespace Game::Shop

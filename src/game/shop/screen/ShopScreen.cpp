@@ -1,0 +1,73 @@
+#include "game/shop/screen/ShopScreen.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/scene/Essentials.h"
+#include "game/app/UIGame.h"
+#include "game/core/scenes/MenuPanelManager.h"
+#include "game/core/utilities/GameplayUtils.h"
+#include "game/shop/ShopManager.h"
+
+using namespace Engine;
+
+namespace Game::Shop {
+
+REGISTER_CLASS(ShopScreen);
+
+void ShopScreen::Describe(TypeBuilder<ShopScreen>& type) {
+    // The widgets below it are ready when the shop opens.
+    type.Priority(Priority::Late);
+    type.Field("Overlays", &ShopScreen::Overlays);
+    type.Method("Open", &ShopScreen::Open);
+    type.Method("Close", &ShopScreen::Close);
+    type.Method("Back", &ShopScreen::Back);
+}
+
+void ShopScreen::Open() {
+    if (GetObject().IsActive()) {
+        return;
+    }
+    const Ref<UI::UIGame> gameInterface = UI::UIGame::Instance();
+    if (!GameplayUtils::OnPause()) {
+        gameInterface->Pause();
+    }
+    gameInterface->PanelManager->OpenPanel(Find<Animator>());
+}
+
+void ShopScreen::Close() {
+    const Ref<UI::UIGame> gameInterface = UI::UIGame::Instance();
+    gameInterface->PanelManager->OpenPanel(gameInterface->PanelManager->FirstOpen);
+    gameInterface->Resume();
+}
+
+void ShopScreen::Back() {
+    for (const Ref<SceneObject>& overlay : Overlays) {
+        if (overlay->IsSwitchedOn()) {
+            overlay->SetActive(false);
+            ShopManager::Instance()->UpdateInfo();
+            return;
+        }
+    }
+    Close();
+}
+
+void ShopScreen::OnEnable() {
+    ShopManager::Instance()->Enable();
+}
+
+void ShopScreen::OnFrame() {
+    // Offers and advertisements let time run again when they end.
+    if (!GameplayUtils::OnPause()) {
+        GameplayUtils::PauseGame();
+    }
+}
+
+void ShopScreen::OnDisable() {
+    for (const Ref<SceneObject>& overlay : Overlays) {
+        overlay->SetActive(false);
+    }
+    if (const Ref<ShopManager> shop = ShopManager::Instance()) {
+        shop->Disable();
+    }
+}
+
+}  // namespace Game::Shop

@@ -140,7 +140,8 @@ ShopManager::Listing ShopManager::GetShopItem(int id) const {
 Ref<ShopItem> ShopManager::FindEntry(ItemsTypes kind, const Items::ItemParameters& values,
                                      bool (*isWanted)(Item)) const {
     for (const auto& [tab, entry] : AllListings()) {
-        if (tab->GameItem->Type == kind && isWanted(entry->GameItem) && entry->GameItem->SameParametrWithOther(values)) {
+        if (tab->GameItem->Type == kind && isWanted(entry->GameItem) &&
+            entry->GameItem->SameParametrWithOther(values)) {
             return entry;
         }
     }

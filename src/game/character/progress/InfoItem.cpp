@@ -5,7 +5,11 @@
 namespace Game::Character {
 
 InfoItem::InfoItem(int current, int min, int max, float vipPercent, int saveStep)
-    : minValue(min), maxValue(max), vipMultipler(vipPercent), changeToSave(saveStep), currentValue(current),
+    : minValue(min),
+      maxValue(max),
+      vipMultipler(vipPercent),
+      changeToSave(saveStep),
+      currentValue(current),
       lastSavedValue(current) {}
 
 void InfoItem::SetValue(long long value) {

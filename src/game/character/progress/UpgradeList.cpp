@@ -1,5 +1,6 @@
 #include "game/character/progress/UpgradeList.h"
 
+#include "engine/math/Scalar.h"
 #include "game/character/progress/StatAttribute.h"
 
 using namespace Engine;

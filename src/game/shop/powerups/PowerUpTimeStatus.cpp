@@ -59,9 +59,9 @@ void PowerUpTimeStatusItem::ShowDescription() const {
     if (!ShowDescriptionOnClick) {
         return;
     }
-    const std::string description = fmt::format("{} ({:02}:{:02})", CurrentPowerUp->ShopVariables.Description,
-                                                WholeSecondsLeft() / SecondsInMinute,
-                                                WholeSecondsLeft() % SecondsInMinute);
+    const std::string description =
+        fmt::format("{} ({:02}:{:02})", CurrentPowerUp->ShopVariables.Description, WholeSecondsLeft() / SecondsInMinute,
+                    WholeSecondsLeft() % SecondsInMinute);
     UI::UIDescriptor::Instance()->ShowInfo(Widget::Of(GetObject()), description, DescriptionShowedTime);
 }
 

@@ -58,7 +58,7 @@ Ref<ItemUIBase> ModelUIManager::GetHeroUI(const std::string& modelPath, int id) 
 
 Ref<ItemUIBase> ModelUIManager::Spawn(const std::string& modelPath, int id) {
     constexpr int TextureSize = 1024;
-    if (!Content::Exists(ModelUIList->itemPath)) {
+    if (!Content::HasDocument(ModelUIList->itemPath)) {
         return nullptr;
     }
     const auto view =

@@ -19,7 +19,6 @@ void ShopScreen::Describe(TypeBuilder<ShopScreen>& type) {
     type.Field("Overlays", &ShopScreen::Overlays);
     type.Method("Open", &ShopScreen::Open);
     type.Method("Close", &ShopScreen::Close);
-    type.Method("Back", &ShopScreen::Back);
 }
 
 void ShopScreen::Open() {
@@ -37,17 +36,6 @@ void ShopScreen::Close() {
     const Ref<UI::UIGame> gameInterface = UI::UIGame::Instance();
     gameInterface->PanelManager->OpenPanel(gameInterface->PanelManager->FirstOpen);
     gameInterface->Resume();
-}
-
-void ShopScreen::Back() {
-    for (const Ref<SceneObject>& overlay : Overlays) {
-        if (overlay->IsSwitchedOn()) {
-            overlay->SetActive(false);
-            ShopManager::Instance()->UpdateInfo();
-            return;
-        }
-    }
-    Close();
 }
 
 void ShopScreen::OnEnable() {

@@ -10,7 +10,7 @@ class ShopScreen final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<ShopScreen>& type);
 
-    /// What lies over the screen, topmost first.
+    /// The dialogs that may lie over the screen; they close with it.
     Engine::List<Engine::Ref<Engine::SceneObject>> Overlays;
 
     /// Pauses the game and shows the panel.
@@ -18,9 +18,6 @@ public:
 
     /// Returns to the game.
     void Close();
-
-    /// Closes the topmost overlay, or else the shop.
-    void Back();
 
 protected:
     void OnEnable() override;

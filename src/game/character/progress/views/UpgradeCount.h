@@ -12,11 +12,8 @@ public:
 
     PlayerInfoType InfoType = PlayerInfoType::UpgradePoints;
 
-    bool NeedShow() const override { return Count() > 0; }
-    std::string GetValue() const override { return std::to_string(Count()); }
-
-private:
-    int Count() const;
+protected:
+    int Count() const override;
 };
 
 }  // namespace Game::Character

@@ -55,6 +55,7 @@ public:
     Engine::Ref<Engine::Picture> CrosshairImage;
     Engine::Ref<Engine::Transform> CrosshairStart;  ///< where it rests on the screen
     Engine::Color CrosshairColor = Engine::Color::White;
+    Engine::Color TargetColor{1.0f, 0.0f, 0.0f, 1.0f};
     float autoAimPositioningSpeed = 1.0f;  ///< the share of the way that it goes in a second
     float aimingUpdateRate = 0.5f;         ///< seconds between two searches
     Engine::Ref<Engine::Toggle> AutoAimToggle;
@@ -110,7 +111,8 @@ private:
     void UpdateCrosshair();
     void ShowSetting() const;
     void LookInsideVehicle();
-    Engine::Vector3 PointUnderCrosshair() const;
+    Engine::Vector3 PointUnderCrosshair(Engine::Ref<Character::HitEntity> shooter) const;
+    bool HasCrosshair() const { return CrosshairImage && CrosshairStart; }
 
     static inline Engine::Ref<TargetManager> instance;
 

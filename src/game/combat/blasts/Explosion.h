@@ -67,6 +67,8 @@ private:
         Engine::Vector3 Direction;
         float Force = 0.0f;
         float Damage = 0.0f;
+
+        Engine::Vector3 Push(float multiplier) const { return Direction * Force * multiplier; }
     };
 
     void Process(const IgnoredObjects& ignored);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 #include "game/combat/WeaponNameList.h"
 
@@ -33,6 +35,9 @@ public:
 
     /// None in a scene without one.
     static Engine::Ref<ComboManager> Instance();
+
+    /// What the player calls a weapon: its `Name` while the hero holds it, else its name in the list.
+    static std::string LabelOf(Shop::WeaponNameList weapon);
 
     bool DebugLog = false;
     float MaxTimeBetweenKills = 3.0f;  ///< seconds
@@ -80,8 +85,8 @@ private:
     static inline Engine::Ref<ComboManager> instance;
 
     Shop::WeaponNameList previousWeapon = Shop::WeaponNameList::None;
-    float maxTimeBetweenKills = 0.0f;  ///< the window in force
-    float previousKillTime = 0.0f;     ///< 0 while no combo runs
+    float maxTimeBetweenKills = 0.0f;       ///< the window in force
+    std::optional<float> previousKillTime;  ///< none while no combo runs
     float previousComboMeterUpdateTime = -Engine::Math::Infinity;
     ComboInfo weaponComboInfo;
     ComboInfo overallComboInfo;

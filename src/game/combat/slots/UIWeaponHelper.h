@@ -23,10 +23,11 @@ public:
     Engine::Ref<Engine::Picture> ButtonIcon;  ///< likewise
     Engine::Ref<Engine::Picture> WeaponIcon;
     Engine::Ref<Engine::Picture> bgWeapon;
-    Engine::Ref<Engine::Label> WeaponName;  ///< optional
+    Engine::Ref<Engine::Label> WeaponName;
     Engine::Ref<Engine::Sprite> EmptySlotIcon;
     Engine::Ref<Engine::SceneObject> objLocked;  ///< shown while the slot is locked
     Engine::Ref<Engine::SceneObject> objAdd;     ///< shown while it is open and empty
+    Engine::Ref<Engine::SceneObject> objChosen;  ///< shown while its weapon is drawn
 
     /// Of the present hero.
     WeaponSlot& RelatedSlot() const;

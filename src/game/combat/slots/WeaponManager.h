@@ -20,6 +20,7 @@ public:
     Engine::Ref<Character::GunSFX> GunShotSfx;
     Engine::Ref<Character::GunSFX> LaserShotSfx;
     Engine::Ref<Character::GunSFX> AlternativeLaserShotSfx;
+    Engine::Ref<Engine::SceneObject> MissEffect;  ///< its emitters burst where a shot meets a wall, facing the shooter
     bool DoFlash = true;
     float FlashDuration = 0.1f;  ///< seconds
     Engine::Ref<Engine::SceneObject> chooseWeaponPanel;
@@ -34,6 +35,8 @@ public:
     /// All guns leave the same trace, whatever their tracer and however far the shot went.
     void StartTraceSfx(Engine::Ref<Engine::Transform> muzzle, Engine::Ref<Engine::SceneObject> tracer,
                        Engine::Vector3 direction, float length);
+
+    void ShowMiss(Engine::Vector3 point, Engine::Vector3 direction);
 
     /// Hides the panel and resumes the game.
     void CloseWeaponPanel();

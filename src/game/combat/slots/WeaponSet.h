@@ -35,8 +35,6 @@ struct WeaponSlot {
 struct WeaponSet {
     static void Describe(Engine::TypeBuilder<WeaponSet>& type);
 
-    static constexpr int MeleeSlotIndex = 1;
-
     Engine::List<WeaponSlot> Slots;
     bool Locked = false;  ///< nothing can be chosen, equipped or taken off
 

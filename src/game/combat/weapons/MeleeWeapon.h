@@ -61,6 +61,7 @@ public:
 
 protected:
     void OnStart() override;
+    void OnDisable() override;
 
 private:
     void InitUpgrades();

@@ -45,6 +45,9 @@ public:
     static void Describe(Engine::TypeBuilder<FireEyes>& type);
 
     Engine::Ref<Engine::Transform> SecondMuzzle;
+
+    /// Moves it onto its owner's head.
+    void Init() override;
 };
 
 }  // namespace Game::Weapons

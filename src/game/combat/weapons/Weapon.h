@@ -70,7 +70,9 @@ public:
 
     /// Does nothing without a source or a clip.
     static void PlaySound(Engine::Ref<Engine::SoundSource> source, Engine::Ref<Engine::SoundClip> clip);
-    void PlayAttackSound(Engine::Ref<Engine::SoundSource> source) const { PlaySound(source, SoundAttack); }
+
+    /// Once in an instant, however often the attack is announced.
+    void PlayAttackSound(Engine::Ref<Engine::SoundSource> source) const;
     void PlayHitSound(Engine::Vector3 position) const;
 
 protected:
@@ -79,10 +81,11 @@ protected:
     /// Whether the wielder is the hero, whose stats and stores then count.
     bool IsHeldByHero() const;
 
-    float lastAttackTime = -Engine::Math::Infinity;
+    double lastAttackTime = -Engine::Math::Infinity;
 
 private:
     Engine::Ref<Character::HitEntity> weaponOwner;
+    mutable double lastSoundTime = -1.0;
 };
 
 }  // namespace Game::Weapons

@@ -1,0 +1,95 @@
+#include "game/combat/slots/UIWeaponHelper.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Essentials.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/controls/Button.h"
+#include "game/app/Manager.h"
+#include "game/combat/HeroAccess.h"
+#include "game/combat/slots/WeaponController.h"
+#include "game/combat/slots/WeaponManager.h"
+#include "game/combat/weapons/Weapon.h"
+#include "game/services/ads/AdsUnitKeys.h"
+#include "game/shop/ShopManager.h"
+
+using namespace Engine;
+
+namespace Game::Weapons {
+
+void UIWeaponHelper::Describe(TypeBuilder<UIWeaponHelper>& type) {
+    type.Field("RelatedSlotIndex", &UIWeaponHelper::RelatedSlotIndex);
+    type.Field("Button", &UIWeaponHelper::Button);
+    type.Field("ButtonIcon", &UIWeaponHelper::ButtonIcon);
+    type.Field("WeaponIcon", &UIWeaponHelper::WeaponIcon);
+    type.Field("bgWeapon", &UIWeaponHelper::bgWeapon);
+    type.Field("WeaponName", &UIWeaponHelper::WeaponName);
+    type.Field("EmptySlotIcon", &UIWeaponHelper::EmptySlotIcon);
+    type.Field("objLocked", &UIWeaponHelper::objLocked);
+    type.Field("objAdd", &UIWeaponHelper::objAdd);
+    type.Field("objChosen", &UIWeaponHelper::objChosen);
+    type.Property("SlotIsLocked", &UIWeaponHelper::SlotIsLocked);
+    type.Method("UpdateImage", &UIWeaponHelper::UpdateImage);
+    type.Method("OnClick", &UIWeaponHelper::OnClick);
+}
+REGISTER_CLASS(UIWeaponHelper);
+
+void UIWeaponHelper::OnCreate() {
+    if (!Button) {
+        Button = Find<Engine::Button>();
+    }
+    if (!ButtonIcon) {
+        ButtonIcon = Find<Picture>();
+    }
+}
+
+WeaponSlot& UIWeaponHelper::RelatedSlot() const {
+    return HeroWeaponController()->WeaponSet.Slots[RelatedSlotIndex];
+}
+
+bool UIWeaponHelper::SlotIsLocked() const {
+    return !RelatedSlot().Available();
+}
+
+void UIWeaponHelper::UpdateImage() {
+    const WeaponSlot& slot = RelatedSlot();
+    const Ref<Weapon> weapon = slot.WeaponPrefab;
+    const bool isLocked = SlotIsLocked();
+    if (weapon) {
+        WeaponIcon->Sprite = weapon->image;
+    } else if (isLocked) {
+        const Shop::ShopIcons& icons = Shop::ShopManager::Instance()->ShopIcons;
+        WeaponIcon->Sprite = icons.LockedSlotSprite;
+        bgWeapon->Sprite = icons.LockedWeaponBGSprite;
+    } else {
+        WeaponIcon->Sprite = EmptySlotIcon;
+    }
+    if (!isLocked) {
+        bgWeapon->Sprite = EmptySlotIcon;
+    }
+    Button->Interactable = weapon || isLocked;
+    objLocked->SetActive(isLocked);
+    objAdd->SetActive(!isLocked && !weapon);
+    objChosen->SetActive(weapon && slot.WeaponInstance == HeroWeapon());
+    WeaponName->SetText(weapon ? weapon->Name : "");
+}
+
+void UIWeaponHelper::OnClick() {
+    if (!SlotIsLocked()) {
+        HeroWeaponController()->ChooseSlot(RelatedSlotIndex);
+        WeaponManager::Instance()->CloseWeaponPanel();
+        return;
+    }
+    Manager::Instance()->ShowRewardedAd(AdsUnitKeys::rewardedID(), [self = Ref<UIWeaponHelper>(this)] {
+        if (self) {
+            self->Unlock();
+        }
+    });
+}
+
+void UIWeaponHelper::Unlock() {
+    Shop::ShopManager::Instance()->Buy(RelatedSlot().BuyToUnlock);
+    UpdateImage();
+}
+
+}  // namespace Game::Weapons

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/character/damage/HitEffects.h"
+
+namespace Engine {
+class LineRenderer;
+}
+
+namespace Game::Weapons {
+
+class RangedWeapon;
+
+/// The streak that all bullets share.
+class TraceSFX final : public Character::SharedPlacedEffect<TraceSFX> {};
+
+/// Draws a crackling beam along every shot of the gun beside it.
+class LaserTracer : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<LaserTracer>& type);
+
+    Engine::Ref<Engine::LineRenderer> LaserPrefab;
+    float SegmentLength = 5.0f;  ///< metres between two kinks; 0 for a straight beam
+    float LaserScatter = 0.2f;   ///< metres by which a kink strays at most
+    float LifeTime = 0.5f;       ///< seconds
+
+protected:
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnDisable() override;
+
+    /// Where the beams start.
+    virtual Engine::List<Engine::Ref<Engine::Transform>> Muzzles() const;
+
+    Engine::Ref<RangedWeapon> currentRangedWeapon;
+
+private:
+    void ShootLaser();
+    Engine::List<Engine::Vector3> BeamFrom(const Engine::Transform& muzzle) const;
+    void EmptyBeams();
+
+    Engine::List<Engine::Ref<Engine::LineRenderer>> beams;  ///< pooled, one for each muzzle
+    float lastLaserTime = 0.0f;
+};
+
+/// Adds a beam from the second muzzle of `FireEyes`.
+class FireEyesTracer final : public LaserTracer {
+public:
+    static void Describe(Engine::TypeBuilder<FireEyesTracer>& type);
+
+protected:
+    Engine::List<Engine::Ref<Engine::Transform>> Muzzles() const override;
+};
+
+}  // namespace Game::Weapons

@@ -31,6 +31,7 @@ Ref<HitEntity> VictimBehind(const Collider& collider) {
 void MeleeDamageTrigger::Describe(TypeBuilder<MeleeDamageTrigger>& type) {
     type.Field("DebugLog", &MeleeDamageTrigger::DebugLog);
     type.Field("DamageTrigger", &MeleeDamageTrigger::DamageTrigger);
+    type.Field("Bone", &MeleeDamageTrigger::Bone);
     type.Field("Damage", &MeleeDamageTrigger::Damage);
     type.State("owner", &MeleeDamageTrigger::owner);
 }
@@ -39,6 +40,13 @@ REGISTER_CLASS(MeleeDamageTrigger);
 void MeleeDamageTrigger::Init(Ref<MeleeWeapon> weapon) {
     owner = BodyPartDamageReciever::WholeOf(FindInParents<HitEntity>());
     parentWeapon = weapon;
+    bone = owner && !Bone.empty() ? owner->GetTransform().FindDescendant(Bone) : nullptr;
+}
+
+void MeleeDamageTrigger::OnPhysicsStep() {
+    if (bone && DamageTrigger && DamageTrigger->IsEnabled()) {
+        GetTransform().SetPosition(bone->Position());
+    }
 }
 
 void MeleeDamageTrigger::SetAttackStatus(bool isOpen) {

@@ -17,6 +17,7 @@ public:
 
     bool DebugLog = false;
     Engine::Ref<Engine::Collider> DamageTrigger;  ///< when unset, the collider beside it
+    std::string Bone;                             ///< when set, it goes with the owner's bone of this name
     float Damage = 0.0f;                          ///< follows the weapon's
 
     /// Ties it to a weapon and to the nearest entity above it.
@@ -26,6 +27,7 @@ public:
     void SetAttackStatus(bool isOpen);
 
 protected:
+    void OnPhysicsStep() override;
     void OnTriggerEnter(Engine::Collider& other) override;
 
 private:
@@ -33,6 +35,7 @@ private:
 
     Engine::Ref<Character::HitEntity> owner;
     Engine::Ref<MeleeWeapon> parentWeapon;
+    Engine::Ref<Engine::Transform> bone;
     Engine::List<Engine::Ref<Character::HitEntity>> hitedObjectsList;
 };
 

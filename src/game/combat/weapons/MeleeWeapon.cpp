@@ -33,7 +33,12 @@ void MeleeWeapon::OnStart() {
 }
 
 void MeleeWeapon::OnDisable() {
-    // The waits that would have closed them end with the object.
+    // The waits that would have closed the triggers end with the object.
+    EndBlow();
+}
+
+void MeleeWeapon::EndBlow() {
+    StopAllRoutines();
     for (const MeleeAnim& blow : MeleeAnimations) {
         if (blow.DamageTrigger) {
             blow.DamageTrigger->SetAttackStatus(false);
@@ -120,6 +125,8 @@ void MeleeWeapon::MeleeAttack(int) {
     if (!IsRunning()) {
         return;
     }
+    // The end of a long blow must not close the window of the next.
+    EndBlow();
     for (const MeleeAnim& blow : MeleeAnimations) {
         lastAttackTime = Time::ExactNow();
         StartRoutine(SwitchTriggerLater(blow.DamageTrigger, true, blow.AnimationLength * WindUpShare));

@@ -65,6 +65,7 @@ protected:
 
 private:
     void InitUpgrades();
+    void EndBlow();
     Engine::Routine SwitchTriggerLater(Engine::Ref<MeleeDamageTrigger> trigger, bool isOpen, float seconds);
 
     int animationRandom = 0;

@@ -1,0 +1,80 @@
+#include "engine/ui/Label.h"
+#include "engine/ui/WidgetGroup.h"
+#include "game/core/CoreLinks.h"
+#include "game/ui/marks/UIMarkManager.h"
+#include "game/ui/marks/UIMarkView.h"
+#include "tests/support/InterfaceTest.h"
+
+using namespace Engine;
+
+namespace Game::GlobalComponent {
+
+class MarkersTest : public InterfaceTest {
+protected:
+    MarkersTest() {
+        Show(R"({"Markers": {"extends": "ui/hud/Markers"}, "Dialog": {"active": false}})");
+        manager = Spawn(R"({"components": {"Camera": {}, "UIMarkManager": {
+            "m_Camera": "", "m_MarksData": "ui/hud/MarkerLooks", "m_UIMarkSimplePrefab": "@ui/hud/Marker"}}})").Find<UIMarkManager>();
+        manager->m_MarkParent = At("Markers").GetTransform();
+        manager->m_DialogWindow = At("Dialog");
+        manager->m_StaticMark.mark = At<UIMarkView>("Markers/Quest");
+        manager->SetTargetStaticMark(target);
+        manager->ActivateStaticMark(true);
+    }
+
+    void PutTargetAt(Vector3 place) {
+        target.SetPosition(place);
+        RunFrames(1);
+    }
+
+    bool IsShown(std::string_view path) { return At<WidgetGroup>(path).Alpha() > 0; }
+
+    Ref<UIMarkManager> manager;
+    Transform& target = SceneObject::Create("Target").GetTransform();
+};
+
+TEST_F(MarkersTest, TheQuestMarkerTellsTheDistanceAndHidesWhenNearOrInADialog) {
+    // Without a hero, distances count from half a metre before the camera.
+    PutTargetAt({0, 0, 10.49f});
+    EXPECT_EQ(At<Label>("Markers/Quest/Distance").Text(), "9 M");
+    EXPECT_LT(Vector2::Distance(CentreOf("Markers/Quest"), {960, 540}), 1);
+
+    At("Dialog").SetActive(true);
+    RunFrames(1);
+    EXPECT_FALSE(IsShown("Markers/Quest"));
+    At("Dialog").SetActive(false);
+
+    PutTargetAt({0, 0, 3.51f});
+    EXPECT_TRUE(IsShown("Markers/Quest"));
+    PutTargetAt({0, 0, 3.4f});
+    EXPECT_FALSE(IsShown("Markers/Quest"));
+}
+
+TEST_F(MarkersTest, ATargetBehindTheCameraIsNeverMirroredOntoTheScreen) {
+    PutTargetAt({0, 0, -20});
+    EXPECT_LT(CentreOf("Markers/Quest").y, -1000);
+    PutTargetAt({1, 0, -20});
+    EXPECT_GT(CentreOf("Markers/Quest").x, 3000);
+}
+
+TEST_F(MarkersTest, ASearchsMarkerShowsWhileItsTargetIsActiveAndGoesWithTheSearch) {
+    const char* const view = "Markers/Marker(Clone)";
+    std::unique_ptr<TargetMark> mark = CoreLinks::Get().AddTargetMark("Kill");
+    PutTargetAt({0, 0, 20});
+    EXPECT_FALSE(IsShown(view));
+
+    mark->SetTarget(target);
+    RunFrames(1);
+    EXPECT_TRUE(IsShown(view));
+
+    target.GetObject().SetActive(false);
+    RunFrames(1);
+    EXPECT_FALSE(IsShown(view));
+
+    mark.reset();
+    EXPECT_ANY_THROW(manager->AddDinamicMark(target, "Unknown"));
+    RunFrames(1);
+    EXPECT_EQ(At("Markers").GetTransform().ChildCount(), 1);
+}
+
+}  // namespace Game::GlobalComponent

@@ -1,0 +1,167 @@
+#include "engine/base/Time.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/WidgetGroup.h"
+#include "engine/ui/controls/Button.h"
+#include "game/ui/displays/DangerIndicator.h"
+#include "game/ui/displays/UIDescriptor.h"
+#include "game/ui/effects/TextValueCountTo.h"
+#include "game/ui/effects/UIColorEffects.h"
+#include "game/ui/panels/PresentationUIComponent.h"
+#include "game/ui/views/BossView.h"
+#include "game/ui/views/WorldStatBar.h"
+#include "tests/support/InterfaceTest.h"
+
+using namespace Engine;
+
+namespace Game::UI {
+
+using HudWidgetsTest = InterfaceTest;
+
+TEST_F(HudWidgetsTest, TheBackKeyClosesOnlyTheTopWindow) {
+    const std::string window = R"({"active": false, "components": {"BackButton": {},
+        "Button": {"Clicked": [{"target": ".", "method": "SetActive", "argument": false}]}}})";
+    Show(fmt::format(R"({{"Top": {0}, "Below": {0}}})", window));
+    At("Below").SetActive(true);
+    At("Top").SetActive(true);
+
+    Key("Escape", true);
+    Key("Escape", false);
+    EXPECT_FALSE(At("Top").IsActive());
+    EXPECT_TRUE(At("Below").IsActive());
+    Key("Escape", true);
+    EXPECT_FALSE(At("Below").IsActive());
+}
+
+TEST_F(HudWidgetsTest, AHeldButtonRepeatsAfterASecondEvenInAPause) {
+    Show(R"({"More": {"components": {"Button": {}, "ButtonRepeat": {"m_RepeatRetriggerIntervalCurve": [[0, 0.25]]}}}})");
+    int clicks = 0;
+    At<Button>("More").Clicked.Connect([&] { ++clicks; });
+    Time::SetScale(0);
+
+    Down(CentreOf("More"));
+    RunFrames(54);
+    EXPECT_EQ(clicks, 0);
+    RunFrames(30);
+    EXPECT_EQ(clicks, 2);
+    Up(CentreOf("More"));
+    RunFrames(60);
+    EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(HudWidgetsTest, ACountRisesFromAnyTextAndEndsExactlyOnItsGoal) {
+    Show(R"({"Sum": {"components": {"Label": {"Text": "n/a"}, "TextValueCountTo": {"text": "."}}}})");
+    At<TextValueCountTo>("Sum").newValueTo(1000, 1.005f, 0);
+    RunFrames(5);
+    int shown = 0;
+    for (int frame = 0; frame < 65; ++frame) {
+        const int next = std::stoi(At<Label>("Sum").Text());
+        EXPECT_GE(next, shown);
+        shown = next;
+        RunFrames(1);
+    }
+    EXPECT_EQ(shown, 1000);
+}
+
+TEST_F(HudWidgetsTest, ShineAndPulseGoOnInAPauseAndTheMaterialIsGivenBack) {
+    Show(R"({"Gem": {"components": {"Picture": {}, "UIColorShine": {"m_Shader": "WidgetShine"},
+                "ShineAnimation": {"m_UIColorShine": ".", "animCurve": [[0, 0], [1, 1]]},
+                "ScaleFx": {"loop": true, "duration": 0.5, "endScaleValue": 2}}},
+             "Bare": {"components": {"UIColorBlackWhite": {"m_Shader": "WidgetGrey"}}}})");
+    Time::SetScale(0);
+    RunFrames(29);
+    EXPECT_NEAR(At<Picture>("Gem").Material->GetFloat("_ShineLocation"), 0.5f, 0.05f);
+    EXPECT_NEAR(At("Gem").GetTransform().LocalScale().x, 2, 0.1f);
+    RunFrames(30);
+    EXPECT_NEAR(At("Gem").GetTransform().LocalScale().x, 1, 0.1f);
+
+    At("Gem").SetActive(false);
+    EXPECT_FALSE(At<Picture>("Gem").Material);
+    EXPECT_FALSE(At<UIColorBlackWhite>("Bare").IsEnabled());
+}
+
+TEST_F(HudWidgetsTest, DangerPulsesUntilItIsOver) {
+    Show(R"({"Overlays": {"extends": "ui/hud/Overlays"}})");
+    const float& opacity = At<Picture>("Overlays/Danger").Opacity;
+    DangerIndicator::Instance()->Activate();
+    for (int pulse = 0; pulse < 2; ++pulse) {
+        world.RunFor(0.6f);
+        EXPECT_LT(opacity, 0.3f);
+        world.RunFor(0.6f);
+        EXPECT_GT(opacity, 0.85f);
+    }
+    DangerIndicator::Instance()->Deactivate();
+    EXPECT_FALSE(At("Overlays/Danger").IsActive());
+}
+
+TEST_F(HudWidgetsTest, TheTooltipOpensTowardsTheMiddleAndOutlivesItsItem) {
+    Show(R"({"Overlays": {"extends": "ui/hud/Overlays"},
+             "Low": {"components": {"Widget": {"Anchor": "BottomLeft", "Size": [100, 100]}}},
+             "High": {"components": {"Widget": {"Anchor": "TopRight", "Size": [100, 100]}}}})");
+    UIDescriptor::Instance()->ShowInfo(At<Widget>("Low"), "Low", 1);
+    RunFrames(30);
+    EXPECT_LT(Vector2::Distance(AreaOf("Overlays/Tooltip/Box").Min(), AreaOf("Low").Max()), 1);
+
+    UIDescriptor::Instance()->ShowInfo(At<Widget>("High"), "High", 1);
+    RunFrames(1);
+    EXPECT_LT(Vector2::Distance(AreaOf("Overlays/Tooltip/Box").Max(), AreaOf("High").Min()), 1);
+    Destroy(At("High"));
+    RunFrames(50);
+    EXPECT_TRUE(At("Overlays/Tooltip/Box").IsActive());
+    RunFrames(15);
+    EXPECT_FALSE(At("Overlays/Tooltip/Box").IsActive());
+}
+
+TEST_F(HudWidgetsTest, TheBossBarShakesOnlyForAHit) {
+    Show(R"({"Boss": {"components": {"Slider": {}, "BossView": {"m_Slider": ".", "m_Holder": "./Holder", "m_OffsetX": [[0, 8]]}},
+                      "children": {"Holder": {"components": {"Widget": {"Size": [400, 40]}}}}}})");
+    const auto offsetAfter = [&](float health, int frames) {
+        At<Mission::BossView>("Boss").SetSliderValue(health);
+        RunFrames(frames);
+        return At("Boss/Holder").GetTransform().LocalPosition().x;
+    };
+    EXPECT_EQ(offsetAfter(1, 2), 0);
+    EXPECT_EQ(offsetAfter(0.99f, 2), 8);
+    EXPECT_EQ(offsetAfter(0.5f, 70), 0);
+}
+
+TEST_F(HudWidgetsTest, PanelsWaitSlideInAndGiveWayToWindows) {
+    Show(R"({"Card": {"components": {"Widget": {"Size": [100, 100]}, "WidgetGroup": {},
+                "PresentationUIComponent": {"m_Config": {"config": {"axis": "Y", "deltaPosition": 200, "animationSpeed": 2}}}}},
+             "Controls": {"components": {"WidgetGroup": {}, "UIPanelHide": {"m_ObservObjects": ["Card"]}}}})");
+    At<PresentationUIComponent>("Card").SetActivationDelay(0.3f);
+    RunFrames(17);
+    EXPECT_EQ(At<WidgetGroup>("Card").Alpha(), 0);
+    EXPECT_EQ(At<WidgetGroup>("Controls").Alpha(), 0);
+    EXPECT_FALSE(At<WidgetGroup>("Controls").Blocks);
+    RunFrames(15);
+    EXPECT_NEAR(CentreOf("Card").y, 540 + 100, 25);
+    RunFrames(20);
+    EXPECT_EQ(CentreOf("Card").y, 540);
+
+    At("Card").SetActive(false);
+    RunFrames(35);
+    EXPECT_EQ(At<WidgetGroup>("Controls").Alpha(), 1);
+    EXPECT_TRUE(At<WidgetGroup>("Controls").Blocks);
+}
+
+TEST_F(HudWidgetsTest, ASheetRunsFromLeftToRightAndTopToBottom) {
+    const SceneObject& fire = Spawn(R"({"components": {"MeshRenderer": {}, "sprite_sheet": {"_uvTieX": 4, "_uvTieY": 2}}})");
+    RunFrames(33);
+    EXPECT_EQ(fire.Find<MeshRenderer>()->Material->TextureOffset, Vector2(0.25f, 0));
+    EXPECT_EQ(Material::Standard().TextureScale, Vector2::One);
+}
+
+TEST_F(HudWidgetsTest, AWorldBarShowsOnlyAPartlyFullStat) {
+    Show(R"({"Bar": {"components": {"WorldStatBar": {"SpriteFrontTrf": "./Front"}}, "children": {"Front": {"components": {"Label": {}}}}}})");
+    for (const float health : {200.0f, 50.0f, 0.0f}) {
+        At<WorldStatBar>("Bar").Setup(200, health);
+        EXPECT_EQ(At("Bar/Front").IsActive(), health == 50) << health;
+    }
+    EXPECT_EQ(At<Label>("Bar/Front").Text(), "25/100");
+    EXPECT_EQ(At("Bar/Front").GetTransform().LocalScale().x, 0.25f);
+}
+
+}  // namespace Game::UI

@@ -57,16 +57,16 @@ REGISTER_CLASS(PlayerInfoManager);
 
 void PlayerInfoManager::Describe(TypeBuilder<PlayerInfoManager>& type) {
     type.Priority(Priority::Managers);
-    type.Property("Money", &Money, &SetMoney);
-    type.Property("Gems", &Gems, &SetGems);
-    type.Property("AllRecievedGems", &AllRecievedGems, &SetAllRecievedGems);
-    type.Property("Experience", &Experience, &SetExperience);
-    type.Property("Level", &Level, &SetLevel);
-    type.Property("VipLevel", &VipLevel, &SetVipLevel);
-    type.Property("UpgradePoints", &UpgradePoints, &SetUpgradePoints);
-    type.Property("TotalReceivedMoney", &TotalReceivedMoney, &SetTotalReceivedMoney);
-    type.Property("TotalSpentMoney", &TotalSpentMoney, &SetTotalSpentMoney);
-    type.Property("TotalTimeInGame", &TotalTimeInGame, &SetTotalTimeInGame);
+    type.Property("Money", &Money, [](int value) { SetMoney(value); });
+    type.Property("Gems", &Gems, [](int value) { SetGems(value); });
+    type.Property("AllRecievedGems", &AllRecievedGems, [](int value) { SetAllRecievedGems(value); });
+    type.Property("Experience", &Experience, [](int value) { SetExperience(value); });
+    type.Property("Level", &Level, [](int value) { SetLevel(value); });
+    type.Property("VipLevel", &VipLevel, [](int value) { SetVipLevel(value); });
+    type.Property("UpgradePoints", &UpgradePoints, [](int value) { SetUpgradePoints(value); });
+    type.Property("TotalReceivedMoney", &TotalReceivedMoney, [](int value) { SetTotalReceivedMoney(value); });
+    type.Property("TotalSpentMoney", &TotalSpentMoney, [](int value) { SetTotalSpentMoney(value); });
+    type.Property("TotalTimeInGame", &TotalTimeInGame, [](int value) { SetTotalTimeInGame(value); });
     type.Method("SaveAllInfoValues", &PlayerInfoManager::SaveAllInfoValues);
 }
 

@@ -14,7 +14,8 @@ protected:
     MarkersTest() {
         Show(R"({"Markers": {"extends": "ui/hud/Markers"}, "Dialog": {"active": false}})");
         manager = Spawn(R"({"components": {"Camera": {}, "UIMarkManager": {
-            "m_Camera": "", "m_MarksData": "ui/hud/MarkerLooks", "m_UIMarkSimplePrefab": "@ui/hud/Marker"}}})").Find<UIMarkManager>();
+            "m_Camera": "", "m_MarksData": "ui/hud/MarkerLooks", "m_UIMarkSimplePrefab": "@ui/hud/Marker"}}})")
+                      .Find<UIMarkManager>();
         manager->m_MarkParent = At("Markers").GetTransform();
         manager->m_DialogWindow = At("Dialog");
         manager->m_StaticMark.mark = At<UIMarkView>("Markers/Quest");

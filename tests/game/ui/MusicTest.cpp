@@ -54,7 +54,8 @@ TEST_F(MusicTest, LeavingATimedQuestDoesNotLeaveTheMenuLooping) {
 }
 
 TEST_F(MusicTest, TheSwitchSilencesAChannelAndRestoresHalfVolumeButAMuteIsNotStored) {
-    const SceneObject& screen = Spawn(R"({"components": {"Canvas": {}}, "children": {"Sound": {"extends": "ui/settings/Sound"}}})");
+    const SceneObject& screen =
+        Spawn(R"({"components": {"Canvas": {}}, "children": {"Sound": {"extends": "ui/settings/Sound"}}})");
     Toggle& toggle = *screen.GetTransform().FindChild("Sound/Music/Switch")->Find<Toggle>();
     const Slider& slider = *screen.GetTransform().FindChild("Sound/Music/Slider")->Find<Slider>();
     const Ref<SoundManager> volumes = SoundManager::instance();
@@ -75,7 +76,9 @@ TEST_F(MusicTest, TheSwitchSilencesAChannelAndRestoresHalfVolumeButAMuteIsNotSto
 TEST_F(MusicTest, OnlyTheWorldsSourcesFallSilentInAPause) {
     const auto speaker = [](bool isInGame) {
         return Spawn(fmt::format(R"({{"components": {{"SoundSource": {{}},
-            "BaseSoundController": {{"VolumeEffect": 0.5, "IsInGameSound": {}}}}}}})", isInGame)).Find<SoundSource>();
+            "BaseSoundController": {{"VolumeEffect": 0.5, "IsInGameSound": {}}}}}}})",
+                                 isInGame))
+            .Find<SoundSource>();
     };
     const Ref<SoundSource> engine = speaker(true);
     const Ref<SoundSource> click = speaker(false);

@@ -36,7 +36,8 @@ TEST_F(HudWidgetsTest, TheBackKeyClosesOnlyTheTopWindow) {
 }
 
 TEST_F(HudWidgetsTest, AHeldButtonRepeatsAfterASecondEvenInAPause) {
-    Show(R"({"More": {"components": {"Button": {}, "ButtonRepeat": {"m_RepeatRetriggerIntervalCurve": [[0, 0.25]]}}}})");
+    Show(
+        R"({"More": {"components": {"Button": {}, "ButtonRepeat": {"m_RepeatRetriggerIntervalCurve": [[0, 0.25]]}}}})");
     int clicks = 0;
     At<Button>("More").Clicked.Connect([&] { ++clicks; });
     Time::SetScale(0);
@@ -115,7 +116,8 @@ TEST_F(HudWidgetsTest, TheTooltipOpensTowardsTheMiddleAndOutlivesItsItem) {
 }
 
 TEST_F(HudWidgetsTest, TheBossBarShakesOnlyForAHit) {
-    Show(R"({"Boss": {"components": {"Slider": {}, "BossView": {"m_Slider": ".", "m_Holder": "./Holder", "m_OffsetX": [[0, 8]]}},
+    Show(
+        R"({"Boss": {"components": {"Slider": {}, "BossView": {"m_Slider": ".", "m_Holder": "./Holder", "m_OffsetX": [[0, 8]]}},
                       "children": {"Holder": {"components": {"Widget": {"Size": [400, 40]}}}}}})");
     const auto offsetAfter = [&](float health, int frames) {
         At<Mission::BossView>("Boss").SetSliderValue(health);
@@ -148,14 +150,16 @@ TEST_F(HudWidgetsTest, PanelsWaitSlideInAndGiveWayToWindows) {
 }
 
 TEST_F(HudWidgetsTest, ASheetRunsFromLeftToRightAndTopToBottom) {
-    const SceneObject& fire = Spawn(R"({"components": {"MeshRenderer": {}, "sprite_sheet": {"_uvTieX": 4, "_uvTieY": 2}}})");
+    const SceneObject& fire =
+        Spawn(R"({"components": {"MeshRenderer": {}, "sprite_sheet": {"_uvTieX": 4, "_uvTieY": 2}}})");
     RunFrames(33);
     EXPECT_EQ(fire.Find<MeshRenderer>()->Material->TextureOffset, Vector2(0.25f, 0));
     EXPECT_EQ(Material::Standard().TextureScale, Vector2::One);
 }
 
 TEST_F(HudWidgetsTest, AWorldBarShowsOnlyAPartlyFullStat) {
-    Show(R"({"Bar": {"components": {"WorldStatBar": {"SpriteFrontTrf": "./Front"}}, "children": {"Front": {"components": {"Label": {}}}}}})");
+    Show(
+        R"({"Bar": {"components": {"WorldStatBar": {"SpriteFrontTrf": "./Front"}}, "children": {"Front": {"components": {"Label": {}}}}}})");
     for (const float health : {200.0f, 50.0f, 0.0f}) {
         At<WorldStatBar>("Bar").Setup(200, health);
         EXPECT_EQ(At("Bar/Front").IsActive(), health == 50) << health;

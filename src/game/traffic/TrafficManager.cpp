@@ -3,7 +3,6 @@
 #include "engine/physics/Queries.h"
 #include "engine/scene/Essentials.h"
 #include "game/core/pools/PoolManager.h"
-#include "game/core/quality/QualityManager.h"
 #include "game/core/sectors/SectorManager.h"
 #include "game/npc/BaseNPC.h"
 #include "game/npc/status/BaseStatusNPC.h"

@@ -49,11 +49,12 @@ TEST_F(TrafficLightTest, ALightIsInStepWheneverItIsSwitchedOn) {
 }
 
 TEST_F(TrafficLightTest, TheGeneratorLaysALightOverEachMarkerAndAlternatesThem) {
-    Spawn(R"({"children": {"Pole": {"position": [10, 0, 0]}, "Pole#2": {"position": [20, 0, 0], "rotation": [0, 90, 0]}}})");
+    Spawn(
+        R"({"children": {"Pole": {"position": [10, 0, 0]}, "Pole#2": {"position": [20, 0, 0], "rotation": [0, 90, 0]}}})");
     TrafficLightsGenerator& generator = Make<TrafficLightsGenerator>();
     generator.WorkpieceName = "Pole";
-    generator.ConfigurateWorkpiecePrefab =
-        TemplateNamed("Light", R"({"extends": "templates/city/Signal", "children": {"Pole": {"position": [0, 0, 2]}}})");
+    generator.ConfigurateWorkpiecePrefab = TemplateNamed(
+        "Light", R"({"extends": "templates/city/Signal", "children": {"Pole": {"position": [0, 0, 2]}}})");
     generator.GenerateTrafficLightsOnWorkpiece();
 
     const List<Ref<TrafficLight>> lights = FindAllInScene<TrafficLight>();

@@ -51,9 +51,8 @@ TEST(Gearbox, ChangingUpHalvesThePullUntilTheChangeIsOver) {
 
 TEST(Smoke, ThickensAsHealthFallsAndStaysAtNone) {
     const std::pair<float, SmokeState> cases[] = {
-        {0.8f, SmokeState::None},   {0.7f, SmokeState::Low},      {0.6f, SmokeState::Low},
-        {0.5f, SmokeState::Medium}, {0.3f, SmokeState::Medium},   {0.2f, SmokeState::Critical},
-        {0.0f, SmokeState::Low},
+        {0.8f, SmokeState::None},   {0.7f, SmokeState::Low},      {0.6f, SmokeState::Low}, {0.5f, SmokeState::Medium},
+        {0.3f, SmokeState::Medium}, {0.2f, SmokeState::Critical}, {0.0f, SmokeState::Low},
     };
     for (const auto& [health, state] : cases) {
         EXPECT_EQ(CalculateSmokeState(health, SmokeState::Low), state) << health;

@@ -96,7 +96,9 @@ void HitEntity::OnDie() {
     const Vector3 position = GetTransform().Position();
     EntityManager::Instance()->OnDeath(this);
     DiedEvent.Emit();
-    Quests::GameEventManager::Instance()->Event().NpcKilledEvent(position, Faction, this, LastHitOwner);
+    if (Quests::GameEventManager::HasInstance()) {
+        Quests::GameEventManager::Instance()->Event().NpcKilledEvent(position, Faction, this, LastHitOwner);
+    }
 }
 
 void HitEntity::Resurrect(bool registerEntity) {

@@ -164,10 +164,12 @@ void DamageOverTimeArea::OnPhysicsStep() {
 }
 
 DamageOverTimeArea::Entities DamageOverTimeArea::AffectedHitEntities() const {
+    // A pooled person can be switched off here and on elsewhere between two steps.
+    const List<Ref<Collider>> stillInside = CheckTrigger();
     Entities entities;
     for (const Ref<Collider>& collider : affectedColliders) {
         const Ref<HitEntity> entity = BodyPartDamageReciever::WholeOf(collider->Find<HitEntity>());
-        if (entity && !ignoreHitEntities.Contains(entity)) {
+        if (entity && stillInside.Contains(collider) && !ignoreHitEntities.Contains(entity)) {
             entities.AddUnique(entity);
         }
     }

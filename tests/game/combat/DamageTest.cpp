@@ -1,0 +1,108 @@
+#include "game/character/damage/BodyPartDamageReciever.h"
+#include "game/character/damage/EntityManager.h"
+#include "game/combat/combos/BaseBuff.h"
+#include "tests/support/CombatTest.h"
+
+using namespace Engine;
+using namespace Game::Character;
+using testing::ElementsAre;
+
+namespace Game::DamageTests {
+
+using DamageTest = CombatTest;
+
+TEST_F(DamageTest, DefenceAbsorbsItsShareLessWhatTheHitIgnores) {
+    struct Case {
+        DamageType Type;
+        float Reduction, Lost;
+    };
+    for (const auto& [type, reduction, lost] : {Case{DamageType::Bullet, 0.0f, 35.0f}, Case{DamageType::Bullet, 0.1f, 40.0f},
+                                                Case{DamageType::Bullet, 0.5f, 50.0f}, Case{DamageType::Energy, 0.0f, 50.0f}}) {
+        HitEntity& victim = Dummy({});
+        victim.Defence.SetValue(DamageType::Bullet, 0.3f);
+        victim.OnHit(type, nullptr, 50.0f, {}, {}, reduction);
+        EXPECT_NEAR(Lost(victim), lost, 1e-3f) << reduction;
+    }
+}
+
+TEST_F(DamageTest, DefencesKeepWithinLimitsThatSumsWiden) {
+    Defence armour;
+    armour.SetValue(DamageType::Bullet, 1.7f);
+    EXPECT_EQ(armour.GetValue(DamageType::Bullet), 1.0f);
+    EXPECT_EQ((armour + armour * 0.5f).GetValue(DamageType::Bullet), 1.5f);
+    EXPECT_EQ((armour - armour * 0.25f).GetValue(DamageType::Bullet), 0.75f);
+    EXPECT_EQ((armour - armour).MaxLimit, 2.0f);
+
+    armour.defencePrimitives.push_back({DamageType::Bullet, 0.2f});
+    armour.SetValue(DamageType::Bullet, 0.6f);
+    EXPECT_EQ(armour.GetValue(DamageType::Bullet), 0.2f);
+}
+
+TEST_F(DamageTest, AKillingBlowIsAnnouncedInOrderAndOnlyOnce) {
+    HitEntity& victim = Dummy({});
+    HitEntity& killer = Dummy({5, 0, 0});
+    List<std::string> heard;
+    victim.OnHitEvent.Connect([&] { heard.push_back("hit"); });
+    victim.DiedEvent.Connect([&] { heard.push_back("died"); });
+    victim.DamageEvent.Connect([&] { heard.push_back("damage"); });
+    victim.ResurrectedEvent.Connect([&] { heard.push_back("rose"); });
+
+    victim.Die(killer);
+    victim.Die();
+    EXPECT_EQ(victim.LastHitOwner, &killer);
+    EXPECT_TRUE(EntityManager::Instance()->EntityWasKilled(victim));
+    EXPECT_EQ(EntityManager::Instance()->Find({}, 10.0f, "Player"), &killer);
+
+    victim.Resurrect();
+    victim.Resurrect();
+    EXPECT_THAT(heard, ElementsAre("hit", "died", "damage", "rose"));
+    EXPECT_FALSE(EntityManager::Instance()->EntityWasKilled(victim));
+    EXPECT_EQ(Lost(victim), 0.0f);
+}
+
+TEST_F(DamageTest, TheImmortalOnlyRememberAHit) {
+    HitEntity& victim = Dummy({});
+    victim.Immortal = true;
+    victim.DamageEvent.Connect([] { ADD_FAILURE(); });
+    victim.OnHit(DamageType::Water, nullptr, 50.0f, {}, Vector3::Up);
+    EXPECT_EQ(Lost(victim), 0.0f);
+    EXPECT_EQ(victim.LastDamage, 50.0f);
+    EXPECT_EQ(victim.LastDamageType, DamageType::Water);
+}
+
+TEST_F(DamageTest, ABodyPartStandsForTheEntityAboveIt) {
+    HitEntity& whole = Dummy({}, Faction::Police);
+    whole.NpcShootVectorOffset = {0, 1.2f, 0};
+    SceneObject& limb = SceneObject::Create("Limb", whole.GetTransform());
+    limb.GetTransform().SetLocalPosition({0, 1, 0});
+    auto& part = limb.Add<BodyPartDamageReciever>();
+    EXPECT_EQ(part.Faction, Faction::Police);
+    EXPECT_TRUE(part.AimPoint().Approximately(whole.AimPoint()));
+
+    part.OnHit(DamageType::Bullet, nullptr, 100.0f, {}, {});
+    EXPECT_TRUE(whole.Dead);
+    EXPECT_TRUE(part.Dead);
+}
+
+TEST_F(DamageTest, TheRegistryForgetsAnUnloadedScene) {
+    Dummy({});
+    ChangeScene();
+    EXPECT_FALSE(EntityManager::Instance()->Find({}, 10.0f, "Player"));
+    EntityManager::Instance()->ReturnToPoolAllEnemiesAroundPoint({}, 10.0f);
+}
+
+TEST_F(DamageTest, ASecondStartOfABuffAddsTimeOnlyWhenThatIsStackable) {
+    for (const auto& [isStackable, secondsLeft] : {std::pair{true, 9.0}, std::pair{false, 5.0}}) {
+        auto& buff = Make<Weapons::BaseBuff>();
+        buff.StackableDuration = isStackable;
+        buff.StartEffect();
+        world.RunFor(1.0);
+        buff.StartEffect();
+        world.RunFor(secondsLeft - 0.1);
+        EXPECT_TRUE(buff.IsActive());
+        world.RunFor(0.2);
+        EXPECT_FALSE(buff.IsActive());
+    }
+}
+
+}  // namespace Game::DamageTests

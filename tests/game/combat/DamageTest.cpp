@@ -16,8 +16,9 @@ TEST_F(DamageTest, DefenceAbsorbsItsShareLessWhatTheHitIgnores) {
         DamageType Type;
         float Reduction, Lost;
     };
-    for (const auto& [type, reduction, lost] : {Case{DamageType::Bullet, 0.0f, 35.0f}, Case{DamageType::Bullet, 0.1f, 40.0f},
-                                                Case{DamageType::Bullet, 0.5f, 50.0f}, Case{DamageType::Energy, 0.0f, 50.0f}}) {
+    for (const auto& [type, reduction, lost] :
+         {Case{DamageType::Bullet, 0.0f, 35.0f}, Case{DamageType::Bullet, 0.1f, 40.0f},
+          Case{DamageType::Bullet, 0.5f, 50.0f}, Case{DamageType::Energy, 0.0f, 50.0f}}) {
         HitEntity& victim = Dummy({});
         victim.Defence.SetValue(DamageType::Bullet, 0.3f);
         victim.OnHit(type, nullptr, 50.0f, {}, {}, reduction);

@@ -17,8 +17,8 @@ protected:
     Kind& Draw(const std::string& name) {
         Kind& weapon = Take<Kind>("templates/weapons/" + name);
         HandOver(weapon, owner);
-        weapon.InflictDamageEvent.Connect(
-            [this](Ref<Weapon>, Ref<HitEntity>, Ref<HitEntity> victim, Vector3, Vector3, float) { victims.push_back(victim); });
+        weapon.InflictDamageEvent.Connect([this](Ref<Weapon>, Ref<HitEntity>, Ref<HitEntity> victim, Vector3, Vector3,
+                                                 float) { victims.push_back(victim); });
         RunFrames(1);
         return weapon;
     }
@@ -160,7 +160,8 @@ TEST_F(WeaponsTest, ABlowThatIsCutShortLeavesNoTriggerOpen) {
 TEST_F(WeaponsTest, TheControllerShrugsOffWrongSlotsEmptySlotsAndALockedSet) {
     auto& controller = owner.GetObject().Add<WeaponController>();
     const Ref<Weapon> fists = Draw<MeleeWeapon>("Fists");
-    controller.WeaponSet.Slots = {{WeaponSlotTypes::None, fists, fists}, {WeaponSlotTypes::Universal}, {WeaponSlotTypes::Main}};
+    controller.WeaponSet.Slots = {
+        {WeaponSlotTypes::None, fists, fists}, {WeaponSlotTypes::Universal}, {WeaponSlotTypes::Main}};
     controller.Initialization();
     EXPECT_EQ(controller.WeaponSet.GetEmptySlotOfTypeInt(WeaponSlotTypes::Main), 1);
 

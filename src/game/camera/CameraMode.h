@@ -41,6 +41,8 @@ public:
     /// How far the picture is to be drawn from the camera's true place, so that a camera that moves in physics steps
     /// moves smoothly on screen.
     virtual Engine::Vector3 ShownShift() const { return {}; }
+    /// In place of that: the picture is shifted exactly as the target is.
+    virtual bool IsShownWithTarget() const { return false; }
 
     /// None for a mode without a store.
     Engine::Ref<Config> Configuration() const { return config; }
@@ -63,8 +65,6 @@ protected:
     Engine::Vector3 GetOffsetPos() const;
     /// Eases `targetDistance` one step towards what the walls allow.
     void EaseDistanceTo(float allowedDistance);
-    /// How far the target is drawn from its true place.
-    Engine::Vector3 TargetShownShift() const;
 
     Engine::Ref<Engine::Camera> ViewCamera;
     Engine::Ref<Config> config;

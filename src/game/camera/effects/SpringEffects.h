@@ -27,8 +27,6 @@ protected:
 /// A bounce, as under a giant's step.
 class Stomp final : public SpringEffect {
 public:
-    static void Describe(Engine::TypeBuilder<Stomp>& type);
-
     Stomp();
 
 protected:

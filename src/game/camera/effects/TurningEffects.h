@@ -21,15 +21,9 @@ private:
     Engine::Vector3 diff;  ///< the last turn, which is taken back before the next
 };
 
-class Earthquake final : public NoiseShake {
-public:
-    static void Describe(Engine::TypeBuilder<Earthquake>& type);
-};
+class Earthquake final : public NoiseShake {};
 
-class SprintShake final : public NoiseShake {
-public:
-    static void Describe(Engine::TypeBuilder<SprintShake>& type);
-};
+class SprintShake final : public NoiseShake {};
 
 /// A gun's recoil: the view pitches up and eases back. A new kick starts from where the last one is, so rapid fire
 /// climbs.
@@ -70,18 +64,12 @@ private:
 
 /// A nod.
 class Yes final : public HeadSwing {
-public:
-    static void Describe(Engine::TypeBuilder<Yes>& type);
-
 protected:
     void Turn(float degrees) override;
 };
 
 /// A shake of the head.
 class No final : public HeadSwing {
-public:
-    static void Describe(Engine::TypeBuilder<No>& type);
-
 protected:
     void Turn(float degrees) override;
 };

@@ -15,10 +15,7 @@ public:
 };
 
 /// The hero's controls in flight.
-class CharacterFlyControlPanel final : public CharacterControlPanel {
-public:
-    static void Describe(Engine::TypeBuilder<CharacterFlyControlPanel>& type);
-};
+class CharacterFlyControlPanel final : public CharacterControlPanel {};
 
 /// Either of them, as a sub-panel that needs no type of its own.
 class SubCharacterPanel final : public SubPanel, public TwoThumbs {

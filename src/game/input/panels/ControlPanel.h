@@ -22,10 +22,7 @@ public:
 };
 
 /// A panel inside another, which the manager does not list.
-class SubPanel : public ControlPanel {
-public:
-    static void Describe(Engine::TypeBuilder<SubPanel>& type);
-};
+class SubPanel : public ControlPanel {};
 
 /// A panel that shows one of several others. The first of them is authored active, and the rest inactive.
 class SubPanelsController final : public ControlPanel {

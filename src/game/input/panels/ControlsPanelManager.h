@@ -35,6 +35,8 @@ protected:
     void OnCreate() override;
 
 private:
+    /// Unless one is open.
+    void OpenFirstPanel();
     Engine::Ref<ControlPanel> PanelOf(ControlsType type) const;
 
     static inline Engine::Ref<ControlsPanelManager> instance;

@@ -14,8 +14,6 @@ class ControlButtonManager;
 /// Switches every stick and aim pad below it with itself.
 class CarControlPanel final : public ControlPanel {
 public:
-    static void Describe(Engine::TypeBuilder<CarControlPanel>& type);
-
     void OnOpen() override { SetSticksEnabled(true); }
     void OnClose() override { SetSticksEnabled(false); }
 

@@ -1,0 +1,203 @@
+#include "game/camera/events/CameraEvent.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/Essentials.h"
+#include "game/camera/CameraManager.h"
+#include "game/camera/config/Config.h"
+#include "game/camera/effects/EffectManager.h"
+#include "game/camera/utilities/CameraMath.h"
+#include "game/camera/utilities/Interpolation.h"
+
+using namespace Engine;
+
+namespace Game::Cameras {
+
+namespace {
+
+Ref<CameraMode> CurrentMode() {
+    const Ref<CameraManager> manager = CameraManager::Instance();
+    return manager ? manager->GetCurrentCameraMode() : nullptr;
+}
+
+Ref<Config> CurrentStore() {
+    const Ref<CameraMode> mode = CurrentMode();
+    return mode ? mode->Configuration() : nullptr;
+}
+
+/// None for the kinds that cannot be eased.
+std::optional<Vector3> NumbersOf(const Param& param) {
+    if (const auto* range = std::get_if<RangeParam>(&param)) {
+        return Vector3{range->value, 0.0f, 0.0f};
+    }
+    if (const auto* pair = std::get_if<Vector2>(&param)) {
+        return Vector3{pair->x, pair->y, 0.0f};
+    }
+    const auto* vector = std::get_if<Vector3>(&param);
+    return vector ? std::optional(*vector) : std::nullopt;
+}
+
+}  // namespace
+
+REGISTER_CLASS(CameraTrigger);
+REGISTER_CLASS(CameraEvent);
+
+void CameraEvent::Describe(TypeBuilder<CameraEvent>& type) {
+    type.Field("Type", &CameraEvent::Type);
+    type.Field("StringParam0", &CameraEvent::StringParam0);
+    type.Field("StringParam1", &CameraEvent::StringParam1);
+    type.Field("CameraEffect", &CameraEvent::CameraEffect);
+    type.Field("CustomObject", &CameraEvent::CustomObject);
+    type.Field("ConfigParamValueType", &CameraEvent::ConfigParamValueType);
+    type.Field("ConfigParamBool", &CameraEvent::ConfigParamBool);
+    type.Field("ConfigParamFloat", &CameraEvent::ConfigParamFloat);
+    type.Field("ConfigParamVector2", &CameraEvent::ConfigParamVector2);
+    type.Field("ConfigParamVector3", &CameraEvent::ConfigParamVector3);
+    type.Field("SmoothFloatParams", &CameraEvent::SmoothFloatParams);
+    type.Field("SmoothTimeout", &CameraEvent::SmoothTimeout);
+    type.Field("LookAtFrom", &CameraEvent::LookAtFrom);
+    type.Field("LookAtTo", &CameraEvent::LookAtTo);
+    type.Field("LookAtFromObject", &CameraEvent::LookAtFromObject);
+    type.Field("LookAtToObject", &CameraEvent::LookAtToObject);
+    type.Field("RestoreConfiguration", &CameraEvent::RestoreConfiguration);
+    type.Field("RestoreConfigurationName", &CameraEvent::RestoreConfigurationName);
+    type.Field("RestoreOnExit", &CameraEvent::RestoreOnExit);
+    type.Field("RestoreOnTimeout", &CameraEvent::RestoreOnTimeout);
+    type.Field("RestoreTimeout", &CameraEvent::RestoreTimeout);
+    type.State("cameraTrigger", &CameraEvent::cameraTrigger);
+}
+
+void CameraEvent::OnTriggerEnter(Collider& other) {
+    if (other.Find<CameraTrigger>()) {
+        if (cameraTrigger) {
+            return;
+        }
+        cameraTrigger = other;
+        Fire();
+    }
+    restorationTimeout = RestoreTimeout;
+}
+
+void CameraEvent::OnTriggerExit(Collider& other) {
+    if (RestoreOnExit && cameraTrigger == &other) {
+        Restore();
+    } else if (!RestoreOnExit && !RestoreOnTimeout) {
+        cameraTrigger = nullptr;
+    }
+}
+
+void CameraEvent::OnFrame() {
+    StepTweens();
+    if (cameraTrigger && RestoreOnTimeout) {
+        restorationTimeout -= Time::Delta();
+        if (restorationTimeout < 0.0f) {
+            Restore();
+        }
+    }
+}
+
+void CameraEvent::Fire() {
+    const Ref<Config> config = CurrentStore();
+    if (Type == EventType::Effect) {
+        EffectManager::Instance()->Create(CameraEffect)->Play();
+    } else if (Type == EventType::ConfigParam && config) {
+        // While it still eases back from the last visit, the store does not hold the value to return to.
+        const bool keepsOldValue = !tweens.empty() && oldConfigMode == config->GetCurrentMode();
+        oldConfigMode = config->GetCurrentMode();
+        if (!keepsOldValue) {
+            const Param* current = config->FindParam(oldConfigMode, StringParam0);
+            oldValue = current ? std::optional(*current) : std::nullopt;
+        }
+        ChangeParam(*config, NewValue());
+    } else if (Type == EventType::ConfigMode && config) {
+        oldConfigMode = config->GetCurrentMode();
+        paramChanged = config->SetCameraMode(StringParam0);
+    } else if (Type == EventType::LookAt && HasLookAtObjects() && CurrentMode()) {
+        oldCameraMode = CurrentMode()->Type();
+    } else if (Type == EventType::CustomMessage) {
+        Send(StringParam0);
+    }
+}
+
+void CameraEvent::Restore() {
+    cameraTrigger = nullptr;
+    const Ref<Config> config = CurrentStore();
+    if (Type == EventType::ConfigParam && config && oldValue) {
+        ChangeParam(*config, *oldValue);
+    } else if (Type == EventType::ConfigMode && config && paramChanged) {
+        config->SetCameraMode(oldConfigMode);
+    } else if (Type == EventType::LookAt && oldCameraMode && RestoreConfiguration &&
+               !RestoreConfigurationName.empty()) {
+        CameraManager::Instance()->SetDefaultConfiguration(*oldCameraMode, RestoreConfigurationName);
+    } else if (Type == EventType::CustomMessage) {
+        Send(StringParam1);
+    }
+}
+
+Param CameraEvent::NewValue() const {
+    switch (ConfigParamValueType) {
+        case ConfigValue::Bool:
+            return ConfigParamBool;
+        case ConfigValue::Range:
+            return RangeParam{ConfigParamFloat};
+        case ConfigValue::Vector3:
+            return ConfigParamVector3;
+        case ConfigValue::Vector2:
+            return ConfigParamVector2;
+        case ConfigValue::String:
+            return StringParam1;
+        case ConfigValue::Selection:
+            break;
+    }
+    return SelectionParam{0, {StringParam1}};
+}
+
+void CameraEvent::ChangeParam(Config& config, const Param& value) {
+    const Param* current = config.FindParam(oldConfigMode, StringParam0);
+    if (!current || current->Type() != value.Type()) {
+        return;
+    }
+    if (const bool* flag = std::get_if<bool>(&value)) {
+        config.SetBool(oldConfigMode, StringParam0, *flag);
+    } else if (const auto* text = std::get_if<std::string>(&value)) {
+        config.SetString(oldConfigMode, StringParam0, *text);
+    } else if (const auto* selection = std::get_if<SelectionParam>(&value)) {
+        config.SetSelection(oldConfigMode, StringParam0, selection->value[selection->index]);
+    } else if (SmoothFloatParams) {
+        tweens.push_back({oldConfigMode, *NumbersOf(*current), *NumbersOf(value)});
+    } else {
+        WriteNumbers(config, oldConfigMode, *NumbersOf(value));
+    }
+}
+
+void CameraEvent::WriteNumbers(Config& config, const std::string& mode, Vector3 numbers) const {
+    if (ConfigParamValueType == ConfigValue::Range) {
+        config.SetFloat(mode, StringParam0, numbers.x);
+    } else if (ConfigParamValueType == ConfigValue::Vector2) {
+        config.SetVector2(mode, StringParam0, numbers.XY());
+    } else {
+        config.SetVector3(mode, StringParam0, numbers);
+    }
+}
+
+void CameraEvent::StepTweens() {
+    for (ParamTween& tween : tweens) {
+        tween.elapsed += Time::Delta();
+        if (const Ref<Config> config = CurrentStore()) {
+            const float progress = CameraMath::Progress(tween.elapsed, SmoothTimeout);
+            WriteNumbers(*config, tween.mode, Interpolation::LerpS(tween.from, tween.to, progress));
+        }
+    }
+    tweens.RemoveIf([this](const ParamTween& tween) { return tween.elapsed >= SmoothTimeout; });
+}
+
+bool CameraEvent::HasLookAtObjects() const {
+    return (LookAtFrom || LookAtTo) && (!LookAtFrom || LookAtFromObject) && (!LookAtTo || LookAtToObject);
+}
+
+void CameraEvent::Send(const std::string& message) const {
+    if (CustomObject && !message.empty()) {
+        CustomObject->CallOnComponents(message);
+    }
+}
+
+}  // namespace Game::Cameras

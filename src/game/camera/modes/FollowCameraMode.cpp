@@ -1,0 +1,156 @@
+#include "game/camera/modes/FollowCameraMode.h"
+
+#include "engine/scene/Essentials.h"
+#include "game/camera/collision/CameraCollision.h"
+#include "game/camera/config/Config.h"
+#include "game/camera/modes/Steering.h"
+#include "game/camera/utilities/RingPrimitive.h"
+#include "game/input/InputManager.h"
+
+using namespace Engine;
+
+namespace Game::Cameras {
+
+void FollowCameraMode::Describe(TypeBuilder<FollowCameraMode>& type) {
+    type.Inherits<CameraMode>();
+    type.Field("LerpFromLastPos", &FollowCameraMode::LerpFromLastPos);
+    type.Field("dbgRing", &FollowCameraMode::dbgRing);
+    type.State("targetPos", &FollowCameraMode::targetPos);
+    type.State("rotationInputTimeout", &FollowCameraMode::rotationInputTimeout);
+}
+
+void FollowCameraMode::Init() {
+    CameraMode::Init();
+    if (LerpFromLastPos) {
+        targetPos = Target->Position();
+    }
+    CameraPose().LookAt(cameraTarget);
+    lastTargetPos = Target->Position();
+    stepTravel = {};
+    targetFilter.Reset(Target->Position());
+    resetTimeout = 0.0f;
+    if (dbgRing) {
+        ShowDeadZone(RingPrimitive::Shape{}.Radii);
+    }
+}
+
+void FollowCameraMode::OnActivate() {
+    config->SetCameraMode(DefaultConfiguration);
+    Reset();
+}
+
+void FollowCameraMode::Reset() {
+    constexpr float HoldSeconds = 1.0f;
+    activateTimeout = HoldSeconds;
+}
+
+void FollowCameraMode::FixedStepUpdate() {
+    const Vector3 before = targetPos;
+    targetFilter.AddSample(Target->Position());
+    UpdateCollision();
+    SpringTowards(targetFilter.GetValue());
+    stepTravel = targetPos - before;
+}
+
+Vector3 FollowCameraMode::ShownShift() const {
+    return stepTravel * (Time::StepFraction() - 1.0f);
+}
+
+float FollowCameraMode::WantedDistance() const {
+    return config->GetFloat("Distance");
+}
+
+void FollowCameraMode::UpdateCollision() {
+    CameraCollision& collision = *CameraCollision::Instance();
+    const float wanted = WantedDistance();
+    auto [fraction, allowed] =
+        collision.ProcessCollision(targetPos + GetOffsetPos(), GetTargetHeadPos(), CameraPose().Forward(), wanted);
+    if (wanted > 0.0f) {
+        fraction = std::min(fraction, allowed / wanted);
+    }
+    EaseDistanceTo(allowed);
+    const float smoothTime =
+        currCollisionTargetDist > fraction ? collision.GetTargetClipSpeed() : collision.GetReturnTargetSpeed();
+    currCollisionTargetDist =
+        Math::SmoothDamp(currCollisionTargetDist, fraction, collisionTargetVelocity, smoothTime, Time::Delta());
+}
+
+void FollowCameraMode::SpringTowards(Vector3 goal) {
+    if (HasDeadZone()) {
+        const Vector2 deadZone = config->GetVector2("DeadZone");
+        if (dbgRing) {
+            ShowDeadZone(deadZone);
+        }
+        const Vector3 gap = goal - targetPos;
+        const float bearing = CameraMath::ToSpherical(CameraPose().InverseTransformDirection(gap)).Yaw;
+        const float radius = Vector2::Scale({std::sin(bearing), std::cos(bearing)}, deadZone).Length();
+        if (gap.Length() <= radius) {
+            return;
+        }
+        goal -= gap.Normalized() * radius;
+    }
+    targetPos = Vector3::SmoothDamp(targetPos, goal, springVelocity, config->GetFloat("Spring"), Time::Delta());
+}
+
+bool FollowCameraMode::HasDeadZone() const {
+    return config->GetVector2("DeadZone") != Vector2::Zero;
+}
+
+bool FollowCameraMode::FollowsRigidly() const {
+    return config->GetFloat("Spring") <= 0.0f && !HasDeadZone();
+}
+
+void FollowCameraMode::ShowDeadZone(Vector2 deadZone) {
+    constexpr float RingHeight = 2.0f;
+    if (!debugRing) {
+        debugRing = RingPrimitive::Create({}, Color::Red);
+        debugRing->GetTransform().SetParent(GetTransform());
+    }
+    RingPrimitive::Generate(*debugRing, {.Radii = deadZone});
+    debugRing->GetTransform().SetPosition(targetPos + Vector3::Up * RingHeight);
+    debugRing->GetTransform().SetForward(CameraMath::VectorXZ(CameraPose().Forward()));
+}
+
+void FollowCameraMode::BeginPlacing() {
+    constexpr float SnapSeconds = 0.1f;
+    if (Inputs::InputManager::Instance()->GetInput(Inputs::InputType::Reset, false)) {
+        activateTimeout = SnapSeconds;
+    }
+    UpdateFOV();
+}
+
+void FollowCameraMode::RotateCamera(Vector2 look) {
+    rotationInput = look != Vector2::Zero;
+    rotationInputTimeout = rotationInput ? 0.0f : rotationInputTimeout + Time::Delta();
+    heading = WithinPitchLimits(Turned(CameraMath::ToSpherical(CameraPose().Forward()), look, *config), *config);
+}
+
+void FollowCameraMode::UpdateDistance() {
+    cameraTarget = Vector3::Lerp(GetTargetHeadPos(), targetPos + GetOffsetPos(), currCollisionTargetDist);
+}
+
+bool FollowCameraMode::StepActivation() {
+    activateTimeout -= Time::Delta();
+    return activateTimeout > 0.0f;
+}
+
+bool FollowCameraMode::StepResetTimeout(float timeout) {
+    constexpr float StillSteeringSeconds = 0.1f;
+    resetTimeout = rotationInputTimeout < StillSteeringSeconds ? timeout : resetTimeout - Time::Delta();
+    return resetTimeout <= 0.0f;
+}
+
+float FollowCameraMode::TargetYaw() const {
+    return CameraMath::ToSpherical(Target->Forward()).Yaw;
+}
+
+float FollowCameraMode::DefaultPitch() const {
+    return -config->GetFloat("DefaultYRotation") * Math::DegreesToRadians;
+}
+
+void FollowCameraMode::PlaceCamera(Vector3 direction) {
+    CameraPose().SetForward(direction);
+    CameraPose().SetPosition(cameraTarget - CameraPose().Forward() * targetDistance);
+}
+
+}  // namespace Game::Cameras

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "game/camera/CameraMode.h"
+#include "game/camera/utilities/CameraMath.h"
+#include "game/input/InputFilter.h"
+
+namespace Game::Cameras {
+
+/// What the cameras on foot, in vehicles and in flight share: a point that trails the target, a view that orbits it,
+/// and the care for walls.
+class FollowCameraMode : public CameraMode {
+public:
+    static void Describe(Engine::TypeBuilder<FollowCameraMode>& type);
+
+    bool LerpFromLastPos = true;  ///< the follow point starts on the target, not where this mode last left it
+    bool dbgRing = false;         ///< shows the dead zone
+
+    void Init() override;
+    void OnActivate() override;
+    void Reset() override;
+    void FixedStepUpdate() override;
+    Engine::Vector3 ShownShift() const override;
+
+protected:
+    static constexpr int FilterSamples = 10;
+
+    /// The distance that the camera would have with no wall in the way.
+    virtual float WantedDistance() const;
+
+    // In a physics step.
+    void UpdateCollision();
+    /// Moves the follow point on its spring until the goal is inside the dead zone.
+    void SpringTowards(Engine::Vector3 goal);
+    bool HasDeadZone() const;
+    /// Without spring and dead zone.
+    bool FollowsRigidly() const;
+
+    // After the frame.
+    /// Answers the reset input, and takes the field of view.
+    void BeginPlacing();
+    /// Takes the heading from the camera, and turns it by the look input.
+    void RotateCamera(Engine::Vector2 look);
+    void UpdateDistance();
+    /// Counts down the time after an activation for which the view is held behind the target; true while it lasts.
+    bool StepActivation();
+    /// Counts down the time without steering; true once `timeout` seconds of it have passed.
+    bool StepResetTimeout(float timeout);
+    float TargetYaw() const;
+    /// "DefaultYRotation", as a heading's pitch.
+    float DefaultPitch() const;
+    void PlaceCamera(Engine::Vector3 direction);
+
+    CameraMath::Heading heading;
+    bool rotationInput = false;         ///< the player steered the view in this frame
+    float rotationInputTimeout = 0.0f;  ///< seconds since he last did
+    Engine::Vector3 targetPos;          ///< the follow point
+    Engine::Vector3 lastTargetPos;
+    Engine::Vector3 stepTravel;  ///< how far the follow point moved in the last physics step
+    Inputs::PositionFilter targetFilter{FilterSamples, 1.0f};
+
+private:
+    void ShowDeadZone(Engine::Vector2 deadZone);
+
+    float currCollisionTargetDist = 0.0f;  ///< 1 looks at the offset point, 0 at the head
+    float collisionTargetVelocity = 0.0f;
+    Engine::Vector3 springVelocity;
+    float activateTimeout = 0.0f;
+    float resetTimeout = 0.0f;
+    Engine::Ref<Engine::SceneObject> debugRing;
+};
+
+}  // namespace Game::Cameras

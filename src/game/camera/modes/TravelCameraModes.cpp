@@ -1,0 +1,145 @@
+#include "game/camera/modes/TravelCameraModes.h"
+
+#include "engine/scene/Essentials.h"
+#include "game/camera/config/Config.h"
+#include "game/camera/modes/Steering.h"
+#include "game/input/Controls.h"
+
+using namespace Engine;
+
+namespace Game::Cameras {
+
+REGISTER_CLASS(VehicleCameraMode);
+REGISTER_CLASS(FlyCameraMode);
+
+void TravelCameraMode::Describe(TypeBuilder<TravelCameraMode>& type) {
+    type.Inherits<FollowCameraMode>();
+    type.State("rollbackDistance", &TravelCameraMode::rollbackDistance);
+}
+
+void TravelCameraMode::Init() {
+    FollowCameraMode::Init();
+    velocityFilter.Reset({});
+    rollbackDistance = 0.0f;
+}
+
+void TravelCameraMode::PostUpdate() {
+    BeginPlacing();
+    RotateCamera({Inputs::Controls::GetAxis("Horizontal_R"), Inputs::Controls::GetAxis("Vertical_R")});
+    UpdateDistance();
+    PlaceCamera(UpdateDir());
+    const float speed = velocityFilter.GetValue().Length();
+    rollbackDistance = config->GetFloat("Distance") * Math::Clamp01(config->GetFloat("SpeedRollback") * speed);
+}
+
+float TravelCameraMode::WantedDistance() const {
+    return FollowCameraMode::WantedDistance() + rollbackDistance;
+}
+
+void VehicleCameraMode::FixedStepUpdate() {
+    const Vector3 before = targetPos;
+    const Vector3 position = Target->Position();
+    targetFilter.AddSample(position);
+    UpdateCollision();
+    velocityFilter.AddSample((position - lastTargetPos) / Time::Delta());
+    if (HasDeadZone()) {
+        SpringTowards(targetFilter.GetValue());
+    } else {
+        targetPos = lastTargetPos;
+        SpringTowards(position);
+    }
+    if (LerpFromLastPos) {
+        targetPos = position;
+    }
+    lastTargetPos = position;
+    stepTravel = targetPos - before;
+}
+
+Vector3 VehicleCameraMode::UpdateDir() {
+    constexpr float TrailRate = 2.0f;
+    const Vector3 behind = CameraMath::ToCartesian({TargetYaw(), DefaultPitch()});
+    return StepActivation() ? behind : Vector3::Lerp(CameraPose().Forward(), behind, TrailRate * Time::Delta());
+}
+
+void FlyCameraMode::Describe(TypeBuilder<FlyCameraMode>& type) {
+    type.Inherits<TravelCameraMode>();
+    type.State("targetVelocity", &FlyCameraMode::targetVelocity);
+    type.State("autoCameraVelocityTurn", &FlyCameraMode::autoCameraVelocityTurn);
+}
+
+void FlyCameraMode::Init() {
+    TravelCameraMode::Init();
+    config->LoadDefault();
+    targetVelocity = {};
+    measuredAtStep = Time::StepCount();
+}
+
+void FlyCameraMode::GameUpdate() {
+    TravelCameraMode::GameUpdate();
+    if (FollowsRigidly()) {
+        targetPos = Target->Position();
+    }
+    MeasureVelocity();
+}
+
+void FlyCameraMode::MeasureVelocity() {
+    // The target moves only in physics steps, and some frames have none.
+    const auto steps = static_cast<float>(Time::StepCount() - measuredAtStep);
+    if (steps > 0.0f) {
+        stepTravel = (targetPos - lastTargetPos) / steps;
+        targetVelocity = stepTravel / Time::PhysicsStep;
+        velocityFilter.AddSample(targetVelocity);
+        lastTargetPos = targetPos;
+        measuredAtStep = Time::StepCount();
+    }
+}
+
+Vector3 FlyCameraMode::UpdateDir() {
+    if (rotationInput) {
+        autoRotSpeed = config->GetFloat("AutoTurnMinSpeed");
+    }
+    if (StepActivation()) {
+        heading = {TargetYaw(), FlightPitch()};
+    }
+    if (config->GetBool("AutoReset")) {
+        UpdateAutoReset();
+    }
+    return CameraMath::ToCartesian(heading);
+}
+
+void FlyCameraMode::UpdateAutoReset() {
+    if (!StepResetTimeout(config->GetFloat("AutoResetTimeout"))) {
+        autoCameraVelocityTurn = false;
+        return;
+    }
+    const Vector3 current = CameraMath::ToCartesian(heading);
+    const Vector3 goal = CameraMath::ToCartesian({ChooseGoalYaw(), FlightPitch()});
+    const float degreesLeft = Vector3::Angle(current, goal);
+    const float slowest = config->GetFloat("AutoTurnMinSpeed");
+    const float fastest =
+        std::min(autoRotSpeed * config->GetFloat("AutoTurnAcceleration"), config->GetFloat("AutoTurnMaxSpeed"));
+    autoRotSpeed = Math::Clamp(degreesLeft, autoRotSpeed, fastest);
+    heading = CameraMath::ToSpherical(Vector3::RotateTowards(current, goal, autoRotSpeed * Time::Delta(), 0.0f));
+    if (degreesLeft * autoRotSpeed <= 0.0f) {
+        autoRotSpeed = slowest;
+    }
+}
+
+float FlyCameraMode::ChooseGoalYaw() {
+    constexpr float KilometresAnHour = 3.6f;  // to a metre a second
+    constexpr float LetGoShare = 0.1f;
+    const float threshold = config->GetFloat("WhenRotateSpeed") * (autoCameraVelocityTurn ? LetGoShare : 1.0f);
+    autoCameraVelocityTurn = targetVelocity.Length() * KilometresAnHour > threshold;
+    if (autoCameraVelocityTurn) {
+        return CameraMath::ToSpherical(targetVelocity).Yaw;
+    }
+    autoRotSpeed = config->GetFloat("AutoTurnMinSpeed");
+    return heading.Yaw;
+}
+
+float FlyCameraMode::FlightPitch() const {
+    // Straight up or down the view would have no yaw, and would spin.
+    return WithinPitchLimits(CameraMath::ToSpherical(velocityFilter.GetValue()), *config).Pitch;
+}
+
+}  // namespace Game::Cameras

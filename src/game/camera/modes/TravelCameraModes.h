@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/camera/modes/FollowCameraMode.h"
+
+namespace Game::Cameras {
+
+/// A camera for fast movement: it stands further back the faster the target goes.
+class TravelCameraMode : public FollowCameraMode {
+public:
+    static void Describe(Engine::TypeBuilder<TravelCameraMode>& type);
+
+    void Init() override;
+    void PostUpdate() override;
+
+protected:
+    float WantedDistance() const override;
+    /// Where the camera is to look in this frame.
+    virtual Engine::Vector3 UpdateDir() = 0;
+
+    Inputs::PositionFilter velocityFilter{FilterSamples, 1.0f};
+
+private:
+    float rollbackDistance = 0.0f;  ///< metres added for speed
+};
+
+/// Trails the way that a vehicle faces, and ignores the look input. Its store is a `CarConfig`.
+class VehicleCameraMode final : public TravelCameraMode {
+public:
+    Modes::Type Type() const override { return Modes::Type::ThirdPersonVehicle; }
+    void FixedStepUpdate() override;
+
+protected:
+    Engine::Vector3 UpdateDir() override;
+};
+
+/// For gliding and the rope: it orbits by the look input, and when left alone turns along the flight. Its store, a
+/// `FlyConfig`, is loaded afresh at every activation.
+class FlyCameraMode final : public TravelCameraMode {
+public:
+    static void Describe(Engine::TypeBuilder<FlyCameraMode>& type);
+
+    Modes::Type Type() const override { return Modes::Type::Fly; }
+    void Init() override;
+    void GameUpdate() override;
+
+protected:
+    Engine::Vector3 UpdateDir() override;
+
+private:
+    void MeasureVelocity();
+    void UpdateAutoReset();
+    float ChooseGoalYaw();
+    float FlightPitch() const;
+
+    Engine::Vector3 targetVelocity;
+    std::int64_t measuredAtStep = 0;
+    bool autoCameraVelocityTurn = false;  ///< the view is being turned along the flight...
+    float autoRotSpeed = 0.0f;            ///< ...at this many degrees a second
+};
+
+}  // namespace Game::Cameras

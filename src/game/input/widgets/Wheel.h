@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/input/VirtualInput.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/pointers/Pointer.h"
+
+namespace Engine {
+class Widget;
+}  // namespace Engine
+
+namespace Game::Inputs {
+
+/// A steering wheel that jumps under the finger and centres itself when let go. Anticlockwise is positive.
+class Wheel final : public Engine::Component, public Engine::PointerHandler, public Engine::DragHandler {
+public:
+    static void Describe(Engine::TypeBuilder<Wheel>& type);
+
+    Engine::Ref<Engine::Widget> WheelImage;
+    float MaxMinRotationAngle = 540.0f;  ///< degrees either way, at which the axis reads 1
+    float WheelMoveSmoothness = 1.0f;    ///< the rate at which it centres
+    std::string horizontalAxisName = "Horizontal";
+
+    void OnPointerDown(const Engine::Pointer& pointer) override;
+    void OnDrag(const Engine::Pointer& pointer) override;
+    void OnPointerUp(const Engine::Pointer&) override { LetGo(); }
+
+protected:
+    void OnEnable() override { horizontalVirtualAxis.Register(horizontalAxisName); }
+    void OnDisable() override;
+    void OnPhysicsStep() override { TurnWheel(); }
+
+private:
+    void TurnWheel();
+    void UpdateVirtualAxes(float degrees);
+    void LetGo();
+
+    Engine::VirtualAxis horizontalVirtualAxis;
+    std::optional<Engine::Vector2> _wheelStartPos;  ///< while a finger holds it
+    Engine::Vector2 spoke;                          ///< from its centre to where the finger last was
+    float _currWheelAngle = 0.0f;
+};
+
+}  // namespace Game::Inputs

@@ -1,5 +1,6 @@
 #include "game/shop/ShopManager.h"
 
+#include "engine/audio/SoundSource.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Essentials.h"
 #include "engine/scene/Scenes.h"
@@ -171,6 +172,7 @@ void ShopManager::Buy(Item item) {
     }
     if (EnoughMoneyToBuyItem(item)) {
         Charge(*item);
+        Find<SoundSource>()->Play();
         Quests::GameEventManager::Instance()->Event().GetShopEvent();
         Quests::GameEventManager::Instance()->Event().BuyItemEvent(item);
         Give(item, true);

@@ -21,6 +21,13 @@ Character::AnimationController& HeroMovement() {
     return *Character::PlayerManager::Instance()->AnimationController;
 }
 
+/// Only a scene with controls gives the items their buttons.
+void ShowAbilityButton(Ref<SceneObject> button, bool isShown) {
+    if (button) {
+        button->SetActive(isShown);
+    }
+}
+
 }  // namespace
 
 REGISTER_CLASS(GameItemAbility);
@@ -55,7 +62,7 @@ void GameItemFly::Switch(bool isOn) {
         HeroMovement().SetCollisionInvulStatus(isOn);
     } else {
         HeroMovement().UseSuperFly = isOn;
-        FlyButton->SetActive(isOn);
+        ShowAbilityButton(FlyButton, isOn);
     }
 }
 
@@ -72,7 +79,7 @@ void GameItemRope::Switch(bool isOn) {
         HeroMovement().UseRopeWhileFlying = isOn;
     } else {
         HeroMovement().useRope = isOn;
-        ShotRopeButton->SetActive(isOn);
+        ShowAbilityButton(ShotRopeButton, isOn);
     }
 }
 
@@ -88,7 +95,7 @@ void GameItemSuperKick::Switch(bool isOn) {
     if (const auto kick = HeroInPlay().FindInChildren<Character::SuperKick>(Inactive::Include)) {
         kick->SetEnabled(isOn);
     }
-    KickButton->SetActive(isOn);
+    ShowAbilityButton(KickButton, isOn);
 }
 
 REGISTER_CLASS(GameItemSuperLanding);

@@ -1,6 +1,7 @@
 #include "game/shop/preview/PreviewMotion.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Essentials.h"
@@ -9,6 +10,8 @@
 using namespace Engine;
 
 namespace Game::Shop {
+
+static constexpr const char* TurningAxis = "Horizontal";
 
 REGISTER_CLASS(PrevewAnimationController);
 
@@ -42,7 +45,7 @@ void PreviewRotator::ResetRotators() {
 void PreviewRotator::OnFrame() {
     constexpr float DegreesPerAxisUnit = -300.0f;
     constexpr float RecoveryPerFrame = 0.01f;
-    if (const float drag = Inputs::Controls::GetAxis("Horizontal"); drag != 0.0f) {
+    if (const float drag = Inputs::Controls::GetAxis(TurningAxis); drag != 0.0f) {
         x = 0.0f;
         startRotationSpeed = drag * DegreesPerAxisUnit;
     } else {
@@ -52,6 +55,16 @@ void PreviewRotator::OnFrame() {
     for (const Ref<Transform>& turned : RotatableTransforms) {
         turned->SetRotation(Quaternion::AngleAxis(rotationSpeed, Vector3::Up) * turned->Rotation());
     }
+}
+
+REGISTER_CLASS(PreviewDragPad);
+
+void PreviewDragPad::OnEnable() {
+    axis.Register(TurningAxis);
+}
+
+void PreviewDragPad::OnDrag(const Pointer& pointer) {
+    axis.Set(pointer.Delta.x / Screen::Size().y);
 }
 
 REGISTER_CLASS(SkyboxRotate);

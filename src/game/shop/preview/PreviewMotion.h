@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/input/VirtualInput.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/pointers/Pointer.h"
 #include "game/shop/preview/PreviewSpots.h"
 
 // What moves in the shop's room.
@@ -34,6 +36,20 @@ private:
     float startRotationSpeed = 0.0f;  ///< at the release
     float rotationSpeed = 1.0f;
     float x = 1.0f;  ///< how far the speed has come back to normal
+};
+
+/// The part of the screen on which a drag turns what is on show. It writes "Horizontal", in screen heights a frame.
+class PreviewDragPad final : public Engine::Component, public Engine::DragHandler {
+public:
+    void OnDrag(const Engine::Pointer& pointer) override;
+
+protected:
+    void OnEnable() override;
+    void OnAfterFrame() override { axis.Set(0.0f); }
+    void OnDisable() override { axis.Remove(); }
+
+private:
+    Engine::VirtualAxis axis;
 };
 
 /// Turns the sky's clouds.

@@ -1,0 +1,143 @@
+#include "game/dialog/DialogManager.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Essentials.h"
+#include "engine/ui/Label.h"
+#include "game/core/profile/SuldoSerializier.h"
+#include "game/core/scenes/MenuPanelManager.h"
+
+using namespace Engine;
+
+namespace Game::DialogSystem {
+
+namespace {
+
+bool HasDialogNamed(const List<Dialog>& dialogs, const std::string& name) {
+    return dialogs.FindIf([&](const Dialog& dialog) { return dialog.DialogName == name; }) != nullptr;
+}
+
+}  // namespace
+
+void DialogManager::Describe(TypeBuilder<DialogManager>& type) {
+    type.Inherits<PausingView>();
+    type.Priority(Priority::Managers);
+    type.Field("Dialogs", &DialogManager::Dialogs);
+    type.Field("DialogText", &DialogManager::DialogText);
+    type.Field("ActorText", &DialogManager::ActorText);
+    type.Field("DialogPanel", &DialogManager::DialogPanel);
+    type.Field("MenuManager", &DialogManager::MenuManager);
+    type.Field("ExportedDialog", &DialogManager::ExportedDialog);
+    type.State("SaveCheckedDialogs", &DialogManager::SaveCheckedDialogs);
+    type.State("indexLeprica", &DialogManager::indexLeprica);
+    type.State("replicaFinished", &DialogManager::replicaFinished);
+    type.Property("IsPlaying", &DialogManager::IsPlaying);
+    type.Method("Continue", &DialogManager::Continue);
+    type.Method("ExitFromDialog", &DialogManager::ExitFromDialog);
+    type.Method("ExportDialog", &DialogManager::ExportDialog);
+    type.Method("SaveCheckedDialogsAsJson", &DialogManager::SaveCheckedDialogsAsJson);
+    type.Method("StartDialog", [](DialogManager& manager, int index) { manager.StartDialog(index); });
+}
+REGISTER_CLASS(DialogManager);
+
+Ref<DialogManager> DialogManager::Instance() {
+    if (!instance) {
+        throw Error("DialogController is not initialized");
+    }
+    return instance;
+}
+
+void DialogManager::OnCreate() {
+    instance = this;
+}
+
+void DialogManager::StartDialog(const std::string& json) {
+    StartDialog(SuldoSerializier::JSONDeserialize<Dialog>(json));
+}
+
+void DialogManager::StartDialog(const Dialog& dialog) {
+    if (dialog.Replics.empty() || HasDialogNamed(dialogsStash, dialog.DialogName)) {
+        return;
+    }
+    dialogsStash.push_back(dialog);
+    if (dialogsStash.Count() == 1) {
+        PlayFirstQueued();
+    }
+}
+
+void DialogManager::PlayFirstQueued() {
+    HoldPause();
+    panelBeforeDialog = MenuManager->GetCurrentPanel();
+    MenuManager->OpenPanel(DialogPanel);
+    playing = StartRoutine(Play(dialogsStash.front()));
+}
+
+Routine DialogManager::Play(Dialog dialog) {
+    for (indexLeprica = 0; indexLeprica < dialog.Replics.Count(); ++indexLeprica) {
+        finishTyping = false;
+        replicaFinished = false;
+        nextLeprica = false;
+        ActorText->SetText(dialog.Replics[indexLeprica].Actor);
+        co_await TypeOut(dialog.Replics[indexLeprica].Replica);
+        replicaFinished = true;
+        while (!nextLeprica) {
+            co_await NextFrame();
+        }
+    }
+    ExitFromDialog();
+}
+
+Routine DialogManager::TypeOut(std::string line) {
+    for (std::size_t shown = 0; shown < line.size() && !finishTyping; ++shown) {
+        if (!ContinuesCharacter(line[shown])) {
+            DialogText->SetText(line.substr(0, shown));
+            co_await NextFrame();
+        }
+    }
+    DialogText->SetText(line);
+}
+
+void DialogManager::Continue() {
+    if (replicaFinished) {
+        nextLeprica = true;
+    } else {
+        finishTyping = true;
+    }
+}
+
+void DialogManager::ExitFromDialog() {
+    if (!IsPlaying()) {
+        return;
+    }
+    MenuManager->OpenPanel(panelBeforeDialog ? panelBeforeDialog : MenuManager->FirstOpen);
+    ReleasePause();
+    playing.Stop();
+    dialogsStash.RemoveAt(0);
+    if (IsPlaying()) {
+        PlayFirstQueued();
+    }
+}
+
+void DialogManager::ExportDialog() {
+    const auto dialog = SuldoSerializier::JSONDeserialize<Dialog>(ExportedDialog);
+    if (HasDialogNamed(Dialogs, dialog.DialogName)) {
+        Log::Info("Dialog {} already exists in list.", dialog.DialogName);
+    } else {
+        Dialogs.push_back(dialog);
+        Log::Info("{} added in list.", dialog.DialogName);
+    }
+    ExportedDialog.clear();
+}
+
+void DialogManager::SaveCheckedDialogsAsJson() {
+    List<Dialog> checked;
+    for (const Dialog& dialog : Dialogs) {
+        if (dialog.SaveDialog) {
+            checked.push_back({dialog.DialogName, false, dialog.Replics});
+        }
+    }
+    Dialogs.RemoveIf([](const Dialog& dialog) { return dialog.SaveDialog; });
+    SaveCheckedDialogs = SuldoSerializier::JSONSerialize(checked);
+}
+
+}  // namespace Game::DialogSystem

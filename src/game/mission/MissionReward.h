@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/scene/DataAsset.h"
+#include "game/character/progress/PlayerInfoType.h"
+
+namespace Engine {
+class Sprite;
+}  // namespace Engine
+
+namespace Game::Mission {
+
+/// Something that a mission pays, with the line that promises it.
+class MissionReward : public Engine::DataAsset {
+public:
+    static void Describe(Engine::TypeBuilder<MissionReward>& type);
+
+    Engine::Ref<Engine::Sprite> icon;
+    Engine::Color iconColor = Engine::Color::White;
+    std::string title;
+
+    virtual void Award() const = 0;
+};
+
+/// An amount for the wallet. The feed announces anything but gems as money.
+class SimpleReward final : public MissionReward {
+public:
+    static void Describe(Engine::TypeBuilder<SimpleReward>& type);
+
+    int amount = 0;
+    Character::PlayerInfoType rewardType = Character::PlayerInfoType::Money;
+    bool useVipMultiply = false;
+
+    void Award() const override;
+};
+
+}  // namespace Game::Mission

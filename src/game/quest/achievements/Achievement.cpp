@@ -1,0 +1,53 @@
+#include "game/quest/achievements/Achievement.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Essentials.h"
+#include "game/app/UIGame.h"
+#include "game/core/profile/BaseProfile.h"
+#include "game/quest/GameEventManager.h"
+#include "game/quest/panels/AchievmentCompleteViewController.h"
+
+using namespace Engine;
+
+namespace Game::Quests {
+
+void SaveLoadAchievmentStruct::Describe(TypeBuilder<SaveLoadAchievmentStruct>& type) {
+    type.Field("isDone", &SaveLoadAchievmentStruct::isDone);
+    type.Field("achiveCounter", &SaveLoadAchievmentStruct::achiveCounter);
+    type.Field("achiveTarget", &SaveLoadAchievmentStruct::achiveTarget);
+}
+REGISTER_CLASS(SaveLoadAchievmentStruct);
+
+void Achievement::Describe(TypeBuilder<Achievement>& type) {
+    type.Field("achievementName", &Achievement::achievementName);
+    type.Field("achievementDiscription", &Achievement::achievementDiscription);
+    type.Field("achievementPicture", &Achievement::achievementPicture);
+    type.Field("Rewards", &Achievement::Rewards);
+    type.State("achiveParams", &Achievement::achiveParams);
+}
+REGISTER_CLASS(Achievement);
+
+void Achievement::SaveAchiev() {
+    BaseProfile::StoreValue(achiveParams, achievementName);
+}
+
+void Achievement::LoadAchiev() {
+    achiveParams = BaseProfile::ResolveValue(achievementName, achiveParams);
+}
+
+void Achievement::Advance(int counter) {
+    achiveParams.achiveCounter = counter;
+    if (counter >= achiveParams.achiveTarget) {
+        AchievComplite();
+    }
+}
+
+void Achievement::AchievComplite() {
+    achiveParams.isDone = true;
+    GameEventManager::Instance()->activeAchievements.Remove(this);
+    Rewards.GiveReward();
+    const auto panel = UI::UIGame::Instance()->achievmentUI.As<AchievmentCompleteViewController>();
+    panel->Show(achievementPicture, achievementName, Rewards);
+}
+
+}  // namespace Game::Quests

@@ -1,0 +1,31 @@
+#include "game/quest/panels/AchievmentCompleteViewController.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Essentials.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+#include "game/quest/rewards/UniversalReward.h"
+
+using namespace Engine;
+
+namespace Game::Quests {
+
+void AchievmentCompleteViewController::Describe(TypeBuilder<AchievmentCompleteViewController>& type) {
+    type.Inherits<RewardListView>();
+    type.Field("m_AchieveIcon", &AchievmentCompleteViewController::m_AchieveIcon);
+    type.Field("m_AchieveName", &AchievmentCompleteViewController::m_AchieveName);
+}
+REGISTER_CLASS(AchievmentCompleteViewController);
+
+void AchievmentCompleteViewController::Show(Ref<Sprite> icon, const std::string& name, const UniversalReward& reward) {
+    if (!reward.IsHaveReward()) {
+        return;
+    }
+    m_AchieveIcon->Sprite = icon;
+    m_AchieveIcon->GetObject().SetActive(static_cast<bool>(icon));
+    m_AchieveName->SetText(name);
+    ListRewards(reward);
+    Open();
+}
+
+}  // namespace Game::Quests

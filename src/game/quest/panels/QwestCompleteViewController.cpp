@@ -1,0 +1,61 @@
+#include "game/quest/panels/QwestCompleteViewController.h"
+
+#include "engine/scene/Essentials.h"
+#include "engine/ui/controls/Button.h"
+#include "game/character/progress/PlayerInfoManager.h"
+#include "game/core/credits/BonusInfoPrimitive.h"
+#include "game/core/utilities/StringsUtility.h"
+#include "game/quest/rewards/UniversalReward.h"
+#include "game/shop/ShopManager.h"
+#include "game/shop/items/GameItem.h"
+
+using namespace Engine;
+
+namespace Game::Quests {
+
+void QwestCompleteViewController::Describe(TypeBuilder<QwestCompleteViewController>& type) {
+    type.Inherits<RewardListView>();
+    type.Field("m_InfoPrimitiveMessage", &QwestCompleteViewController::m_InfoPrimitiveMessage);
+    type.Field("buyButton", &QwestCompleteViewController::buyButton);
+}
+REGISTER_CLASS(QwestCompleteViewController);
+
+void QwestCompleteViewController::Show(const UniversalReward& reward) {
+    if (reward.IsHaveReward()) {
+        WithdrawOffer();
+        ListRewards(reward);
+        Open();
+    }
+}
+
+void QwestCompleteViewController::ShowBuyItemPanel(const std::string& text, BuyItemReward& offer) {
+    if (!offer.IsHaveBuyReward()) {
+        return;
+    }
+    offer.UpdatePrice();
+    WithdrawOffer();
+    ClearEntries();
+    AddEntry(*m_InfoPrimitiveMessage, text);
+    AddItemEntry(*offer.OfferedItem());
+    if (Shop::ShopManager::BoughtAlredy(offer.OfferedItem())) {
+        AddEntry(*m_InfoPrimitiveMessage, "Looks like you have bought it already");
+    } else if (offer.price > Character::PlayerInfoManager::Money()) {
+        AddEntry(*m_InfoPrimitiveMessage, "You have not enough money, man!");
+    } else {
+        AddEntry(*m_InfoPrimitiveMessage,
+                 fmt::format("The price is {}. Wanna buy it?", StringsUtility::FormatNumber(offer.price)));
+        buyButton->GetObject().SetActive(true);
+        buyButton->Clicked.Connect(this, [this, offer] {
+            WithdrawOffer();
+            offer.BuyItem();
+        });
+    }
+    Open();
+}
+
+void QwestCompleteViewController::WithdrawOffer() {
+    buyButton->Clicked.DisconnectAll(this);
+    buyButton->GetObject().SetActive(false);
+}
+
+}  // namespace Game::Quests

@@ -1,0 +1,81 @@
+#include "game/quest/panels/RewardListView.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Essentials.h"
+#include "game/character/progress/PlayerInfoManager.h"
+#include "game/core/credits/BonusInfoPrimitive.h"
+#include "game/core/sound/PointSoundManager.h"
+#include "game/core/utilities/StringsUtility.h"
+#include "game/core/utilities/Utils.h"
+#include "game/quest/rewards/UniversalReward.h"
+#include "game/shop/items/GameItem.h"
+#include "game/vehicle/interaction/PlayerInteractionsManager.h"
+
+using namespace Engine;
+
+namespace Game::Quests {
+
+namespace {
+
+std::string WithVipBonus(Character::PlayerInfoType kind, int amount) {
+    return StringsUtility::FormatNumber(amount + Character::PlayerInfoManager::Instance()->GetVipAmount(kind, amount));
+}
+
+}  // namespace
+
+void RewardListView::Describe(TypeBuilder<RewardListView>& type) {
+    type.Inherits<PausingView>();
+    type.Field("m_ViewPanel", &RewardListView::m_ViewPanel);
+    type.Field("m_RewardContent", &RewardListView::m_RewardContent);
+    type.Field("m_InfoPrimitiveMoneyObject", &RewardListView::m_InfoPrimitiveMoneyObject);
+    type.Field("m_InfoPrimitiveGemObject", &RewardListView::m_InfoPrimitiveGemObject);
+    type.Field("m_InfoPrimitiveItemObject", &RewardListView::m_InfoPrimitiveItemObject);
+    type.Field("m_InfoPrimitiveEXPObject", &RewardListView::m_InfoPrimitiveEXPObject);
+    type.Method("Confirm", &RewardListView::Confirm);
+}
+REGISTER_CLASS(RewardListView);
+
+void RewardListView::ClearEntries() {
+    GlobalComponent::Utils::DestroyChildrens(*m_RewardContent);
+}
+
+BonusInfoPrimitive& RewardListView::AddEntry(const BonusInfoPrimitive& prefab, const std::string& label) {
+    BonusInfoPrimitive& entry = Instantiate(prefab, m_RewardContent);
+    entry.SetLabel(label);
+    return entry;
+}
+
+void RewardListView::AddItemEntry(const Items::GameItem& item) {
+    AddEntry(*m_InfoPrimitiveItemObject, item.ShopVariables.Name).SetIcon(item.ShopVariables.ItemIcon);
+}
+
+void RewardListView::ListRewards(const UniversalReward& reward) {
+    using Character::PlayerInfoType;
+    ClearEntries();
+    if (reward.MoneyReward >= 1 && reward.RewardInGems) {
+        AddEntry(*m_InfoPrimitiveGemObject, WithVipBonus(PlayerInfoType::Gems, reward.MoneyReward));
+    } else if (reward.MoneyReward >= 1) {
+        AddEntry(*m_InfoPrimitiveMoneyObject, WithVipBonus(PlayerInfoType::Money, reward.MoneyReward));
+    }
+    if (reward.ExperienceReward >= 1) {
+        AddEntry(*m_InfoPrimitiveEXPObject, WithVipBonus(PlayerInfoType::Experience, reward.ExperienceReward));
+    }
+    if (const Ref<Items::GameItem> item = reward.Item()) {
+        AddItemEntry(*item);
+    }
+}
+
+void RewardListView::Open() {
+    // The jingle comes first, since a sound that begins in a pause is silent.
+    const Vector3 hero = Character::PlayerInteractionsManager::Instance()->GetPlayerPosition();
+    PointSoundManager::Instance()->PlaySoundAtPoint(hero, TypeOfSound::GetAchievment);
+    HoldPause();
+    m_ViewPanel->SetActive(true);
+}
+
+void RewardListView::Confirm() {
+    ReleasePause();
+    m_ViewPanel->SetActive(false);
+}
+
+}  // namespace Game::Quests

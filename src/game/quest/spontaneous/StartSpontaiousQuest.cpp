@@ -1,0 +1,124 @@
+#include "game/quest/spontaneous/StartSpontaiousQuest.h"
+
+#include "engine/scene/Essentials.h"
+#include "game/core/pools/PoolManager.h"
+#include "game/quest/GameEventManager.h"
+#include "game/quest/authoring/QwestNode.h"
+#include "game/shop/ShopManager.h"
+#include "game/shop/items/GameItemVehicle.h"
+
+using namespace Engine;
+
+namespace Game::Quests {
+
+namespace {
+
+/// None when the player owns them all.
+Ref<Items::GameItem> DrawUnowned(const List<Ref<Items::GameItem>>& items) {
+    if (items.empty()) {
+        return nullptr;
+    }
+    const auto isUnowned = [](Ref<Items::GameItem> item) { return !Shop::ShopManager::BoughtAlredy(item); };
+    const Ref<Items::GameItem> drawn = items[Random::Range(0, items.Count() - 1)];
+    const Ref<Items::GameItem>* unowned = isUnowned(drawn) ? &drawn : items.FindIf(isUnowned);
+    return unowned ? *unowned : nullptr;
+}
+
+}  // namespace
+
+void StartSpontaiousQuest::Describe(TypeBuilder<StartSpontaiousQuest>& type) {
+    type.Priority(Priority::Early);
+    type.Field("probability", &StartSpontaiousQuest::probability);
+    type.Field("timeBeforQuestRun", &StartSpontaiousQuest::timeBeforQuestRun);
+    type.Field("spontaneousQuestBranches", &StartSpontaiousQuest::spontaneousQuestBranches);
+    type.Field("bunchOfWeaponRewards", &StartSpontaiousQuest::bunchOfWeaponRewards);
+    type.Field("bunchOfVehicleRewards", &StartSpontaiousQuest::bunchOfVehicleRewards);
+    type.Field("discountValue", &StartSpontaiousQuest::discountValue);
+    type.Field("timer", &StartSpontaiousQuest::timer);
+    type.State("spontaneousQuestBranche", &StartSpontaiousQuest::spontaneousQuestBranche);
+    type.State("rewardItemCar", &StartSpontaiousQuest::rewardItemCar);
+    type.State("rewardItemWeapon", &StartSpontaiousQuest::rewardItemWeapon);
+    type.State("questCar", &StartSpontaiousQuest::questCar);
+}
+REGISTER_CLASS(StartSpontaiousQuest);
+
+Ref<StartSpontaiousQuest> StartSpontaiousQuest::Instance() {
+    if (!instance) {
+        throw Error("StartSpontaiousQuest is not initialized");
+    }
+    return instance;
+}
+
+void StartSpontaiousQuest::OnCreate() {
+    instance = this;
+}
+
+void StartSpontaiousQuest::OnStart() {
+    constexpr int BranchesInUse = 2;
+    DrawRewards();
+    const int branch = Math::TruncateToInt(Time::Now()) % BranchesInUse;
+    spontaneousQuestBranche = spontaneousQuestBranches.HasIndex(branch) ? spontaneousQuestBranches[branch] : nullptr;
+    if (probability < 0.0f) {
+        probability = 1.0f;
+    }
+}
+
+void StartSpontaiousQuest::DrawRewards() {
+    if (!spontaneousQuestBranche) {
+        rewardItemWeapon = DrawUnowned(bunchOfWeaponRewards);
+        rewardItemCar = DrawUnowned(bunchOfVehicleRewards);
+        return;
+    }
+    for (const auto& node : spontaneousQuestBranche->FindAllInChildren<QuestNodeBuyItem>(Inactive::Include)) {
+        const bool isCar = node->BuyItemReward.rewardIsACarNotAWeapon;
+        Ref<Items::GameItem>& reward = isCar ? rewardItemCar : rewardItemWeapon;
+        reward = DrawUnowned(isCar ? bunchOfVehicleRewards : bunchOfWeaponRewards);
+        if (!reward) {
+            spontaneousQuestBranche = nullptr;
+        }
+    }
+}
+
+void StartSpontaiousQuest::SummonCar(Vector3 point) {
+    HideTheCar();
+    const Ref<Items::GameItemVehicle> item = rewardItemCar.As<Items::GameItemVehicle>();
+    if (item && item->VehiclePrefab) {
+        questCar = PoolManager::Instance()->GetFromPool(item->VehiclePrefab, point);
+
+        // Once it has been wrecked or left behind, the same copy may be somebody else's.
+        PoolManager::Instance()->AddBeforeReturnEvent(questCar, this, [this](SceneObject&) { questCar = nullptr; });
+    }
+}
+
+void StartSpontaiousQuest::HideTheCar() {
+    if (questCar) {
+        PoolManager::Instance()->ReturnToPool(questCar);
+    }
+}
+
+void questTimer::Describe(TypeBuilder<questTimer>& type) {
+    type.State("probability", &questTimer::probability);
+    type.State("timeBeforQuestRun", &questTimer::timeBeforQuestRun);
+    type.State("timerTime", &questTimer::timerTime);
+}
+REGISTER_CLASS(questTimer);
+
+void questTimer::OnStart() {
+    probability = StartSpontaiousQuest::Instance()->probability;
+    timeBeforQuestRun = StartSpontaiousQuest::Instance()->timeBeforQuestRun;
+    timerTime = timeBeforQuestRun;
+}
+
+void questTimer::OnFrame() {
+    timerTime -= Time::Delta();
+    if (timerTime >= 0.0f) {
+        return;
+    }
+    timerTime = timeBeforQuestRun;
+    GameEventManager& quests = *GameEventManager::Instance();
+    if (Random::Value() <= probability && !quests.TimeQwestActive() && quests.StartSpontaiousQuestMethod()) {
+        Destroy(GetObject());
+    }
+}
+
+}  // namespace Game::Quests

@@ -89,7 +89,7 @@ Routine DialogManager::Play(Dialog dialog) {
 
 Routine DialogManager::TypeOut(std::string line) {
     for (std::size_t shown = 0; shown < line.size() && !finishTyping; ++shown) {
-        if (!ContinuesCharacter(line[shown])) {
+        if (!Text::ContinuesCharacter(line[shown])) {
             DialogText->SetText(line.substr(0, shown));
             co_await NextFrame();
         }

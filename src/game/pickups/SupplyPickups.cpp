@@ -79,7 +79,7 @@ REGISTER_CLASS(EnergyPickup);
 
 void EnergyPickup::TakePickUp() {
     Taker().stats.stamina->SetAmount(enegryCountInPickUp);
-    InGameLogManager::Instance()->RegisterNewMessage(MessageType::Enegry, fmt::to_string(enegryCountInPickUp));
+    InGameLogManager::Instance()->RegisterNewMessage(MessageType::Enegry, fmt::format("{}", enegryCountInPickUp));
     PickUp::TakePickUp();
 }
 

@@ -55,7 +55,7 @@ REGISTER_CLASS(MissionViewController);
 void MissionViewController::MissionSelectedHandler() {
     const MissionConfigBase& mission = *m_Manager->m_CurrentMission;
     Present(mission, *m_StartMissionView);
-    GlobalComponent::Utils::DestroyChildrens(*m_StartMissionView->m_RewardHolder);
+    ExtensionMethods::DestroyChildrens(*m_StartMissionView->m_RewardHolder);
     for (const Ref<MissionReward>& reward : mission.m_RewardList) {
         RewardView& row = Instantiate(*m_RewardViewObject, m_StartMissionView->m_RewardHolder);
         row.SetIcon(reward->icon, reward->iconColor);
@@ -81,7 +81,7 @@ void MissionViewController::MissionStartedHandler() {
     ShowOnly(nullptr);
     const Ref<Boss::BossManager> boss = m_Manager->m_CurrentBoss;
     m_BossHpBar->SetIcon(m_Manager->m_CurrentMission->Icon());
-    m_BossHpBar->SetLabel(ToUpper(m_Manager->m_CurrentMission->Title()));
+    m_BossHpBar->SetLabel(Text::ToUpper(m_Manager->m_CurrentMission->Title()));
     m_BossHpBar->SetSliderValue(boss->GetHpStatus());
     boss->m_HitEntity->DamageEvent.Connect(this, [this, boss] { m_BossHpBar->SetSliderValue(boss->GetHpStatus()); });
     SwitchHud(true);

@@ -57,7 +57,7 @@ void QwestPanelManager::Describe(TypeBuilder<QwestPanelManager>& type) {
 REGISTER_CLASS(QwestPanelManager);
 
 void QwestPanelManager::Init() {
-    GlobalComponent::Utils::DestroyChildrens(*m_ContentHolder);
+    ExtensionMethods::DestroyChildrens(*m_ContentHolder);
     m_Records.clear();
     if (GameEventManager::HasInstance()) {
         for (const Ref<Qwest>& quest : GameEventManager::Instance()->ActiveQwests) {
@@ -70,8 +70,8 @@ void QwestPanelManager::Init() {
 void QwestPanelManager::AddRow(Ref<Qwest> quest) {
     QwestUIRecord& row = Instantiate(*m_QwestViewObject, m_ContentHolder);
     row.GetObject().SetName(quest->Name);
-    row.m_Title->SetText(ToUpper(quest->QwestTitle));
-    row.m_Info->SetText(ToUpper(quest->GetQwestStatus()));
+    row.m_Title->SetText(Text::ToUpper(quest->QwestTitle));
+    row.m_Info->SetText(Text::ToUpper(quest->GetQwestStatus()));
     row.m_CancelButton->Clicked.Connect(this, [this, quest] { Cancel(quest); });
     row.m_SelectButton->Clicked.Connect(this, [quest] { MarkQuest(quest); });
     row.m_ShowFullInfoButton->Clicked.Connect(

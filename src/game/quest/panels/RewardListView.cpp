@@ -36,7 +36,7 @@ void RewardListView::Describe(TypeBuilder<RewardListView>& type) {
 REGISTER_CLASS(RewardListView);
 
 void RewardListView::ClearEntries() {
-    GlobalComponent::Utils::DestroyChildrens(*m_RewardContent);
+    ExtensionMethods::DestroyChildrens(*m_RewardContent);
 }
 
 BonusInfoPrimitive& RewardListView::AddEntry(const BonusInfoPrimitive& prefab, const std::string& label) {

@@ -56,10 +56,10 @@ private:
     std::string definition;  ///< the story
     std::string objective;
     Engine::Ref<Engine::Sprite> icon;
-    std::string sceneName;           ///< the level
-    MissionPoint startPosition;      ///< in the city
-    MissionPoint teleportPosition;   ///< where the hero arrives in the level
-    MissionPoint exitPosition;       ///< where he returns, outside the start's trigger
+    std::string sceneName;          ///< the level
+    MissionPoint startPosition;     ///< in the city
+    MissionPoint teleportPosition;  ///< where the hero arrives in the level
+    MissionPoint exitPosition;      ///< where he returns, outside the start's trigger
     MissionPoint bossSpawnPosition;
     Engine::Ref<Boss::BossManager> bossObject;  ///< a template
     Engine::Ref<MiniMap2::MarkMiniMapConfig> m_MarkMapConfig;

@@ -9,7 +9,7 @@ class TriggerPoint final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<TriggerPoint>& type);
 
-    bool m_Once = false;        ///< after the first time it waits for a `Reset`
+    bool m_Once = false;                       ///< after the first time it waits for a `Reset`
     Engine::Ref<Engine::Collider> m_Collider;  ///< by default its own
     Engine::Signal<> m_OnCharacterEnter;
     Engine::Signal<> m_OnReset;

@@ -26,8 +26,8 @@ public:
     float m_LastHitTime = -Engine::Math::Infinity;  ///< game seconds
 
     void Setup(const HitEntityConfig& config);
-    void OnHit(Character::DamageType damageType, Engine::Ref<HitEntity> owner, float damage, Engine::Vector3 hitPosition,
-               Engine::Vector3 hitVector, float defenceReduction = 0.0f) override;
+    void OnHit(Character::DamageType damageType, Engine::Ref<HitEntity> owner, float damage,
+               Engine::Vector3 hitPosition, Engine::Vector3 hitVector, float defenceReduction = 0.0f) override;
 
     /// The share of the health that is left.
     float GetHpStatus() const;

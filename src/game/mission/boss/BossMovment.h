@@ -17,7 +17,7 @@ public:
 
     Engine::Ref<BossAnimationController> m_AnimationController;
     Engine::Ref<Engine::NavigationAgent> m_Agent;  ///< with `MovesTransform`
-    float m_SpeedModifier = 1.0f;  ///< from his speed to that of his walking clips
+    float m_SpeedModifier = 1.0f;                  ///< from his speed to that of his walking clips
 
     void SetDestination(Engine::Vector3 point);
     void SetStopped(bool isStopped);

@@ -21,7 +21,7 @@ public:
     Engine::Ref<Engine::SceneObject> m_WaitPanel;
     Engine::Ref<Engine::SceneObject> m_CompletePanel;
     Engine::Ref<BossView> m_BossHpBar;
-    Engine::Ref<RewardView> m_RewardViewObject;       ///< the template of a reward's row
+    Engine::Ref<RewardView> m_RewardViewObject;                        ///< the template of a reward's row
     Engine::List<Engine::Ref<Engine::SceneObject>> m_EnabledOnStart;   ///< shown only during the fight
     Engine::List<Engine::Ref<Engine::SceneObject>> m_DisabledOnStart;  ///< hidden during it
 

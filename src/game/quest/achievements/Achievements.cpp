@@ -140,7 +140,8 @@ REGISTER_CLASS(GetOrvellaCollectionAchievement);
 void CollectionAchievement::OnStart() {
     // By now the collections are set up and the stored state has been loaded, in whichever order that happened.
     ReadProgress();
-    PickUps::CollectionPickUpsManager::Instance()->OnElementTakenEvent.Connect(this, &CollectionAchievement::ReadProgress);
+    PickUps::CollectionPickUpsManager::Instance()->OnElementTakenEvent.Connect(this,
+                                                                               &CollectionAchievement::ReadProgress);
 }
 
 void CollectionAchievement::ReadProgress() {

@@ -67,8 +67,8 @@ void ComboTask::TaskStart() {
     best = 0;
     ComboManager& combos = *ComboManager::Instance();
     auto& counted = WeaponDependent ? combos.WeaponComboEvent : combos.OverallComboEvent;
-    counted.Connect(this,
-                    [this](const Weapons::ComboInfo& combo) { HearCombo(combo.WeaponNameInList, combo.ComboMultiplier); });
+    counted.Connect(
+        this, [this](const Weapons::ComboInfo& combo) { HearCombo(combo.WeaponNameInList, combo.ComboMultiplier); });
 }
 
 void ComboTask::HearCombo(WeaponNameList weapon, int count) {

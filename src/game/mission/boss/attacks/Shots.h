@@ -52,10 +52,10 @@ public:
 
     RocketShot() : BlastShot(15.0f, 300.0f) {}
 
-    float m_FlySpeed = 15.0f;        ///< metres a second
-    float m_DetectionRadius = 1.0f;  ///< metres
-    Engine::Ref<Engine::SceneObject> m_Model;        ///< shown in flight
-    Engine::Ref<Engine::SceneObject> m_Explotion;    ///< and afterwards
+    float m_FlySpeed = 15.0f;                      ///< metres a second
+    float m_DetectionRadius = 1.0f;                ///< metres
+    Engine::Ref<Engine::SceneObject> m_Model;      ///< shown in flight
+    Engine::Ref<Engine::SceneObject> m_Explotion;  ///< and afterwards
 
     // Metres off the straight line, over the share of the way that is left.
     Engine::Curve m_Xoffset;

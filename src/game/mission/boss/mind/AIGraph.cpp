@@ -35,7 +35,8 @@ Ref<State> State::Update(StateController& controller) const {
         action->Act(controller);
     }
     for (const Transition& transition : transitions) {
-        if (const Ref<State> next = transition.decision->Decide(controller) ? transition.trueState : transition.falseState) {
+        if (const Ref<State> next =
+                transition.decision->Decide(controller) ? transition.trueState : transition.falseState) {
             return next;
         }
     }

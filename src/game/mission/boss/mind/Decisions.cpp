@@ -80,7 +80,8 @@ REGISTER_CLASS(ScanDecision);
 bool ScanDecision::Decide(StateController& controller) const {
     const EnemyStats& stats = *controller.m_EnemyStats;
     controller.m_Movment->SetStopped(true);
-    controller.m_Movment->TurnTowards(controller.m_HitEntity->m_ChaserPosition, stats.searchingTurnSpeed * Time::Delta());
+    controller.m_Movment->TurnTowards(controller.m_HitEntity->m_ChaserPosition,
+                                      stats.searchingTurnSpeed * Time::Delta());
     return controller.CheckIfCountDownElapsed(stats.searchDuration);
 }
 

@@ -4,7 +4,7 @@
 
 namespace Game::Quests {
 
-/// Keeps the label beside it on what the marked quest asks for now.
+/// Keeps the label beside it on the current task of the marked quest.
 class QuestStatusLine final : public Engine::Component {
 protected:
     void OnFrame() override;

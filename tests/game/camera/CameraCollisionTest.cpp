@@ -1,0 +1,92 @@
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/camera/collision/CameraCollision.h"
+#include "game/camera/collision/TransparencyManager.h"
+#include "game/input/presets/GameInput.h"
+#include "tests/support/CameraTest.h"
+
+using namespace Engine;
+using namespace Game::Cameras;
+
+namespace {
+
+class CameraCollisionTest : public CameraTest {
+protected:
+    static constexpr Vector3 Head{0.0f, 1.6f, 0.0f};
+
+    static float RoomBehindHead() {
+        return CameraCollision::Instance()->ProcessCollision(Head, Head, Vector3::Forward, 5.0f).Distance;
+    }
+
+    static SceneObject& HedgeBehind(float z, Material& leaves) {
+        SceneObject& hedge = WallBehind(z, R"("TransparentCollision": {}, "MeshRenderer": {},)");
+        hedge.Find<MeshRenderer>()->Material = leaves;
+        return hedge;
+    }
+};
+
+TEST_F(CameraCollisionTest, EachAlgorithmKeepsItsMarginFromAWall) {
+    Config& store = *CameraCollision::Instance()->Find<Config>();
+    SceneObject& wall = WallBehind(-3.0f);
+    const std::pair<const char*, float> roomsByAlgorithm[] = {
+        {"Simple", 2.5f}, {"Spherical", 2.5f}, {"Volumetric", 2.0f}};
+    for (const auto& [algorithm, room] : roomsByAlgorithm) {
+        store.SetSelection("Default", "CollisionAlgorithm", algorithm);
+        wall.GetTransform().SetPosition({0, 0, -3.1f});
+        EXPECT_NEAR(RoomBehindHead(), room, 0.1f) << algorithm;
+        wall.GetTransform().SetPosition({0, 0, -0.4f});
+        EXPECT_EQ(RoomBehindHead(), 0.5f) << algorithm;
+        EXPECT_EQ(Manager().ViewCamera->NearClip, 0.07f);
+        wall.GetTransform().SetPosition({0, 0, -30.0f});
+        EXPECT_EQ(RoomBehindHead(), 5.0f) << algorithm;
+        EXPECT_EQ(Manager().ViewCamera->NearClip, store.GetFloat("NearClipPlane"));
+    }
+}
+
+TEST_F(CameraCollisionTest, MarkedThingsAreNeitherWallsNorWaypoints) {
+    WallBehind(-1.0f).SetTag("Player");
+    WallBehind(-1.5f).Find<Collider>()->SetTrigger(true);
+    WallBehind(-2.0f).SetTag("CameraTransparent");
+    WallBehind(-2.5f, R"("IgnoreCollision": {},)");
+    WallBehind(-3.0f, R"("IgnoreCollision": {"NeededCameraMods": ["ThirdPerson"]},)");
+    EXPECT_EQ(RoomBehindHead(), 5.0f);
+    EXPECT_FALSE(Game::Inputs::GameInput::FindWaypointPosition({640.0f, 360.0f}));
+
+    Manager().SetMode(Modes::Type::ThirdPersonVehicle);
+    EXPECT_NEAR(RoomBehindHead(), 2.5f, 0.001f);
+}
+
+TEST_F(CameraCollisionTest, TheCameraIsOutOfAWallWithinAFewSteps) {
+    WallBehind(-1.5f);
+    RunSteps(4);
+    EXPECT_GT(Eye().Position().z, -1.3f);
+}
+
+TEST_F(CameraCollisionTest, ASharedMaterialGetsItsOwnAlphaBackHoweverItsUsersGo) {
+    Material& leaves = Material::Create("Lit");
+    leaves.Color.a = 0.9f;
+    SceneObject& first = HedgeBehind(-1.0f, leaves);
+    world.RunFor(1.0f);
+    EXPECT_NEAR(leaves.Color.a, 0.5f, 0.01f);
+
+    SceneObject& second = HedgeBehind(-2.0f, leaves);
+    first.SetActive(false);
+    world.RunFor(1.0f);
+    EXPECT_NEAR(leaves.Color.a, 0.5f, 0.01f);
+    second.SetActive(false);
+    world.RunFor(2.0f);
+    EXPECT_EQ(leaves.Color.a, 0.9f);
+
+    second.SetActive(true);
+    world.RunFor(1.0f);
+    Destroy(second);
+    RunFrames(2);
+    EXPECT_EQ(leaves.Color.a, 0.9f);
+
+    first.SetActive(true);
+    world.RunFor(1.0f);
+    ChangeScene();
+    EXPECT_EQ(leaves.Color.a, 0.9f);
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+#include "engine/physics/RigidBody.h"
+#include "engine/render/MeshRenderer.h"
+#include "tests/support/CameraTest.h"
+#include "tests/support/Near.h"
+
+using namespace Engine;
+using namespace Game::Cameras;
+
+namespace {
+
+class CameraModesTest : public CameraTest {
+protected:
+    static void FollowBodyMovingAt(Vector3 velocity) {
+        SceneObject& body = Spawn(R"({"tag": "Player", "components": {"RigidBody": {"UsesGravity": false}}})");
+        body.Find<RigidBody>()->SetVelocity(velocity);
+        Manager().SetCameraTarget(body.GetTransform());
+    }
+
+    float SecondsOfBlend(Modes::Type mode, bool fast) {
+        struct Watcher : Object {
+            int Ends = 0;
+            void Note() { ++Ends; }
+        } watcher;
+        Manager().RegisterTransitionCallback(&watcher, &Watcher::Note);
+        Manager().SetMode(mode, fast);
+        const float start = Time::Now();
+        while (watcher.Ends == 0 && Time::Now() < start + 3.0f) {
+            RunFrames(1);
+        }
+        return Time::Now() - start;
+    }
+};
+
+TEST_F(CameraModesTest, DraggingTurnsTheViewWithinItsLimitsAndItSwingsBackWhenLeftAlone) {
+    Look(0.1f, 0.0f);
+    EXPECT_NEAR(Yaw(), 45.8f, 0.1f);
+    Look(0.0f, -1.0f);
+    EXPECT_NEAR(Pitch(), 80.0f, 0.1f);
+
+    world.RunFor(1.0f);
+    EXPECT_NEAR(Yaw(), 45.8f, 0.1f);
+    world.RunFor(3.0f);
+    EXPECT_NEAR(Yaw(), 0.0f, 6.0f);
+    EXPECT_NEAR(Pitch(), Store().GetFloat("DefaultYRotation"), 6.0f);
+}
+
+TEST_F(CameraModesTest, ASwitchBlendsForNoLongerThanItsTimeEvenAfterAMovingTarget) {
+    FollowBodyMovingAt({0, 0, 20});
+    EXPECT_NEAR(SecondsOfBlend(Modes::Type::ThirdPersonVehicle, true), 0.5f, 0.05f);
+    EXPECT_NEAR(SecondsOfBlend(Modes::Type::ThirdPerson, false), 1.0f, 0.05f);
+    EXPECT_THROW(Manager().SetMode(Modes::Type::RTS), Error);
+}
+
+TEST_F(CameraModesTest, ThePictureMovesEvenlyThoughSomeFramesHaveNoPhysicsStep) {
+    FollowBodyMovingAt({0, 0, 30});
+    for (const Modes::Type mode : {Modes::Type::ThirdPersonVehicle, Modes::Type::Fly, Modes::Type::ThirdPerson}) {
+        Manager().SetMode(mode);
+        world.RunFor(4.0f);
+        for (int frame = 0; frame < 12; ++frame) {
+            const Vector3 before = Manager().ViewCamera->ShownView().Position;
+            RunFrames(1);
+            EXPECT_TRUE(IsNear(Manager().ViewCamera->ShownView().Position - before, {0, 0, 0.5f}, 0.005f))
+                << EnumName(mode) << ", frame " << frame;
+        }
+    }
+}
+
+TEST_F(CameraModesTest, TheVehicleCameraIgnoresDragsAndStandsTwiceAsFarBackAtSpeed) {
+    FollowBodyMovingAt({0, 0, 34});
+    Manager().SetMode(Modes::Type::ThirdPersonVehicle);
+    world.RunFor(3.0f);
+    Look(0.1f, 0.1f);
+    EXPECT_NEAR(Yaw(), 0.0f, 0.01f);
+    const float rise = Eye().Position().y - Store().GetVector3("TargetOffset").y;
+    EXPECT_NEAR(rise / Math::Sin(Pitch()), 2.0f * Store().GetFloat("Distance"), 0.05f);
+}
+
+TEST_F(CameraModesTest, TheFlyCameraTurnsAlongAFastFlightOnlyAndSurvivesAFallStraightDown) {
+    const std::pair<Vector3, float> yawsByVelocity[] = {{{4, 0, 0}, 0.0f}, {{8, 0, 0}, 90.0f}, {{0, -30, 0}, 0.0f}};
+    for (const auto& [velocity, yaw] : yawsByVelocity) {
+        Manager().ResetCameraMode();
+        FollowBodyMovingAt(velocity);
+        Manager().SetMode(Modes::Type::Fly);
+        world.RunFor(6.0f);
+        EXPECT_NEAR(Yaw(), yaw, 1.0f) << velocity.x;
+        EXPECT_LE(Pitch(), 80.1f);
+    }
+}
+
+TEST_F(CameraModesTest, TheDeathCameraCirclesFromAbove) {
+    Manager().SetMode(Modes::Type::Dead);
+    world.RunFor(1.5f);
+    const float yaw = Yaw();
+    RunFrames(60);
+    EXPECT_NEAR(Pitch(), 50.0f, 0.01f);
+    EXPECT_NEAR(Math::DeltaAngle(yaw, Yaw()), 0.5f * Math::RadiansToDegrees, 0.1f);
+}
+
+TEST_F(CameraModesTest, TheFirstPersonCameraHidesItsTargetUntilItIsLeft) {
+    const MeshRenderer& body = Target().GetObject().Add<MeshRenderer>();
+    Manager().SetMode(Modes::Type::FPS);
+    world.RunFor(1.2f);
+    EXPECT_FALSE(body.IsEnabled());
+    EXPECT_TRUE(IsNear(Eye().Position(), Target().Position(), 0.05f));
+    Manager().ResetCameraMode();
+    EXPECT_TRUE(body.IsEnabled());
+}
+
+TEST_F(CameraModesTest, ZerosInTheConfigurationDoNoHarmEvenInAPause) {
+    Store().SetFloat("Aim", "Distance", 0.0f);
+    Store().SetVector3("Aim", "TargetOffset", {0.0f, 1.6f, 0.0f});
+    Store().Transitions["Aim"] = 0.0f;
+    Time::SetScale(0.0f);
+    RunFrames(1);
+    Store().SetCameraMode("Aim");
+    RunFrames(2);
+    Time::SetScale(1.0f);
+    world.RunFor(1.0f);
+    EXPECT_NEAR(Vector3::Distance(Eye().Position(), {0.0f, 1.6f, 0.0f}), 0.5f, 0.01f);
+}
+
+TEST_F(CameraModesTest, ATargetInsideTheDeadZoneDoesNotMoveTheCamera) {
+    Store().SetVector2("Default", "DeadZone", {1.0f, 2.0f});
+    Store().SetVector3("Default", "TargetOffset", {});
+    world.RunFor(1.0f);
+    const float start = Eye().Position().x;
+    Target().SetPosition({0.9f, 0, 0});
+    world.RunFor(1.0f);
+    EXPECT_NEAR(Eye().Position().x, start, 0.01f);
+    Target().SetPosition({3, 0, 0});
+    world.RunFor(1.0f);
+    EXPECT_NEAR(Eye().Position().x, start + 2.0f, 0.01f);
+}
+
+}  // namespace

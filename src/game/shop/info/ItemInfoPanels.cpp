@@ -159,8 +159,10 @@ void ShopInfoPanelSkin::ShowInfo(Ref<GameItem> item) {
         StatView& row = Instantiate(*m_StatViewPrefab, m_StatViewHolder);
         row.SetIcon(definition.Icon());
         row.SetName(Text::ToUpper(definition.ShowedName()));
-        row.SetSlider(definition.StatMinBonusValue(), definition.StatMaxBonusValue());
-        row.SetValue(bonus.GetStatValue());
+        // Where less is better, as with scatter, the range runs downwards and the bar still grows with the benefit.
+        const float sign = Math::Sign(definition.StatMaxBonusValue() - definition.StatMinBonusValue());
+        row.SetSlider(sign * definition.StatMinBonusValue(), sign * definition.StatMaxBonusValue());
+        row.SetValue(sign * bonus.GetStatValue());
     }
 }
 

@@ -58,6 +58,7 @@ REGISTER_CLASS(StuffManager);
 
 void StuffManager::Describe(TypeBuilder<StuffManager>& type) {
     type.State("ActivePowerUps", &ActivePowerUps);
+    type.Property("CurrentHelperRagdoll", &StuffManager::CurrentHelperRagdoll);
     type.Method("Init", &StuffManager::Init);
 }
 

@@ -25,9 +25,9 @@ protected:
     }
 
     /// The discounts that a newly started game finds, by item.
-    OrderedMap<int, int> SalesAfterAStart() {
+    std::map<int, int> SalesAfterAStart() {
         Make<SalesManager>().Init();
-        OrderedMap<int, int> sales;
+        std::map<int, int> sales;
         for (const auto& [id, item] : catalogue->Items) {
             if (SalesManager::GetSale(id) > 0.0f) {
                 sales[id] = static_cast<int>(SalesManager::GetSale(id));
@@ -45,7 +45,8 @@ protected:
         "Cash": {"components": {"GameItemBonus": {"ID": 5, "BonusType": "Money", "BonusValue": 1000000}}},
         "Power": {"components": {"GameItemAbility": {"ID": 6, "IsActive": true}}},
         "Boost": {"components": {"GameItemPowerUp": {"ID": 7, "Duration": 5}}}
-    }})").Find<ItemsManager>();
+    }})")
+                                            .Find<ItemsManager>();
 };
 
 TEST_F(ShopRulesTest, WhatCanBeBoughtFollowsLevelStackAndRoomInTheWallet) {
@@ -86,7 +87,7 @@ TEST_F(ShopRulesTest, SalesLastADayAndPassOverWhatIsOwnedHiddenOrFree) {
     const auto today = SalesAfterAStart();
     ASSERT_THAT(today, testing::ElementsAre(testing::Key(2), testing::Key(3)));
     const OrderedMap<int, int> salePrices{{10, 31}, {20, 28}, {30, 24}};
-    EXPECT_EQ(ShopManager::SalePrice(*catalogue->GetItem(2)), salePrices.At(today.At(2)));
+    EXPECT_EQ(ShopManager::SalePrice(*catalogue->GetItem(2)), salePrices.At(today.at(2)));
 
     ShopManager::SetBIValue(3, 1);
     EXPECT_EQ(SalesAfterAStart(), today);

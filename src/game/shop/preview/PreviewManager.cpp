@@ -109,6 +109,8 @@ void PreviewManager::OnShopClosed() {
 
 void PreviewManager::ShowItem(Ref<ShopItem> entry, bool showOwnOutfit) {
     const PreviewVariables& staging = entry->GameItem->PreviewVariables;
+    // Every item is first seen from its best side.
+    rotator->ResetRotators();
     MoveDummyTo(staging.DummyPosition, staging.PositionOffset);
     MoveCameraTo(staging.CameraPosition, staging.AdditionalCameraDistance, !cameraTargetTransform);
     if (currentPreviewObject) {

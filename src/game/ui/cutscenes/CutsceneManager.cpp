@@ -1,10 +1,9 @@
 #include "game/ui/cutscenes/CutsceneManager.h"
 
 #include "engine/scene/Essentials.h"
-#include "game/character/player/Player.h"
+#include "game/character/player/PlayerDieManager.h"
 #include "game/ui/cutscenes/Cutscene.h"
 #include "game/ui/cutscenes/CutscenePanel.h"
-#include "game/vehicle/interaction/PlayerInteractionsManager.h"
 
 using namespace Engine;
 
@@ -49,8 +48,8 @@ void CutsceneManager::Init(Callback ended, Callback forced) {
     fCallback = std::move(forced);
     init = true;
     StartFrame();
-    if (const auto interactions = Character::PlayerInteractionsManager::Instance()) {
-        interactions->Player()->DiedEvent.ConnectOnce(this, &CutsceneManager::StopAllFrame);
+    if (const auto death = Character::PlayerDieManager::Instance()) {
+        death->PlayerDiedEvent.ConnectOnce(this, &CutsceneManager::StopAllFrame);
     }
 }
 

@@ -39,6 +39,7 @@ void MarkForMiniMap::Describe(TypeBuilder<MarkForMiniMap>& type) {
     type.State("drawedIcon", &MarkForMiniMap::drawedIcon);
     type.State("drawedArrow", &MarkForMiniMap::drawedArrow);
     type.State("drawedIconSprite", &MarkForMiniMap::drawedIconSprite);
+    type.State("drawedArrowSprite", &MarkForMiniMap::drawedArrowSprite);
     type.State("drawing", &MarkForMiniMap::drawing);
     type.Method("ShowIcon", &MarkForMiniMap::ShowIcon);
     type.Method("HideIcon", &MarkForMiniMap::HideIcon);

@@ -177,6 +177,8 @@ Routine Transformer::FoldIntoCar() {
     if (isPlayer) {
         PlayerInteractionsManager::Instance()->InstantEnterVehicle(car->Find<Vehicle::DrivableVehicle>(), true);
         mainController->ExitAnimStart();
+        // He has no collider in the car, and would fall through it.
+        rb->SetKinematic(true);
     } else {
         baseNpc->CurrentController()->SetEnabled(false);
     }

@@ -122,13 +122,13 @@ void BikeController::DropFromSpeed(float relativeSpeed) {
 
 void BikeController::DropFrom() {
     crashed = true;
-    CallLater(TwoWheels::DropFromTimeOut, &BikeController::ThrowRider);
+    CallLater(TwoWheels::DropFromTimeOut, [this, crashSpeed = Speed] { ThrowRider(crashSpeed); });
 }
 
-void BikeController::ThrowRider() {
+void BikeController::ThrowRider(float crashSpeed) {
     constexpr float ForcePopRagdoll = 400.0f;
     if (IsInitialized) {
-        ThrowPlayerOff(*DrivableVehicle, ForcePopRagdoll);
+        ThrowPlayerOff(*DrivableVehicle, crashSpeed, ForcePopRagdoll);
     }
     // If he was still mounting, he has stayed on.
     crashed = false;

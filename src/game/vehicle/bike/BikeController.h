@@ -44,7 +44,7 @@ private:
     void SpendStamina();
     void Lean() const;
     void Pedal() const;
-    void ThrowRider();
+    void ThrowRider(float crashSpeed);
 
     TwoWheels twoWheels;
     bool crashed = false;

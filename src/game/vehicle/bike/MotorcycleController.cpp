@@ -171,14 +171,14 @@ void MotorcycleController::DropFromSpeed(float relativeSpeed) {
 
 void MotorcycleController::DropFrom() {
     if (IsInitialized && Character::PlayerInteractionsManager::Instance()->IsPossibleGetOut()) {
-        CallLater(TwoWheels::DropFromTimeOut, &MotorcycleController::ThrowRider);
+        CallLater(TwoWheels::DropFromTimeOut, [this, crashSpeed = speed] { ThrowRider(crashSpeed); });
     }
 }
 
-void MotorcycleController::ThrowRider() {
+void MotorcycleController::ThrowRider(float crashSpeed) {
     constexpr float ForcePopRagdoll = 4000.0f;
     if (IsInitialized) {
-        ThrowPlayerOff(*DrivableVehicle, ForcePopRagdoll);
+        ThrowPlayerOff(*DrivableVehicle, crashSpeed, ForcePopRagdoll);
     }
 }
 

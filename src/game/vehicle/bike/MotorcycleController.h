@@ -41,7 +41,7 @@ private:
     void LeanIntoTurn() const;
     void SwithDriverModel() { isRiderSeated = true; }
     void PoseRider() const;
-    void ThrowRider();
+    void ThrowRider(float crashSpeed);
     /// Steering slackens a little with speed.
     float SteeringShare() const;
 

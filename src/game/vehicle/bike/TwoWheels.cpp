@@ -56,23 +56,34 @@ void TwoWheels::Park(float brake) const {
     Rear->SetBrakeTorque(brake);
 }
 
-void ThrowPlayerOff(DrivableVehicle& vehicle, float pushForce) {
-    constexpr float Lift = 1.0f;  ///< metres, for his feet to clear the saddle
+void ThrowPlayerOff(DrivableVehicle& vehicle, float speed, float pushForce) {
+    constexpr float Lift = 0.6f;  ///< metres, for his legs to clear the saddle
+    constexpr float KeptSpeedShare = 0.4f;
+    constexpr float Vault = 4.0f;  ///< m/s upwards
     Character::PlayerInteractionsManager& interactions = *Character::PlayerInteractionsManager::Instance();
     if (!interactions.IsPossibleGetOut()) {
         return;
     }
-    const Vector3 velocity = vehicle.MainRigidbody()->Velocity();
+    const Transform& body = vehicle.GetTransform();
+    const Vector3 heading = body.Forward().WithY(0.0f).Normalized();
     interactions.GetOutFromVehicle(true);
     vehicle.MainRigidbody()->SetLockedRotation(RotationLock::None);
 
+    // Getting out has stood him beside it, but he should leave from the saddle, as he sat.
     Character::Player& player = *interactions.Player();
-    player.GetTransform().SetPosition(vehicle.GetTransform().Position() + Vector3::Up * Lift);
-    player.MainRigidbody()->SetVelocity(velocity);
-    const Vector3 push = (vehicle.GetTransform().Forward() + Vector3::Up).Normalized() * pushForce;
-    player.ReplaceOnRagdoll(true, push * Time::PhysicsStep, false);
-    const Ref<Transform> hips = player.CurrentRagdoll() ? player.GetRagdollHips() : player.GetTransform();
-    Cameras::CameraManager::Instance()->SetCameraTarget(hips);
+    player.GetTransform().SetPosition(body.Position() + Vector3::Up * Lift);
+    interactions.TweakingSkeleton(interactions.CharacterHips(), interactions.DriverHips(), 1.0f);
+    const Ref<SceneObject> ragdoll = player.ReplaceOnRagdoll(true, false);
+    if (!ragdoll) {
+        Cameras::CameraManager::Instance()->SetCameraTarget(player.GetTransform());
+        return;
+    }
+    const float keptSpeed = speed / DrivableVehicle::KmhPerMetreASecond * KeptSpeedShare;
+    for (const Ref<RigidBody>& part : ragdoll->FindAllInChildren<RigidBody>()) {
+        part->SetVelocity(heading * keptSpeed + Vector3::Up * Vault);
+    }
+    player.GetRagdollHips()->Find<RigidBody>()->AddForce(Vector3::Up * pushForce);
+    Cameras::CameraManager::Instance()->SetCameraTarget(player.GetRagdollHips());
 }
 
 }  // namespace Game::Vehicle

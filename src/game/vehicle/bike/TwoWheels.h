@@ -29,7 +29,8 @@ struct TwoWheels {
     void Park(float brake) const;
 };
 
-/// Takes the hero off his two-wheeler as a ragdoll that flies on with a push of so many newtons for one step.
-void ThrowPlayerOff(DrivableVehicle& vehicle, float pushForce);
+/// Takes the hero off his two-wheeler as a ragdoll. He flies on with some of his speed from before the crash, in km/h,
+/// and a push of so many newtons for one step.
+void ThrowPlayerOff(DrivableVehicle& vehicle, float speed, float pushForce);
 
 }  // namespace Game::Vehicle

@@ -58,6 +58,10 @@ void HelicopterController::Init(Ref<Vehicle::DrivableVehicle> drivableVehicle) {
     CallLater(EnterInAnimationLength, &HelicopterController::FinishBoarding);
 }
 
+void HelicopterController::SetCameraFollowTarget(Ref<Vehicle::DrivableVehicle> drivableVehicle) {
+    Cameras::CameraManager::Instance()->GetCurrentCameraMode()->SetCameraConfigMode(ConfigName);
+}
+
 void HelicopterController::FinishBoarding() {
     IsInitialized = true;
     MainRigidbody->SetAngularDrag(RigidbodyAngularDrag);

@@ -25,6 +25,7 @@ void TankController::Describe(TypeBuilder<TankController>& type) {
     type.Field("EngineTorque", &TankController::EngineTorque);
     type.Field("BrakeTorque", &TankController::BrakeTorque);
     type.Field("SteerTorque", &TankController::SteerTorque);
+    type.Field("CoastingDrag", &TankController::CoastingDrag);
     type.Field("MinEngineRPM", &TankController::MinEngineRPM);
     type.Field("MaxEngineRPM", &TankController::MaxEngineRPM);
     type.Field("TrackOffset", &TankController::TrackOffset);
@@ -192,7 +193,7 @@ void TankController::MeasureMotion() {
     // Drag in proportion to the acceleration makes it feel heavy.
     const float velocity = Vector3::Dot(MainRigidbody->Velocity(), GetTransform().Forward());
     const float acceleration = (velocity - std::exchange(lastVelocity, velocity)) / Time::Delta();
-    MainRigidbody->SetDrag(Math::Clamp01(acceleration / AccelerationReducer));
+    MainRigidbody->SetDrag(motorInput == 0.0f ? CoastingDrag : Math::Clamp01(acceleration / AccelerationReducer));
 
     const float trackRpm =
         tank->LeftTrack.WheelColliders.front()->Rpm() + tank->RightTrack.WheelColliders.front()->Rpm();

@@ -22,7 +22,8 @@ public:
     Engine::Curve EngineTorqueCurve = Engine::Curve::Constant(1.0f);  ///< the share of the torque, by speed
     float EngineTorque = 250.0f;                                      ///< N·m on each wheel
     float BrakeTorque = 250.0f;
-    float SteerTorque = 3.0f;  ///< radians a second squared that help it round
+    float SteerTorque = 3.0f;   ///< radians a second squared that help it round
+    float CoastingDrag = 0.5f;  ///< the share of its speed that it loses in a second without throttle
     float MinEngineRPM = 1000.0f;
     float MaxEngineRPM = 5000.0f;
     float TrackOffset = 0.0f;  ///< metres from the ground to the track's bones

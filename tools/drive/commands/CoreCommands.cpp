@@ -10,11 +10,14 @@ namespace {
 
 void SpawnFromPool(Session&, const Arguments& words) {
     const Vector3 position{ToNumber(words[1]), ToNumber(words[2]), ToNumber(words[3])};
-    Game::PoolManager::Instance()->GetFromPool(Template::Load(words[0]), position);
+    const Ref<SceneObject> copy = Game::PoolManager::Instance()->GetFromPool(Template::Load(words[0]), position);
+    if (words.size() > 4) {
+        copy->SetName(words[4]);
+    }
 }
 
-bool EndsInThreeNumbers(const Arguments& words) {
-    return AreNumbers({words.begin() + 1, words.end()});
+bool HasPosition(const Arguments& words) {
+    return AreNumbers({words.begin() + 1, words.begin() + 4});
 }
 
 void PretendMemory(Session&, const Arguments& words) {
@@ -23,7 +26,7 @@ void PretendMemory(Session&, const Arguments& words) {
 
 }  // namespace
 
-DRIVE_COMMAND("spawn TEMPLATE X Y Z", 4, 4, SpawnFromPool, EndsInThreeNumbers);
+DRIVE_COMMAND("spawn TEMPLATE X Y Z [NAME]", 4, 5, SpawnFromPool, HasPosition);
 DRIVE_COMMAND("memory MEGABYTES", 1, 1, PretendMemory, AreNumbers);
 
 }  // namespace Drive

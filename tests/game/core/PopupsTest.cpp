@@ -75,7 +75,7 @@ TEST_F(PopupsTest, RewardCellsAppearOneAfterAnotherInAPause) {
     EXPECT_EQ(widthOf(1), 0.0f);
     world.RunFor(0.25);
     EXPECT_EQ(widthOf(1), 1.0f);
-    EXPECT_EQ(popup.itemRewards[0]->txtNumber->Text(), "x150");
+    EXPECT_EQ(popup.itemRewards[0]->txtNumber->Text(), "Gem: <color=#EEB55E>+150</color>");
 }
 
 TEST_F(PopupsTest, ADoubleTapPaysOnceAlthoughTheMasksHaveMovedOn) {

@@ -8,6 +8,7 @@
 #include "game/character/movement/AnimationController.h"
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerSetuperHelper.h"
+#include "game/character/powers/SilkController.h"
 #include "game/character/powers/SuperKick.h"
 #include "game/combat/slots/WeaponController.h"
 #include "game/input/panels/ControlsPanelManager.h"
@@ -26,6 +27,10 @@ void CopyLinks(const PlayerSetuperHelper& from, const PlayerSetuperHelper& to) {
     to.AnimationController->ShootRopeButtons = from.AnimationController->ShootRopeButtons;
     to.PlayerScript->Health->StatDisplay = from.PlayerScript->Health->StatDisplay;
     to.PlayerScript->stats.stamina->StatDisplay = from.PlayerScript->stats.stamina->StatDisplay;
+    if (const Ref<SilkController> silk = to.Find<SilkController>()) {
+        silk->viewFinder = from.Find<SilkController>()->viewFinder;
+        silk->objButtonSilk = from.Find<SilkController>()->objButtonSilk;
+    }
     if (const Ref<SuperKick> kick = to.FindInChildren<SuperKick>(Inactive::Include)) {
         kick->SuperKickButton = from.FindInChildren<SuperKick>(Inactive::Include)->SuperKickButton;
     }

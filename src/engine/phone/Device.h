@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/DateTime.h"
+#include "engine/base/List.h"
 #include "engine/base/Signal.h"
 
 /// The phone itself, and its smaller services.
@@ -26,7 +27,9 @@ public:
     virtual std::string Language() const = 0;
     virtual bool IsInternetReachable() const = 0;
     virtual void OpenUrl(const std::string& address) = 0;
-    virtual void Vibrate(int milliseconds) = 0;
+
+    /// Milliseconds of pause and pulse in turn, repeated from an index unless that is -1. An empty pattern stops it.
+    virtual void Vibrate(const List<int>& pattern, int repeatFrom) = 0;
 };
 
 struct NotificationChannel {

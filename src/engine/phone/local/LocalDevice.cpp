@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/base/WallClock.h"
 #include "engine/phone/Device.h"
 #include "engine/phone/Journal.h"
@@ -19,7 +21,10 @@ public:
     std::string Language() const override { return "English"; }
     bool IsInternetReachable() const override { return IsInMode("internet", "on"); }
     void OpenUrl(const std::string& address) override { Journal::Write("links", "open", {{"address", address}}); }
-    void Vibrate(int milliseconds) override { Journal::Write("device", "vibrate", {{"milliseconds", milliseconds}}); }
+
+    void Vibrate(const List<int>& pattern, int repeatFrom) override {
+        Journal::Write("device", "vibrate", {{"pattern", fmt::format("{}", fmt::join(pattern, " "))}, {"repeat", repeatFrom}});
+    }
 };
 
 /// Lists what is scheduled in a file, and shows nothing.

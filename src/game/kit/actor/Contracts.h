@@ -52,9 +52,21 @@ public:
     virtual void MovePhysics(Engine::Vector3 direction) = 0;
 };
 
-class IBrainComponent {};
-class IInputComponent {};
-class IStatusComponent {};
+class IBrainComponent {
+public:
+    virtual ~IBrainComponent() = default;
+};
+
+class IInputComponent {
+public:
+    virtual ~IInputComponent() = default;
+};
+
+class IStatusComponent {
+public:
+    virtual ~IStatusComponent() = default;
+};
+
 
 /// A state is known by its class's short name.
 class IStateComponent {

@@ -59,16 +59,19 @@ Vector3 CharacterController::Slide(Vector3 from, Vector3 motion) {
 }
 
 /// The capsule is swept as a stack of overlapping spheres. The distance stops short by the skin.
-std::optional<CharacterController::Obstacle> CharacterController::Sweep(Vector3 from, Vector3 direction, float distance) const {
+std::optional<CharacterController::Obstacle> CharacterController::Sweep(Vector3 from, Vector3 direction,
+                                                                        float distance) const {
     const float axisLength = std::max(Height - 2.0f * Radius, 0.0f);
     const int gaps = std::max(Math::CeilToInt(2.0f * axisLength / Radius), 1);
     std::optional<Obstacle> nearest;
     for (int sphere = 0; sphere <= gaps; ++sphere) {
         const float height = axisLength * (static_cast<float>(sphere) / static_cast<float>(gaps) - 0.5f);
         const Ray ray(from + Center + Vector3::Up * height, direction);
-        for (const RayHit& hit : Physics::SphereCastAll(ray, Radius, distance + SkinWidth, {Obstacles, Triggers::Ignore})) {
+        for (const RayHit& hit :
+             Physics::SphereCastAll(ray, Radius, distance + SkinWidth, {Obstacles, Triggers::Ignore})) {
             const float free = std::max(hit.Distance - SkinWidth, 0.0f);
-            const bool blocks = Vector3::Dot(hit.Normal, direction) < 0.0f && !hit.Collider->GetTransform().IsInside(GetTransform());
+            const bool blocks =
+                Vector3::Dot(hit.Normal, direction) < 0.0f && !hit.Collider->GetTransform().IsInside(GetTransform());
             if (blocks && (!nearest || free < nearest->Distance)) {
                 nearest = Obstacle{free, hit.Normal};
             }

@@ -15,7 +15,10 @@ using namespace Pellum::Framework;
 
 class KitActor : public WorldTest {
 protected:
-    KitActor() { Spawn(R"({"layer": "Terrain", "components": {"BoxCollider": {"Size": [100, 1, 100], "Center": [0, -0.5, 0]}}})"); }
+    KitActor() {
+        Spawn(
+            R"({"layer": "Terrain", "components": {"BoxCollider": {"Size": [100, 1, 100], "Center": [0, -0.5, 0]}}})");
+    }
 
     static Actor& At(Vector3 position, const char* tag = "") {
         SceneObject& object = Instantiate(Template::Load("templates/kit/Actor"), position, {});
@@ -79,7 +82,8 @@ TEST_F(KitActor, BarsFollowHealthAndModifiersAndStatusesRunOut) {
     EXPECT_FLOAT_EQ(bar.Find<Picture>()->FillAmount(), 0.4f);
     EXPECT_EQ(bar.Find<Label>()->Text(), "40");
 
-    const Ref<Status> shield = Spawn(R"({"components": {"ShieldStatus": {"modifier": {"duration": 3}}}})").Find<Status>();
+    const Ref<Status> shield =
+        Spawn(R"({"components": {"ShieldStatus": {"modifier": {"duration": 3}}}})").Find<Status>();
     shield->Init(actor);
     actor.StatsComponent().AddModifier("HP", 25.0f, 3.0f, ModifierState::Multiply);
     world.RunFor(2.9);
@@ -93,8 +97,10 @@ TEST_F(KitActor, BarsFollowHealthAndModifiersAndStatusesRunOut) {
 TEST_F(KitActor, AnUnlockedBrainPlaysItsStateOnceEvenAfterBeingSwitchedOff) {
     Actor& actor = At(Vector3::Zero);
     List<std::string> heard;
-    actor.ActorAction().OnStateChanged.Connect([&](const std::shared_ptr<IState>& state) { heard.push_back(state->AnimationName); });
-    actor.ActorAction().OnAnimationComplete.Connect([&](const AnimationInfo& info) { heard.push_back(info.animationName + " done"); });
+    actor.ActorAction().OnStateChanged.Connect(
+        [&](const std::shared_ptr<IState>& state) { heard.push_back(state->AnimationName); });
+    actor.ActorAction().OnAnimationComplete.Connect(
+        [&](const AnimationInfo& info) { heard.push_back(info.animationName + " done"); });
     RunFrames(5);
     EXPECT_FALSE(actor.StateComponent().IsCurrentState<IdleState>());
     actor.GetObject().SetActive(false);
@@ -116,10 +122,12 @@ TEST_F(KitActor, ASkillCoolsDownAndItsListenerMayAddAnother) {
 }
 
 TEST_F(KitActor, ABulletFliesAtItsSpeedAndAMissileTurnsOntoItsTarget) {
-    Bullet& bullet = *Spawn(R"({"components": {"Framework::Bullet": {}, "BulletMovementComponent": {}}})").Find<Bullet>();
+    Bullet& bullet =
+        *Spawn(R"({"components": {"Framework::Bullet": {}, "BulletMovementComponent": {}}})").Find<Bullet>();
     Bullet_HomingMissile& missile = SceneObject::Create("Missile").Add<Bullet_HomingMissile>();
     bool hasArrived = false;
-    bullet.BulletMovementComponent->MoveTweeningBaseSpeed({30, 0, 0}, [&] { hasArrived = true; }, Ease::Linear);
+    bullet.BulletMovementComponent->MoveTweeningBaseSpeed(
+        {30, 0, 0}, [&] { hasArrived = true; }, Ease::Linear);
     missile.Init(bullet.Trans());
     missile.Move();
     world.RunFor(1.9);
@@ -137,7 +145,9 @@ TEST(BehaviourTree, SelectorsAndSequencesStopAtTheChildThatDecides) {
             return result;
         });
     };
-    const auto sequence = std::make_shared<BT_Sequence>(List<std::shared_ptr<BT_Node>>{leaf('a', BT_Status::Success), leaf('b', BT_Status::Failure), leaf('c', BT_Status::Success)});
-    EXPECT_EQ(BT_Selector({sequence, leaf('d', BT_Status::Success), leaf('e', BT_Status::Success)}).Evaluate(), BT_Status::Success);
+    const auto sequence = std::make_shared<BT_Sequence>(List<std::shared_ptr<BT_Node>>{
+        leaf('a', BT_Status::Success), leaf('b', BT_Status::Failure), leaf('c', BT_Status::Success)});
+    EXPECT_EQ(BT_Selector({sequence, leaf('d', BT_Status::Success), leaf('e', BT_Status::Success)}).Evaluate(),
+              BT_Status::Success);
     EXPECT_EQ(ran, "abd");
 }

@@ -34,7 +34,8 @@ int StepsByFlooding(Grid& grid, Node& start, const Node& target) {
 }  // namespace
 
 TEST_F(KitSearch, GridPathsAreAsShortAsFloodingFinds) {
-    SceneObject& object = Spawn(R"({"components": {"Framework::Grid": {"WallMask": "Default", "vGridWorldSize": [10, 10]}, "Pathfinding": {}}})");
+    SceneObject& object = Spawn(
+        R"({"components": {"Framework::Grid": {"WallMask": "Default", "vGridWorldSize": [10, 10]}, "Pathfinding": {}}})");
     Grid& grid = *object.Find<Grid>();
     EXPECT_THROW(grid.NodeFromWorldPoint({}), std::out_of_range);
     grid.Init();
@@ -49,7 +50,8 @@ TEST_F(KitSearch, GridPathsAreAsShortAsFloodingFinds) {
         const std::optional<Nodes> path = object.Find<Pathfinding>()->FindPath(start, target);
         unreachable += path ? 0 : 1;
         ASSERT_TRUE(grid.NodeFromWorldPoint(wall).bIsWall);
-        ASSERT_EQ(path ? path->Count() : -1, StepsByFlooding(grid, grid.NodeFromWorldPoint(start), grid.NodeFromWorldPoint(target)));
+        ASSERT_EQ(path ? path->Count() : -1,
+                  StepsByFlooding(grid, grid.NodeFromWorldPoint(start), grid.NodeFromWorldPoint(target)));
     }
     EXPECT_TRUE(unreachable > 5 && unreachable < 75) << unreachable;
 }
@@ -67,7 +69,9 @@ TEST_F(KitSearch, TheTreeAgreesWithBruteForceAsThingsMove) {
             }
             tree.RemoveAt(round);
             const Vector3 query = Random::Shared().InsideUnitSphere();
-            const auto distance = [&](const Ref<Transform>& point) { return Vector3::Scale(point->Position() - query, {1, isFlat ? 0.0f : 1.0f, 1}).Length(); };
+            const auto distance = [&](const Ref<Transform>& point) {
+                return Vector3::Scale(point->Position() - query, {1, isFlat ? 0.0f : 1.0f, 1}).Length();
+            };
             ASSERT_TRUE(tree.FindClosest(query) == std::ranges::min(tree.ToList(), {}, distance));
         }
         EXPECT_FALSE(tree.FindClosest({NAN, 0, 0}));
@@ -77,8 +81,10 @@ TEST_F(KitSearch, TheTreeAgreesWithBruteForceAsThingsMove) {
 
 TEST_F(KitSearch, ABoardIsCentredAndLabelled) {
     Spawn(R"({"tag": "MainCamera", "components": {"Camera": {}}})");
-    const GameGrid& board = *Spawn(R"({"components": {"GameGrid": {"gridInitType": "Awake", "row": 3, "column": 4, "upGrid": true,
-        "isTest": true, "rowPrefabs": "@templates/kit/Row", "nodeBasePrefabs": "@templates/kit/Cell"}}})").Find<GameGrid>();
+    const GameGrid& board =
+        *Spawn(R"({"components": {"GameGrid": {"gridInitType": "Awake", "row": 3, "column": 4, "upGrid": true,
+        "isTest": true, "rowPrefabs": "@templates/kit/Row", "nodeBasePrefabs": "@templates/kit/Cell"}}})")
+             .Find<GameGrid>();
     EXPECT_EQ(board.GetNodeFromMatrix(3, 2).txtIndex->Text(), "3:2");
     EXPECT_EQ(board.GetNodeFromMatrix(3, 2).GetPosition(), (Vector3{1.5f, 1, 0}));
     EXPECT_EQ(board.GetRow(3).y, 0);

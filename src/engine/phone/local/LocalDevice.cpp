@@ -23,7 +23,8 @@ public:
     void OpenUrl(const std::string& address) override { Journal::Write("links", "open", {{"address", address}}); }
 
     void Vibrate(const List<int>& pattern, int repeatFrom) override {
-        Journal::Write("device", "vibrate", {{"pattern", fmt::format("{}", fmt::join(pattern, " "))}, {"repeat", repeatFrom}});
+        Journal::Write("device", "vibrate",
+                       {{"pattern", fmt::format("{}", fmt::join(pattern, " "))}, {"repeat", repeatFrom}});
     }
 };
 

@@ -37,10 +37,14 @@ public:
     virtual void MoveDirection(Engine::Vector3 direction) = 0;
 
     /// Obstacles are never checked, and a tween that is running is not stopped.
-    virtual Engine::Tween MoveTweening(Engine::Vector3 position, float duration, Completion done, bool checkingObstacle, Engine::Ease ease) = 0;
-    virtual Engine::Tween MoveTweeningX(float x, float duration, Completion done, bool checkingObstacle, Engine::Ease ease) = 0;
-    virtual Engine::Tween MoveTweeningBaseSpeed(Engine::Vector3 position, float speed, Completion done, bool checkingObstacle, Engine::Ease ease) = 0;
-    virtual Engine::Tween MoveTweeningBaseSpeed_X(float x, float speed, Completion done, bool checkingObstacle, Engine::Ease ease) = 0;
+    virtual Engine::Tween MoveTweening(Engine::Vector3 position, float duration, Completion done, bool checkingObstacle,
+                                       Engine::Ease ease) = 0;
+    virtual Engine::Tween MoveTweeningX(float x, float duration, Completion done, bool checkingObstacle,
+                                        Engine::Ease ease) = 0;
+    virtual Engine::Tween MoveTweeningBaseSpeed(Engine::Vector3 position, float speed, Completion done,
+                                                bool checkingObstacle, Engine::Ease ease) = 0;
+    virtual Engine::Tween MoveTweeningBaseSpeed_X(float x, float speed, Completion done, bool checkingObstacle,
+                                                  Engine::Ease ease) = 0;
 
     virtual void StopMove() = 0;
     virtual void Lock(bool locked) = 0;
@@ -66,7 +70,6 @@ class IStatusComponent {
 public:
     virtual ~IStatusComponent() = default;
 };
-
 
 /// A state is known by its class's short name.
 class IStateComponent {
@@ -136,7 +139,8 @@ public:
 class IAnimComponent {
 public:
     virtual Engine::Ref<Engine::Transform> AnimationTransform() const = 0;
-    virtual void SetAnimation(const std::string& animationName, float speed, bool isLoop, float normalizedTime, bool isTriger) = 0;
+    virtual void SetAnimation(const std::string& animationName, float speed, bool isLoop, float normalizedTime,
+                              bool isTriger) = 0;
 
     /// True faces it as it was modelled.
     virtual void FlipX(bool isFlipped) = 0;
@@ -153,7 +157,8 @@ public:
     virtual void LockCoolDown(bool locked) = 0;
 
     /// They throw for a key that is there already, and for one that is not.
-    virtual std::shared_ptr<ISkill> AddSkill(const std::string& skillID, float currentTimeCoolDown, float maxTimeCoolDown) = 0;
+    virtual std::shared_ptr<ISkill> AddSkill(const std::string& skillID, float currentTimeCoolDown,
+                                             float maxTimeCoolDown) = 0;
     virtual std::shared_ptr<ISkill> GetSkill(const std::string& skillID) const = 0;
 };
 

@@ -32,8 +32,12 @@ void TargetFinder::Listen() {
 void TargetFinder::OnFindTarget(bool) {
     const Vector3 position = GetTransform().Position();
     List<Ref<Collider>> candidates = Physics::OverlapSphere(position, radius, layer);
-    candidates.RemoveIf([this](const Ref<Collider>& each) { return tag.empty() || !each->GetObject().HasTag(tag) || !each->Find<Framework::Actor>(); });
-    const auto nearest = std::ranges::min_element(candidates, {}, [&](const Ref<Collider>& each) { return (each->GetTransform().Position() - position).LengthSquared(); });
+    candidates.RemoveIf([this](const Ref<Collider>& each) {
+        return tag.empty() || !each->GetObject().HasTag(tag) || !each->Find<Framework::Actor>();
+    });
+    const auto nearest = std::ranges::min_element(candidates, {}, [&](const Ref<Collider>& each) {
+        return (each->GetTransform().Position() - position).LengthSquared();
+    });
     if (nearest != candidates.end()) {
         SetTarget((*nearest)->Find<Framework::Actor>());
     }
@@ -90,7 +94,8 @@ void FinderComponent::OnFrame() {
     }
     if (!Target()) {
         SearchWhenDue();
-    } else if (changeTargetWhenTooFar && CountDown() && Vector3::Distance(Actor()->Trans().Position(), Target()->Trans().Position()) > radius) {
+    } else if (changeTargetWhenTooFar && CountDown() &&
+               Vector3::Distance(Actor()->Trans().Position(), Target()->Trans().Position()) > radius) {
         SetTarget(nullptr);
     }
 }

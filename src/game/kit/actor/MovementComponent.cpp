@@ -43,7 +43,8 @@ void MovementComponent::OnFrame() {
     }
     velocity.y += gravity * Time::Delta();
     characterController->Move(velocity * Time::Delta());
-    if (velocity.y < 0.0f && !Physics::OverlapSphere(groundCheckPoint->Position(), radius, {layerMask, Triggers::Ignore}).empty()) {
+    if (velocity.y < 0.0f &&
+        !Physics::OverlapSphere(groundCheckPoint->Position(), radius, {layerMask, Triggers::Ignore}).empty()) {
         velocity.y = 0.0f;
     }
 }
@@ -54,7 +55,8 @@ void MovementComponent::MovePhysics(Vector3 direction) {
 
 void MovementComponent::MoveDirection(Vector3 direction) {
     if (!isLocked && !IsSamePlace(direction, Vector3::Zero)) {
-        StepTo(GetTransform().Position() + GetTransform().TransformDirection(direction) * speed * Time::Delta(), direction);
+        StepTo(GetTransform().Position() + GetTransform().TransformDirection(direction) * speed * Time::Delta(),
+               direction);
     }
 }
 

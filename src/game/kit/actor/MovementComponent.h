@@ -34,9 +34,11 @@ public:
     Engine::Vector3 CurrentDirection() const override { return currentDirection; }
     void MoveTo(Engine::Vector3 target) override;
     void MoveDirection(Engine::Vector3 direction) override;
-    Engine::Tween MoveTweening(Engine::Vector3 position, float duration, Completion done, bool, Engine::Ease ease) override;
+    Engine::Tween MoveTweening(Engine::Vector3 position, float duration, Completion done, bool,
+                               Engine::Ease ease) override;
     Engine::Tween MoveTweeningX(float x, float duration, Completion done, bool, Engine::Ease ease) override;
-    Engine::Tween MoveTweeningBaseSpeed(Engine::Vector3 position, float perSecond, Completion done, bool, Engine::Ease ease) override;
+    Engine::Tween MoveTweeningBaseSpeed(Engine::Vector3 position, float perSecond, Completion done, bool,
+                                        Engine::Ease ease) override;
     Engine::Tween MoveTweeningBaseSpeed_X(float x, float perSecond, Completion done, bool, Engine::Ease ease) override;
     void StopMove() override;
     void Lock(bool locked) override { isLocked = locked; }

@@ -112,7 +112,8 @@ REGISTER_CLASS(StateComponent);
 
 void StateComponent::Describe(TypeBuilder<StateComponent>& type) {
     type.Field("locked", &StateComponent::locked);
-    type.Property("currentState", [](const StateComponent& self) { return self.currentState ? ClassNameOf(*self.currentState) : ""; });
+    type.Property("currentState",
+                  [](const StateComponent& self) { return self.currentState ? ClassNameOf(*self.currentState) : ""; });
 }
 
 void StateComponent::OnAddListener(IActor& owner) {

@@ -58,7 +58,8 @@ void Bullet_HomingMissile::OnFrame() {
     transform.Move(transform.Forward() * speed * Time::Delta());
     if (target) {
         direction = (target->Position() - transform.Position()).Normalized();
-        transform.SetRotation(Quaternion::Slerp(transform.Rotation(), Quaternion::LookRotation(direction), speed * Time::Delta()));
+        transform.SetRotation(
+            Quaternion::Slerp(transform.Rotation(), Quaternion::LookRotation(direction), speed * Time::Delta()));
     }
 }
 

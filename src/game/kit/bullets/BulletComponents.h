@@ -20,7 +20,8 @@ public:
     virtual void Lock(bool locked) = 0;
 
     /// The first takes the speed as metres a second, the second as seconds.
-    virtual Engine::Tween MoveTweeningBaseSpeed(Engine::Vector3 position, std::function<void()> done, Engine::Ease ease) = 0;
+    virtual Engine::Tween MoveTweeningBaseSpeed(Engine::Vector3 position, std::function<void()> done,
+                                                Engine::Ease ease) = 0;
     virtual Engine::Tween MoveTweening(Engine::Vector3 position, std::function<void()> done, Engine::Ease ease) = 0;
 };
 
@@ -90,7 +91,8 @@ public:
     void SetSpeed(float value) override { speed = value; }
     bool Locked() const override { return locked; }
     void Lock(bool value) override { locked = value; }
-    Engine::Tween MoveTweeningBaseSpeed(Engine::Vector3 position, std::function<void()> done, Engine::Ease ease) override;
+    Engine::Tween MoveTweeningBaseSpeed(Engine::Vector3 position, std::function<void()> done,
+                                        Engine::Ease ease) override;
     Engine::Tween MoveTweening(Engine::Vector3 position, std::function<void()> done, Engine::Ease ease) override;
 
 private:
@@ -114,8 +116,12 @@ public:
     void SetSpeed(float) override { throw NotImplemented(); }
     bool Locked() const override { return locked; }
     void Lock(bool value) override { locked = value; }
-    Engine::Tween MoveTweeningBaseSpeed(Engine::Vector3, std::function<void()>, Engine::Ease) override { throw NotImplemented(); }
-    Engine::Tween MoveTweening(Engine::Vector3, std::function<void()>, Engine::Ease) override { throw NotImplemented(); }
+    Engine::Tween MoveTweeningBaseSpeed(Engine::Vector3, std::function<void()>, Engine::Ease) override {
+        throw NotImplemented();
+    }
+    Engine::Tween MoveTweening(Engine::Vector3, std::function<void()>, Engine::Ease) override {
+        throw NotImplemented();
+    }
 
 private:
     bool locked = false;

@@ -143,7 +143,8 @@ void GameGrid::AddRow(int y) {
     for (int x = 0; x < column; ++x) {
         NodeGrid& cell = *line.nodes.emplace_back(Instantiate(*nodeBasePrefabs, Ref<Transform>(line.GetTransform())));
         cell.GetObject().SetName(fmt::format("Node_{}", x));
-        cell.GetTransform().SetLocalPosition({offsetGridX + paddingX * static_cast<float>(x) - HalfSpan(column, paddingX), 0.0f, 0.0f});
+        cell.GetTransform().SetLocalPosition(
+            {offsetGridX + paddingX * static_cast<float>(x) - HalfSpan(column, paddingX), 0.0f, 0.0f});
         cell.Init(x, y, isTest);
         cell.SetSize(sizeNodeBase);
     }

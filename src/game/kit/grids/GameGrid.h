@@ -84,7 +84,9 @@ public:
     RowGrid& GetRow(int y) const;
     NodeGrid& GetNodeFromMatrix(int x, int y) const { return GetRow(y).GetNode(x); }
     Engine::Ref<NodeBase> GetNodeBaseFromMatrix(int x, int y) const { return GetNodeFromMatrix(x, y).GetNodeBase(); }
-    void SetNodeToMatrix(int x, int y, Engine::Ref<NodeBase> occupant) { GetNodeFromMatrix(x, y).SetNodeBase(occupant); }
+    void SetNodeToMatrix(int x, int y, Engine::Ref<NodeBase> occupant) {
+        GetNodeFromMatrix(x, y).SetNodeBase(occupant);
+    }
     void RemoveNodeFromMatrix(int x, int y) { GetNodeFromMatrix(x, y).RemoveNodeBase(); }
     bool IsBlock(int x, int y) const { return GetNodeFromMatrix(x, y).locked; }
 

@@ -86,7 +86,8 @@ std::optional<Nodes> Pathfinding::FindPath(Vector2 start, Vector2 target) const 
     Nodes open{first};
     std::unordered_set<ObjectId> closed;
     while (!open.empty()) {
-        Node& current = **std::ranges::min_element(open, {}, [](const Ref<Node>& node) { return std::pair(node->FCost(), node->ihCost); });
+        Node& current = **std::ranges::min_element(
+            open, {}, [](const Ref<Node>& node) { return std::pair(node->FCost(), node->ihCost); });
         open.Remove(&current);
         closed.insert(current.Id());
         if (&current == &last) {
@@ -94,7 +95,8 @@ std::optional<Nodes> Pathfinding::FindPath(Vector2 start, Vector2 target) const 
         }
         for (const Ref<Node>& neighbour : GridReference->GetNeighboringNodes(current)) {
             const int cost = current.igCost + GetManhattenDistance(current, *neighbour);
-            if (!neighbour->bIsWall && !closed.contains(neighbour.Id()) && (open.AddUnique(neighbour) || cost < neighbour->igCost)) {
+            if (!neighbour->bIsWall && !closed.contains(neighbour.Id()) &&
+                (open.AddUnique(neighbour) || cost < neighbour->igCost)) {
                 neighbour->igCost = cost;
                 neighbour->ihCost = GetManhattenDistance(*neighbour, last);
                 neighbour->ParentNode = current;

@@ -16,7 +16,8 @@ constexpr const char* OnCompleteValue = "OnComplete";
 
 }  // namespace
 
-void ClipEventExtension::AddAnimationEvent(Animator& animator, AnimationClip& clip, float time, const std::string& functionName, const std::string& parameter) {
+void ClipEventExtension::AddAnimationEvent(Animator& animator, AnimationClip& clip, float time,
+                                           const std::string& functionName, const std::string& parameter) {
     if (time < 0.0f) {
         Log::Error("Event time must be greater >= than 0.0f seconds");
     } else if (time > clip.Length) {
@@ -25,7 +26,8 @@ void ClipEventExtension::AddAnimationEvent(Animator& animator, AnimationClip& cl
     animator.AddClipEvent(clip, {time, functionName, parameter});
 }
 
-void ClipEventExtension::RemoveAnimationEvent(Animator& animator, AnimationClip& clip, const std::string& functionName) {
+void ClipEventExtension::RemoveAnimationEvent(Animator& animator, AnimationClip& clip,
+                                              const std::string& functionName) {
     animator.RemoveClipEvents(clip, functionName);
 }
 
@@ -110,7 +112,8 @@ Ref<Transform> ClipAnimComponent::AnimationTransform() const {
     return _anim->GetTransform();
 }
 
-void ClipAnimComponent::SetAnimation(const std::string& animationName, float, bool, float normalizedTime, bool isTriger) {
+void ClipAnimComponent::SetAnimation(const std::string& animationName, float, bool, float normalizedTime,
+                                     bool isTriger) {
     _anim->SetAnimation(animationName, normalizedTime, isTriger);
 }
 
@@ -124,7 +127,9 @@ void ClipAnimComponent::OnAddListener(IActor& owner) {
         _anim->SetAnimation(state->AnimationName, state->NormalizedTime, state->IsTrigger);
     });
     _anim->onComplete.Connect(this, [this](const AnimationInfo& info) { Events().OnAnimationComplete.Emit(info); });
-    _anim->onEvent.Connect(this, [this](const AnimationInfo& info, const EventInfo& event) { Events().OnAnimationEvent.Emit(info, event); });
+    _anim->onEvent.Connect(this, [this](const AnimationInfo& info, const EventInfo& event) {
+        Events().OnAnimationEvent.Emit(info, event);
+    });
 }
 
 void ClipAnimComponent::OnRemoveListener(IActor& owner) {

@@ -27,7 +27,8 @@ struct EventInfo {
 namespace ClipEventExtension {
 
 /// Logs an error for a time outside the clip, and adds the event all the same.
-void AddAnimationEvent(Engine::Animator& animator, Engine::AnimationClip& clip, float time, const std::string& functionName, const std::string& parameter);
+void AddAnimationEvent(Engine::Animator& animator, Engine::AnimationClip& clip, float time,
+                       const std::string& functionName, const std::string& parameter);
 void RemoveAnimationEvent(Engine::Animator& animator, Engine::AnimationClip& clip, const std::string& functionName);
 
 }  // namespace ClipEventExtension

@@ -32,7 +32,8 @@ void SkillComponent::Describe(TypeBuilder<SkillComponent>& type) {
     type.Method("CastSkill", &SkillComponent::CastSkill);
 }
 
-std::shared_ptr<ISkill> SkillComponent::AddSkill(const std::string& skillID, float currentTimeCoolDown, float maxTimeCoolDown) {
+std::shared_ptr<ISkill> SkillComponent::AddSkill(const std::string& skillID, float currentTimeCoolDown,
+                                                 float maxTimeCoolDown) {
     if (dicSkill.Contains(skillID)) {
         throw Error("the skill \"{}\" has been added already", skillID);
     }
@@ -75,7 +76,8 @@ void SkillDatas::Describe(TypeBuilder<SkillDatas>& type) {
 }
 
 Transform& SkillDatas::GetSkill(const std::string& key) const {
-    if (const Ref<Transform>* skill = lstSkill.FindIf([&](const Ref<Transform>& each) { return each->GetObject().Name() == key; })) {
+    if (const Ref<Transform>* skill =
+            lstSkill.FindIf([&](const Ref<Transform>& each) { return each->GetObject().Name() == key; })) {
         return **skill;
     }
     Log::Error("Check Get Skill Data Null!!!!!!!! {}", key);

@@ -24,7 +24,8 @@ public:
 /// A cool-down clock. A new skill is busy.
 class Skill final : public ISkill {
 public:
-    Skill(float currentTimeCoolDown, float maxTimeCoolDown) : currentTimeCoolDown(currentTimeCoolDown), maxTimeCoolDown(maxTimeCoolDown) {}
+    Skill(float currentTimeCoolDown, float maxTimeCoolDown)
+        : currentTimeCoolDown(currentTimeCoolDown), maxTimeCoolDown(maxTimeCoolDown) {}
 
     bool IsBusy() const override { return isBusy; }
     float CurrentTimeCoolDown() const override { return currentTimeCoolDown; }
@@ -49,7 +50,8 @@ public:
     bool CastSkill(const std::string& skillID) override;
     void Lock(bool value) override { locked = value; }
     void LockCoolDown(bool value) override { coolDownLocked = value; }
-    std::shared_ptr<ISkill> AddSkill(const std::string& skillID, float currentTimeCoolDown, float maxTimeCoolDown) override;
+    std::shared_ptr<ISkill> AddSkill(const std::string& skillID, float currentTimeCoolDown,
+                                     float maxTimeCoolDown) override;
     std::shared_ptr<ISkill> GetSkill(const std::string& skillID) const override { return dicSkill.At(skillID); }
     void UpdateComponent() override;
 

@@ -17,7 +17,8 @@ void HealthBarImage::Describe(TypeBuilder<HealthBarImage>& type) {
 }
 
 void HealthBarImage::OnAddListener(IActor& actor) {
-    actor.ActorAction().OnHealthChanged.Connect(this, [this](const IHealthComponent& health) { Tween::Fill(*healthBar, health.Percent(), duration); });
+    actor.ActorAction().OnHealthChanged.Connect(
+        this, [this](const IHealthComponent& health) { Tween::Fill(*healthBar, health.Percent(), duration); });
 }
 
 REGISTER_CLASS(HealthBarText);
@@ -34,7 +35,8 @@ void HealthBarText::SetCurValue(int value) {
 void HealthBarText::OnAddListener(IActor& actor) {
     constexpr float CountSeconds = 1.0f;
     actor.ActorAction().OnHealthChanged.Connect(this, [this](const IHealthComponent& health) {
-        Tween::Int(*this, curValue, Math::TruncateToInt(health.CurrentHealth()), CountSeconds, [this](int value) { SetCurValue(value); });
+        Tween::Int(*this, curValue, Math::TruncateToInt(health.CurrentHealth()), CountSeconds,
+                   [this](int value) { SetCurValue(value); });
     });
 }
 
@@ -46,7 +48,8 @@ void ManaBarImage::Describe(TypeBuilder<ManaBarImage>& type) {
 }
 
 void ManaBarImage::AwakeComponent(IActor& actor) {
-    actor.ActorAction().OnManaChanged.Connect(this, [this](const IManaComponent& mana) { Tween::Fill(*imgManaBar, mana.Percent(), duration); });
+    actor.ActorAction().OnManaChanged.Connect(
+        this, [this](const IManaComponent& mana) { Tween::Fill(*imgManaBar, mana.Percent(), duration); });
 }
 
 REGISTER_CLASS(ManaBarText);
@@ -56,7 +59,8 @@ void ManaBarText::Describe(TypeBuilder<ManaBarText>& type) {
 }
 
 void ManaBarText::StartComponent(IActor& actor) {
-    actor.ActorAction().OnManaChanged.Connect(this, [this](const IManaComponent& mana) { txtMana->SetText(Text::FromNumber(mana.CurrentMana())); });
+    actor.ActorAction().OnManaChanged.Connect(
+        this, [this](const IManaComponent& mana) { txtMana->SetText(Text::FromNumber(mana.CurrentMana())); });
 }
 
 }  // namespace Pellum::Framework

@@ -32,7 +32,8 @@ struct Modifier {
 /// Whenever a modifier comes or goes the value becomes base plus modifiers, silently, whatever it was before.
 class Stats {
 public:
-    explicit Stats(float start, Engine::List<Modifier> modifiers = {}) : value(start), baseValue(start), modifiers(std::move(modifiers)) {}
+    explicit Stats(float start, Engine::List<Modifier> modifiers = {})
+        : value(start), baseValue(start), modifiers(std::move(modifiers)) {}
 
     Engine::Signal<> onStatsChanged;
 

@@ -88,7 +88,9 @@ float RandomStep(float min, float max, float step) {
         Log::Error("Min cannot be greater than max");
         return min;
     }
-    return step == 0.0f ? min : min + step * static_cast<float>(Random::Range(0, Math::TruncateToInt((max - min) / step + 1.0f)));
+    return step == 0.0f
+               ? min
+               : min + step * static_cast<float>(Random::Range(0, Math::TruncateToInt((max - min) / step + 1.0f)));
 }
 
 Vector2 RandomInsideCircle(Vector2 center, float radius) {
@@ -98,7 +100,8 @@ Vector2 RandomInsideCircle(Vector2 center, float radius) {
 Vector2 RandomInsideCircle(Vector2 center, float minimumRadius, float radius) {
     constexpr float SmallestRadius = 0.01f;
     const float angle = 360.0f * Random::Value();
-    return center + Vector2{Math::Cos(angle), Math::Sin(angle)} * Random::Range(std::max(minimumRadius, SmallestRadius), radius);
+    return center +
+           Vector2{Math::Cos(angle), Math::Sin(angle)} * Random::Range(std::max(minimumRadius, SmallestRadius), radius);
 }
 
 List<Vector3> GetPositionsInCircle(int count, Vector3 center, float radius) {
@@ -115,7 +118,9 @@ Vector3 AddNoiseDirectionVector(Vector3 direction, Vector3 axis, float degrees) 
 }
 
 std::string ToRomanNumber(int number) {
-    constexpr std::pair<int, const char*> Numerals[] = {{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"}, {40, "XL"}, {10, "X"}, {9, "IX"}, {5, "V"}, {4, "IV"}, {1, "I"}};
+    constexpr std::pair<int, const char*> Numerals[] = {{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"},
+                                                        {90, "XC"},  {50, "L"},   {40, "XL"}, {10, "X"},   {9, "IX"},
+                                                        {5, "V"},    {4, "IV"},   {1, "I"}};
     std::string text;
     for (const auto& [value, numeral] : Numerals) {
         for (; number >= value; number -= value) {
@@ -126,7 +131,8 @@ std::string ToRomanNumber(int number) {
 }
 
 int GreatestCommonDivisor(int first, int second) {
-    return second == 0 ? first : GreatestCommonDivisor(second, static_cast<int>(static_cast<long long>(first) % second));
+    return second == 0 ? first
+                       : GreatestCommonDivisor(second, static_cast<int>(static_cast<long long>(first) % second));
 }
 
 int GCD(int first, int second) {

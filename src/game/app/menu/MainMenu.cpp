@@ -31,6 +31,7 @@ void SceneMenu::OnCreate() {
 
 void SceneMenu::OnStart() {
     Shop::PlayerStoreProfile::LoadLoadout();
+    stuffManager->UpdateAllAccesories(stuffHelper);
     stuffManager->UpdateClothes(stuffHelper, &Shop::PlayerStoreProfile::CurrentLoadout);
 }
 

@@ -17,6 +17,19 @@ using namespace Engine;
 
 namespace Game::Weapons {
 
+namespace {
+
+std::string CaptionOf(const WeaponSlot& slot) {
+    if (slot.Available()) {
+        return slot.WeaponPrefab ? slot.WeaponPrefab->Name : "";
+    }
+    const bool costsGems = slot.BuyToUnlock->ShopVariables.gemPrice;
+    return fmt::format("Unlock for {} {}", costsGems ? "<color=gems><icon=diamond></color>" : "<color=money><icon=payments></color>",
+                       Shop::ShopManager::SalePrice(*slot.BuyToUnlock));
+}
+
+}  // namespace
+
 void UIWeaponHelper::Describe(TypeBuilder<UIWeaponHelper>& type) {
     type.Field("RelatedSlotIndex", &UIWeaponHelper::RelatedSlotIndex);
     type.Field("Button", &UIWeaponHelper::Button);
@@ -71,7 +84,7 @@ void UIWeaponHelper::UpdateImage() {
     objLocked->SetActive(isLocked);
     objAdd->SetActive(!isLocked && !weapon);
     objChosen->SetActive(weapon && slot.WeaponInstance == HeroWeapon());
-    WeaponName->SetText(weapon ? weapon->Name : "");
+    WeaponName->SetText(CaptionOf(slot));
 }
 
 void UIWeaponHelper::OnClick() {

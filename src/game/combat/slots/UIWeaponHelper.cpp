@@ -24,7 +24,8 @@ std::string CaptionOf(const WeaponSlot& slot) {
         return slot.WeaponPrefab ? slot.WeaponPrefab->Name : "";
     }
     const bool costsGems = slot.BuyToUnlock->ShopVariables.gemPrice;
-    return fmt::format("Unlock for {} {}", costsGems ? "<color=gems><icon=diamond></color>" : "<color=money><icon=payments></color>",
+    return fmt::format("Unlock for {} {}",
+                       costsGems ? "<color=gems><icon=diamond></color>" : "<color=money><icon=payments></color>",
                        Shop::ShopManager::SalePrice(*slot.BuyToUnlock));
 }
 

@@ -21,6 +21,9 @@ REGISTER_CLASS(TrafficDriver);
 
 void TrafficDriver::Describe(TypeBuilder<TrafficDriver>& type) {
     type.Field("EngineAudioSource", &TrafficDriver::EngineAudioSource);
+    type.Field("LookAhead", &TrafficDriver::LookAhead);
+    type.Field("Patience", &TrafficDriver::Patience);
+    type.State("standingTime", &TrafficDriver::standingTime);
     type.State("cruiseVel", &TrafficDriver::cruiseVel);
     type.State("speed", &TrafficDriver::speed);
     type.State("roadBlocked", &TrafficDriver::roadBlocked);
@@ -63,6 +66,7 @@ void TrafficDriver::Init(Ref<RoadMap> map, RigidBody& body, const Transform& ini
     isControlled = true;
     roadBlocked = false;
     stayTimeout = 0.0f;
+    standingTime = 0.0f;
     StartRoutine(CalculateStartSpeed());
 }
 
@@ -152,7 +156,9 @@ void TrafficDriver::WaitForClearRoad() {
 
 void TrafficDriver::FollowRoute() {
     constexpr float ReachedWithin = 3.0f;
-    if (Vector3::Distance(car.Body->GetTransform().Position(), target) < ReachedWithin) {
+    // Measured along the lane, so that a car which has been pushed aside does not circle round the lane's end.
+    const Vector3 way = target - car.Body->GetTransform().Position();
+    if (Vector3::Dot(way, (target - startLine).Normalized()) < ReachedWithin) {
         TrafficManager::GetNextRoute(*m_Map, fromPoint, toPoint, line);
         TrafficManager::Instance()->CalcTargetPoint(*m_Map, *fromPoint, *toPoint, line, startLine, target);
     }
@@ -161,8 +167,11 @@ void TrafficDriver::FollowRoute() {
 TrafficDriver::Heading TrafficDriver::FindHeading() const {
     const Transform& body = car.Body->GetTransform();
     // Lanes lie above the road. Measured in space, a car in the middle of its lane would always count as off it.
-    const Vector3 way = (target - body.Position()).WithY(0.0f);
-    const Vector3 across = Vector3::Cross((target - startLine).Normalized(), Vector3::Up).Normalized();
+    const Vector3 toEnd = (target - body.Position()).WithY(0.0f);
+    const Vector3 along = (target - startLine).WithY(0.0f).Normalized();
+    const Vector3 across = Vector3::Cross(along, Vector3::Up);
+    // Aiming at the far end of a long lane, it would cut each corner through the oncoming queue.
+    const Vector3 way = toEnd - along * std::max(Vector3::Dot(toEnd, along) - LookAhead, 0.0f);
     const Vector3 toTarget = way.Normalized();
     const float alignment = Vector3::Dot(toTarget, body.Forward());
 
@@ -215,8 +224,10 @@ void TrafficDriver::Steer(Vector3 direction) {
 }
 
 void TrafficDriver::SlowUpdate() {
+    constexpr float StandingBelow = 0.5f;
     FitTrigger(speed);
-    if (IsOutOfRange()) {
+    standingTime = std::abs(speed) < StandingBelow ? standingTime + slowUpdateProc.DeltaTime() : 0.0f;
+    if (IsOutOfRange() || IsJammedUnseen()) {
         DestroyVehicle();
     }
 }
@@ -226,6 +237,20 @@ void TrafficDriver::FitTrigger(float forSpeed) {
     const Vector3 size = trigger->Size().WithZ(std::max(std::abs(forSpeed) * CollideTriggerSpeedCoef, MinTriggerSize));
     trigger->SetSize(size);
     trigger->SetCenter({0.0f, size.y * ClearOfGround, size.z / 2.0f});
+}
+
+/// Drivers never overtake or back up, so one abandoned car would otherwise gather all the traffic behind it.
+bool TrafficDriver::IsJammedUnseen() const {
+    constexpr float TooFarToNotice = 100.0f;
+    if (standingTime < Patience) {
+        return false;
+    }
+    const Vector3 position = car.Body->GetTransform().Position();
+    const float distance = Vector3::Distance(position, SectorManager::Instance()->DynamicWorldCenter());
+    // The hero may be walking up to it, or pulling its driver out.
+    constexpr float WithinHisReach = 20.0f;
+    return distance > TooFarToNotice ||
+           (distance > WithinHisReach && !Cameras::CameraManager::Instance()->IsInCameraFrustrum(position));
 }
 
 bool TrafficDriver::IsOutOfRange() const {

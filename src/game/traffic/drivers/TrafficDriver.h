@@ -41,6 +41,8 @@ public:
     static constexpr float CalculateStartSpeedTime = 1.0f;  ///< seconds
 
     Engine::Ref<Engine::SoundSource> EngineAudioSource;
+    float LookAhead = 12.0f;  ///< metres along its lane at which it aims
+    float Patience = 25.0f;   ///< seconds of standing after which it is taken off the road, once nobody can see it
 
     bool IsControlled() const { return isControlled; }
     Engine::Ref<Engine::RigidBody> RootBody() const { return car.Body; }
@@ -78,6 +80,7 @@ private:
     void SlowUpdate();
     void FitTrigger(float forSpeed);
     bool IsOutOfRange() const;
+    bool IsJammedUnseen() const;
 
     DrivenCar car;
     Engine::Ref<Engine::BoxCollider> trigger;
@@ -99,6 +102,7 @@ private:
     float onBrakeForceMultiplier = OnBrakeForceMultiplier;
     bool roadBlocked = false;
     float stayTimeout = 0.0f;
+    float standingTime = 0.0f;
     float klaxonTimeout = KlaxonTimeoutMin;
 
     bool calculateStartSpeed = false;

@@ -22,6 +22,7 @@ using Traffic::KilometresPerHour;
 namespace {
 
 constexpr float DestinationPeriod = 1.0f;
+constexpr float TurningSpeedShare = 0.1f;
 
 /// The hero, or the vehicle that he drives.
 RigidBody& Quarry() {
@@ -38,6 +39,8 @@ void Autopilot::Describe(TypeBuilder<Autopilot>& type) {
     type.Field("NavMeshAgent", &Autopilot::NavMeshAgent);
     type.Field("DropPassengersBlockingLayer", &Autopilot::DropPassengersBlockingLayer);
     type.Field("MaxDistanceToDrop", &Autopilot::MaxDistanceToDrop);
+    type.Field("CorneringSpeed", &Autopilot::CorneringSpeed);
+    type.Field("StreetSpeed", &Autopilot::StreetSpeed);
     type.Field("m_OnInit", &Autopilot::m_OnInit);
     type.Field("m_DeInit", &Autopilot::m_DeInit);
     type.State("DriverExit", &Autopilot::DriverExit);
@@ -113,6 +116,7 @@ void Autopilot::DeInit() {
     stackSteerSign = 0;
     exitBlockTime = 0.0f;
     waypoints.clear();
+    nextRouteTime = 0.0f;
     instanceDriver = nullptr;
     DriverExit = false;
     DriverWasKilled = false;
@@ -175,17 +179,53 @@ Autopilot::Pedals Autopilot::ChaseStep() {
 }
 
 Autopilot::Pedals Autopilot::Hunt(const Transform& quarry, float distance) {
-    constexpr float TurningSpeedShare = 0.1f;
     const Vector3 aim = quarry.Position() + quarry.Forward() * TargetForwardShift;
     Vector3 direction = aim - car.Body->GetTransform().Position();
     if (distance > NavigatorToUseDistance) {
         SetDestination(aim, DestinationPeriod);
+        if (const std::optional<Pedals> pedals = FollowRoads(aim)) {
+            return *pedals;
+        }
         if (const Vector3 desired = NavMeshAgent->DesiredVelocity(); desired != Vector3::Zero) {
             direction = desired;
         }
     }
     const float wantedSpeed = IsBehind(direction) ? cruiseVel * TurningSpeedShare : cruiseVel;
     return ProceedStack(ProceedSensors(SteerTowards(direction), distance < CheckChaseDistance ? 0.0f : wantedSpeed));
+}
+
+/// The navigation mesh is made for walkers: its paths graze walls and lamp posts. So it only leads where no road does.
+std::optional<Autopilot::Pedals> Autopilot::FollowRoads(Vector3 aim) {
+    constexpr float OnRoadWithin = 9.0f;  // metres
+    constexpr float LookAhead = 10.0f;    // metres
+    constexpr float BrakingSeconds = 1.3f;
+    constexpr float StraightWithinDegrees = 20.0f;
+    constexpr float TurningRoundFromDegrees = 120.0f;
+
+    const Traffic::TrafficManager& traffic = *Traffic::TrafficManager::Instance();
+    const Transform& body = car.Body->GetTransform();
+    if (traffic.m_RoadMapCars && Time::Now() >= nextRouteTime) {
+        route = Traffic::RoadRoute(*traffic.m_RoadMapCars, body.Position(), body.Forward(), aim);
+        nextRouteTime = Time::Now() + DestinationPeriod;
+    }
+    const Traffic::RoadRoute::Progress progress = route.Locate(body.Position());
+    if (progress.Off > OnRoadWithin || progress.Left < LookAhead) {
+        return std::nullopt;
+    }
+    const auto wayTo = [&](float ahead) {
+        return route.PointAt(progress.Done + ahead, traffic.RoadLineSize / 2.0f) - body.Position();
+    };
+    const Vector3 direction = wayTo(LookAhead);
+    if (Vector3::Angle(body.Forward(), direction) > TurningRoundFromDegrees) {
+        // It brakes straight, and then turns across the road rather than into the kerb.
+        const float steer = speed > CorneringSpeed * KilometresPerHour ? 0.0f : -1.0f;
+        return ProceedStack(ProceedSensors(steer, cruiseVel * TurningSpeedShare));
+    }
+    const Vector3 furtherOn = wayTo(LookAhead + std::abs(speed) * BrakingSeconds);
+    const bool isTurning = std::max(Vector3::Angle(body.Forward(), direction),
+                                    Vector3::Angle(body.Forward(), furtherOn)) > StraightWithinDegrees;
+    const float wantedSpeed = std::min(cruiseVel, isTurning ? CorneringSpeed : StreetSpeed);
+    return ProceedStack(ProceedSensors(SteerTowards(direction), wantedSpeed));
 }
 
 Autopilot::Pedals Autopilot::WaypointStep() {

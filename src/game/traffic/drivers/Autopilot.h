@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/scene/Layers.h"
 #include "game/core/timing/SlowUpdateProc.h"
 #include "game/traffic/drivers/DrivenCar.h"
+#include "game/traffic/roads/RoadRoute.h"
 #include "game/vehicle/parts/CollisionTrigger.h"
 
 namespace Engine {
@@ -17,7 +19,7 @@ class HitEntity;
 
 namespace Game::Vehicle {
 
-/// Drives a police car after the hero, round obstacles and out of corners, and lets the officer out once the hero
+/// Drives a police car after the hero, along the roads, round obstacles and out of corners, and lets the officer out once the hero
 /// stands still nearby. It can also drive a tour of waypoints. Pooled.
 class Autopilot : public Engine::Component {
 public:
@@ -51,6 +53,8 @@ public:
     Engine::Ref<Engine::NavigationAgent> NavMeshAgent;
     Engine::LayerMask DropPassengersBlockingLayer;
     float MaxDistanceToDrop = 20.0f;  ///< metres
+    float CorneringSpeed = 32.0f;  ///< km/h at a street corner
+    float StreetSpeed = 75.0f;  ///< km/h between corners, until he is near
     Engine::Signal<> m_OnInit;        ///< a chase has begun
     Engine::Signal<> m_DeInit;
     bool DriverExit = false;
@@ -105,6 +109,7 @@ private:
 
     Pedals ChaseStep();
     Pedals Hunt(const Engine::Transform& quarry, float distance);
+    std::optional<Pedals> FollowRoads(Engine::Vector3 aim);
     void TryToDropPassengers();
     Pedals WaypointStep();
     float SteerTowards(Engine::Vector3 direction) const;
@@ -122,6 +127,8 @@ private:
     std::array<Engine::Ref<Engine::BoxCollider>, SensorCount> sensors;
     std::array<bool, SensorCount> sensorFlags{};
     float lastTimeSetDestination = 0.0f;
+    Traffic::RoadRoute route;
+    float nextRouteTime = 0.0f;
     float speed = 0.0f;       ///< m/s
     float cruiseVel = 20.0f;  ///< km/h
     bool isWorking = false;

@@ -19,8 +19,8 @@ class HitEntity;
 
 namespace Game::Vehicle {
 
-/// Drives a police car after the hero, along the roads, round obstacles and out of corners, and lets the officer out once the hero
-/// stands still nearby. It can also drive a tour of waypoints. Pooled.
+/// Drives a police car after the hero, along the roads, round obstacles and out of corners, and lets the officer out
+/// once the hero stands still nearby. It can also drive a tour of waypoints. Pooled.
 class Autopilot : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<Autopilot>& type);
@@ -53,8 +53,8 @@ public:
     Engine::Ref<Engine::NavigationAgent> NavMeshAgent;
     Engine::LayerMask DropPassengersBlockingLayer;
     float MaxDistanceToDrop = 20.0f;  ///< metres
-    float CorneringSpeed = 32.0f;  ///< km/h at a street corner
-    float StreetSpeed = 75.0f;  ///< km/h between corners, until he is near
+    float CorneringSpeed = 32.0f;     ///< km/h at a street corner
+    float StreetSpeed = 75.0f;        ///< km/h between corners, until he is near
     Engine::Signal<> m_OnInit;        ///< a chase has begun
     Engine::Signal<> m_DeInit;
     bool DriverExit = false;

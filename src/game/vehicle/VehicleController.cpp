@@ -62,7 +62,9 @@ void VehicleController::StartEngineSound() const {
 
 void VehicleController::SetCameraFollowTarget(Ref<Vehicle::DrivableVehicle> drivableVehicle) {
     Cameras::CameraManager& camera = *Cameras::CameraManager::Instance();
-    camera.SetCameraTarget(drivableVehicle->GetTransform());
+    // The camera settles behind its target's +z, so a vehicle that faces another way brings a target of its own.
+    const Ref<Transform> ownTarget = drivableVehicle->GetTransform().FindChild("CameraTarget");
+    camera.SetCameraTarget(ownTarget ? *ownTarget : drivableVehicle->GetTransform());
     camera.SetMode(CameraModeType, true);
     camera.GetCurrentCameraMode()->SetCameraConfigMode(ConfigName);
 }

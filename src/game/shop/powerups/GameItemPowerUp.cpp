@@ -6,7 +6,7 @@
 #include "game/character/movement/AnimationController.h"
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerManager.h"
-#include "game/core/CoreLinks.h"
+#include "game/character/progress/PlayerAbilityManager.h"
 #include "game/core/profile/BaseProfile.h"
 #include "game/services/time/TimeManager.h"
 #include "game/shop/ShopManager.h"
@@ -153,6 +153,8 @@ void GameItemPlayerChanger::Activate() {
 void GameItemPlayerChanger::Deactivate() {
     GameItemPowerUp::Deactivate();
     PlayerManager::Instance()->ResetPlayer();
+    // What was equipped in the meantime went to the stand-in.
+    Character::PlayerAbilityManager::EnableEbilities();
 }
 
 bool GameItemPlayerChanger::SameParametrWithOther(const ItemParameters& values) const {

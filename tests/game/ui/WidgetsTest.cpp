@@ -117,7 +117,8 @@ TEST_F(HudWidgetsTest, TheTooltipOpensTowardsTheMiddleAndOutlivesItsItem) {
 
 TEST_F(HudWidgetsTest, TheBossBarShakesOnlyForAHit) {
     Show(
-        R"({"Boss": {"components": {"Slider": {}, "BossView": {"m_Slider": ".", "m_Holder": "./Holder", "m_OffsetX": [[0, 8]]}},
+        R"({"Boss": {"components": {"Slider": {},
+                          "BossView": {"m_Slider": ".", "m_Holder": "./Holder", "m_OffsetX": [[0, 8]]}},
                       "children": {"Holder": {"components": {"Widget": {"Size": [400, 40]}}}}}})");
     const auto offsetAfter = [&](float health, int frames) {
         At<Mission::BossView>("Boss").SetSliderValue(health);
@@ -131,7 +132,8 @@ TEST_F(HudWidgetsTest, TheBossBarShakesOnlyForAHit) {
 
 TEST_F(HudWidgetsTest, PanelsWaitSlideInAndGiveWayToWindows) {
     Show(R"({"Card": {"components": {"Widget": {"Size": [100, 100]}, "WidgetGroup": {},
-                "PresentationUIComponent": {"m_Config": {"config": {"axis": "Y", "deltaPosition": 200, "animationSpeed": 2}}}}},
+                "PresentationUIComponent": {
+                    "m_Config": {"config": {"axis": "Y", "deltaPosition": 200, "animationSpeed": 2}}}}},
              "Controls": {"components": {"WidgetGroup": {}, "UIPanelHide": {"m_ObservObjects": ["Card"]}}}})");
     At<PresentationUIComponent>("Card").SetActivationDelay(0.3f);
     RunFrames(17);
@@ -159,7 +161,8 @@ TEST_F(HudWidgetsTest, ASheetRunsFromLeftToRightAndTopToBottom) {
 
 TEST_F(HudWidgetsTest, AWorldBarShowsOnlyAPartlyFullStat) {
     Show(
-        R"({"Bar": {"components": {"WorldStatBar": {"SpriteFrontTrf": "./Front"}}, "children": {"Front": {"components": {"Label": {}}}}}})");
+        R"({"Bar": {"components": {"WorldStatBar": {"SpriteFrontTrf": "./Front"}},
+                     "children": {"Front": {"components": {"Label": {}}}}}})");
     for (const float health : {200.0f, 50.0f, 0.0f}) {
         At<WorldStatBar>("Bar").Setup(200, health);
         EXPECT_EQ(At("Bar/Front").IsActive(), health == 50) << health;

@@ -70,8 +70,9 @@ TEST_F(ShippedCity, EveryRoadPointReachesEveryOtherByClearLanes) {
 }
 
 TEST_F(ShippedCity, OnceTrafficBeginsAWalkerFindsTheFootwayOfHisSector) {
-    Spawn(R"({"tag": "MainCamera", "components": {"Camera": {}, "SectorManager": {}}})");
-    const TrafficManager& traffic = *Instantiate(Template::Load("templates/traffic/Traffic")).Find<TrafficManager>();
+    Spawn(R"({"tag": "MainCamera", "components": {"Camera": {}, "SectorManager": {}, "PoolManager": {}}})");
+    TrafficManager& traffic = *Instantiate(Template::Load("templates/traffic/Traffic")).Find<TrafficManager>();
+    traffic.ChangeTrafficDensity(0.0f);
     const Vector3 start = book.Find("Start").Position;
     world.RunFor(9.9f);
     EXPECT_FALSE(traffic.FindClosestPedestrianPoint(start));

@@ -1,5 +1,6 @@
 // Random play, through the same keys and touches that a player has.
 
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Screen.h"
@@ -28,7 +29,7 @@ struct Habit {
 
 constexpr Habit Habits[] = {
     {"W", 0.7f},  {"A", 0.2f},  {"D", 0.2f},  {"S", 0.1f},  {"Left Shift", 0.25f}, {"Space", 0.15f},  {"C", 0.04f},
-    {"E", 0.06f}, {"Q", 0.04f}, {"G", 0.02f}, {"R", 0.03f}, {"T", 0.02f},          {"Escape", 0.02f},
+    {"E", 0.06f}, {"Q", 0.04f}, {"G", 0.02f}, {"R", 0.03f}, {"T", 0.02f},          {"Escape", 0.004f},
 };
 
 class Monkey {
@@ -38,9 +39,13 @@ public:
 
     void TakeTurn() {
         constexpr float BoardingChance = 0.06f;
-        constexpr float TappingChance = 0.3f;
+        constexpr float TappingChance = 0.2f;
+        constexpr float BackingOutChance = 0.3f;
         constexpr float LookingChance = 0.3f;
-        if (dice.Chance(BoardingChance)) {
+        // A panel has stopped the game, and most of the playing should happen outside panels.
+        if (Time::Scale() == 0.0f && dice.Chance(BackingOutChance)) {
+            Press("Escape");
+        } else if (dice.Chance(BoardingChance)) {
             TryVehicle();
         }
         for (const Habit& habit : Habits) {
@@ -77,13 +82,18 @@ private:
         }
     }
 
+    void Press(const char* key) {
+        Hold(key, true);
+        Run(PressFrames);
+        Hold(key, false);
+        Run(1);
+    }
+
     /// The stick would call off the walk to the door.
     void TryVehicle() {
         constexpr int WalkFrames = 120;
         LetGo();
-        Hold("F", true);
-        Run(PressFrames);
-        Hold("F", false);
+        Press("F");
         Run(WalkFrames);
     }
 

@@ -28,7 +28,7 @@ struct Habit {
 };
 
 constexpr Habit Habits[] = {
-    {"W", 0.7f},  {"A", 0.2f},  {"D", 0.2f},  {"S", 0.1f},  {"Left Shift", 0.25f}, {"Space", 0.15f},  {"C", 0.04f},
+    {"W", 0.7f},  {"A", 0.2f},  {"D", 0.2f},  {"S", 0.1f},  {"Left Shift", 0.25f}, {"Space", 0.15f},   {"C", 0.04f},
     {"E", 0.06f}, {"Q", 0.04f}, {"G", 0.02f}, {"R", 0.03f}, {"T", 0.02f},          {"Escape", 0.004f},
 };
 

@@ -136,7 +136,7 @@ void BoardingTask::LookFor(std::optional<VehicleMatch> match) {
 }
 
 void BoardingTask::GetIntoVehicleEvent(VehicleRef vehicle) {
-    if (wanted && wanted->Accepts(*vehicle)) {
+    if (Accepts(*vehicle)) {
         MoveOn();
     }
 }

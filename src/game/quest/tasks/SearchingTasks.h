@@ -61,6 +61,7 @@ public:
     int countVisualMarks = 0;
     std::string markVisualType;
 
+    bool Accepts(const Vehicle::DrivableVehicle& vehicle) const { return wanted && wanted->Accepts(vehicle); }
     void GetIntoVehicleEvent(VehicleRef vehicle) override;
 
 protected:

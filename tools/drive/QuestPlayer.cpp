@@ -1,0 +1,212 @@
+
+#include "tools/drive/QuestPlayer.h"
+
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/Essentials.h"
+#include "engine/ui/controls/Button.h"
+#include "game/character/player/Player.h"
+#include "game/dialog/DialogManager.h"
+#include "game/npc/status/BaseStatusNPC.h"
+#include "game/pickups/QuestPickUp.h"
+#include "game/quest/GameEventManager.h"
+#include "game/quest/Qwest.h"
+#include "game/quest/QwestStart.h"
+#include "game/quest/panels/RewardListView.h"
+#include "game/quest/tasks/PlainTasks.h"
+#include "game/quest/tasks/PointTasks.h"
+#include "game/quest/tasks/SearchingTasks.h"
+#include "game/shop/ShopManager.h"
+#include "game/shop/items/GameItem.h"
+#include "game/shop/items/ItemsManager.h"
+#include "game/vehicle/DrivableVehicle.h"
+#include "game/vehicle/interaction/PlayerInteractionsManager.h"
+#include "tools/drive/Command.h"
+#include "tools/drive/Session.h"
+using namespace Game;
+using namespace Game::Quests;
+
+using namespace Engine;
+
+namespace Drive {
+
+namespace {
+
+constexpr float PatienceSeconds = 15.0f;
+constexpr float GlanceSeconds = 0.1f;
+constexpr int MostTries = 60;
+
+Character::PlayerInteractionsManager& Hero() {
+    return *Character::PlayerInteractionsManager::Instance();
+}
+
+Qwest& MarkedQuest() {
+    const Ref<Qwest> quest = GameEventManager::Instance()->MarkedQwest;
+    if (!quest) {
+        throw Error("no quest is running");
+    }
+    return *quest;
+}
+
+/// None when no active one passes the test.
+template <class Sought, class Test>
+Ref<Sought> NearestWhere(Test isWanted) {
+    List<Ref<Sought>> found = FindAllInScene<Sought>();
+    found.RemoveIf([&](Ref<Sought> candidate) { return !isWanted(*candidate); });
+    const auto nearest = std::ranges::min_element(found, {}, [](Ref<Sought> candidate) {
+        return Vector3::Distance(candidate->GetTransform().Position(), Hero().GetPlayerPosition());
+    });
+    return nearest == found.end() ? nullptr : *nearest;
+}
+
+/// The path of the button that closes whatever has stopped the game; empty when nothing has.
+std::string ButtonToGoOn() {
+    if (DialogSystem::DialogManager::Instance()->IsPlaying()) {
+        return "Dialog/Box/Next";
+    }
+    const auto isOpen = [](const RewardListView& view) { return view.m_ViewPanel->IsActive(); };
+    return NearestWhere<RewardListView>(isOpen) ? "Continue" : "";
+}
+
+}  // namespace
+
+void QuestPlayer::Say(std::string_view command, const Arguments& words) {
+    FindCommand(command)->Run(session, words);
+}
+
+void QuestPlayer::TapThrough() {
+    for (int taps = 0; !ButtonToGoOn().empty(); ++taps) {
+        if (taps == MostTries) {
+            throw Error("the dialogs do not end");
+        }
+        Say("tap", {ButtonToGoOn()});
+    }
+}
+
+void QuestPlayer::WaitUntil(std::string_view what, const std::function<bool()>& condition) {
+    for (float waited = 0.0f; !condition(); waited += GlanceSeconds) {
+        if (waited > PatienceSeconds) {
+            throw Error("waited in vain for {}", what);
+        }
+        TapThrough();
+        session.RunFor(GlanceSeconds);
+    }
+}
+
+void QuestPlayer::GetOut() {
+    WaitUntil("the hero to get out", [this] {
+        if (Hero().inVehicle && Hero().IsPossibleGetOut() && ButtonToGoOn().empty()) {
+            Say("key", {"F"});
+        }
+        return !Hero().inVehicle;
+    });
+}
+
+void QuestPlayer::GoTo(Vector3 position) {
+    constexpr float NearEnough = 2.0f;
+    GetOut();
+    Hero().TeleportPlayerToPosition(position);
+    WaitUntil("the teleport", [&] { return Vector3::Distance(Hero().GetPlayerPosition(), position) < NearEnough; });
+    session.RunFor(GlanceSeconds);
+}
+
+void QuestPlayer::Begin(const std::string& questName) {
+    const Ref<QwestStart> start =
+        NearestWhere<QwestStart>([&](const QwestStart& offer) { return offer.Qwest->Name == questName; });
+    if (!start) {
+        throw Error("the quest {} is not on offer", questName);
+    }
+    const Ref<Qwest> quest = start->Qwest;
+    GoTo(quest->StartPosition);
+    WaitUntil("the quest to start", [&] { return GameEventManager::Instance()->MarkedQwest == quest; });
+}
+
+void QuestPlayer::PlayToEnd() {
+    const Ref<Qwest> quest = MarkedQuest();
+    for (int tasks = 0; GameEventManager::Instance()->ActiveQwests.Contains(quest); ++tasks) {
+        if (tasks == MostTries) {
+            throw Error("the quest {} does not end", quest->Name);
+        }
+        PlayTask();
+    }
+}
+
+void QuestPlayer::PlayTask() {
+    TapThrough();
+    const Ref<Qwest> quest = MarkedQuest();
+    const Ref<BaseTask> task = quest->GetCurrentTask();
+    const auto isOver = [&] {
+        return quest->GetCurrentTask() != task || !GameEventManager::Instance()->ActiveQwests.Contains(quest);
+    };
+    Log::Info("playing {}", quest->GetQwestStatus());
+
+    if (const auto reach = task.As<ReachPointTask>()) {
+        GoTo(reach->PointPosition);
+    } else if (const auto boarding = task.As<BoardingTask>()) {
+        Board(*boarding);
+    } else if (const auto driving = task.As<DrivingTask>()) {
+        Drive(*driving);
+    } else if (const auto purchase = task.As<BuyGameItemTask>()) {
+        Buy(purchase->ItemID);
+    } else {
+        for (int tries = 0; tries < MostTries && !isOver(); ++tries) {
+            if (const auto collecting = task.As<CollectItemsTask>()) {
+                Collect(*collecting);
+            } else {
+                Defeat([](const Character::HitEntity&) { return true; });
+            }
+        }
+    }
+    WaitUntil("the end of " + quest->GetQwestStatus(), isOver);
+}
+
+void QuestPlayer::Board(const BoardingTask& task) {
+    Ref<Vehicle::DrivableVehicle> vehicle;
+    WaitUntil("a vehicle that will do", [&] {
+        vehicle = NearestWhere<Vehicle::DrivableVehicle>([&](const Vehicle::DrivableVehicle& candidate) {
+            return task.Accepts(candidate) && !candidate.DummyDriver;
+        });
+        return static_cast<bool>(vehicle);
+    });
+    GoTo(vehicle->VehiclePoints.EnterFromPositions.front()->Position());
+    WaitUntil("the get-in button", [] { return Hero().GetInVehicleButton->GetObject().IsActive(); });
+    Say("key", {"F"});
+    WaitUntil("the hero to sit", [] { return Hero().IsDrivingAVehicle() && Hero().IsPossibleGetOut(); });
+}
+
+void QuestPlayer::Drive(const DrivingTask& task) {
+    constexpr float DropHeight = 0.3f;
+    constexpr float SettlingSeconds = 0.5f;
+    Hero().LastDrivableVehicle->GetTransform().SetPosition(task.PointPosition + Vector3::Up * DropHeight);
+    Hero().LastDrivableVehicle->Stop();
+    session.RunFor(SettlingSeconds);
+    if (dynamic_cast<const LeaveACarAtPointTask*>(&task)) {
+        GetOut();
+    }
+}
+
+void QuestPlayer::Collect(const CollectItemsTask& task) {
+    const auto isDropped = [&](const PickUps::QuestPickUp& item) { return item.RelatedTask == &task; };
+    if (const auto item = NearestWhere<PickUps::QuestPickUp>(isDropped)) {
+        GoTo(item->GetTransform().Position() + Vector3::Down * PickUps::QuestPickUp::QuestItemSpawnY);
+    } else {
+        Defeat([&](const Character::HitEntity& person) { return person.Faction == task.TargetFaction; });
+    }
+}
+
+void QuestPlayer::Defeat(const std::function<bool(const Character::HitEntity&)>& isWanted) {
+    Ref<Enemy::BaseStatusNPC> victim;
+    WaitUntil("somebody to fight", [&] {
+        victim = NearestWhere<Enemy::BaseStatusNPC>(
+            [&](const Enemy::BaseStatusNPC& person) { return !person.IsDead() && isWanted(person); });
+        return static_cast<bool>(victim);
+    });
+    TapThrough();
+    victim->Die(Hero().Player());
+    session.RunFor(GlanceSeconds);
+}
+
+void QuestPlayer::Buy(int itemId) {
+    Shop::ShopManager::Instance()->Buy(Items::ItemsManager::Instance()->GetItem(itemId));
+}
+
+}  // namespace Drive

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/math/Vector.h"
+#include "tools/drive/Script.h"
+
+namespace Game::Quests {
+class BaseTask;
+class CollectItemsTask;
+class BoardingTask;
+class DrivingTask;
+class Qwest;
+}  // namespace Game::Quests
+
+namespace Game::Character {
+class HitEntity;
+}  // namespace Game::Character
+
+namespace Drive {
+
+class Session;
+
+/// Plays quests through the game's own triggers, buttons and events. It spares itself the skill: it teleports the hero
+/// and his vehicle, and its blows never miss. It throws when a task cannot be done.
+class QuestPlayer {
+public:
+    explicit QuestPlayer(Session& session) : session(session) {}
+
+    /// Taps until no dialog or reward panel is left.
+    void TapThrough();
+
+    /// On foot; he gets out of his vehicle first.
+    void GoTo(Engine::Vector3 position);
+
+    /// Walks into the start of an offered quest.
+    void Begin(const std::string& questName);
+
+    /// Does the marked quest's current task.
+    void PlayTask();
+
+    /// Does its tasks until it is over.
+    void PlayToEnd();
+
+private:
+    void Say(std::string_view command, const Arguments& words);
+    void WaitUntil(std::string_view what, const std::function<bool()>& condition);
+    void GetOut();
+    void Board(const Game::Quests::BoardingTask& task);
+    void Drive(const Game::Quests::DrivingTask& task);
+    void Collect(const Game::Quests::CollectItemsTask& task);
+    void Defeat(const std::function<bool(const Game::Character::HitEntity&)>& isWanted);
+    void Buy(int itemId);
+
+    Session& session;
+};
+
+}  // namespace Drive

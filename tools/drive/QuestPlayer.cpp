@@ -1,11 +1,11 @@
-
 #include "tools/drive/QuestPlayer.h"
 
-#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Essentials.h"
 #include "engine/ui/controls/Button.h"
 #include "game/character/player/Player.h"
 #include "game/dialog/DialogManager.h"
+#include "game/mission/boss/BossHitEntity.h"
 #include "game/npc/status/BaseStatusNPC.h"
 #include "game/pickups/QuestPickUp.h"
 #include "game/quest/GameEventManager.h"
@@ -203,6 +203,24 @@ void QuestPlayer::Defeat(const std::function<bool(const Character::HitEntity&)>&
     TapThrough();
     victim->Die(Hero().Player());
     session.RunFor(GlanceSeconds);
+}
+
+void QuestPlayer::FightBoss() {
+    constexpr float ArmsLength = 1.6f;
+    constexpr float SecondsABlow = 0.6f;
+    constexpr int MostBlows = 1000;
+    const Ref<Mission::Boss::BossHitEntity> boss = FindInScene<Mission::Boss::BossHitEntity>();
+    for (int blows = 0; !boss->IsDead(); ++blows) {
+        if (blows == MostBlows) {
+            throw Error("the boss does not fall; he has {} health left", boss->Health->Current);
+        }
+        const Vector3 ahead = Camera::Main()->GetTransform().Forward().WithY(0.0f).Normalized();
+        Hero().Player()->GetTransform().SetPositionAndRotation(boss->GetTransform().Position() - ahead * ArmsLength,
+                                                               Quaternion::LookRotation(ahead));
+        TapThrough();
+        Say("tap", {"Fire"});
+        session.RunFor(SecondsABlow);
+    }
 }
 
 void QuestPlayer::Buy(int itemId) {

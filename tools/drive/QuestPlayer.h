@@ -44,6 +44,9 @@ public:
     /// Does its tasks until it is over.
     void PlayToEnd();
 
+    /// Stays in front of the boss and presses the attack button until he falls.
+    void FightBoss();
+
 private:
     void Say(std::string_view command, const Arguments& words);
     void WaitUntil(std::string_view what, const std::function<bool()>& condition);

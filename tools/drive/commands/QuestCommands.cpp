@@ -37,6 +37,7 @@ void PlayQuest(Session& session, const Arguments& words) {
 DRIVE_COMMAND("go-to PATH", 1, 1, GoToObject);
 DRIVE_COMMAND("tap-through", 0, 0, [](Session& session, const Arguments&) { QuestPlayer(session).TapThrough(); });
 DRIVE_COMMAND("play-task", 0, 0, [](Session& session, const Arguments&) { QuestPlayer(session).PlayTask(); });
+DRIVE_COMMAND("fight-boss", 0, 0, [](Session& session, const Arguments&) { QuestPlayer(session).FightBoss(); });
 DRIVE_COMMAND("play-quest [NAME]", 0, 1, PlayQuest);
 
 }  // namespace Drive

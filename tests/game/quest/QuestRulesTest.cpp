@@ -1,0 +1,119 @@
+#include "engine/physics/Queries.h"
+#include "engine/scene/places/AtPlace.h"
+#include "game/character/damage/EntityManager.h"
+#include "game/character/progress/PlayerInfoManager.h"
+#include "game/combat/combos/ComboManager.h"
+#include "game/quest/GameEventManager.h"
+#include "game/quest/Qwest.h"
+#include "game/quest/QwestProfile.h"
+#include "game/quest/authoring/PointTaskNodes.h"
+#include "game/quest/authoring/QwestMaker.h"
+#include "game/quest/authoring/QwestNode.h"
+#include "game/quest/tasks/BaseTask.h"
+#include "tests/game/quest/CityTest.h"
+
+using namespace Engine;
+using namespace Game;
+using namespace Game::Quests;
+using Character::PlayerInfoManager;
+
+namespace {
+
+class QuestRules : public CityTest {
+protected:
+    static GameEventManager& Quests() { return *GameEventManager::Instance(); }
+
+    /// Offers and starts a quest of one task, which stands 5 m ahead of the hero and pays 100.
+    Qwest& Begin(const std::string& name, const std::string& taskNode, const std::string& questFields = "") {
+        const std::string quest = R"("QwestNode": {"StartPosition": "Far", "ShowQwestCompletePanel": false, )" +
+                                  questFields + R"("Rewards": {"MoneyReward": 100}})";
+        SceneObject& nodes = Spawn(R"({"components": {)" + quest + R"(}, "children": {
+            "Far": {"position": [0, 50, 0]}, "Task": {"position": [0, 0, 5], "components": {)" + taskNode + "}}}}");
+        nodes.SetName(name);
+        nodes.GetTransform().SetPosition(Hero().GetTransform().Position());
+        written.push_back(nodes.Find<QwestNode>()->ToPo());
+        Quests().PlaceQuestOnMap(*written.back());
+        Quests().StartQwest(*written.back());
+        return *written.back();
+    }
+
+    Qwest& BeginRace() { return Begin("Race", R"("ComboTaskNode": {"RequiredComboCount": 99})", R"("TimerValue": 60,)"); }
+
+    static void ReportCombo(int kills) {
+        Weapons::ComboManager::Instance()->WeaponComboEvent.Emit({Shop::WeaponNameList::Fists, kills});
+    }
+
+    List<std::shared_ptr<Qwest>> written;
+};
+
+TEST_F(QuestRules, AFailedTaskWithNothingToFallBackOnFailsTheQuestUnpaid) {
+    const Qwest& quest = Begin("Drive", R"("DriveToPointTaskNode": {})", R"("TimerValue": 60,)");
+
+    EXPECT_FALSE(Quests().ActiveQwests.Contains(&quest));
+    EXPECT_FALSE(QwestProfile::IsCompleted("Drive"));
+    EXPECT_EQ(PlayerInfoManager::Money(), 0);
+    EXPECT_FALSE(SceneObject::FindByPath("Game/Quests/Timer"));
+}
+
+TEST_F(QuestRules, ATimeQuestThatEndsAsItStartsBlocksNothing) {
+    Begin("Instant", R"("CounterTaskNode": {"Counts": 1})", R"("TimerValue": 60,)");
+
+    EXPECT_TRUE(QwestProfile::IsCompleted("Instant"));
+    EXPECT_FALSE(Quests().TimeQwestActive());
+    EXPECT_FALSE(Quests().MarkedQwest);
+}
+
+TEST_F(QuestRules, OtherQuestsWaitOutATimeQuestAndCanBeFinishedAfterIt) {
+    const Vector3 start = Hero().GetTransform().Position();
+    const Vector3 point = Begin("Walk", R"("ReachPointTaskNode": {})").GetQwestTarget()->Position();
+    Begin("Combo", R"("ComboTaskNode": {"RequiredComboCount": 2})");
+    Begin("Massacre", R"("MassacreTaskNode": {"RequiredVictimsCount": 1})");
+    const auto doEverything = [&] {
+        MoveHeroTo(point);
+        MoveHeroTo(start);
+        ReportCombo(3);
+        Character::EntityManager::Instance()->PlayerKillEvent.Emit(Make<Character::HitEntity>());
+    };
+
+    Qwest& race = BeginRace();
+    doEverything();
+    EXPECT_EQ(PlayerInfoManager::Money(), 0);
+
+    race.Abandon();
+    doEverything();
+    EXPECT_EQ(PlayerInfoManager::Money(), 300);
+    EXPECT_FALSE(Quests().HadActiveQuest());
+}
+
+TEST_F(QuestRules, ARepeatedComboQuestCountsFromNothing) {
+    Qwest& quest = Begin("Again", R"("ComboTaskNode": {"RequiredComboCount": 2})", R"("RepeatableQuest": true,)");
+    ReportCombo(2);
+    Quests().StartQwest(quest);
+
+    ReportCombo(1);
+    EXPECT_THAT(quest.GetQwestStatus(), testing::EndsWith("X1/2"));
+    ReportCombo(2);
+    EXPECT_EQ(PlayerInfoManager::Money(), 200);
+    EXPECT_FALSE(QwestProfile::IsCompleted("Again"));
+}
+
+TEST_F(QuestRules, AQuestWithoutTasksIsNotOffered) {
+    const Qwest& quest = Begin("Empty", "");
+
+    EXPECT_FALSE(Quests().ActiveQwests.Contains(&quest));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Empty has no tasks")));
+}
+
+// Scripts teleport to these places, so only this notices one that a change of the city has walled in or left in the air.
+TEST_F(QuestRules, EveryPlaceOfTheStoryHasRoomToStand) {
+    const LayerMask scenery = Layers::MaskOf({"Terrain", "Building", "SimpleStaticObject"});
+    const QueryFilter solid{scenery, Triggers::Ignore};
+    for (const Ref<AtPlace>& place : Quests().FindAllInChildren<AtPlace>(Inactive::Include)) {
+        const Vector3 feet = place->GetTransform().Position();
+        SCOPED_TRACE(place->GetObject().Path());
+        EXPECT_TRUE(Physics::Raycast({feet + Vector3::Up, Vector3::Down}, 1.8f, solid));
+        EXPECT_TRUE(Physics::OverlapSphere(feet + Vector3::Up, 0.3f, solid).empty());
+    }
+}
+
+}  // namespace

@@ -106,7 +106,7 @@ TEST_F(QuestRules, AQuestWithoutTasksIsNotOffered) {
 
 // Scripts teleport to these places, so only this notices one that a change of the city has walled in or left in the air.
 TEST_F(QuestRules, EveryPlaceOfTheStoryHasRoomToStand) {
-    const LayerMask scenery = Layers::MaskOf({"Terrain", "Building", "SimpleStaticObject"});
+    const LayerMask scenery = LayerMask::Of({"Terrain", "Building", "SimpleStaticObject"});
     const QueryFilter solid{scenery, Triggers::Ignore};
     for (const Ref<AtPlace>& place : Quests().FindAllInChildren<AtPlace>(Inactive::Include)) {
         const Vector3 feet = place->GetTransform().Position();

@@ -50,9 +50,14 @@ void TeachGettingOut() {
     if (progress.isStartTutorialGetOutDrive || progress.isTutorialGetOutDriveComplete) {
         return;
     }
+    // The lesson stops the game until the button is pressed, so it waits for a ride that has one.
+    const Ref<Transform> button = GameMode::Instance->objButtonGetOutDriver;
+    if (!button->Parent()->GetObject().IsActive() ||
+        !Character::PlayerInteractionsManager::Instance()->IsPossibleGetOut()) {
+        return;
+    }
     ReadyGiftGun();
     Character::PlayerInteractionsManager::Instance()->LastDrivableVehicle->Stop();
-    const Ref<Transform> button = GameMode::Instance->objButtonGetOutDriver;
     button->GetObject().SetActive(true);
     progress.SetTutorialGetOutDriveStart();
     Manager::Instance()->ChangeTimeScale(true);

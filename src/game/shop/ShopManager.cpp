@@ -80,6 +80,7 @@ void ShopManager::Describe(TypeBuilder<ShopManager>& type) {
     type.Method("ActivateVipPanel", &ShopManager::ActivateVipPanel);
     type.Method("ActivateLevelPanel", &ShopManager::ActivateLevelPanel);
     type.Method("ActivateMoneyPanel", [](ShopManager& shop, bool show) { shop.ActivateMoneyPanel(show, nullptr); });
+    type.Method("BoughtAlredy", [](int id) { return BoughtAlredy(id); });
     type.Method("Buy", [](ShopManager& shop, int id) { shop.Buy(Items::ItemsManager::Instance()->GetItem(id)); });
     type.Method("Give", [](ShopManager& shop, int id) { shop.Give(Items::ItemsManager::Instance()->GetItem(id)); });
     type.Method("EquipItem",

@@ -15,7 +15,8 @@ class BossTest : public CityTest {
 protected:
     static Vector3 AheadOfHero(float metres) { return Hero().GetTransform().Position() + Vector3::Forward * metres; }
 
-    BossManager& boss = *Instantiate(Template::Load("templates/missions/Scrapjaw"), AheadOfHero(15), {}).Find<BossManager>();
+    BossManager& boss =
+        *Instantiate(Template::Load("templates/missions/Scrapjaw"), AheadOfHero(15), {}).Find<BossManager>();
 
     void Fire(const std::string& shot, Vector3 from) {
         Instantiate(Template::Load("templates/missions/" + shot), from, {}).Find<ShotWeapon>()->Init(1.0f, boss);

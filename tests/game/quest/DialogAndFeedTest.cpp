@@ -1,6 +1,6 @@
 #include "engine/ui/Label.h"
-#include "game/core/utilities/GameplayUtils.h"
 #include "engine/ui/Widget.h"
+#include "game/core/utilities/GameplayUtils.h"
 #include "game/pickups/feed/InGameLogManager.h"
 #include "tests/game/quest/CityTest.h"
 

@@ -28,7 +28,8 @@ protected:
         const std::string quest = R"("QwestNode": {"StartPosition": "Far", "ShowQwestCompletePanel": false, )" +
                                   questFields + R"("Rewards": {"MoneyReward": 100}})";
         SceneObject& nodes = Spawn(R"({"components": {)" + quest + R"(}, "children": {
-            "Far": {"position": [0, 50, 0]}, "Task": {"position": [0, 0, 5], "components": {)" + taskNode + "}}}}");
+            "Far": {"position": [0, 50, 0]}, "Task": {"position": [0, 0, 5], "components": {)" +
+                                   taskNode + "}}}}");
         nodes.SetName(name);
         nodes.GetTransform().SetPosition(Hero().GetTransform().Position());
         written.push_back(nodes.Find<QwestNode>()->ToPo());
@@ -37,7 +38,9 @@ protected:
         return *written.back();
     }
 
-    Qwest& BeginRace() { return Begin("Race", R"("ComboTaskNode": {"RequiredComboCount": 99})", R"("TimerValue": 60,)"); }
+    Qwest& BeginRace() {
+        return Begin("Race", R"("ComboTaskNode": {"RequiredComboCount": 99})", R"("TimerValue": 60,)");
+    }
 
     static void ReportCombo(int kills) {
         Weapons::ComboManager::Instance()->WeaponComboEvent.Emit({Shop::WeaponNameList::Fists, kills});
@@ -104,7 +107,8 @@ TEST_F(QuestRules, AQuestWithoutTasksIsNotOffered) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Empty has no tasks")));
 }
 
-// Scripts teleport to these places, so only this notices one that a change of the city has walled in or left in the air.
+// Scripts teleport to these places, so only this notices one that a change of the city has walled in or left in the
+// air.
 TEST_F(QuestRules, EveryPlaceOfTheStoryHasRoomToStand) {
     const LayerMask scenery = LayerMask::Of({"Terrain", "Building", "SimpleStaticObject"});
     const QueryFilter solid{scenery, Triggers::Ignore};

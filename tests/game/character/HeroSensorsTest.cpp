@@ -60,6 +60,18 @@ TEST_F(HeroSensorsTest, TheGroundProbeReachesAsFarAsItIsLongAndKeepsTheLastHeigh
     EXPECT_NEAR(sensor.CurrGroundSurfaceHeight(), -2.9f, 1e-3f);
 }
 
+TEST_F(HeroSensorsTest, AFootFindsTheEdgesOfACrackButNoWall) {
+    SurfaceSensor& sensor = MakeSurfaceSensor();
+    sensor.FootRadius = 0.32f;
+    Block({-1.35f, 5, 0}, {2, 20, 9});
+    RunSteps(1);
+    EXPECT_FALSE(sensor.AboveGround());
+
+    Block({1.15f, -1, 0}, {2, 20, 9});
+    RunSteps(1);
+    EXPECT_TRUE(sensor.AboveGround());
+}
+
 TEST_F(HeroSensorsTest, WaterCountsUntilTheLastVolumeIsLeftAndNotAfterASleep) {
     SurfaceSensor& sensor = MakeSurfaceSensor();
     Block({-4, 2, 0}, {10, 5, 10}, "Water");

@@ -97,6 +97,7 @@ void AnimationController::Describe(TypeBuilder<AnimationController>& type) {
     type.Field("SurfaceSensor", &AnimationController::SurfaceSensor);
     type.Field("MainAnimator", &AnimationController::MainAnimator);
     type.Field("lookTarget", &AnimationController::lookTarget);
+    type.Field("JumpEvent", &AnimationController::JumpEvent);
     type.Field("DebugLog", &AnimationController::DebugLog);
 
     type.State("AnimOnGround", &AnimationController::AnimOnGround);

@@ -275,7 +275,7 @@ void AnimationController::HandleAirborneVelocities() {
     if (fallSpeed > jumpToFallSpeed && animState == AnimState::Jump) {
         animState = AnimState::Move;
     }
-    SetGliding(fallSpeed > fallToGlideSpeed && EnoughHeightForGlide());
+    SetGliding(fallSpeed > fallToGlideSpeed && ropeState != RopeShootState::Flying && EnoughHeightForGlide());
     velocity.y = std::max(velocity.y, -MaxFallSpeed);
 }
 

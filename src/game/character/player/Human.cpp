@@ -107,7 +107,7 @@ void Human::OnPhysicsStep() {
         ClearCurrentRagdoll();
     }
     if (WaterEffect) {
-        WaterEffect->SetEnabled(IsSwiming);
+        WaterEffect->GetObject().SetActive(IsSwiming);
     }
 }
 

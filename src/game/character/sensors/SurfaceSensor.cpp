@@ -13,6 +13,7 @@ void SurfaceSensor::Describe(TypeBuilder<SurfaceSensor>& type) {
     type.Field("SurfaceLayerMask", &SurfaceSensor::SurfaceLayerMask);
     type.Field("TransformPositionOffset", &SurfaceSensor::TransformPositionOffset);
     type.Field("CheckingRayLenght", &SurfaceSensor::CheckingRayLenght);
+    type.Field("FootRadius", &SurfaceSensor::FootRadius);
     type.State("groundHeight", &SurfaceSensor::groundHeight);
     type.Property("AboveGround", &SurfaceSensor::AboveGround);
 }
@@ -29,10 +30,22 @@ void SurfaceSensor::CheckSurface() {
     if (AboveWater()) {
         waterHeight = water->Point.y;
     }
-    currSurfaceStatePack.AboveGround = ground != nullptr;
-    if (ground) {
-        groundHeight = ground->Point.y;
+    const std::optional<RayHit> footing = ground ? *ground : FindEdge(down);
+    currSurfaceStatePack.AboveGround = footing.has_value();
+    if (footing) {
+        groundHeight = footing->Point.y;
     }
+}
+
+/// Over the crack between two roofs the probe finds nothing, while the body rests on both.
+std::optional<RayHit> SurfaceSensor::FindEdge(const Ray& down) const {
+    constexpr float SteepestFooting = 0.3f;
+    if (FootRadius <= 0.0f) {
+        return std::nullopt;
+    }
+    const std::optional<RayHit> edge =
+        Physics::SphereCast(down, FootRadius, CheckingRayLenght - FootRadius, {SurfaceLayerMask, Triggers::Ignore});
+    return edge && edge->Normal.y > SteepestFooting ? edge : std::nullopt;
 }
 
 }  // namespace Game::Character

@@ -13,6 +13,7 @@ public:
     Engine::LayerMask SurfaceLayerMask;
     Engine::Vector3 TransformPositionOffset;  ///< where the probe starts, in the world's axes
     float CheckingRayLenght = 3.0f;           ///< metres
+    float FootRadius = 0.0f;                  ///< metres from the probe within which an edge is ground too
 
     bool AboveGround() const { return currSurfaceStatePack.AboveGround; }
     void SetAboveGround(bool isAbove) { currSurfaceStatePack.AboveGround = isAbove; }
@@ -25,6 +26,8 @@ protected:
     void CheckSurface() override;
 
 private:
+    std::optional<Engine::RayHit> FindEdge(const Engine::Ray& down) const;
+
     Engine::List<Engine::RayHit> surfaceRaycastHits;
     float groundHeight = defaultSurfaceHeight;
 };

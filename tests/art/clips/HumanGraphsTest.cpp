@@ -14,6 +14,9 @@ using Settings = std::initializer_list<std::pair<const char*, float>>;
 class HumanGraphsTest : public FigureTest {
 protected:
     void SetUp() override {
+        // The hero's landings make their sounds through these.
+        Spawn(
+            R"({"components": {"PoolManager": {}}, "children": {"Sounds": {"extends": "templates/sound/PointSounds"}}})");
         animator.EventFired.Connect([this](const ClipEvent& event) { events.push_back(event.Method); });
     }
 
@@ -49,8 +52,8 @@ TEST_F(HumanGraphsTest, EachWayOfMovingHasItsStateAndRootSpeed) {
         {"Hero", {{"Forward", 0.8f}, {"Crouch", 1}}, "Crouch", {0, 0, 1.2f}},
         {"Hero", {{"StrafeDir", -0.8f}, {"Strafe", 1}, {"Crouch", 1}}, "Strafe", {-3, 0, 0}},
         {"Hero", {{"Forward", -0.8f}, {"Strafe", 1}, {"RangedWeaponType", 4}}, "Strafe", {0, 0, -3}},
-        {"Hero", {{"Forward", 0.8f}, {"OnGround", 0}, {"NearWall", 1}}, "WallClimb", {0, 2, 0}},
-        {"Hero", {{"StrafeDir", 0.8f}, {"OnGround", 0}, {"NearWall", 1}}, "WallClimb", {2, 0, 0}},
+        {"Hero", {{"Forward", 0.8f}, {"OnGround", 0}, {"NearWall", 1}}, "WallClimb", {0, 3, 0}},
+        {"Hero", {{"StrafeDir", 0.8f}, {"OnGround", 0}, {"NearWall", 1}}, "WallClimb", {3, 0, 0}},
         {"Hero", {{"Forward", 0.8f}, {"OnGround", 0}, {"IsOnWater", 1}}, "Swim", {0, 0, 2}},
         {"Hero", {{"OnGround", 0}, {"Gliding", 1}}, "Glide", {}},
         {"Hero", {{"OnGround", 0}, {"IsFlying", 1}, {"Sprint", 1}}, "FlySprint", {}},

@@ -43,9 +43,10 @@ TEST_F(RoadRouteTest, ItGoesOnRoundTheBlockUnlessTurningRoundSavesMuch) {
 }
 
 TEST_F(RoadRouteTest, ItsPointsKeepToTheRightRoundCorners) {
+    map[1].links[1].SpacerLineWidth = 2.0f;
     const RoadRoute route(map, {80, 0, 0}, Vector3::Right, {50, 0, 40});
     EXPECT_TRUE(route.PointAt(10.0f, 1.5f).Approximately({90, 0, -1.5f}));
-    EXPECT_TRUE(route.PointAt(30.0f, 1.5f).Approximately({101.5f, 0, 10}));
+    EXPECT_TRUE(route.PointAt(30.0f, 1.5f).Approximately({103.5f, 0, 10}));
     EXPECT_TRUE(route.PointAt(999.0f).Approximately({50, 0, 40}));
 }
 

@@ -9,6 +9,7 @@
 #include "game/factions/FactionsManager.h"
 #include "game/npc/BaseNPC.h"
 #include "game/npc/ragdoll/RagdollDrowning.h"
+#include "game/npc/ragdoll/RagdollStatus.h"
 #include "game/npc/ragdoll/RagdollWakeUper.h"
 
 using namespace Engine;
@@ -81,6 +82,11 @@ void HumanoidStatusNPC::OnHit(DamageType damageType, Ref<HitEntity> owner, float
         Factions::FactionsManager::Instance()->PlayerAttackHuman(this);
     }
     BaseStatusNPC::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
+    // A kick fells him before it hurts him, and he gets up with the ragdoll's health.
+    if (!Dead && currentWakeUper) {
+        float& fallenHealth = currentWakeUper->Find<RagdollStatus>()->Health->Current;
+        fallenHealth = std::min(fallenHealth, Health->Current);
+    }
 }
 
 void HumanoidStatusNPC::OnDie() {

@@ -23,6 +23,7 @@ Vector3 NearestOnSegment(Vector3 start, Vector3 end, Vector3 position) {
 struct PlaceOnRoad {
     std::array<int, 2> Ends{NoPoint, NoPoint};
     Vector3 Position;
+    float Spacer = 0.0f;
 };
 
 PlaceOnRoad NearestRoad(const RoadMap& map, Vector3 position) {
@@ -33,7 +34,7 @@ PlaceOnRoad NearestRoad(const RoadMap& map, Vector3 position) {
             const Vector3 place = NearestOnSegment(map[index].Point, map.Follow(link).Point, position);
             if (const float distance = Vector3::Distance(place, position); distance < leastDistance) {
                 leastDistance = distance;
-                nearest = {{std::min(index, link.index), std::max(index, link.index)}, place};
+                nearest = {{std::min(index, link.index), std::max(index, link.index)}, place, link.SpacerLineWidth};
             }
         }
     }
@@ -79,6 +80,7 @@ RoadRoute::RoadRoute(const RoadMap& map, Vector3 from, Vector3 heading, Vector3 
     }
     if (start.Ends == goal.Ends) {
         corners = {start.Position, goal.Position};
+        spacers = {start.Spacer};
         return;
     }
     const List<WayToGoal> ways = WaysTo(map, goal);
@@ -93,8 +95,12 @@ RoadRoute::RoadRoute(const RoadMap& map, Vector3 from, Vector3 heading, Vector3 
         return;
     }
     corners.push_back(start.Position);
+    spacers.push_back(start.Spacer);
     for (int point = first; point != NoPoint; point = ways[point].Next) {
+        const int next = ways[point].Next;
+        const RoadMapLink* onward = next == NoPoint ? nullptr : map.FindLink(map[point], map[next]);
         corners.push_back(map[point].Point);
+        spacers.push_back(onward ? onward->SpacerLineWidth : goal.Spacer);
     }
     corners.push_back(goal.Position);
 }
@@ -118,7 +124,8 @@ Vector3 RoadRoute::PointAt(float distance, float toTheRight) const {
         const Vector3 span = corners[leg] - corners[leg - 1];
         if (distance <= span.Length()) {
             const Vector3 along = span.Normalized();
-            return corners[leg - 1] + along * distance + Vector3::Cross(Vector3::Up, along) * toTheRight;
+            const Vector3 right = Vector3::Cross(Vector3::Up, along);
+            return corners[leg - 1] + along * distance + right * (spacers[leg - 1] + toTheRight);
         }
         distance -= span.Length();
     }

@@ -26,11 +26,12 @@ public:
     };
     Progress Locate(Engine::Vector3 position) const;
 
-    /// So many metres from the start, but no further than the end, and so many to the right of the centre line.
+    /// So many metres from the start, but no further than the end, and so many into the road's right half.
     Engine::Vector3 PointAt(float distance, float toTheRight = 0.0f) const;
 
 private:
     Engine::List<Engine::Vector3> corners;
+    Engine::List<float> spacers;  ///< for each leg, the metres from its centre line to its first lane
 };
 
 }  // namespace Game::Traffic

@@ -44,8 +44,6 @@ void Charge(const Items::GameItem& item) {
         PlayerInfoManager::AddMoney(-price);
         PlayerInfoManager::Instance()->AddSpendMoney(-price);
     }
-    // The item is stored at once, so its price must be too.
-    PlayerInfoManager::Instance()->SaveAllInfoValues();
 }
 
 }  // namespace
@@ -177,6 +175,8 @@ void ShopManager::Buy(Item item) {
         Quests::GameEventManager::Instance()->Event().GetShopEvent();
         Quests::GameEventManager::Instance()->Event().BuyItemEvent(item);
         Give(item, true);
+        // The item is stored at once, so its price must be too, and the money or experience that it has granted.
+        PlayerInfoManager::Instance()->SaveAllInfoValues();
     } else if (item->ShopVariables.gemPrice) {
         ActivateGemsPanel(true);
     } else {

@@ -10,6 +10,8 @@
 #include "game/core/profile/BaseProfile.h"
 #include "game/services/time/TimeManager.h"
 #include "game/shop/ShopManager.h"
+#include "game/shop/items/GameItemAbility.h"
+#include "game/shop/items/ItemsManager.h"
 #include "game/shop/loadout/StuffManager.h"
 
 using namespace Engine;
@@ -17,6 +19,18 @@ using namespace Engine;
 namespace Game::Items {
 
 using Character::PlayerManager;
+
+/// Abilities that were put on or taken off while a stand-in played were switched on the stand-in.
+static void RestoreHeroAbilities() {
+    using Character::PlayerAbilityManager;
+    for (const auto& [id, item] : ItemsManager::Instance()->Items) {
+        const auto ability = item.As<GameItemAbility>();
+        if (ability && Shop::ShopManager::BoughtAlredy(item) && !PlayerAbilityManager::IsAbilityAdded(ability)) {
+            ability->Disable();
+        }
+    }
+    PlayerAbilityManager::EnableEbilities();
+}
 
 REGISTER_CLASS(GameItemPowerUp);
 
@@ -153,8 +167,7 @@ void GameItemPlayerChanger::Activate() {
 void GameItemPlayerChanger::Deactivate() {
     GameItemPowerUp::Deactivate();
     PlayerManager::Instance()->ResetPlayer();
-    // What was equipped in the meantime went to the stand-in.
-    Character::PlayerAbilityManager::EnableEbilities();
+    RestoreHeroAbilities();
 }
 
 bool GameItemPlayerChanger::SameParametrWithOther(const ItemParameters& values) const {

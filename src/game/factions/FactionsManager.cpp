@@ -175,8 +175,15 @@ void FactionsManager::SavePlayerRelations() const {
 }
 
 void FactionsManager::LoadPlayerRelations() {
-    m_RelationManager->LoadPlayerRalationVariables(BaseProfile::ResolveArray<int>(PlayerRelationsFactionsArrayName),
-                                                   BaseProfile::ResolveArray<float>(PlayerRelationsValuesArrayName));
+    const auto stored =
+        BaseProfile::SalvagePairs<int, float>(PlayerRelationsFactionsArrayName, PlayerRelationsValuesArrayName);
+    List<int> factions;
+    List<float> values;
+    for (const auto& [faction, value] : stored) {
+        factions.push_back(faction);
+        values.push_back(value);
+    }
+    m_RelationManager->LoadPlayerRalationVariables(factions, values);
 }
 
 void FactionsManager::ClearPlayerRelations() {

@@ -59,7 +59,10 @@ void CollectionPickUpsManager::PrepareSpawner(ObjectRespawner& spawner, bool isT
 }
 
 void CollectionPickUpsManager::LoadCollections() {
-    collectinBools = BaseProfile::ResolveArray<bool>(CollectionsKey);
+    collectinBools.clear();
+    for (const std::optional<bool>& isTaken : BaseProfile::SalvageArray<bool>(CollectionsKey)) {
+        collectinBools.push_back(isTaken.value_or(false));
+    }
     if (collectinBools.Count() != collectionRespauners.Count()) {
         ResetCollections();
     }

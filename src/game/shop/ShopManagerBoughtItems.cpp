@@ -34,12 +34,12 @@ std::string ArrayKey(std::string_view name, bool gems) {
 }
 
 AmountTable ReadAmounts(bool gems) {
-    const List<int> ids = BaseProfile::ResolveArray<int>(ArrayKey(BIKeysArrayName, gems));
-    const List<int> amounts = BaseProfile::ResolveArray<int>(ArrayKey(BIValuesArrayName, gems));
+    const auto stored =
+        BaseProfile::SalvagePairs<int, int>(ArrayKey(BIKeysArrayName, gems), ArrayKey(BIValuesArrayName, gems));
     AmountTable table;
-    for (int index = 0; index < std::min(ids.Count(), amounts.Count()); ++index) {
-        if (!table.Contains(ids[index])) {
-            table[ids[index]] = amounts[index];
+    for (const auto& [id, amount] : stored) {
+        if (!table.Contains(id)) {
+            table[id] = amount;
         }
     }
     return table;

@@ -84,6 +84,30 @@ public:
         return array;
     }
 
+    /// For progress that must outlast a damaged element: that element is none, and the others keep their places.
+    template <Engine::SimpleValue T>
+    static Engine::List<std::optional<T>> SalvageArray(std::string_view key) {
+        Engine::List<std::optional<T>> array;
+        for (int index = 0, length = ResolveLength(key); index < length; ++index) {
+            array.push_back(TryRead<T>(ElementKey(key, index), Malformed::Log));
+        }
+        return array;
+    }
+
+    /// The rows of a table that is stored as two arrays, without those of which either half is damaged.
+    template <Engine::SimpleValue First, Engine::SimpleValue Second>
+    static Engine::List<std::pair<First, Second>> SalvagePairs(std::string_view firstKey, std::string_view secondKey) {
+        const auto firsts = SalvageArray<First>(firstKey);
+        const auto seconds = SalvageArray<Second>(secondKey);
+        Engine::List<std::pair<First, Second>> pairs;
+        for (int index = 0; firsts.HasIndex(index) && seconds.HasIndex(index); ++index) {
+            if (firsts[index] && seconds[index]) {
+                pairs.push_back({*firsts[index], *seconds[index]});
+            }
+        }
+        return pairs;
+    }
+
     static void StoreLastElementOfArray(const Engine::AnyValue& value, std::string_view key);
     static void ClearArray(std::string_view key);
 
@@ -132,9 +156,9 @@ private:
 
     /// As `Read`, but a simple value that cannot be converted is none too.
     template <class T>
-    static std::optional<T> TryRead(std::string_view key) {
+    static std::optional<T> TryRead(std::string_view key, Malformed malformed = Malformed::Ignore) {
         try {
-            return Read<T>(key, Malformed::Ignore);
+            return Read<T>(key, malformed);
         } catch (const Engine::NotConvertible&) {
             return std::nullopt;
         }

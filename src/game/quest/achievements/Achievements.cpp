@@ -21,7 +21,13 @@ constexpr const char* DeathsKeySuffix = "deathYouNeed";
 /// An empty array was never stored, or belongs to an achievement that is done; either way the authored list stays.
 template <class Entry>
 void LoadChecklist(List<Entry>& missing, const std::string& key) {
-    if (List<Entry> stored = BaseProfile::ResolveArray<Entry>(key); !stored.empty()) {
+    List<Entry> stored;
+    for (const std::optional<Entry>& entry : BaseProfile::SalvageArray<Entry>(key)) {
+        if (entry) {
+            stored.push_back(*entry);
+        }
+    }
+    if (!stored.empty()) {
         missing = std::move(stored);
     }
 }

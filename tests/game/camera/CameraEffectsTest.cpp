@@ -105,6 +105,22 @@ TEST_F(CameraEffectsTest, AVolumeEasesAParameterAndRestoresItEvenAfterAQuickSeco
     StandInside(false, 0.3f);
 }
 
+TEST_F(CameraEffectsTest, AVolumeUndoesItsChangeWhenLeftInAnotherModeOrByVanishing) {
+    VolumeWith(R"("Type": "ConfigParam", "StringParam0": "FOV", "ConfigParamValueType": "Range",
+                  "ConfigParamFloat": 80, "SmoothFloatParams": true, "SmoothTimeout": 1, "RestoreOnExit": true)");
+    StandInside(true, 1.2f);
+    Manager().SetMode(Modes::Type::Fly);
+    StandInside(false, 1.2f);
+    Manager().ResetCameraMode();
+    EXPECT_EQ(Store().GetFloat("Default", "FOV"), 60.0f);
+
+    StandInside(true, 1.2f);
+    EXPECT_EQ(Store().GetFloat("Default", "FOV"), 80.0f);
+    Target().GetObject().SetActive(false);
+    world.RunFor(1.2f);
+    EXPECT_EQ(Store().GetFloat("Default", "FOV"), 60.0f);
+}
+
 TEST_F(CameraEffectsTest, AVolumeWithATimeOutRestoresByTheClockAlone) {
     VolumeWith(R"("Type": "ConfigMode", "StringParam0": "Aim", "RestoreOnTimeout": true, "RestoreTimeout": 2)");
     StandInside(true, 0.5f);

@@ -1,5 +1,7 @@
 #include "game/camera/events/CameraEvent.h"
 
+#include <utility>
+
 #include "engine/physics/Collider.h"
 #include "engine/scene/Essentials.h"
 #include "game/camera/CameraManager.h"
@@ -87,6 +89,10 @@ void CameraEvent::OnTriggerExit(Collider& other) {
 
 void CameraEvent::OnFrame() {
     StepTweens();
+    // A collider that is switched off inside the volume, as a fallen hero's is, never reports leaving it.
+    if (cameraTrigger && !cameraTrigger->IsRunning()) {
+        OnTriggerExit(*cameraTrigger);
+    }
     if (cameraTrigger && RestoreOnTimeout) {
         restorationTimeout -= Time::Delta();
         if (restorationTimeout < 0.0f) {
@@ -97,11 +103,12 @@ void CameraEvent::OnFrame() {
 
 void CameraEvent::Fire() {
     const Ref<Config> config = CurrentStore();
+    const bool isSameStore = std::exchange(changedStore, config) == config;
     if (Type == EventType::Effect) {
         EffectManager::Instance()->Create(CameraEffect)->Play();
     } else if (Type == EventType::ConfigParam && config) {
         // While it still eases back from the last visit, the store does not hold the value to return to.
-        const bool keepsOldValue = !tweens.empty() && oldConfigMode == config->GetCurrentMode();
+        const bool keepsOldValue = !tweens.empty() && isSameStore && oldConfigMode == config->GetCurrentMode();
         oldConfigMode = config->GetCurrentMode();
         if (!keepsOldValue) {
             const Param* current = config->FindParam(oldConfigMode, StringParam0);
@@ -120,11 +127,10 @@ void CameraEvent::Fire() {
 
 void CameraEvent::Restore() {
     cameraTrigger = nullptr;
-    const Ref<Config> config = CurrentStore();
-    if (Type == EventType::ConfigParam && config && oldValue) {
-        ChangeParam(*config, *oldValue);
-    } else if (Type == EventType::ConfigMode && config && paramChanged) {
-        config->SetCameraMode(oldConfigMode);
+    if (Type == EventType::ConfigParam && changedStore && oldValue) {
+        ChangeParam(*changedStore, *oldValue);
+    } else if (Type == EventType::ConfigMode && changedStore && paramChanged) {
+        changedStore->SetCameraMode(oldConfigMode);
     } else if (Type == EventType::LookAt && oldCameraMode && RestoreConfiguration &&
                !RestoreConfigurationName.empty()) {
         CameraManager::Instance()->SetDefaultConfiguration(*oldCameraMode, RestoreConfigurationName);
@@ -163,7 +169,7 @@ void CameraEvent::ChangeParam(Config& config, const Param& value) {
     } else if (const auto* selection = std::get_if<SelectionParam>(&value)) {
         config.SetSelection(oldConfigMode, StringParam0, selection->value[selection->index]);
     } else if (SmoothFloatParams) {
-        tweens.push_back({oldConfigMode, *NumbersOf(*current), *NumbersOf(value)});
+        tweens.push_back({config, oldConfigMode, *NumbersOf(*current), *NumbersOf(value)});
     } else {
         WriteNumbers(config, oldConfigMode, *NumbersOf(value));
     }
@@ -182,9 +188,9 @@ void CameraEvent::WriteNumbers(Config& config, const std::string& mode, Vector3 
 void CameraEvent::StepTweens() {
     for (ParamTween& tween : tweens) {
         tween.elapsed += Time::Delta();
-        if (const Ref<Config> config = CurrentStore()) {
+        if (tween.store) {
             const float progress = CameraMath::Progress(tween.elapsed, SmoothTimeout);
-            WriteNumbers(*config, tween.mode, Interpolation::LerpS(tween.from, tween.to, progress));
+            WriteNumbers(*tween.store, tween.mode, Interpolation::LerpS(tween.from, tween.to, progress));
         }
     }
     tweens.RemoveIf([this](const ParamTween& tween) { return tween.elapsed >= SmoothTimeout; });

@@ -58,8 +58,9 @@ protected:
     void OnFrame() override;
 
 private:
-    /// Eases one parameter of whichever store is current. Numbers and `Vector2`s ride in the first components.
+    /// Eases one parameter of a store. Numbers and `Vector2`s ride in the first components.
     struct ParamTween {
+        Engine::Ref<Config> store;
         std::string mode;
         Engine::Vector3 from;
         Engine::Vector3 to;
@@ -80,6 +81,7 @@ private:
     Engine::List<ParamTween> tweens;
 
     // What to restore.
+    Engine::Ref<Config> changedStore;  ///< the camera may be in another mode by the time of leaving
     std::string oldConfigMode;
     std::optional<Param> oldValue;
     bool paramChanged = false;  ///< the switch of configuration was accepted

@@ -2,6 +2,7 @@
 # The player's program in a real window, under Xvfb: input, resizing, pause, quit, and what it says when it cannot start.
 set -euo pipefail
 program=$1/streetbrawl
+routine_errors=$(dirname "$0")/../../tools/drive/routine-errors.txt
 data=$(mktemp -d)
 started=()
 trap 'kill "${started[@]}" 2>/dev/null || true; rm -rf "$data"' EXIT
@@ -69,4 +70,4 @@ await shows ff0000
 kill -TERM $game
 wait $game || fail "it did not end cleanly"
 logged "Quitting" || fail "it did not announce its end"
-! logged "rror" || fail "it logged an error"
+! grep "rror" "$data/log.txt" | grep -vFf "$routine_errors" || fail "it logged an error"

@@ -214,7 +214,10 @@ Routine PlayerInteractionsManager::SwitchButtonsLater(bool vehicleOut) {
     constexpr float WaitingTimeForVehicleButtons = 5.0f;
     co_await Seconds(WaitingTimeForVehicleButtons);
     GetInVehicleButton->GetObject().SetActive(currentStateForGetInButton);
-    GetOutVehicleButton->GetObject().SetActive(vehicleOut);
+    // He may have got in or out again since, and then a later change has the say.
+    if (vehicleOut == inVehicle) {
+        GetOutVehicleButton->GetObject().SetActive(vehicleOut);
+    }
     outFromCar = false;
 }
 

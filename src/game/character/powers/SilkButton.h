@@ -20,6 +20,10 @@ public:
     void ButtonSilk_Down() { GameInputManager::onButtonSilk.Emit(ButtonInputType::OnButtonDown); }
     void ButtonSilk() { GameInputManager::onButtonSilk.Emit(ButtonInputType::OnButton); }
     void ButtonSilk_Up() { GameInputManager::onButtonSilk.Emit(ButtonInputType::OnButtonUp); }
+
+    // A punch button may be bound to these; the blow itself comes through the fire input.
+    void Punch_Down() {}
+    void Punch_Up() {}
 };
 
 }  // namespace Game::Character

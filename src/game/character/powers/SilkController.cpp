@@ -131,6 +131,10 @@ void SilkController::OnFrame() {
 void SilkController::OnPhysicsStep() {
     const Vector2 stick = Inputs::InputManager::Instance()->GetInput(Inputs::InputType::Move, Vector2::Zero);
     animator->SetBool(HeroParameters::isSilkMove, stick.Length() > distanceJoystick);
+    // The movement step takes him for airborne, and its gravity would drag him down the wall.
+    if (silkSkillState != SilkSkillState::none) {
+        rb->SetUsesGravity(false);
+    }
     if (silkSkillState == SilkSkillState::silkDone) {
         MoveInWall(stick);
     } else if (silkSkillState == SilkSkillState::silking) {

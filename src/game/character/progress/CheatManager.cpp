@@ -5,6 +5,7 @@
 #include "game/character/player/Player.h"
 #include "game/character/progress/LevelManager.h"
 #include "game/character/progress/PlayerInfoManager.h"
+#include "game/core/keys/Keys.h"
 #include "game/core/managers/GameManager.h"
 #include "game/quest/GameEventManager.h"
 #include "game/quest/Qwest.h"
@@ -69,8 +70,13 @@ void CheatManager::CompleteTask() const {
 
 void CheatManager::Teleport() const {
     constexpr float AboveEverything = 1000.0f;
+    // The ray starts above the world's invisible ceiling, and must pass through it.
+    static const LayerMask surfaces =
+        LayerMask::Of({LayerKeys::Terrain, LayerKeys::Building, LayerKeys::SimpleStaticObject});
+
     const Vector3 mark = MiniMap2::MiniMap::Instance()->UserMark->GetTransform().Position();
-    if (const auto ground = Physics::Raycast({mark + Vector3::Up * AboveEverything, Vector3::Down})) {
+    const Ray down{mark + Vector3::Up * AboveEverything, Vector3::Down};
+    if (const auto ground = Physics::Raycast(down, 2.0f * AboveEverything, surfaces)) {
         PlayerInteractionsManager::Instance()->TeleportPlayerToPosition(ground->Point);
     }
 }

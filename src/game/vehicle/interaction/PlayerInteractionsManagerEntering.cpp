@@ -144,7 +144,9 @@ void PlayerInteractionsManager::AnnounceSeated() {
     SwitchInOutVehicleButtons(false, true, true);
     InGameLogManager::Instance()->RegisterNewMessage(MessageType::SitInCar,
                                                      EnumName(LastDrivableVehicle->VehicleSpecificPrefab->Name));
-    MiniMap2::MiniMap::Instance()->SetTarget(LastDrivableVehicle->GetObject());
+    // A mech walks along its -z, and its arrow on the map must point the way that the camera sees it go.
+    const Ref<Transform> ownTarget = LastDrivableVehicle->GetTransform().FindChild("CameraTarget");
+    MiniMap2::MiniMap::Instance()->SetTarget(ownTarget ? ownTarget->GetObject() : LastDrivableVehicle->GetObject());
     Quests::GameEventManager::Instance()->RefreshQwestArrow();
 }
 

@@ -27,6 +27,8 @@ public:
     virtual std::string Language() const = 0;
     virtual bool IsInternetReachable() const = 0;
     virtual void OpenUrl(const std::string& address) = 0;
+    virtual int NavigationBarHeight() const = 0;  ///< pixels
+    virtual void RunOnInterfaceThread(const std::function<void()>& action) = 0;
 
     /// Milliseconds of pause and pulse in turn, repeated from an index unless that is -1. An empty pattern stops it.
     virtual void Vibrate(const List<int>& pattern, int repeatFrom) = 0;

@@ -14,6 +14,9 @@ class LocalHandset final : public System, public Handset {
 public:
     LocalHandset() : System("handset") {}
 
+    int NavigationBarHeight() const override { return 0; }
+    void RunOnInterfaceThread(const std::function<void()>& action) override { action(); }
+
     std::string DeviceId() override { return InstallationId("phone.device.id"); }
     bool IsTablet() const override { return IsInMode("device", "tablet"); }
     std::string OperatingSystem() const override { return "Linux"; }

@@ -65,10 +65,14 @@ void SpinEngine::OnDisable() {
 void SpinEngine::OnFrame() {
     if (!isSpinAvailable()) {
         time += Time::UnscaledDelta();
-        GetTransform().SetEulerAngles({0.0f, 0.0f, angleOffset + curve.DistanceAt(time)});
+        TurnTo(angleOffset + curve.DistanceAt(time));
     } else if (const std::function<void()> completion = std::exchange(onCompleted, {})) {
         completion();
     }
+}
+
+void SpinEngine::TurnTo(float degrees) {
+    GetTransform().SetEulerAngles({0.0f, 0.0f, degrees});
 }
 
 float SpinEngine::spinIndex(int index) {

@@ -8,7 +8,7 @@
 namespace Game {
 
 /// Turns its object about z, along a designed curve, until a chosen sector is on top. It runs on real time.
-class SpinEngine final : public Engine::Component {
+class SpinEngine : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<SpinEngine>& type);
 
@@ -52,6 +52,7 @@ protected:
     void OnCreate() override;
     void OnFrame() override;
     void OnDisable() override;
+    virtual void TurnTo(float degrees);
 
 private:
     void SnapMark();

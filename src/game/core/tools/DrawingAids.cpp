@@ -42,9 +42,12 @@ void ColliderValueGizmo::OnAfterFrame() {
     if (!DebugDraw::IsEnabled() || !mesh || !(box || collider.As<MeshCollider>())) {
         return;
     }
-    const Pose pose{collider->WorldBounds().Center, collider->GetTransform().Rotation(), box ? box->Size() : Vector3::One};
+    const Pose pose{collider->WorldBounds().Center, collider->GetTransform().Rotation(),
+                    box ? box->Size() : Vector3::One};
     const MeshData& data = mesh->Data();
-    const auto corner = [&](std::size_t index) { return pose.TransformPoint(data.Vertices[data.Indices[index]].Position); };
+    const auto corner = [&](std::size_t index) {
+        return pose.TransformPoint(data.Vertices[data.Indices[index]].Position);
+    };
     for (std::size_t index = 0; index < data.Indices.size(); ++index) {
         DebugDraw::Line(corner(index), corner(index % 3 == 2 ? index - 2 : index + 1), Color);
     }

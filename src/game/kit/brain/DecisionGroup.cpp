@@ -23,9 +23,15 @@ bool DecisionGroup::Decide(Pellum::Framework::IActor& actor) const {
     for (const DecisionOperator& term : _decisionOperators) {
         const bool answer = term._decision->Decide(actor) != term._not;
         switch (term._operator) {
-            case EDecisionOperator::None: result = answer; break;
-            case EDecisionOperator::And: result = result && answer; break;
-            case EDecisionOperator::Or: result = result || answer; break;
+            case EDecisionOperator::None:
+                result = answer;
+                break;
+            case EDecisionOperator::And:
+                result = result && answer;
+                break;
+            case EDecisionOperator::Or:
+                result = result || answer;
+                break;
         }
     }
     return result;

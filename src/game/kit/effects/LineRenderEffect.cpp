@@ -37,11 +37,16 @@ void LineRenderEffect::Describe(TypeBuilder<LineRenderEffect>& type) {
 
 const LineRenderEffectMaterial& LineRenderEffect::MaterialsOf(LineRenderEffectColor color) const {
     switch (color) {
-        case LineRenderEffectColor::Blue: return blueRenderEffectMaterial;
-        case LineRenderEffectColor::White: return whiteRenderEffectMaterial;
-        case LineRenderEffectColor::Pink: return pinkRenderEffectMaterial;
-        case LineRenderEffectColor::Green: return greenRenderEffectMaterial;
-        default: return redRenderEffectMaterial;
+        case LineRenderEffectColor::Blue:
+            return blueRenderEffectMaterial;
+        case LineRenderEffectColor::White:
+            return whiteRenderEffectMaterial;
+        case LineRenderEffectColor::Pink:
+            return pinkRenderEffectMaterial;
+        case LineRenderEffectColor::Green:
+            return greenRenderEffectMaterial;
+        default:
+            return redRenderEffectMaterial;
     }
 }
 

@@ -44,7 +44,9 @@ public:
 
 private:
     const LineRenderEffectMaterial& MaterialsOf(LineRenderEffectColor color) const;
-    std::array<Engine::Ref<Engine::LineRenderer>, 4> Lines() const { return {maskBeam, frontBeam, backBeam, backBeamSecond}; }
+    std::array<Engine::Ref<Engine::LineRenderer>, 4> Lines() const {
+        return {maskBeam, frontBeam, backBeam, backBeamSecond};
+    }
 };
 
 }  // namespace Pellum::Framework

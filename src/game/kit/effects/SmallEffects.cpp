@@ -34,7 +34,8 @@ void MoveTarget::OnFrame() {
     if (touch == Input::Touches().end()) {
         return;
     }
-    if (const auto hit = Physics::Raycast(Camera::Main()->ScreenPointToRay(touch->Position), Math::Infinity, hitLayers)) {
+    if (const auto hit =
+            Physics::Raycast(Camera::Main()->ScreenPointToRay(touch->Position), Math::Infinity, hitLayers)) {
         GetTransform().SetPosition(hit->Point);
     }
 }
@@ -85,7 +86,7 @@ void RandomPipe::Describe(TypeBuilder<RandomPipe>& type) {
 void RandomPipe::OnStart() {
     PipeMesh& pipe = *Find<PipeMesh>();
     for (int point = 0; point < numberOfPoints; ++point) {
-        pipe.Points.push_back(Random::InsideUnitSphere() * range);
+        pipe.Points.push_back(Random::Shared().InsideUnitSphere() * range);
     }
     pipe.Build();
 }

@@ -102,7 +102,8 @@ void RagdollCharacter::OnCreate() {
 
 void RagdollCharacter::OnFrame() {
     constexpr float CameraRate = 2.0f;
-    tfCamTarget->SetPosition(Vector3::Lerp(tfCamTarget->Position(), PositionOf(arm_r), CameraRate * Time::UnscaledDelta()));
+    tfCamTarget->SetPosition(
+        Vector3::Lerp(tfCamTarget->Position(), PositionOf(arm_r), CameraRate * Time::UnscaledDelta()));
     OnInput();
     OnCalculatorCOM();
     Balance();

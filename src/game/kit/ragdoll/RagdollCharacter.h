@@ -5,8 +5,8 @@
 
 namespace Pellum::Framework {
 
-/// A ragdoll that keeps itself on its feet: it leans and steps towards where its centre of mass falls, goes limp when it
-/// tips too far, and tries to get up. It faces world +z. W and S push it, and Space throws it up.
+/// A ragdoll that keeps itself on its feet: it leans and steps towards where its centre of mass falls, goes limp when
+/// it tips too far, and tries to get up. It faces world +z. W and S push it, and Space throws it up.
 class RagdollCharacter final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<RagdollCharacter>& type);

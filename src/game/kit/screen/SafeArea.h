@@ -9,7 +9,8 @@ class Canvas;
 
 namespace Pellum::Framework {
 
-// In an offset, x and width are pixels taken off the safe area's left and right, and height and y off its bottom and top.
+// In an offset, x and width are pixels taken off the safe area's left and right, and height and y off its bottom and
+// top.
 
 /// Fits the canvas on its object into the screen's safe area.
 class CanvasPropertyOverrider final : public Engine::Component {

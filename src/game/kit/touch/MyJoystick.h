@@ -15,8 +15,9 @@ class MyJoystick final : public Engine::Component, public Engine::PointerHandler
 public:
     static void Describe(Engine::TypeBuilder<MyJoystick>& type);
 
-    Engine::Vector2 pos;                             ///< the stick's value, of length 1 at most
-    Engine::Vector2 posAcceptAction{650.0f, 300.0f};  ///< the background's farthest place; the screen's size once started
+    Engine::Vector2 pos;  ///< the stick's value, of length 1 at most
+    Engine::Vector2 posAcceptAction{650.0f,
+                                    300.0f};  ///< the background's farthest place; the screen's size once started
     Engine::Signal<> onMoveStart;
     Engine::Signal<Engine::Vector2> onMove;
     Engine::Signal<> onMoveEnd;

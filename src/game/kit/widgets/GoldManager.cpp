@@ -44,7 +44,8 @@ GoldFly& GoldManager::Dequeue() {
     return coin;
 }
 
-void GoldManager::SpawnGoldUI(Vector3 destination, Ref<Transform> source, float scale, int amount, Ref<Transform> parent) {
+void GoldManager::SpawnGoldUI(Vector3 destination, Ref<Transform> source, float scale, int amount,
+                              Ref<Transform> parent) {
     for (int flown = 0; flown < amount && !coinsQueue.empty(); ++flown) {
         GoldFly& coin = Dequeue();
         Transform& transform = coin.GetTransform();

@@ -1,4 +1,4 @@
-#include "game/core/tools/Testers.h"
+#include "game/kit/tools/Testers.h"
 
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Essentials.h"

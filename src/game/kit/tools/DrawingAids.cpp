@@ -1,4 +1,4 @@
-#include "game/core/tools/DrawingAids.h"
+#include "game/kit/tools/DrawingAids.h"
 
 #include "engine/physics/Colliders.h"
 #include "engine/physics/MeshColliders.h"

@@ -20,6 +20,9 @@ public:
 
     static constexpr const char* StringKey = "RateGamePanelShown";
     static constexpr const char* AndroidRatingURLPrefix = "market://details?id=";
+    /// Placeholders: the game is in no other store yet.
+    static constexpr const char* iOSRatingURLPrefix = "https://example.com/apps/";
+    static constexpr const char* PCRatingURLPrefix = "https://example.com/games/";
 
     int hoursAfterWhichShowPanel = 24;
     Engine::Ref<Engine::WidgetGroup> canvasGroup;

@@ -88,7 +88,8 @@ bool ScanDecision::Decide(StateController& controller) const {
 REGISTER_CLASS(SelectPlayerTransformDecision);
 
 void SelectPlayerTransformDecision::OfferPlayer(Transform& player) {
-    if (!m_PlayerTransform) {
+    // The hero waits, switched off, while the robot takes his place.
+    if (!m_PlayerTransform || !m_PlayerTransform->GetObject().IsActive()) {
         m_PlayerTransform = player;
     }
 }

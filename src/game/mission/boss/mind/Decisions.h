@@ -76,7 +76,7 @@ public:
 /// There is a hero, wherever he is, who becomes his target.
 class SelectPlayerTransformDecision final : public Decision {
 public:
-    /// Does nothing while it has one.
+    /// Does nothing while the one it has is active.
     void OfferPlayer(Engine::Transform& player);
     bool Decide(StateController& controller) const override;
 

@@ -62,6 +62,7 @@ public:
         const Piece top = RaiseTiers();
         AddRoof(top);
         AddFronts();
+        MarkInterior();
         if (style.Hedge) {
             AddGarden();
         }
@@ -79,6 +80,17 @@ private:
             lot.Area.Center() + lot.Facing.Direction() * ((depth - size.y) / 2.0f - district.Setback);
         frame.Pose = {AtHeight(center, Measures::LandHeight), Quaternion::Euler(0.0f, lot.Facing.Yaw(), 0.0f)};
         record.Footprint = RectAround(center, lot.Facing.IsNorthSouth() ? size : Vector2{size.y, size.x});
+    }
+
+    /// A spot in the middle of the ground floor, whose kind says how wide a square fits well within the walls.
+    void MarkInterior() {
+        constexpr float Walls = 4.0f;  // metres, both sides together
+        for (const int width : {18, 10, 5}) {
+            if (std::min(size.x, size.y) >= static_cast<float>(width) + Walls) {
+                draft.AddSpot("Interior" + std::to_string(width), frame.Pose.Position, lot.Facing.Yaw());
+                return;
+            }
+        }
     }
 
     /// 1 in the middle of the district, 0 far from it.

@@ -2,12 +2,21 @@
 
 #include "engine/physics/Queries.h"
 #include "engine/scene/Essentials.h"
+#include "game/character/player/TunnelGuard.h"
 #include "game/vehicle/parts/Impact.h"
 
 using namespace Engine;
 
 namespace Game {
 namespace {
+
+/// A ray that starts inside a tall building passes through it, and finds the ground on which it stands.
+bool IsOpenGround(const RayHit& hit) {
+    constexpr float ElbowRoom = 1.5f;  // metres; any nearer, he would cling to the wall
+    const Vehicle::ImpactLayers& layers = Vehicle::ImpactLayers::Get();
+    return hit.GetObject().Layer() == layers.Terrain &&
+           Physics::OverlapSphere(hit.Point + Vector3::Up, ElbowRoom, LayerMask::OfLayer(layers.Building)).empty();
+}
 
 /// Wanders off at random until it stands over open ground. Failing that, it answers the last thing it stood over.
 std::optional<Vector3> FindOpenGround(Vector3 position) {
@@ -23,7 +32,7 @@ std::optional<Vector3> FindOpenGround(Vector3 position) {
         const Ray probe{position + Vector3::Up * ProbeHeight, Vector3::Down};
         if (const auto hit = Physics::Raycast(probe, Math::Infinity, Triggers::Ignore)) {
             lastHit = hit->Point;
-            if (hit->GetObject().Layer() == Vehicle::ImpactLayers::Get().Terrain) {
+            if (IsOpenGround(*hit)) {
                 break;
             }
         }
@@ -41,6 +50,10 @@ void DontGoTrowBuilding::OnTriggerEnter(Collider& other) {
     }
     if (const std::optional<Vector3> ground = FindOpenGround(other.GetTransform().Position())) {
         other.GetTransform().SetPosition(*ground + Vector3::Up);
+        // The guard would put him back behind the wall that he has just been carried through.
+        if (const Ref<Character::TunnelGuard> guard = other.Find<Character::TunnelGuard>()) {
+            guard->SetPrevPostion();
+        }
     }
 }
 

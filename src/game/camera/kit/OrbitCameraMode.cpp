@@ -129,7 +129,8 @@ void OrbitCameraMode::PanCameraDelta(Vector3 shift) {
         return config->GetBool("DragLimits") ? Math::Clamp(value, range.x, range.y) : value;
     };
     const Vector3 wanted = CameraPose().Position() + shift;
-    const Vector3 position{limited(wanted.x, "DragLimitX"), limited(wanted.y, "DragLimitY"), limited(wanted.z, "DragLimitZ")};
+    const Vector3 position{limited(wanted.x, "DragLimitX"), limited(wanted.y, "DragLimitY"),
+                           limited(wanted.z, "DragLimitZ")};
     cameraTarget += position - CameraPose().Position();
     CameraPose().SetPosition(position);
 }

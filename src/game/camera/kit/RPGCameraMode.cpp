@@ -39,7 +39,7 @@ void RPGCameraMode::Reset() {
 }
 
 void RPGCameraMode::JumpToTarget() {
-    targetDistance = config->GetFloat("Distance");
+    targetDistance = transitDistance = config->GetFloat("Distance");
     cameraTarget = targetPos = Target->Position();
     targetFilter.Reset(targetPos);
     UpdateYAngle();

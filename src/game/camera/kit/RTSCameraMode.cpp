@@ -38,7 +38,8 @@ void RTSCameraMode::PostUpdate() {
         cameraTarget.y = Target->Position().y;
     }
     UpdateView();
-    if (const Inputs::InputSlot& turn = Inputs::InputManager::Instance()->GetInput(Inputs::InputType::Rotate); turn.Valid) {
+    if (const Inputs::InputSlot& turn = Inputs::InputManager::Instance()->GetInput(Inputs::InputType::Rotate);
+        turn.Valid) {
         RotateCamera(std::get<Vector2>(turn.Value));
     } else {
         Slide();
@@ -81,7 +82,8 @@ void RTSCameraMode::DragCamera(Vector2 pixel) {
         return;
     }
     CameraPose().SetPosition(panCameraPos);
-    const Vector3 point = ClampWithinMapBounds(panCameraTarget - (GroundUnder(pixel) - panMousePosition).WithY(0.0f), true);
+    const Vector3 point =
+        ClampWithinMapBounds(panCameraTarget - (GroundUnder(pixel) - panMousePosition).WithY(0.0f), true);
     dragSlowdown = 1.0f;
     dragVelocity = point - std::exchange(cameraTarget, point);
 }
@@ -107,19 +109,22 @@ void RTSCameraMode::UpdateDragMomentum() {
     const Vector3 coasted = dragVelocity * Time::Delta() * config->GetFloat("DragMomentum") * MomentumScale;
     cameraTarget = ClampWithinMapBounds(cameraTarget + coasted, true);
     if (const float border = config->GetFloat("SoftBorder"); border > 0.0f) {
-        cameraTarget = Vector3::Lerp(cameraTarget, ClampWithinMapBounds(cameraTarget, false), ReturnSpeed * Time::Delta() / border);
+        cameraTarget = Vector3::Lerp(cameraTarget, ClampWithinMapBounds(cameraTarget, false),
+                                     ReturnSpeed * Time::Delta() / border);
     }
 }
 
 Vector3 RTSCameraMode::AlongGround(Vector2 move) const {
-    const Vector3 way = CameraMath::VectorXZ(CameraPose().Right()) * move.x + CameraMath::VectorXZ(CameraPose().Forward()) * move.y;
+    const Vector3 way =
+        CameraMath::VectorXZ(CameraPose().Right()) * move.x + CameraMath::VectorXZ(CameraPose().Forward()) * move.y;
     return way * GetZoomFactor();
 }
 
 void RTSCameraMode::MoveCamera(Vector2 move) {
     constexpr float MetresAUnit = 0.1f;
     if (move != Vector2::Zero) {
-        cameraTarget = ClampWithinMapBounds(cameraTarget + AlongGround(move) * config->GetFloat("MoveSpeed") * MetresAUnit, false);
+        cameraTarget =
+            ClampWithinMapBounds(cameraTarget + AlongGround(move) * config->GetFloat("MoveSpeed") * MetresAUnit, false);
     }
 }
 
@@ -137,7 +142,8 @@ void RTSCameraMode::MoveCameraByScreenBorder(Vector2 pixel) {
         }
     }
     if (direction != Vector2::Zero) {
-        const Vector3 move = AlongGround(direction.Normalized()) * Time::Delta() * strength * config->GetFloat("ScreenBorderSpeed");
+        const Vector3 move =
+            AlongGround(direction.Normalized()) * Time::Delta() * strength * config->GetFloat("ScreenBorderSpeed");
         cameraTarget = ClampWithinMapBounds(cameraTarget + move * Math::Clamp01(EaseRate * Time::Delta()), false);
     }
 }

@@ -73,7 +73,8 @@ void OverheadCameraMode::UpdateYAngle() {
     constexpr float PitchRate = 50.0f;
     const float zoomedOut =
         IsOrthoCamera()
-            ? Math::InverseLerp(config->GetFloat("OrthoMin"), config->GetFloat("OrthoMax"), ViewCamera->OrthographicSize)
+            ? Math::InverseLerp(config->GetFloat("OrthoMin"), config->GetFloat("OrthoMax"),
+                                ViewCamera->OrthographicSize)
             : Math::InverseLerp(config->GetFloat("DistanceMin"), config->GetFloat("DistanceMax"), targetDistance);
     const float degrees = Math::Lerp(config->GetFloat("AngleZoomMin"), config->GetFloat("AngleY"), zoomedOut);
     heading = CameraMath::ToSpherical(CameraPose().Forward());

@@ -3,6 +3,7 @@
 #include "engine/scene/Essentials.h"
 #include "game/camera/collision/CameraCollision.h"
 #include "game/camera/config/Config.h"
+#include "game/camera/debug/DebugDraw.h"
 #include "game/camera/modes/Steering.h"
 #include "game/camera/utilities/RingPrimitive.h"
 #include "game/input/InputManager.h"
@@ -28,6 +29,7 @@ void FollowCameraMode::Init() {
     lastTargetPos = Target->Position();
     stepTravel = {};
     targetFilter.Reset(Target->Position());
+    Cameras::DebugDraw::Enabled = true;
     resetTimeout = 0.0f;
     if (dbgRing) {
         ShowDeadZone(RingPrimitive::Shape{}.Radii);

@@ -1,7 +1,8 @@
 #include "game/input/touch/MobileControls.h"
 
-#include "engine/reflection/Describe.h"
+#include "engine/scene/Essentials.h"
 #include "game/camera/CameraInstance.h"
+#include "game/camera/CameraOrder.h"
 
 using namespace Engine;
 
@@ -9,9 +10,12 @@ namespace Game::Inputs {
 
 REGISTER_CLASS(MobileControls);
 
-void BaseControl::Describe(TypeBuilder<BaseControl>& type) {
-    type.Field("InputKey0", &BaseControl::InputKey0);
-    type.Field("InputKey1", &BaseControl::InputKey1);
+void MobileControls::Describe(TypeBuilder<MobileControls>& type) {
+    type.Priority(Cameras::Order::Pads);
+    type.Field("LeftPanelIndex", &MobileControls::LeftPanelIndex);
+    type.Field("RightPanelIndex", &MobileControls::RightPanelIndex);
+    type.State("isPanning", &MobileControls::isPanning);
+    type.Method("LoadLayout", &MobileControls::LoadLayout);
 }
 
 Ref<MobileControls> MobileControls::Instance() {
@@ -19,6 +23,30 @@ Ref<MobileControls> MobileControls::Instance() {
         instance = Cameras::CameraInstance::CreateInstance<MobileControls>("MobileControls");
     }
     return instance;
+}
+
+void MobileControls::OnCreate() {
+    instance = this;
+    InitNewControls();
+}
+
+void MobileControls::OnFrame() {
+    InitNewControls();
+    touchProcessor.Scan();
+    for (const Ref<BaseControl>& control : GetControls()) {
+        control->GameUpdate();
+        if (!control->HideGUI) {
+            control->Draw();
+        }
+    }
+}
+
+void MobileControls::InitNewControls() {
+    for (const Ref<BaseControl>& control : GetControls()) {
+        if (!control->IsInitialized()) {
+            control->Init(touchProcessor);
+        }
+    }
 }
 
 float MobileControls::GetAxis(std::string_view key) const {
@@ -29,8 +57,21 @@ float MobileControls::GetAxis(std::string_view key) const {
     return control->InputKey0 == key ? control->GetInputAxis().x : control->GetInputAxis().y;
 }
 
+Vector2 MobileControls::GetPan(std::string_view key) {
+    const Vector2 position = Ask(key, &BaseControl::GetPan);
+    isPanning = position != Vector2::Zero;
+    return position;
+}
+
+List<Ref<BaseControl>> MobileControls::GetControls() const {
+    List<Ref<BaseControl>> controls = FindAll<BaseControl>();
+    controls.RemoveIf([](const Ref<BaseControl>& control) { return !control->IsEnabled(); });
+    std::ranges::stable_sort(controls, {}, [](const Ref<BaseControl>& control) { return control->Priority; });
+    return controls;
+}
+
 Ref<BaseControl> MobileControls::FindControl(std::string_view key) const {
-    for (const Ref<BaseControl>& control : FindAll<BaseControl>()) {
+    for (const Ref<BaseControl>& control : GetControls()) {
         if (control->InputKey0 == key || control->InputKey1 == key) {
             return control;
         }

@@ -1,47 +1,71 @@
 #pragma once
 
-#include "engine/math/Vector.h"
-#include "engine/scene/Component.h"
+#include "game/input/touch/BaseControl.h"
 
 namespace Game::Inputs {
 
-/// One control of the touch kit. It answers the queries of its own kind, and gives the neutral answer to the rest.
-class BaseControl : public Engine::Component {
-public:
-    static void Describe(Engine::TypeBuilder<BaseControl>& type);
+class Button;
+class Pan;
+class Rotate;
+class Zoom;
 
-    std::string InputKey0;  ///< the name that it answers to; for a control with two axes, that of x...
-    std::string InputKey1;  ///< ...and of y
-
-    virtual Engine::Vector2 GetInputAxis() const { return {}; }
-    virtual bool IsPressed() const { return false; }
-    virtual bool WasJustPressed() const { return false; }
-    virtual bool WasJustReleased() const { return false; }
-    virtual float GetZoom() const { return 0.0f; }
-    virtual float GetRotation() const { return 0.0f; }
-    virtual Engine::Vector2 GetPan() const { return {}; }
-};
-
-/// The touch kit, which the camera kit's presets read by name. Its controls are components on its object. The game's
-/// own controls are widgets instead.
+/// The touch kit, which the camera kit's presets read by name. Its controls are components on its object, placed in
+/// content or made from a layout. The game's own controls are widgets instead.
 class MobileControls final : public Engine::Component {
 public:
+    static void Describe(Engine::TypeBuilder<MobileControls>& type);
+
+    enum class Layout { Empty, FPS, Orbit, RPG, RTS, ThirdPerson };
+
     /// Makes an empty one, under the camera rig, when there is none.
     static Engine::Ref<MobileControls> Instance();
 
+    int LeftPanelIndex = 0;  ///< for tools: the `ControlType` of the master control that they gave this side
+    int RightPanelIndex = 0;
+
+    // The first control that has the key answers.
     float GetAxis(std::string_view key) const;
     bool GetButton(std::string_view key) const { return Ask(key, &BaseControl::IsPressed); }
     bool GetButtonDown(std::string_view key) const { return Ask(key, &BaseControl::WasJustPressed); }
     bool GetButtonUp(std::string_view key) const { return Ask(key, &BaseControl::WasJustReleased); }
     float GetZoom(std::string_view key) const { return Ask(key, &BaseControl::GetZoom); }
     float GetRotation(std::string_view key) const { return Ask(key, &BaseControl::GetRotation); }
-    Engine::Vector2 GetPan(std::string_view key) const { return Ask(key, &BaseControl::GetPan); }
+    Engine::Vector2 GetPan(std::string_view key);
+
+    /// The enabled ones, by priority and then in the order of adding.
+    Engine::List<Engine::Ref<BaseControl>> GetControls() const;
+
+    /// From content/config/MobileLayouts. Nothing changes when the file is missing or empty.
+    void LoadLayout(Layout layout);
+    /// Replaces the controls. Entries of an unknown type are skipped; a malformed one throws.
+    void Deserialize(const Engine::AnyValue& layout);
+    Engine::AnyValue Serialize() const;
+
+    // For tools that edit a layout.
+    Button& CreateButton(std::string key);
+    Zoom& CreateZoom(std::string key);
+    Rotate& CreateRotation(std::string key);
+    Pan& CreatePan(std::string key);
+    /// Gives a side a stick or a camera panel in place of the one that it has; any other type gives it none.
+    Engine::Ref<BaseControl> CreateMasterControl(std::string keyX, std::string keyY, ControlType type,
+                                                 ControlSide side);
+    void RemoveMasterControl(ControlSide side);
+    static void RemoveControl(BaseControl& control);
+    static void DuplicateButtonValues(Button& target, const Button& source);
+    static void DuplicateBasicValues(BaseControl& target, const BaseControl& source);
 
 protected:
-    void OnCreate() override { instance = this; }
+    void OnCreate() override;
+    void OnFrame() override;
 
 private:
-    /// The first that answers to the key.
+    static constexpr int Fingers = 2;
+
+    void InitNewControls();
+    Engine::Ref<BaseControl> AddControl(ControlType type);
+    template <class Control>
+    Control& CreateControl(std::string key);
+    void SetPanelIndex(ControlSide side, ControlType type);
     Engine::Ref<BaseControl> FindControl(std::string_view key) const;
 
     template <class Answer>
@@ -51,6 +75,8 @@ private:
     }
 
     static inline Engine::Ref<MobileControls> instance;
+    TouchProcessor touchProcessor{Fingers};
+    bool isPanning = false;  ///< as `GetPan` last found it
 };
 
 }  // namespace Game::Inputs

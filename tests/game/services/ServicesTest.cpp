@@ -14,6 +14,8 @@
 #include "game/services/ads/AdsMediationManager.h"
 #include "game/services/analytics/AnalyticsServiceManager.h"
 #include "game/services/analytics/LifetimeRevenue.h"
+#include "game/services/events/Analytics.h"
+#include "game/services/events/AnalyticsManager.h"
 #include "game/services/events/FPSCountersController.h"
 #include "game/services/events/RetentionChecker.h"
 #include "game/services/store/IAPManager.h"
@@ -154,6 +156,28 @@ TEST_F(Services, ATimeServerInTheSettingsIsAskedOverHttpWithTheTokenAndOnlyARigh
     }
     server.stop();
     EXPECT_EQ(Phone::Journal::Count("secret"), 0);
+}
+
+TEST_F(Services, TheWebTrackerRunsOnlyInItsSampleQueuesHitsOfflineAndHonoursTheOptOut) {
+    using Common::Analytics::AnalyticsManager;
+    BaseProfile::StoreValue(false, AnalyticsManager::WebAnalyticStateKey);
+    Make<Analytics>();
+    Analytics::changeScreen("level-Outside");
+    EXPECT_EQ(Phone::Journal::Count("level-Outside"), 0);
+    EXPECT_EQ(AnalyticsManager::WebAnalyticIsEnable(), false) << "the decision, once stored, stays";
+
+    BaseProfile::StoreValue(true, AnalyticsManager::WebAnalyticStateKey);
+    Phone::SetMode("internet", "off");
+    Analytics& tracker = Make<Analytics>();
+    EXPECT_EQ(Phone::Journal::Count("web tracker"), 0);
+    Phone::SetMode("internet", "on");
+    Analytics::changeScreen("level-Rooftops");
+    EXPECT_EQ(Phone::Journal::Count("queued hit"), 4) << "the first screen and the three system facts";
+    EXPECT_EQ(Phone::Journal::Count("level-Rooftops"), 1);
+
+    tracker.setAnalyticsOptOut(true);
+    Analytics::changeScreen("level-Docks");
+    EXPECT_EQ(Phone::Journal::Count("level-Docks"), 0);
 }
 
 TEST(AnalyticsFigures, FrameRatesRetentionAndRevenueReadAsReportsExpect) {

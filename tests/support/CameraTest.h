@@ -16,7 +16,6 @@ protected:
             "extends": "templates/camera/GameCamera", "name": "GameCamera",
             "children": {
                 "Target": {},
-                "FirstPerson": {"components": {"FPSCameraMode": {}, "FPSConfig": {}}},
                 "Shop": {"components": {"ShopCameraMode": {}}},
                 "Manager": {"components": {"CameraManager": {"CameraTarget": "Target"}}}}})");
         world.RunFor(2.0f);

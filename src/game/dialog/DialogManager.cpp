@@ -36,6 +36,7 @@ void DialogManager::Describe(TypeBuilder<DialogManager>& type) {
     type.Method("ExitFromDialog", &DialogManager::ExitFromDialog);
     type.Method("ExportDialog", &DialogManager::ExportDialog);
     type.Method("SaveCheckedDialogsAsJson", &DialogManager::SaveCheckedDialogsAsJson);
+    type.Method("SaveDialog", &DialogManager::SaveDialog);
     type.Method("StartDialog", [](DialogManager& manager, int index) { manager.StartDialog(index); });
 }
 REGISTER_CLASS(DialogManager);

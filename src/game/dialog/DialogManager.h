@@ -43,6 +43,8 @@ public:
     std::string SaveCheckedDialogs;  ///< the JSON text of the dialogs last taken out of `Dialogs`
     void ExportDialog();
     void SaveCheckedDialogsAsJson();
+    /// An author's button that was never given a job: dialogs are kept with the quests that carry them.
+    void SaveDialog() {}
 
 protected:
     void OnCreate() override;

@@ -101,7 +101,7 @@ TEST_F(CameraModesTest, TheFirstPersonCameraHidesItsTargetUntilItIsLeft) {
     Manager().SetMode(Modes::Type::FPS);
     world.RunFor(1.2f);
     EXPECT_FALSE(body.IsEnabled());
-    EXPECT_TRUE(IsNear(Eye().Position(), Target().Position(), 0.05f));
+    EXPECT_TRUE(IsNear(Eye().Position(), Target().Position() + Store().GetVector3("TargetOffset"), 0.05f));
     Manager().ResetCameraMode();
     EXPECT_TRUE(body.IsEnabled());
 }

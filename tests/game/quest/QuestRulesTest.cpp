@@ -1,15 +1,20 @@
 #include "engine/physics/Queries.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/places/AtPlace.h"
 #include "game/character/damage/EntityManager.h"
+#include "game/character/player/PlayerManager.h"
 #include "game/character/progress/PlayerInfoManager.h"
 #include "game/combat/combos/ComboManager.h"
+#include "game/combat/slots/WeaponController.h"
 #include "game/quest/GameEventManager.h"
 #include "game/quest/Qwest.h"
 #include "game/quest/QwestProfile.h"
 #include "game/quest/authoring/PointTaskNodes.h"
 #include "game/quest/authoring/QwestMaker.h"
 #include "game/quest/authoring/QwestNode.h"
+#include "game/quest/spontaneous/StartSpontaiousQuest.h"
 #include "game/quest/tasks/BaseTask.h"
+#include "game/vehicle/DrivableVehicle.h"
 #include "tests/game/quest/CityTest.h"
 
 using namespace Engine;
@@ -105,6 +110,45 @@ TEST_F(QuestRules, AQuestWithoutTasksIsNotOffered) {
 
     EXPECT_FALSE(Quests().ActiveQwests.Contains(&quest));
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Empty has no tasks")));
+}
+
+TEST_F(QuestRules, AMassacreBegunByTheRobotLeavesTheHerosWeaponsAlone) {
+    Character::PlayerManager& players = *Character::PlayerManager::Instance();
+    const Weapons::WeaponSet& weapons = players.DefaultWeaponController()->WeaponSet;
+    List<Ref<Weapons::Weapon>> before;
+    for (int slot = 0; slot < weapons.Slots.Count(); ++slot) {
+        before.push_back(weapons.WeaponInSlot(slot));
+    }
+    players.SwitchPlayer(Template::Load("templates/hero/Robot"));
+    RunFrames(2);
+
+    Begin("Rampage", R"("MassacreTaskNode": {"WeaponItemID": 1015, "RequiredVictimsCount": 3})").Abandon();
+
+    for (int slot = 0; slot < weapons.Slots.Count(); ++slot) {
+        EXPECT_EQ(weapons.WeaponInSlot(slot), before[slot]) << "slot " << slot;
+    }
+    EXPECT_FALSE(weapons.Locked);
+    EXPECT_FALSE(Quests().MassacreTaskActive);
+}
+
+TEST_F(QuestRules, AnOfferIsDrawnFromWhatThereIsAndWithoutACarNoneIsLent) {
+    StartSpontaiousQuest& spontaneous = *StartSpontaiousQuest::Instance();
+    const Ref<Items::GameItem> onlyGun = spontaneous.bunchOfWeaponRewards.front();
+    spontaneous.spontaneousQuestBranche = nullptr;
+    spontaneous.bunchOfWeaponRewards = {onlyGun};
+    spontaneous.bunchOfVehicleRewards.clear();
+    spontaneous.DrawRewards();
+    EXPECT_EQ(spontaneous.rewardItemWeapon, onlyGun);
+    EXPECT_FALSE(spontaneous.rewardItemCar);
+
+    const Qwest& quest = Begin("Borrow", R"("UseAVehicleTaskNode": {})");
+    EXPECT_FALSE(spontaneous.questCar);
+    const auto parked = FindAllInScene<Vehicle::DrivableVehicle>();
+    ASSERT_FALSE(parked.empty());
+    for (const Ref<Vehicle::DrivableVehicle>& vehicle : parked) {
+        Quests().Event().GetIntoVehicleEvent(vehicle);
+    }
+    EXPECT_TRUE(Quests().ActiveQwests.Contains(&quest));
 }
 
 // Scripts teleport to these places, so only this notices one that a change of the city has walled in or left in the

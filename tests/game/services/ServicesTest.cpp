@@ -1,5 +1,10 @@
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <thread>
 
 #include "engine/phone/Journal.h"
@@ -9,11 +14,14 @@
 #include "game/services/ads/AdsMediationManager.h"
 #include "game/services/analytics/AnalyticsServiceManager.h"
 #include "game/services/analytics/LifetimeRevenue.h"
+#include "game/services/events/Analytics.h"
+#include "game/services/events/AnalyticsManager.h"
 #include "game/services/events/FPSCountersController.h"
 #include "game/services/events/RetentionChecker.h"
 #include "game/services/store/IAPManager.h"
 #include "game/services/time/DataMaster.h"
 #include "game/services/time/DateMaster.h"
+#include "game/services/time/ServerTime.h"
 #include "tests/support/GameTest.h"
 
 using namespace Engine;
@@ -21,6 +29,21 @@ using namespace Game;
 using testing::ElementsAre;
 
 using Services = GameTest;
+
+namespace {
+
+/// A loopback port that was free a moment ago and is closed again, so that nobody answers there.
+int ClosedLoopbackPort() {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t length = sizeof(address);
+    bind(probe, reinterpret_cast<sockaddr*>(&address), length);
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
+}  // namespace
 
 TEST_F(Services, FailedLoadsAreRetriedAfterDoublingWaitsOfAtMostAMinute) {
     Phone::SetMode("ads", "no-fill");
@@ -78,27 +101,83 @@ TEST_F(Services, OnlyAReadableServerTimeIsStoredAndEachUnderItsOwnKey) {
     EXPECT_FALSE(BaseProfile::HasKey("Diner"));
 }
 
-TEST_F(Services, ATimeServerInTheSettingsIsAskedOverHttpWithTheToken) {
+TEST_F(Services, ATimeServerInTheSettingsIsAskedOverHttpWithTheTokenAndOnlyARightAnswerIsKept) {
+    constexpr auto Day = R"({"code":200,"message":86400000})";
     httplib::Server server;
-    server.Get("/getTime_1_0", [](const httplib::Request& request, httplib::Response& reply) {
-        reply.set_content(
-            request.get_header_value("Auth-Token") == "secret" ? R"({"code":200,"message":86400000})" : "{}",
-            "text/json");
+    server.Get("/getTime_1_0", [&](const httplib::Request& request, httplib::Response& reply) {
+        reply.set_content(request.get_header_value("Auth-Token") == "secret" ? Day : "{}", "text/json");
     });
-    Phone::OverrideSetting("TimeUrl",
-                           fmt::format("http://127.0.0.1:{}/getTime_1_0", server.bind_to_any_port("127.0.0.1")));
-    Phone::OverrideSetting("TimeToken", "secret");
+    server.Get("/late", [&](const httplib::Request&, httplib::Response& reply) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        reply.set_content(Day, "text/json");
+    });
+    server.Get("/broken", [&](const httplib::Request&, httplib::Response& reply) {
+        reply.status = 500;
+        reply.set_content(Day, "text/json");
+    });
+    server.Get("/garbled", [](const httplib::Request&, httplib::Response& reply) {
+        reply.set_content(R"({"code":200,"message":"soon")", "text/json");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
     const std::jthread serving([&] { server.listen_after_bind(); });
+    const int closedPort = ClosedLoopbackPort();
 
-    DateMaster& clock = Make<DateMaster>();
-    clock.GetTimeNow();
-    for (int tries = 0; !clock.DateTimeNow && tries < 10'000; ++tries) {
-        RunFrames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    struct Case {
+        std::string Url;
+        std::string Token;
+        bool IsKept;
+    };
+    const std::string host = fmt::format("http://127.0.0.1:{}", port);
+    const Case cases[] = {
+        {host + "/getTime_1_0", "secret", true},
+        {host + "/late", "secret", true},
+        {host + "/getTime_1_0", "guessed", false},
+        {host + "/broken", "secret", false},
+        {host + "/garbled", "secret", false},
+        {fmt::format("http://127.0.0.1:{}/getTime_1_0", closedPort), "secret", false},
+    };
+    DateMaster& owner = Make<DateMaster>();
+    for (const Case& each : cases) {
+        Phone::OverrideSetting("TimeUrl", each.Url);
+        Phone::OverrideSetting("TimeToken", each.Token);
+        BaseProfile::ClearValue("Diner");
+        const RoutineHandle request =
+            RequestServerTime(owner, [&](DateTime time) { BaseProfile::StoreValue(time.ToBinary(), "Diner"); });
+        for (int tries = 0; request.IsRunning() && tries < 10'000; ++tries) {
+            RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_FALSE(request.IsRunning()) << each.Url;
+        EXPECT_EQ(BaseProfile::HasKey("Diner"), each.IsKept) << each.Url << " with " << each.Token;
+        if (each.IsKept) {
+            const DateTime stored = DateTime::FromBinary(BaseProfile::ResolveValue<std::int64_t>("Diner", 0));
+            EXPECT_EQ(stored.ToUniversalTime().Date(), DateTime(1970, 1, 2));
+        }
     }
     server.stop();
-    EXPECT_EQ(clock.DateTimeNow.value().ToUniversalTime().Date(), DateTime(1970, 1, 2));
     EXPECT_EQ(Phone::Journal::Count("secret"), 0);
+}
+
+TEST_F(Services, TheWebTrackerRunsOnlyInItsSampleQueuesHitsOfflineAndHonoursTheOptOut) {
+    using Common::Analytics::AnalyticsManager;
+    BaseProfile::StoreValue(false, AnalyticsManager::WebAnalyticStateKey);
+    Make<Analytics>();
+    Analytics::changeScreen("level-Outside");
+    EXPECT_EQ(Phone::Journal::Count("level-Outside"), 0);
+    EXPECT_EQ(AnalyticsManager::WebAnalyticIsEnable(), false) << "the decision, once stored, stays";
+
+    BaseProfile::StoreValue(true, AnalyticsManager::WebAnalyticStateKey);
+    Phone::SetMode("internet", "off");
+    Analytics& tracker = Make<Analytics>();
+    EXPECT_EQ(Phone::Journal::Count("web tracker"), 0);
+    Phone::SetMode("internet", "on");
+    Analytics::changeScreen("level-Rooftops");
+    EXPECT_EQ(Phone::Journal::Count("queued hit"), 4) << "the first screen and the three system facts";
+    EXPECT_EQ(Phone::Journal::Count("level-Rooftops"), 1);
+
+    tracker.setAnalyticsOptOut(true);
+    Analytics::changeScreen("level-Docks");
+    EXPECT_EQ(Phone::Journal::Count("level-Docks"), 0);
 }
 
 TEST(AnalyticsFigures, FrameRatesRetentionAndRevenueReadAsReportsExpect) {

@@ -12,6 +12,11 @@ namespace Game::Cameras {
 
 REGISTER_CLASS(FPSCameraMode);
 
+void FPSCameraMode::Describe(TypeBuilder<FPSCameraMode>& type) {
+    type.Inherits<CameraMode>();
+    type.State("targetHide", &FPSCameraMode::targetHide);
+}
+
 void FPSCameraMode::SetCameraTarget(Ref<Transform> target) {
     Connect();
     if (std::exchange(targetHide, false)) {

@@ -8,6 +8,8 @@ namespace Game::Cameras {
 /// Looks through the target's eyes, and hides its body. Its store is an `FPSConfig`.
 class FPSCameraMode final : public CameraMode {
 public:
+    static void Describe(Engine::TypeBuilder<FPSCameraMode>& type);
+
     Modes::Type Type() const override { return Modes::Type::FPS; }
     void OnActivate() override;
     void OnDeactivate() override { ShowTarget(true); }

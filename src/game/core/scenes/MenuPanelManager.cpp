@@ -53,7 +53,9 @@ void MenuPanelManager::ChangeTo(Ref<Animator> panel, bool isAnimated) {
     panel->GetObject().SetActive(true);
     SetOpenFlag(*panel, isAnimated);
     _currentPanelAnimator = panel;
-    if (const Ref<SoundSource> sound = Find<SoundSource>()) {
+    // A muted menu switches its source off; a source that is switched off stays silent.
+    const Ref<SoundSource> sound = Find<SoundSource>();
+    if (sound && sound->IsEnabled() && GetObject().IsActive()) {
         sound->Play();
     }
 }

@@ -118,11 +118,11 @@ void OverheadInput::Describe(TypeBuilder<OverheadInput>& type) {
 }
 
 void OverheadInput::ReadCommon(InputSlots& slots) const {
-    using enum MousePanRotDirection;
     constexpr float KeyZoom = 0.1f;
     if (InputWrapper::GetButton("RotatePan")) {
-        const bool isHorizontal = MouseRotateDirection == Horizontal_R || MouseRotateDirection == Horizontal_L;
-        const bool isReversed = MouseRotateDirection == Horizontal_L || MouseRotateDirection == Vertical_D;
+        const int direction = static_cast<int>(MouseRotateDirection);
+        const bool isHorizontal = direction == 1 || direction == -1;
+        const bool isReversed = direction < 0;
         const float drag = isHorizontal ? MouseAxes().x : MouseAxes().y;
         SetInput(slots, InputType::Rotate, Vector2{isReversed ? -drag : drag, 0.0f});
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Enumeration.h"
 #include "game/input/presets/GameInput.h"
 
 namespace Game::Inputs {
@@ -39,8 +40,9 @@ private:
     float doubleClickTimeout = Engine::Math::Infinity;  ///< seconds since the middle button was pressed
 };
 
-/// Which way the mouse is dragged to turn the view in the positive sense.
-enum class MousePanRotDirection { Vertical_D, Horizontal_L, Vertical_U, Horizontal_R };
+/// Which mouse axis turns the view while "RotatePan" is held: one unit for the horizontal axis, two for the vertical
+/// one, and a negative value turns the other way.
+enum class MousePanRotDirection { Vertical_D = -2, Horizontal_L = -1, Horizontal_R = 1, Vertical_U = 2 };
 
 /// A preset for a view from above.
 class OverheadInput : public PointerInput {
@@ -104,3 +106,9 @@ private:
 };
 
 }  // namespace Game::Inputs
+
+template <>
+struct Engine::EnumRange<Game::Inputs::MousePanRotDirection> {
+    static constexpr int First = -2;
+    static constexpr int Last = 2;
+};

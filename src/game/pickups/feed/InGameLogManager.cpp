@@ -115,6 +115,12 @@ void InGameLogManager::ShowOldestQueued() {
     messageStack.RemoveAt(0);
     line->GetWidget().SetPosition(StartTextPosition->Position());
     line->GetObject().SetActive(true);
+    // The pool hands out only lines that are neither queued nor shown, so this guards against a second removal
+    // routine for one line, which would return it to the pool twice.
+    if (showedMessage.FindIf([&](const ShownLine& shown) { return shown.Line == line; }) != nullptr) {
+        Log::Warning("InGameLogManager: Unexpected logic, skipping message: {}", line->Text());
+        return;
+    }
     showedMessage.push_back({line, StartRoutine(RemoveLater(line))});
     lastMessageShowedTime = Time::Now();
 }

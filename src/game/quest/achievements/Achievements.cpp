@@ -65,9 +65,15 @@ void DrownTankAchievement::VehicleDrawingEvent(VehicleRef vehicle) {
 
 void CarThiefAchievement::Describe(TypeBuilder<CarThiefAchievement>& type) {
     type.Inherits<Achievement>();
+    type.Field("vehicleList", &CarThiefAchievement::vehicleList);
     type.Field("carsYouNeed", &CarThiefAchievement::carsYouNeed);
 }
 REGISTER_CLASS(CarThiefAchievement);
+
+void CarThiefAchievement::Init() {
+    Achievement::Init();
+    vehicleList = carsYouNeed;
+}
 
 void CarThiefAchievement::SaveAchiev() {
     Achievement::SaveAchiev();
@@ -77,14 +83,17 @@ void CarThiefAchievement::SaveAchiev() {
 void CarThiefAchievement::LoadAchiev() {
     Achievement::LoadAchiev();
     LoadChecklist(carsYouNeed, achievementName + CarsKeySuffix);
+    vehicleList = carsYouNeed;
 }
 
 void CarThiefAchievement::GetIntoVehicleEvent(VehicleRef vehicle) {
     TickOff(*this, carsYouNeed, NameOf(*vehicle));
+    vehicleList = carsYouNeed;
 }
 
 void SuicideAchievment::Describe(TypeBuilder<SuicideAchievment>& type) {
     type.Inherits<Achievement>();
+    type.Field("DeathList", &SuicideAchievment::DeathList);
     type.Field("deathYouNeed", &SuicideAchievment::deathYouNeed);
 }
 REGISTER_CLASS(SuicideAchievment);

@@ -57,8 +57,10 @@ class CarThiefAchievement final : public Achievement {
 public:
     static void Describe(Engine::TypeBuilder<CarThiefAchievement>& type);
 
+    Engine::List<Vehicle::VehicleList> vehicleList;  ///< from `Init` on, follows what is still missing
     Engine::List<Vehicle::VehicleList> carsYouNeed;  ///< those still missing
 
+    void Init() override;
     void SaveAchiev() override;
     void LoadAchiev() override;
     void GetIntoVehicleEvent(VehicleRef vehicle) override;
@@ -72,6 +74,7 @@ class SuicideAchievment final : public Achievement {
 public:
     static void Describe(Engine::TypeBuilder<SuicideAchievment>& type);
 
+    Engine::List<DethType> DeathList;     ///< the ways of dying, as authored; the count comes from `deathYouNeed`
     Engine::List<DethType> deathYouNeed;  ///< those still missing
 
     void SaveAchiev() override;

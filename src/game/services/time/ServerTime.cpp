@@ -47,17 +47,17 @@ std::optional<DateTime> ReadServerTime(std::string_view reply) {
     return DataMaster::UnixTimeStampToDateTime(static_cast<double>(*fields.message));
 }
 
-void RequestServerTime(Component& owner, std::function<void(DateTime)> onTime) {
+RoutineHandle RequestServerTime(Component& owner, std::function<void(DateTime)> onTime) {
     const ReplyHandler onReply = [onTime](std::optional<std::string> reply) {
         if (const std::optional<DateTime> time = reply ? ReadServerTime(*reply) : std::nullopt) {
             onTime(*time);
         }
     };
-    if (Phone::Setting("TimeUrl").empty()) {
-        Phone::ServerTime().Request(Phone::Setting("TimeToken"), owner, onReply);
-    } else {
-        owner.StartRoutine(FetchServerTime(onReply));
+    if (!Phone::Setting("TimeUrl").empty()) {
+        return owner.StartRoutine(FetchServerTime(onReply));
     }
+    Phone::ServerTime().Request(Phone::Setting("TimeToken"), owner, onReply);
+    return {};
 }
 
 }  // namespace Game

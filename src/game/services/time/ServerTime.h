@@ -13,6 +13,7 @@ namespace Game {
 std::optional<Engine::DateTime> ReadServerTime(std::string_view reply);
 
 /// Asks the server that the settings name, or else the phone's local one. After a failure `onTime` is not called.
-void RequestServerTime(Engine::Component& owner, std::function<void(Engine::DateTime)> onTime);
+/// The handle follows a request over HTTP to its end, answered or not; for the phone's own server it is empty.
+Engine::RoutineHandle RequestServerTime(Engine::Component& owner, std::function<void(Engine::DateTime)> onTime);
 
 }  // namespace Game

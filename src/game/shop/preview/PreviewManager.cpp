@@ -87,7 +87,13 @@ void PreviewManager::MatchDummyToHero() {
 }
 
 void PreviewManager::ResetPreviewLoadout() {
+    // The dummy holds at most the one weapon on show, in a hand of its own rather than a slot of the hero's.
+    static const List<std::string> WeaponKeys{"MeleeWeaponID", "AdditionalWeaponID", "MainWeaponID",
+                                              "HeavyWeaponID", "UniversalWeaponID",  "SpecialWeaponID"};
     PreviewLoadout = Loadout();
+    for (const std::string& key : WeaponKeys) {
+        PreviewLoadout.Weapons[key] = 0;
+    }
     PreviewLoadout.Skin = PlayerStoreProfile::CurrentLoadout.Skin;
 }
 

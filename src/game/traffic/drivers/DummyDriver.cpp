@@ -71,6 +71,7 @@ void DummyDriver::Describe(TypeBuilder<DummyDriver>& type) {
     type.State("DriverDead", &DummyDriver::DriverDead);
     type.State("DriverStatus", &DummyDriver::DriverStatus);
     type.State("driverOnVehicle", &DummyDriver::driverOnVehicle);
+    type.State("localDrivableVehicle", &DummyDriver::localDrivableVehicle);
     type.Property("HaveDriver", &DummyDriver::HaveDriver);
     type.Property("InitedStatusNPC", &DummyDriver::InitedStatusNPC);
     type.Method("InitOutOfVehicle", &DummyDriver::InitOutOfVehicle);

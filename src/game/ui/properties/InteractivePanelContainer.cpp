@@ -66,6 +66,8 @@ REGISTER_CLASS(InteractivePanelContainer);
 void InteractivePanelContainer::OnCreate() {
     _dataMaster = DataMaster::Instance();
     _dateMaster = DateMaster::Instance();
+    _dateMaster->GetTimeNow();
+    isTimeAsked = true;
 }
 
 void InteractivePanelContainer::SetValues(Ref<Items::GameItemProperty> item, Ref<SceneObject> markObject) {
@@ -80,8 +82,9 @@ void InteractivePanelContainer::SetValues(Ref<Items::GameItemProperty> item, Ref
     _collectStatus = WasCollectedInThisPeriod();
     isStampMissing = isOwned;
 
-    // At every opening, so that one lost answer does not leave the panel waiting for good.
-    if (!_dateMaster->DateTimeNow) {
+    // At every opening, so that one lost answer does not leave the panel waiting for good. The panel is made at its
+    // first opening, and has asked then.
+    if (!std::exchange(isTimeAsked, false) && !_dateMaster->DateTimeNow) {
         _dateMaster->GetTimeNow();
     }
     CheckedTimeStatus();

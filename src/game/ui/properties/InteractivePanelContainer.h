@@ -85,6 +85,7 @@ private:
 
     bool _collectStatus = false;  ///< collected, and the new period's stamp has not come yet
     bool isStampMissing = false;  ///< owned, and no stamp has been seen or asked for since the panel opened
+    bool isTimeAsked = false;     ///< the server's time has been asked for, and no showing has begun since
     Engine::OrderedMap<std::string, Engine::DateTime> lastCollections;
     Engine::Ref<DataMaster> _dataMaster;
     Engine::Ref<DateMaster> _dateMaster;

@@ -119,6 +119,7 @@ public:
     Engine::Ref<ShopCategory> GetFirstCategory() const;
     Engine::Ref<ShopItem> GetFirstItemInCategory(Engine::Ref<ShopCategory> category) const;
     Engine::List<Engine::Ref<ShopCategory>> GetShopCategores() const;
+    Engine::List<Listing> AllListings() const;  ///< every entry of every tab, in the catalogue's order
     Listing GetShopItem(int id) const;
     Entries GetShopItemsByVip(int vipLevel) const;
     Entries GetShopItemsByLevel(int playerLevel) const;
@@ -153,7 +154,6 @@ private:
     Engine::Ref<ShopItem> FindEntry(Items::ItemsTypes kind, const Items::ItemParameters& values,
                                     bool (*isWanted)(Item)) const;
     Entries EntriesRequiring(int Items::ShopVariables::*requirement, int level) const;
-    Engine::List<Listing> AllListings() const;
 
     static inline Engine::Ref<ShopManager> instance;
 

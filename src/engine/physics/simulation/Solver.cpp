@@ -23,7 +23,9 @@ constexpr int FirstAngularAxis = 3;
 
 btContactSolverInfo SettingsFor(const Island& island, float step) {
     constexpr int ContactIterations = 10;
-    constexpr int LinkIterations = 24;
+    // Enough to hold a ragdoll together even when it is yanked hard; a street fight leaves a dozen of them lying, and
+    // more would be the bulk of its step.
+    constexpr int LinkIterations = 12;
     btContactSolverInfo settings;
     settings.m_timeStep = step;
     settings.m_numIterations = island.Links.empty() ? ContactIterations : LinkIterations;

@@ -31,6 +31,7 @@ void EffectArea::OnCreate() {
     TriggerCollider->SetEnabled(false);
     if (VisualEffects) {
         VisualEffects->EffectDuration = EffectDuration;
+        VisualEffects->StartEffect();
     }
 }
 

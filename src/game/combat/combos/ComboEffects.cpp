@@ -150,11 +150,19 @@ void ImuneToFallCombo::Describe(TypeBuilder<ImuneToFallCombo>& type) {
 }
 REGISTER_CLASS(ImuneToFallCombo);
 
-void ImuneToFallCombo::Protect(bool isOn) {
-    // The hero counts his protections, and flight holds one too: take exactly one, and give exactly that back.
-    if (std::exchange(isProtecting, isOn) == isOn) {
-        return;
+void ImuneToFallCombo::AddStackEffect() {
+    Protect(true);
+    ++addedStacks;
+}
+
+void ImuneToFallCombo::ClearStacksEffects() {
+    // The hero counts his protections, and flight holds one too: give back exactly what the stacks took.
+    for (; addedStacks > 0; --addedStacks) {
+        Protect(false);
     }
+}
+
+void ImuneToFallCombo::Protect(bool isOn) {
     if (CollisionInvul) {
         WearerOf(*this).SetRDCollInvul(isOn);
     }

@@ -99,13 +99,13 @@ public:
     bool ExplosionInvul = false;
 
 protected:
-    void AddStackEffect() override { Protect(true); }
-    void ClearStacksEffects() override { Protect(false); }
+    void AddStackEffect() override;
+    void ClearStacksEffects() override;
 
 private:
     void Protect(bool isOn);
 
-    bool isProtecting = false;
+    int addedStacks = 0;  ///< protections this effect holds on the hero, one a stack
 };
 
 /// Nothing but its visual.

@@ -8,6 +8,9 @@
 #include "game/combat/HeroAccess.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/core/quality/QualityManager.h"
+#include "game/shop/ShopManager.h"
+#include "game/shop/items/GameItemWeapon.h"
+#include "game/shop/screen/ShopElements.h"
 #include "game/vehicle/damage/VehicleStatus.h"
 #include "game/vehicle/interaction/PlayerInteractionsManager.h"
 
@@ -48,9 +51,33 @@ Ref<ComboManager> ComboManager::Instance() {
     return instance;
 }
 
+namespace {
+
+/// The name that the catalogue shows for a weapon, or empty when it sells none.
+std::string CatalogueNameOf(WeaponNameList weapon) {
+    const Ref<Shop::ShopManager> shop = Shop::ShopManager::Instance();
+    if (!shop) {
+        return {};
+    }
+    for (const Shop::ShopManager::Listing& listing : shop->AllListings()) {
+        const Ref<Items::GameItemWeapon> item = listing.Entry->GameItem.As<Items::GameItemWeapon>();
+        if (item && item->Weapon && item->Weapon->WeaponNameInList == weapon && !item->Weapon->Name.empty()) {
+            return item->Weapon->Name;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
 std::string ComboManager::LabelOf(WeaponNameList weapon) {
     const Ref<Weapon> held = HeroWeapon();
-    return held && held->WeaponNameInList == weapon && !held->Name.empty() ? held->Name : EnumName(weapon);
+    if (held && held->WeaponNameInList == weapon && !held->Name.empty()) {
+        return held->Name;
+    }
+    // A kill may count for a weapon that has been put away since, and the list's names are not for the player.
+    const std::string listed = CatalogueNameOf(weapon);
+    return listed.empty() ? EnumName(weapon) : listed;
 }
 
 void ComboManager::OnStart() {

@@ -36,7 +36,8 @@ public:
     /// None in a scene without one.
     static Engine::Ref<ComboManager> Instance();
 
-    /// What the player calls a weapon: its `Name` while the hero holds it, else its name in the list.
+    /// What the player calls a weapon: the `Name` of the one in the hero's hand or in the catalogue, else its name in
+    /// the list (an ability's, for one).
     static std::string LabelOf(Shop::WeaponNameList weapon);
 
     bool DebugLog = false;

@@ -62,8 +62,9 @@ void VehicleController::StartEngineSound() const {
 
 void VehicleController::SetCameraFollowTarget(Ref<Vehicle::DrivableVehicle> drivableVehicle) {
     Cameras::CameraManager& camera = *Cameras::CameraManager::Instance();
-    // The camera settles behind its target's +z, so a vehicle that faces another way brings a target of its own.
-    const Ref<Transform> ownTarget = drivableVehicle->GetTransform().FindChild("CameraTarget");
+    // The camera settles behind its target's +z, so a vehicle that faces another way, or aims a part of itself where
+    // the camera looks, brings a target of its own.
+    const Ref<Transform> ownTarget = drivableVehicle->GetTransform().FindDescendant("CameraTarget");
     camera.SetCameraTarget(ownTarget ? *ownTarget : drivableVehicle->GetTransform());
     camera.SetMode(CameraModeType, true);
     camera.GetCurrentCameraMode()->SetCameraConfigMode(ConfigName);

@@ -56,6 +56,22 @@ TEST_F(CameraCollisionTest, MarkedThingsAreNeitherWallsNorWaypoints) {
     EXPECT_NEAR(RoomBehindHead(), 2.5f, 0.001f);
 }
 
+TEST_F(CameraCollisionTest, OnlyAWallWithinReachOfTheHeadPullsThePointLookedAtTowardsIt) {
+    CameraCollision& collision = *CameraCollision::Instance();
+    collision.Find<Config>()->SetFloat("Default", "TargetSphereRadius", 0.5f);
+    RunFrames(1);
+    const Vector3 lookedAt = Head + Vector3::Back * 0.5f;
+    const auto fractionWithWallAt = [&](float z) {
+        SceneObject& wall = WallBehind(z);
+        const float fraction = collision.ProcessCollision(lookedAt, Head, Vector3::Forward, 5.0f).TargetFraction;
+        Destroy(wall);
+        RunFrames(1);
+        return fraction;
+    };
+    EXPECT_NEAR(fractionWithWallAt(-0.8f), 0.6f, 0.001f);
+    EXPECT_EQ(fractionWithWallAt(-1.6f), 1.0f);
+}
+
 TEST_F(CameraCollisionTest, TheCameraIsOutOfAWallWithinAFewSteps) {
     WallBehind(-1.5f);
     RunSteps(4);

@@ -1,6 +1,8 @@
 #include "game/character/damage/BodyPartDamageReciever.h"
 #include "game/character/damage/EntityManager.h"
 #include "game/combat/combos/BaseBuff.h"
+#include "game/npc/status/DriverStatus.h"
+#include "game/traffic/drivers/DummyDriver.h"
 #include "tests/support/CombatTest.h"
 
 using namespace Engine;
@@ -20,7 +22,7 @@ TEST_F(DamageTest, DefenceAbsorbsItsShareLessWhatTheHitIgnores) {
          {Case{DamageType::Bullet, 0.0f, 35.0f}, Case{DamageType::Bullet, 0.1f, 40.0f},
           Case{DamageType::Bullet, 0.5f, 50.0f}, Case{DamageType::Energy, 0.0f, 50.0f}}) {
         HitEntity& victim = Dummy({});
-        victim.Defence.SetValue(DamageType::Bullet, 0.3f);
+        victim.Defence->SetValue(DamageType::Bullet, 0.3f);
         victim.OnHit(type, nullptr, 50.0f, {}, {}, reduction);
         EXPECT_NEAR(Lost(victim), lost, 1e-3f) << reduction;
     }
@@ -37,6 +39,21 @@ TEST_F(DamageTest, DefencesKeepWithinLimitsThatSumsWiden) {
     armour.defencePrimitives.push_back({DamageType::Bullet, 0.2f});
     armour.SetValue(DamageType::Bullet, 0.6f);
     EXPECT_EQ(armour.GetValue(DamageType::Bullet), 0.2f);
+}
+
+TEST_F(DamageTest, AStandInSharesTheDefenceOfWhomItStandsForAndACopyHasItsOwn) {
+    HitEntity& driver = Dummy({});
+    SceneObject& seat = SceneObject::Create("Seat");
+    seat.Add<Vehicle::DummyDriver>().DriverNPC = driver.GetObject();
+    auto& standIn = SceneObject::Create("Driver status").Add<Enemy::DriverStatus>();
+    standIn.Init(seat, true);
+    HitEntity& copy = Instantiate(driver);
+
+    driver.Defence->SetValue(DamageType::Bullet, 0.5f);
+    standIn.OnHit(DamageType::Bullet, nullptr, 50.0f, {}, {}, 0.0f);
+    copy.OnHit(DamageType::Bullet, nullptr, 50.0f, {}, {});
+    EXPECT_EQ(Lost(standIn), 25.0f);
+    EXPECT_EQ(Lost(copy), 50.0f);
 }
 
 TEST_F(DamageTest, AKillingBlowIsAnnouncedInOrderAndOnlyOnce) {

@@ -277,7 +277,7 @@ void AnimationController::HandleAirborneVelocities() {
     if (fallSpeed > jumpToFallSpeed && animState == AnimState::Jump) {
         animState = AnimState::Move;
     }
-    SetGliding(fallSpeed > fallToGlideSpeed && ropeState != RopeShootState::Flying && EnoughHeightForGlide());
+    SetGliding(fallSpeed > fallToGlideSpeed && EnoughHeightForGlide());
     velocity.y = std::max(velocity.y, -MaxFallSpeed);
 }
 

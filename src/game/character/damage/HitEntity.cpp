@@ -39,8 +39,7 @@ void HitEntity::Describe(TypeBuilder<HitEntity>& type) {
 }
 REGISTER_CLASS(HitEntity);
 
-HitEntity::HitEntity()
-    : Health(std::make_shared<CharacterStat>()), Defence(std::make_shared<Character::Defence>()) {
+HitEntity::HitEntity() : Health(std::make_shared<CharacterStat>()), Defence(std::make_shared<Character::Defence>()) {
     Health->Name = "Health";
 }
 

@@ -1,5 +1,7 @@
+#include "engine/effects/ParticleEmitter.h"
 #include "game/character/damage/BodyPartDamageReciever.h"
 #include "game/character/damage/EntityManager.h"
+#include "game/character/damage/HitEffects.h"
 #include "game/combat/combos/BaseBuff.h"
 #include "game/npc/status/DriverStatus.h"
 #include "game/traffic/drivers/DummyDriver.h"
@@ -86,6 +88,19 @@ TEST_F(DamageTest, TheImmortalOnlyRememberAHit) {
     EXPECT_EQ(Lost(victim), 0.0f);
     EXPECT_EQ(victim.LastDamage, 50.0f);
     EXPECT_EQ(victim.LastDamageType, DamageType::Water);
+}
+
+TEST_F(DamageTest, OnlyAHitWithAPlaceBleeds) {
+    auto& blood = *Spawn(R"({"components": {"BloodHitEffect": {"m_Particles": ["."], "countEmit": 10},
+        "ParticleEmitter": {"PlaysOnEnable": false}}})")
+                       .Find<ParticleEmitter>();
+    HitEntity& victim = Dummy({3, 0, 0});
+    victim.OnHit(DamageType::Water, nullptr, 1.0f, {}, {});
+    EXPECT_EQ(blood.ParticleCount(), 0);
+    victim.OnHit(DamageType::Bullet, nullptr, 1.0f, {3, 1, 0}, {});
+    EXPECT_EQ(blood.ParticleCount(), 10);
+    victim.Die();
+    EXPECT_EQ(blood.ParticleCount(), 10);
 }
 
 TEST_F(DamageTest, ABodyPartStandsForTheEntityAboveIt) {

@@ -1,6 +1,10 @@
+#include "engine/effects/ParticleEmitter.h"
 #include "game/character/damage/BodyPartDamageReciever.h"
 #include "game/character/damage/EntityManager.h"
+#include "game/character/damage/HitEffects.h"
 #include "game/combat/combos/BaseBuff.h"
+#include "game/npc/status/DriverStatus.h"
+#include "game/traffic/drivers/DummyDriver.h"
 #include "tests/support/CombatTest.h"
 
 using namespace Engine;
@@ -20,7 +24,7 @@ TEST_F(DamageTest, DefenceAbsorbsItsShareLessWhatTheHitIgnores) {
          {Case{DamageType::Bullet, 0.0f, 35.0f}, Case{DamageType::Bullet, 0.1f, 40.0f},
           Case{DamageType::Bullet, 0.5f, 50.0f}, Case{DamageType::Energy, 0.0f, 50.0f}}) {
         HitEntity& victim = Dummy({});
-        victim.Defence.SetValue(DamageType::Bullet, 0.3f);
+        victim.Defence->SetValue(DamageType::Bullet, 0.3f);
         victim.OnHit(type, nullptr, 50.0f, {}, {}, reduction);
         EXPECT_NEAR(Lost(victim), lost, 1e-3f) << reduction;
     }
@@ -37,6 +41,21 @@ TEST_F(DamageTest, DefencesKeepWithinLimitsThatSumsWiden) {
     armour.defencePrimitives.push_back({DamageType::Bullet, 0.2f});
     armour.SetValue(DamageType::Bullet, 0.6f);
     EXPECT_EQ(armour.GetValue(DamageType::Bullet), 0.2f);
+}
+
+TEST_F(DamageTest, AStandInSharesTheDefenceOfWhomItStandsForAndACopyHasItsOwn) {
+    HitEntity& driver = Dummy({});
+    SceneObject& seat = SceneObject::Create("Seat");
+    seat.Add<Vehicle::DummyDriver>().DriverNPC = driver.GetObject();
+    auto& standIn = SceneObject::Create("Driver status").Add<Enemy::DriverStatus>();
+    standIn.Init(seat, true);
+    HitEntity& copy = Instantiate(driver);
+
+    driver.Defence->SetValue(DamageType::Bullet, 0.5f);
+    standIn.OnHit(DamageType::Bullet, nullptr, 50.0f, {}, {}, 0.0f);
+    copy.OnHit(DamageType::Bullet, nullptr, 50.0f, {}, {});
+    EXPECT_EQ(Lost(standIn), 25.0f);
+    EXPECT_EQ(Lost(copy), 50.0f);
 }
 
 TEST_F(DamageTest, AKillingBlowIsAnnouncedInOrderAndOnlyOnce) {
@@ -69,6 +88,19 @@ TEST_F(DamageTest, TheImmortalOnlyRememberAHit) {
     EXPECT_EQ(Lost(victim), 0.0f);
     EXPECT_EQ(victim.LastDamage, 50.0f);
     EXPECT_EQ(victim.LastDamageType, DamageType::Water);
+}
+
+TEST_F(DamageTest, OnlyAHitWithAPlaceBleeds) {
+    auto& blood = *Spawn(R"({"components": {"BloodHitEffect": {"m_Particles": ["."], "countEmit": 10},
+        "ParticleEmitter": {"PlaysOnEnable": false}}})")
+                       .Find<ParticleEmitter>();
+    HitEntity& victim = Dummy({3, 0, 0});
+    victim.OnHit(DamageType::Water, nullptr, 1.0f, {}, {});
+    EXPECT_EQ(blood.ParticleCount(), 0);
+    victim.OnHit(DamageType::Bullet, nullptr, 1.0f, {3, 1, 0}, {});
+    EXPECT_EQ(blood.ParticleCount(), 10);
+    victim.Die();
+    EXPECT_EQ(blood.ParticleCount(), 10);
 }
 
 TEST_F(DamageTest, ABodyPartStandsForTheEntityAboveIt) {

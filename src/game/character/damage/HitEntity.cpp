@@ -39,13 +39,13 @@ void HitEntity::Describe(TypeBuilder<HitEntity>& type) {
 }
 REGISTER_CLASS(HitEntity);
 
-HitEntity::HitEntity() : Health(std::make_shared<CharacterStat>()) {
+HitEntity::HitEntity() : Health(std::make_shared<CharacterStat>()), Defence(std::make_shared<Character::Defence>()) {
     Health->Name = "Health";
 }
 
 void HitEntity::OnCreate() {
     constexpr int DefenceEntries = 10;
-    Defence.Init(DefenceEntries);
+    Defence->Init(DefenceEntries);
 }
 
 void HitEntity::Initialization(bool setUpHealth, bool registerEntity) {
@@ -65,7 +65,7 @@ void HitEntity::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage,
     if (Dead) {
         return;
     }
-    const float absorbed = std::max(Defence.GetValue(damageType) - defenceReduction, 0.0f);
+    const float absorbed = std::max(Defence->GetValue(damageType) - defenceReduction, 0.0f);
     damage -= absorbed * damage;
     LastHitOwner = owner;
     LastHitVector = hitVector;

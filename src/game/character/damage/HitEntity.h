@@ -27,7 +27,7 @@ public:
     HitEffectType HitEffect = HitEffectType::Blood;
     bool Immortal = false;                  ///< hits are recorded and shown, but change no health and raise nothing
     std::shared_ptr<CharacterStat> Health;  ///< at most 100; shared by a robot and the car that it turns into
-    Character::Defence Defence;
+    std::shared_ptr<Character::Defence> Defence;  ///< shared with whoever stands in for the entity: ragdoll, driver
     float ExperienceForAKill = 100.0f;
     Engine::Vector3 NpcShootVectorOffset;  ///< where others aim, in metres along the entity's own axes
     bool IsDebug = false;

@@ -220,11 +220,13 @@ bool AnimationController::HasMove() const {
 }
 
 void AnimationController::SetFriction() {
-    const bool isStanding = AnimOnGround && !IsSuperFlying && !HasMove();
-    capsule->SetMaterial(isStanding ? advancedSettings.highFrictionMaterial : advancedSettings.zeroFrictionMaterial);
-
-    // Code alone turns him: a spin picked up from a contact would go on for as long as he is in the air.
-    rbody->SetLockedRotation(RotationLock::All);
+    // Standing, he grips the ground so as not to slide, and keeps whatever hold on his rotation he had.
+    if (AnimOnGround && !IsSuperFlying && !HasMove()) {
+        capsule->SetMaterial(advancedSettings.highFrictionMaterial);
+        return;
+    }
+    capsule->SetMaterial(advancedSettings.zeroFrictionMaterial);
+    rbody->SetLockedRotation(RotationLock::XZ);
 }
 
 bool AnimationController::ShouldStickToTheGround() const {
@@ -275,7 +277,7 @@ void AnimationController::HandleAirborneVelocities() {
     if (fallSpeed > jumpToFallSpeed && animState == AnimState::Jump) {
         animState = AnimState::Move;
     }
-    SetGliding(fallSpeed > fallToGlideSpeed && ropeState != RopeShootState::Flying && EnoughHeightForGlide());
+    SetGliding(fallSpeed > fallToGlideSpeed && EnoughHeightForGlide());
     velocity.y = std::max(velocity.y, -MaxFallSpeed);
 }
 

@@ -88,9 +88,9 @@ void Player::UpdateStats(bool resetCurrent) {
     Health->Setup(resetCurrent ? maxHealth : Health->Current, maxHealth);
     Health->RegenPerSecond = stats.GetPlayerStat(StatsList::HealthRegeneration);
     StaminaPerFlySprint = stats.GetPlayerStat(StatsList::SuperFlySprintStaminaCost);
-    Defence.SetValue(DamageType::Bullet, stats.GetPlayerStat(StatsList::BulletsDefence));
-    Defence.SetValue(DamageType::Energy, stats.GetPlayerStat(StatsList::EnergyDefence));
-    Defence.SetValue(DamageType::Explosion, stats.GetPlayerStat(StatsList::ExplosionsDefence));
+    Defence->SetValue(DamageType::Bullet, stats.GetPlayerStat(StatsList::BulletsDefence));
+    Defence->SetValue(DamageType::Energy, stats.GetPlayerStat(StatsList::EnergyDefence));
+    Defence->SetValue(DamageType::Explosion, stats.GetPlayerStat(StatsList::ExplosionsDefence));
     stats.UpdateStats(resetCurrent);
     animController->UpdatePlayerStats();
     weaponController->UpdatePlayerStats();

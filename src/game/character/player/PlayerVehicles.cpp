@@ -35,29 +35,40 @@ void Player::WalkToVehicle() {
     constexpr float DistanceForDoor = 0.5f;  // squared
     PlayerInteractionsManager& interactions = *PlayerInteractionsManager::Instance();
     const Ref<DrivableVehicle> vehicle = interactions.LastDrivableVehicle;
-    if (inputs.moveInput != Vector2::Zero || !vehicle || !vehicle->GetObject().IsActive()) {
+    if (!vehicle || !vehicle->GetObject().IsActive()) {
         StopWalkingToVehicle();
         interactions.RemoveObstacles();
         return;
     }
 
-    MoveToCarTimer = vehicle->Speed() > BlocketMoveToCarSpeed ? 0.0f : MoveToCarTimer + Time::Delta();
-    const Vector3 position = GetTransform().Position();
-    Vector3 exitOffset;
-    const bool isAtTheDoor = (CarToMove->Position() - position).LengthSquared() <= DistanceForDoor &&
-                             !vehicle->IsDoorBlockedOffset(BlockedLayerMask, GetTransform(), exitOffset, true);
-    if ((isAtTheDoor || MoveToCarTimer >= MoveToCarTimeout) && interactions.IsAbleToInteractWithVehicle()) {
+    // A car that drives off keeps him walking; one that waits takes him in after a while from wherever he is.
+    MoveToCarTimer += Time::Delta();
+    if (vehicle->Speed() > BlocketMoveToCarSpeed) {
+        MoveToCarTimer = 0.0f;
+    } else if (MoveToCarTimer >= MoveToCarTimeout && interactions.IsAbleToInteractWithVehicle()) {
         StopWalkingToVehicle();
         interactions.InteractionWithVehicle();
         return;
     }
+    const Vector3 position = GetTransform().Position();
     if (Vector3::Distance(position, vehicle->GetTransform().Position()) > RangeToStop) {
+        StopWalkingToVehicle();  // and this last step still leads him on
+    }
+    if (inputs.moveInput != Vector2::Zero) {
         StopWalkingToVehicle();
+        interactions.RemoveObstacles();
         return;
     }
 
     agent->SetEnabled(true);
     agent->SetDestination(CarToMove->Position());
+    Vector3 exitOffset;
+    if ((CarToMove->Position() - position).LengthSquared() <= DistanceForDoor &&
+        interactions.IsAbleToInteractWithVehicle() &&
+        !vehicle->IsDoorBlockedOffset(BlockedLayerMask, GetTransform(), exitOffset, true)) {
+        StopWalkingToVehicle();
+        interactions.InteractionWithVehicle();
+    }
     move = SteerAlongPath(*agent, velocityFilter);
 }
 

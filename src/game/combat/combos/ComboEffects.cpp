@@ -67,14 +67,16 @@ void DefenceBurstCombo::Describe(TypeBuilder<DefenceBurstCombo>& type) {
 REGISTER_CLASS(DefenceBurstCombo);
 
 void DefenceBurstCombo::AddStackEffect() {
-    Defence& defence = WearerOf(*this).Defence;
-    originalDefence = originalDefence.value_or(defence);
-    defence = *originalDefence + DefencePerStack * static_cast<float>(currStacks);
+    std::shared_ptr<Defence>& defence = WearerOf(*this).Defence;
+    if (!originalDefence) {
+        originalDefence = defence;
+    }
+    defence = std::make_shared<Defence>(*originalDefence + DefencePerStack * static_cast<float>(currStacks));
 }
 
 void DefenceBurstCombo::ClearStacksEffects() {
     if (originalDefence) {
-        WearerOf(*this).Defence = *std::exchange(originalDefence, std::nullopt);
+        WearerOf(*this).Defence = std::exchange(originalDefence, nullptr);
     }
 }
 

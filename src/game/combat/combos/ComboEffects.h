@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "game/character/damage/Defence.h"
@@ -36,7 +37,7 @@ protected:
     void ClearStacksEffects() override;
 
 private:
-    std::optional<Character::Defence> originalDefence;
+    std::shared_ptr<Character::Defence> originalDefence;
 };
 
 /// Speeds the hero up on the ground, in the air and on walls.

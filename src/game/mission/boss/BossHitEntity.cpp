@@ -24,7 +24,7 @@ REGISTER_CLASS(BossHitEntity);
 void BossHitEntity::Setup(const HitEntityConfig& config) {
     Health->Max = config.m_BaseHp;
     Health->RegenPerSecond = config.m_BaseHpRegen;
-    Defence = config.m_BaseDefence;
+    Defence = std::make_shared<Character::Defence>(config.m_BaseDefence);
     Initialization();
     DiedEvent.Connect(this, [this] { m_DieEvent.Emit(); });
 }

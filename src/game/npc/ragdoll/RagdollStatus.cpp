@@ -32,14 +32,14 @@ void RagdollStatus::Describe(TypeBuilder<RagdollStatus>& type) {
     type.State("damageRecievers", &RagdollStatus::damageRecievers);
 }
 
-void RagdollStatus::Init(float maxHealth, float currentHealth, const Character::Defence& defence,
+void RagdollStatus::Init(float maxHealth, float currentHealth, std::shared_ptr<Character::Defence> defence,
                          Ref<SceneObject> rootObject, Factions::Faction faction) {
     mainRootObject = rootObject;
     Character::EntityManager::Instance()->RegisterLivingRagdoll(this);
     wakeUper = Find<RagdollWakeUper>();
     Health->Max = maxHealth;
     Health->Current = currentHealth;
-    Defence = defence;
+    Defence = std::move(defence);
     Faction = faction;
     Dead = false;
     // One who then dies of his fall is the kill of whoever felled him, not of whoever hit this pooled status last.

@@ -32,7 +32,7 @@ public:
     Engine::Ref<Engine::SceneObject> BoneSource;  ///< a template, hung on the chest for sensors to find
     Engine::Ref<Character::CharacterWaterSensor> WaterSensor;
 
-    void Init(float maxHealth, float currentHealth, const Character::Defence& defence,
+    void Init(float maxHealth, float currentHealth, std::shared_ptr<Character::Defence> defence,
               Engine::Ref<Engine::SceneObject> rootObject, Factions::Faction faction);
     void DeInit();
 

@@ -51,7 +51,7 @@ void RagdollWakeUper::Describe(TypeBuilder<RagdollWakeUper>& type) {
 }
 
 void RagdollWakeUper::Init(Ref<SceneObject> originObject, float maxHealth, float currentHealth,
-                           const Character::Defence& defence, Factions::Faction faction) {
+                           std::shared_ptr<Character::Defence> defence, Factions::Faction faction) {
     // The animator was reset when the ragdoll was switched on. Rebinding it now would undo the pose of the fall.
     anim = FindInParents<Animator>();
     anim->Graph = WakeUpAnimController;
@@ -73,7 +73,7 @@ void RagdollWakeUper::Init(Ref<SceneObject> originObject, float maxHealth, float
     }
 
     rdStatus = Find<RagdollStatus>();
-    rdStatus->Init(maxHealth, currentHealth, defence, rootTransform->GetObject(), faction);
+    rdStatus->Init(maxHealth, currentHealth, std::move(defence), rootTransform->GetObject(), faction);
     rdStatus->CheckWakeUpAbility();
 }
 

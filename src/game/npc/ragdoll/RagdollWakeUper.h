@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
@@ -45,7 +47,7 @@ public:
     bool IsPlayer() const { return static_cast<bool>(mainHuman); }
 
     void Init(Engine::Ref<Engine::SceneObject> originObject, float maxHealth, float currentHealth,
-              const Character::Defence& defence, Factions::Faction faction);
+              std::shared_ptr<Character::Defence> defence, Factions::Faction faction);
 
     /// True starts the get-up of a lying body. False fells one that has all but got up.
     void SetRagdollWakeUpStatus(bool wakeUp);

@@ -17,7 +17,7 @@ void CarTransformer::OnStart() {
     VehicleStatus& status = *FindInChildren<VehicleStatus>();
     // The values, not the stat itself: all cars of one template would have one health between them.
     status.Health->Setup(robot.Health->Max, robot.Health->Max);
-    status.Defence.Set(robot.Defence);
+    status.Defence->Set(*robot.Defence);
     status.ExperienceForAKill = robot.ExperienceForAKill;
 }
 

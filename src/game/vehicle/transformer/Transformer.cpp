@@ -190,7 +190,7 @@ void Transformer::TakeCar() {
     car = PoolManager::Instance()->GetFromPool(carPrefab, robot.Position() + WorldCarOffset(), robot.Rotation());
     Vehicle::VehicleStatus& status = *car->FindInChildren<Vehicle::VehicleStatus>();
     status.BorrowHealth(owner->Health);
-    status.Defence.Set(owner->Defence);
+    status.Defence->Set(*owner->Defence);
     status.Faction = owner->Faction;
     robot.SetParent(car->GetTransform());
 }

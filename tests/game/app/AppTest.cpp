@@ -1,7 +1,12 @@
+#include "engine/animation/Animator.h"
 #include "engine/ui/Canvas.h"
+#include "game/app/daily/DailyBonusesManager.h"
 #include "game/app/spin/SpinEngine.h"
 #include "game/app/spin/SpinWidgets.h"
 #include "game/app/tutorial/PopupTutorial.h"
+#include "game/character/progress/PlayerInfoManager.h"
+#include "game/core/profile/BaseProfile.h"
+#include "game/core/scenes/MenuPanelManager.h"
 #include "game/services/time/TimeManager.h"
 #include "tests/support/GameTest.h"
 
@@ -52,4 +57,33 @@ TEST_F(App, CoolDownsAndDaysFollowTheWallClock) {
     EXPECT_EQ(TimeCoolDownFreeSpin::FormatTimerChar(86400), "1 day");
     EXPECT_EQ(TimeCoolDownFreeSpin::FormatTimerChar(3900), "01h05m");
     EXPECT_EQ(TimeCoolDownFreeSpin::FormatTimerChar(249), "04m09s");
+}
+
+TEST_F(App, SwitchingOffTheOpenPanelWithNoFirstPanelLeavesNoneOpen) {
+    MenuPanelManager& panels = *Spawn(R"({"components": {"MenuPanelManager": {}}})").Find<MenuPanelManager>();
+    const Ref<Animator> shop = Spawn(R"({"components": {"Animator": {}}})").Find<Animator>();
+    panels.SwitchPanel(shop);
+    EXPECT_EQ(panels.GetCurrentPanel(), shop);
+    panels.SwitchPanel(shop);
+    EXPECT_FALSE(panels.GetCurrentPanel());
+    EXPECT_FALSE(shop->GetObject().IsActive());
+    panels.OpenPanel(shop);
+    EXPECT_TRUE(shop->GetObject().IsActive());
+}
+
+TEST_F(App, TheOlderDailyBonusPaysOnceADayAndReadsAStoredIndexOutOfRangeAsTheFirst) {
+    Make<Character::PlayerInfoManager>();
+    BaseProfile::StoreValue(7, DailyBonusesManager::currentBonusIndexKey);
+    DailyBonusesManager& bonuses = *Spawn(R"({"components": {"DailyBonusesManager": {
+        "Bonuses": [{"Money": 100}, {"Money": 200}], "m_ViewPanel": "Panel",
+        "m_ButtonBonusContainer": "Panel/Buttons", "m_InfoRewardContainer": "Panel/Lines"}},
+        "children": {"Panel": {"children": {"Buttons": {}, "Lines": {}}}}})")
+                                        .Find<DailyBonusesManager>();
+    const int money = Character::PlayerInfoManager::Money();
+    bonuses.ProceedCurrentBonus();
+    bonuses.ProceedCurrentBonus();
+    EXPECT_EQ(Character::PlayerInfoManager::Money(), money + 100);
+    EXPECT_EQ(BaseProfile::ResolveValue(DailyBonusesManager::currentBonusIndexKey, 0), 1);
+    WallClock::Advance(TimeSpan::FromHours(24));
+    EXPECT_TRUE(bonuses.SomeBonusAvailable());
 }

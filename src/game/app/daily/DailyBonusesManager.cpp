@@ -113,7 +113,9 @@ void DailyBonusesManager::ShowBonusesPanel() {
         button.Show(bonus.Icon, currentBonusIndex);
         button.SetSelected(false, m_UnSelectColor);
     }
-    SelectBonusUIButton(buttons[currentBonusIndex]);
+    if (buttons.HasIndex(currentBonusIndex)) {
+        SelectBonusUIButton(buttons[currentBonusIndex]);
+    }
     m_ViewPanel->SetActive(true);
     StartRoutine(Reveal(std::move(buttons)));
 }
@@ -148,7 +150,7 @@ void DailyBonusesManager::ShowBonusInfo(int index) {
 }
 
 void DailyBonusesManager::ProceedCurrentBonus() {
-    if (SomeBonusAvailable()) {
+    if (SomeBonusAvailable() && Bonuses.HasIndex(todayBonusIndex)) {
         PayTodayBonus();
     }
     HideBonusesPanel();

@@ -50,8 +50,11 @@ void MenuPanelManager::ChangeTo(Ref<Animator> panel, bool isAnimated) {
         SetOpenFlag(*_currentPanelAnimator, false);
         _currentPanelAnimator->GetObject().SetActive(false);
     }
-    panel->GetObject().SetActive(true);
-    SetOpenFlag(*panel, isAnimated);
+    // Switching away from the open panel with no first panel to fall back on leaves none open.
+    if (panel) {
+        panel->GetObject().SetActive(true);
+        SetOpenFlag(*panel, isAnimated);
+    }
     _currentPanelAnimator = panel;
     // A muted menu switches its source off; a source that is switched off stays silent.
     const Ref<SoundSource> sound = Find<SoundSource>();

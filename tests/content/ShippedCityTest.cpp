@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "art/city/layout/CityLayout.h"
@@ -161,3 +162,43 @@ TEST_F(ShippedCity, LeavesRoomInAFrameForPeopleAndCars) {
 }
 
 }  // namespace
+
+TEST_F(ShippedCity, EverySectorWithStreetsHasBaysStandingRoomAndFarRoadPoints) {
+    Build();
+    const TrafficManager& traffic = *Instantiate(Template::Load("templates/traffic/Traffic")).Find<TrafficManager>();
+    const Game::SectorGrid grid;
+    const RoadMap& roads = *traffic.m_RoadMapCars;
+    std::map<int, List<Vector3>> roadPointsOf;
+    for (int index = 0; index < roads.Count(); ++index) {
+        roadPointsOf[grid.SectorAt(roads.Item(index).Point)].push_back(roads.Item(index).Point);
+    }
+    std::map<std::string, std::set<int>> sectorsOf;
+    for (const char* kind : {"KerbBay", "Standing"}) {
+        for (const Place& spot : book.SpotsOf(kind)) {
+            sectorsOf[kind].insert(grid.SectorAt(spot.Position));
+        }
+    }
+    for (const auto& [sector, points] : roadPointsOf) {
+        EXPECT_TRUE(sectorsOf["KerbBay"].contains(sector)) << "sector " << sector;
+        EXPECT_TRUE(sectorsOf["Standing"].contains(sector)) << "sector " << sector;
+    }
+
+    // Traffic appears out of sight, so wherever the camera is on a road, its block must reach farther than that.
+    constexpr float SpawnDistance = 100.0f;
+    for (const auto& [sector, points] : roadPointsOf) {
+        for (const Vector3 camera : points) {
+            bool hasFarPoint = false;
+            for (const int near : grid.BlockAround(sector)) {
+                for (const Vector3 point : roadPointsOf[near]) {
+                    hasFarPoint = hasFarPoint || Vector3::Distance(point, camera) > SpawnDistance;
+                }
+            }
+            EXPECT_TRUE(hasFarPoint) << "from " << camera.x << ", " << camera.z;
+        }
+    }
+
+    const Vector3 start = book.Find("Start").Position;
+    const List<Place> bays = book.SpotsOf("KerbBay");
+    const auto isInView = [&](const Place& bay) { return Vector3::Distance(bay.Position, start) < 50.0f; };
+    EXPECT_GE(std::count_if(bays.begin(), bays.end(), isInView), 3);
+}

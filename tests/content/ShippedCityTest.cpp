@@ -7,6 +7,7 @@
 #include "engine/physics/Queries.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
+#include "game/character/sensors/ObstacleHelper.h"
 #include "game/core/sectors/SectorGrid.h"
 #include "game/traffic/TrafficManager.h"
 #include "tests/support/WorldTest.h"
@@ -161,8 +162,6 @@ TEST_F(ShippedCity, LeavesRoomInAFrameForPeopleAndCars) {
     }
 }
 
-}  // namespace
-
 TEST_F(ShippedCity, EverySectorWithStreetsHasBaysStandingRoomAndFarRoadPoints) {
     Build();
     const TrafficManager& traffic = *Instantiate(Template::Load("templates/traffic/Traffic")).Find<TrafficManager>();
@@ -202,3 +201,36 @@ TEST_F(ShippedCity, EverySectorWithStreetsHasBaysStandingRoomAndFarRoadPoints) {
     const auto isInView = [&](const Place& bay) { return Vector3::Distance(bay.Position, start) < 50.0f; };
     EXPECT_GE(std::count_if(bays.begin(), bays.end(), isInView), 3);
 }
+
+TEST_F(ShippedCity, LowWallsAllOverTheTownInviteAVault) {
+    using namespace Game::Character;
+    Build();
+    const QueryFilter ground{LayerMask::Of({"Terrain"})};
+    const LayerMask obstacles = LayerMask::Of({"Terrain", "Building", "SimpleStaticObject"});
+    std::set<int> sectors;
+    for (const Art::Hull& hull : dynamic_cast<const Art::CityPlan&>(book).Layout().Hulls) {
+        Bounds bounds{hull.Points[0], Vector3::Zero};
+        for (const Vector3 point : hull.Points) {
+            bounds.Include(point);
+        }
+        const float rise = bounds.Max().y - std::max(bounds.Min().y, 0.0f);
+        if (hull.Substance == Art::Substance::Terrain || bounds.Min().y > 0.2f || rise < 0.6f || rise > 1.4f) {
+            continue;
+        }
+        for (const Vector3 way : {Vector3::Left, Vector3::Right, Vector3::Forward, Vector3::Back}) {
+            const float reach = way.x != 0.0f ? bounds.Extents.x : bounds.Extents.z;
+            const Vector3 outside = bounds.Center - way * (reach + 1.5f);
+            const std::optional<RayHit> feet = Physics::Raycast({outside.WithY(3.0f), Vector3::Down}, 4.0f, ground);
+            if (!feet) {
+                continue;
+            }
+            const ObstacleType type = ObstacleHelper::FindObstacle(feet->Point, way, 3.0f, 3.0f, obstacles).Type;
+            if (type == ObstacleType::ObstacleLow || type == ObstacleType::ObstacleMedium) {
+                sectors.insert(Game::SectorGrid().SectorAt(bounds.Center));
+            }
+        }
+    }
+    EXPECT_GE(sectors.size(), 30u);
+}
+
+}  // namespace

@@ -119,13 +119,15 @@ TEST_F(ShippedCity, EveryNamedPlaceOnTheGroundCanBeWalkedToFromTheStart) {
     }
 }
 
-TEST_F(ShippedCity, TheWorldHasNoHoleAndNoWayOut) {
+TEST_F(ShippedCity, TheWorldHasNoHoleNoWayOutAndNoRoofAsHighAsTheFlightCeiling) {
     Build();
     const QueryFilter surface{LayerMask::Of({"Terrain", "Building", "Water"})};
     for (float x = -489.0f; x < 490.0f; x += 3.7f) {
         for (float z = -489.0f; z < 490.0f; z += 3.7f) {
             const std::optional<RayHit> hit = Physics::Raycast({{x, 200.0f, z}, Vector3::Down}, 300.0f, surface);
             ASSERT_GT(hit ? hit->Point.y : -100.0f, -2.8f) << "at " << x << ", " << z;
+            // Above that height flight hurts, so every roof must be below it.
+            ASSERT_LT(hit->Point.y, 100.0f) << "at " << x << ", " << z;
         }
     }
     for (const Vector3 way : {Vector3::Left, Vector3::Right, Vector3::Forward, Vector3::Back, Vector3::Up}) {

@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "art/city/layout/CityLayout.h"
@@ -6,6 +7,7 @@
 #include "engine/physics/Queries.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
+#include "game/character/sensors/ObstacleHelper.h"
 #include "game/core/sectors/SectorGrid.h"
 #include "game/traffic/TrafficManager.h"
 #include "tests/support/WorldTest.h"
@@ -117,13 +119,15 @@ TEST_F(ShippedCity, EveryNamedPlaceOnTheGroundCanBeWalkedToFromTheStart) {
     }
 }
 
-TEST_F(ShippedCity, TheWorldHasNoHoleAndNoWayOut) {
+TEST_F(ShippedCity, TheWorldHasNoHoleNoWayOutAndNoRoofAsHighAsTheFlightCeiling) {
     Build();
     const QueryFilter surface{LayerMask::Of({"Terrain", "Building", "Water"})};
     for (float x = -489.0f; x < 490.0f; x += 3.7f) {
         for (float z = -489.0f; z < 490.0f; z += 3.7f) {
             const std::optional<RayHit> hit = Physics::Raycast({{x, 200.0f, z}, Vector3::Down}, 300.0f, surface);
             ASSERT_GT(hit ? hit->Point.y : -100.0f, -2.8f) << "at " << x << ", " << z;
+            // Above that height flight hurts, so every roof must be below it.
+            ASSERT_LT(hit->Point.y, 100.0f) << "at " << x << ", " << z;
         }
     }
     for (const Vector3 way : {Vector3::Left, Vector3::Right, Vector3::Forward, Vector3::Back, Vector3::Up}) {
@@ -158,6 +162,77 @@ TEST_F(ShippedCity, LeavesRoomInAFrameForPeopleAndCars) {
         EXPECT_THAT(counts.Triangles, testing::AllOf(testing::Gt(5000), testing::Lt(35000)));
         EXPECT_LT(counts.DrawCalls, 150);
     }
+}
+
+TEST_F(ShippedCity, EverySectorWithStreetsHasBaysStandingRoomAndFarRoadPoints) {
+    Build();
+    const TrafficManager& traffic = *Instantiate(Template::Load("templates/traffic/Traffic")).Find<TrafficManager>();
+    const Game::SectorGrid grid;
+    const RoadMap& roads = *traffic.m_RoadMapCars;
+    std::map<int, List<Vector3>> roadPointsOf;
+    for (int index = 0; index < roads.Count(); ++index) {
+        roadPointsOf[grid.SectorAt(roads.Item(index).Point)].push_back(roads.Item(index).Point);
+    }
+    std::map<std::string, std::set<int>> sectorsOf;
+    for (const char* kind : {"KerbBay", "Standing"}) {
+        for (const Place& spot : book.SpotsOf(kind)) {
+            sectorsOf[kind].insert(grid.SectorAt(spot.Position));
+        }
+    }
+    for (const auto& [sector, points] : roadPointsOf) {
+        EXPECT_TRUE(sectorsOf["KerbBay"].contains(sector)) << "sector " << sector;
+        EXPECT_TRUE(sectorsOf["Standing"].contains(sector)) << "sector " << sector;
+    }
+
+    // Traffic appears out of sight, so wherever the camera is on a road, its block must reach farther than that.
+    constexpr float SpawnDistance = 100.0f;
+    for (const auto& [sector, points] : roadPointsOf) {
+        for (const Vector3 camera : points) {
+            bool hasFarPoint = false;
+            for (const int near : grid.BlockAround(sector)) {
+                for (const Vector3 point : roadPointsOf[near]) {
+                    hasFarPoint = hasFarPoint || Vector3::Distance(point, camera) > SpawnDistance;
+                }
+            }
+            EXPECT_TRUE(hasFarPoint) << "from " << camera.x << ", " << camera.z;
+        }
+    }
+
+    const Vector3 start = book.Find("Start").Position;
+    const List<Place> bays = book.SpotsOf("KerbBay");
+    const auto isInView = [&](const Place& bay) { return Vector3::Distance(bay.Position, start) < 50.0f; };
+    EXPECT_GE(std::count_if(bays.begin(), bays.end(), isInView), 3);
+}
+
+TEST_F(ShippedCity, LowWallsAllOverTheTownInviteAVault) {
+    using namespace Game::Character;
+    Build();
+    const QueryFilter ground{LayerMask::Of({"Terrain"})};
+    const LayerMask obstacles = LayerMask::Of({"Terrain", "Building", "SimpleStaticObject"});
+    std::set<int> sectors;
+    for (const Art::Hull& hull : dynamic_cast<const Art::CityPlan&>(book).Layout().Hulls) {
+        Bounds bounds{hull.Points[0], Vector3::Zero};
+        for (const Vector3 point : hull.Points) {
+            bounds.Include(point);
+        }
+        const float rise = bounds.Max().y - std::max(bounds.Min().y, 0.0f);
+        if (hull.Substance == Art::Substance::Terrain || bounds.Min().y > 0.2f || rise < 0.6f || rise > 1.4f) {
+            continue;
+        }
+        for (const Vector3 way : {Vector3::Left, Vector3::Right, Vector3::Forward, Vector3::Back}) {
+            const float reach = way.x != 0.0f ? bounds.Extents.x : bounds.Extents.z;
+            const Vector3 outside = bounds.Center - way * (reach + 1.5f);
+            const std::optional<RayHit> feet = Physics::Raycast({outside.WithY(3.0f), Vector3::Down}, 4.0f, ground);
+            if (!feet) {
+                continue;
+            }
+            const ObstacleType type = ObstacleHelper::FindObstacle(feet->Point, way, 3.0f, 3.0f, obstacles).Type;
+            if (type == ObstacleType::ObstacleLow || type == ObstacleType::ObstacleMedium) {
+                sectors.insert(Game::SectorGrid().SectorAt(bounds.Center));
+            }
+        }
+    }
+    EXPECT_GE(sectors.size(), 30u);
 }
 
 }  // namespace

@@ -47,6 +47,13 @@ started+=($!)
 await test -s "$data/display"
 export DISPLAY=:$(cat "$data/display")
 refuses "libgl1-mesa-dri" env MESA_GLES_VERSION_OVERRIDE=2.0 "$program"
+# A private mount hides the text font from this one process.
+if unshare --user --map-root-user --mount true 2>/dev/null; then
+    refuses "fonts-inter" unshare --user --map-root-user --mount \
+        sh -c 'mount -t tmpfs none /usr/share/fonts/opentype/inter && exec "$0" "$@"' "$program"
+else
+    echo "this machine allows no private mounts, so a missing font is not tried"
+fi
 
 "$program" --data-dir "$data" --size 640x360 --scene InputCheck &
 game=$!

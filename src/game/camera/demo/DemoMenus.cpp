@@ -450,6 +450,7 @@ std::string ModeHelp(Modes::Type type) {
 }  // namespace
 
 void HelpScreen::Show(bool dieInfo) {
+    constexpr float TextSize = 12.0f;
     constexpr float Width = 300.0f;
     constexpr float Top = 30.0f;
     const float height = dieInfo ? 50.0f : 200.0f;
@@ -461,7 +462,7 @@ void HelpScreen::Show(bool dieInfo) {
         text = std::string("Press Tab to lock mouse cursor\nPress Escape to unlock it\n") +
                "Press 'H' to show/hide this window\n\n" + (mode ? ModeHelp(mode->Type()) : std::string());
     }
-    DebugGui::Box({guiPos.x, guiPos.y + Top, Width, height}, text);
+    DebugGui::Box({guiPos.x, guiPos.y + Top, Width, height}, text, TextSize);
 }
 
 }  // namespace Game::Character::Demo

@@ -15,8 +15,8 @@ REGISTER_CLASS(SpawnDespawn);
 
 void SpawnDespawn::Describe(TypeBuilder<SpawnDespawn>& type) {
     type.Field("CharacterControllerPrefab", &SpawnDespawn::CharacterControllerPrefab);
+    type.Field("CharacterControllerCurrent", &SpawnDespawn::CharacterControllerCurrent);
     type.Field("position", &SpawnDespawn::position);
-    type.State("CharacterControllerCurrent", &SpawnDespawn::CharacterControllerCurrent);
     type.Method("Spawn", &SpawnDespawn::Spawn);
     type.Method("Despawn", &SpawnDespawn::Despawn);
 }

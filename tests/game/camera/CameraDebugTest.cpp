@@ -1,7 +1,9 @@
+#include "engine/render/MeshData.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/camera/debug/DebugDraw.h"
 #include "game/camera/debug/Popup.h"
 #include "game/camera/utilities/Compatibility.h"
+#include "game/camera/utilities/RingPrimitive.h"
 #include "tests/support/InterfaceTest.h"
 
 using namespace Engine;
@@ -42,6 +44,23 @@ TEST_F(CameraDebugTest, ADropDownPicksTheEntryOnWhichTheMouseIsReleased) {
     EXPECT_FALSE(picksAfter(true, 10));
     EXPECT_TRUE(picksAfter(false, 60));
     EXPECT_EQ(selected, 1);
+}
+
+TEST(RingPrimitive, TheRingKeepsItsSegmentsAndMeasuresWithinBoundsAndCloses) {
+    using Cameras::RingPrimitive::GenerateGeometry;
+    const MeshData few = GenerateGeometry({.Segments = 2, .Radii = {3, 3}, .Width = 0.1f});
+    EXPECT_EQ(few.Vertices.size(), 6U);
+    ASSERT_EQ(few.Indices.size(), 18U);
+    EXPECT_EQ(few.Indices.back(), 1U);  // the last segment closes on the first
+
+    const MeshData wide = GenerateGeometry({.Segments = 4, .Radii = {150, 2}, .Width = 0.5f});
+    EXPECT_FLOAT_EQ(wide.Vertices[2].Position.x, 100.0f);  // outer, a quarter turn round
+    EXPECT_FLOAT_EQ(wide.Vertices[3].Position.x, 99.5f);
+    EXPECT_FLOAT_EQ(wide.Vertices[0].Position.z, 2.0f);
+    for (const Vertex& vertex : wide.Vertices) {
+        EXPECT_EQ(vertex.Normal, Vector3::Down);
+        EXPECT_FLOAT_EQ(vertex.Position.y, 0.0f);
+    }
 }
 
 }  // namespace

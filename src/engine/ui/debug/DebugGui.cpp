@@ -74,6 +74,15 @@ void DebugGui::Box(const Rect& area, const std::string& text) {
     Label(area.Grown(-BoxPadding), text);
 }
 
+void DebugGui::Box(const Rect& area, const std::string& text, float textSize) {
+    Fill(area, BoxColor);
+    const Rect inside = area.Grown(-BoxPadding);
+    ImFont& font = *ImGui::GetFont();
+    const ImVec2 size = font.CalcTextSizeA(textSize, inside.width, inside.width, text.c_str());
+    const Vector2 corner{inside.x, inside.y + (inside.height - size.y) / 2.0f};
+    Backdrop().AddText(&font, textSize, ToGui(corner), ToGui(Color::White), text.c_str(), nullptr, inside.width);
+}
+
 bool DebugGui::Button(const Rect& area, const std::string& text) {
     return AtPlace(area, [&] { return ImGui::Button(text.c_str(), ToGui(area.Size())); });
 }

@@ -22,6 +22,8 @@ namespace DebugGui {
 
 void Label(const Rect& area, const std::string& text, Color color = Color::White);
 void Box(const Rect& area, const std::string& text = {});
+/// A box whose text, in letters `textSize` pixels high, stands in the middle of its left edge.
+void Box(const Rect& area, const std::string& text, float textSize);
 bool Button(const Rect& area, const std::string& text);
 bool Toggle(const Rect& area, const std::string& text, bool& value);
 void Fill(const Rect& area, Color color);

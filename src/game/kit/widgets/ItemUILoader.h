@@ -7,16 +7,14 @@ class Picture;
 class RenderTexture;
 }  // namespace Engine
 
-namespace Game::Shop {
-class ItemUIBase;
-}  // namespace Game::Shop
-
 namespace Pellum::Framework {
+
+class ItemUIBase;
 
 /// Shows a live model in a list's cell, and only while the cell can be seen.
 class ItemUILoader final : public Engine::Component {
 public:
-    using Loaded = std::function<void(Engine::Ref<Game::Shop::ItemUIBase> preview, bool isFirstSpawn)>;
+    using Loaded = std::function<void(Engine::Ref<ItemUIBase> preview, bool isFirstSpawn)>;
 
     /// With `force` it loads at once, seen or not.
     void Init(std::string newItemPath, std::string newPath, int newId, Engine::Ref<Engine::Picture> image, bool force,

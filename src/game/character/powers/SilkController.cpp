@@ -127,8 +127,7 @@ void SilkController::OnFrame() {
         MoveCancel();
         OfferStamina();
     }
-    if (silkSkillState == SilkSkillState::silkDone &&
-        inputManager->GetInput(Inputs::InputType::Jump, false)) {
+    if (silkSkillState == SilkSkillState::silkDone && inputManager->GetInput(Inputs::InputType::Jump, false)) {
         MoveCancel();
     }
     if (objButtonSilk) {

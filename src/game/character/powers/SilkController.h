@@ -89,11 +89,11 @@ private:
     SilkSkillState silkSkillState = SilkSkillState::none;
     MoveType moveType = MoveType::none;
     Engine::Plane plane{Engine::Vector3::Zero, 0.0f};  ///< unused
-    Engine::Ray ray;                                    ///< the last aim
+    Engine::Ray ray;                                   ///< the last aim
     Engine::Vector3 direction;
     Engine::Vector3 endPoint;
-    Player::Inputs inputs;         ///< the stick of the last step
-    Engine::Vector3 normalVector;  ///< into the wall
+    Player::Inputs inputs;                    ///< the stick of the last step
+    Engine::Vector3 normalVector;             ///< into the wall
     std::optional<Engine::RayHit> checkWall;  ///< the last probe of the wall in front
     bool isWall = false;                      ///< clinging; letting go by a jump leaves it set
     Engine::Vector3 directionMoveForward;     ///< the push into the wall while the stick rests

@@ -16,8 +16,9 @@ void Rope::Describe(TypeBuilder<Rope>& type) {
 }
 
 void Rope::OnCreate() {
-    line = Find<LineRenderer>();
-    line->WorldSpace = false;
+    lr = Find<LineRenderer>();
+    mat = lr->Material;
+    lr->WorldSpace = false;
     Disable();
 }
 
@@ -49,8 +50,8 @@ void Rope::Throw(float incTime, float strTime) {
     startTime = Time::Now();
     state = State::increasing;
     FollowHand();
-    line->Points = maker.CreateCurve(Vector3::Distance(GetTransform().Position(), Target()));
-    line->SetEnabled(true);
+    lr->Points = maker.CreateCurve(Vector3::Distance(GetTransform().Position(), Target()));
+    lr->SetEnabled(true);
     SetRopeExpandProgress(0.0f);
 }
 
@@ -61,7 +62,7 @@ void Rope::Decrease() {
 
 void Rope::Disable() {
     state = State::disabled;
-    line->SetEnabled(false);
+    lr->SetEnabled(false);
 }
 
 Vector3 Rope::Target() const {
@@ -69,7 +70,7 @@ Vector3 Rope::Target() const {
 }
 
 void Rope::SetRopeExpandProgress(float progress) {
-    line->Overrides.SetFloat("_Progress", progress);
+    lr->Overrides.SetFloat("_Progress", progress);
 }
 
 void Rope::OnAfterFrame() {
@@ -104,7 +105,7 @@ void Rope::FollowHand() {
 
 void Rope::Straighten(float progress) {
     if (progress < 1.0f) {
-        line->Points = maker.straighteningPoints(progress);
+        lr->Points = maker.straighteningPoints(progress);
         return;
     }
     StretchToTarget();
@@ -116,7 +117,7 @@ void Rope::Straighten(float progress) {
 }
 
 void Rope::StretchToTarget() {
-    line->Points = {Vector3::Zero, GetTransform().InverseTransformPoint(Target())};
+    lr->Points = {Vector3::Zero, GetTransform().InverseTransformPoint(Target())};
 }
 
 float Rope::Progress(float delay, float duration) const {

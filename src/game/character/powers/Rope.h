@@ -5,7 +5,8 @@
 
 namespace Engine {
 class LineRenderer;
-}
+class Material;
+}  // namespace Engine
 
 namespace Game::Character {
 
@@ -44,7 +45,8 @@ private:
     void StretchToTarget();
     float Progress(float delay, float duration) const;
 
-    Engine::Ref<Engine::LineRenderer> line;
+    Engine::Ref<Engine::Material> mat;  ///< shared: the growth goes to this renderer's overrides instead
+    Engine::Ref<Engine::LineRenderer> lr;
     RopePointsMaker maker;
     State state = State::disabled;
     float increasingTime = 0.5f;

@@ -141,6 +141,7 @@ void AnimationController::ComponentInitialize() {
     SmallDynamicLH = Layers::Index("SmallDynamic");
     weaponController = Find<Weapons::WeaponController>();
     player = FindInParents<Player>();
+    isPlayer = player != nullptr;
     climbingSensors = FindInChildren<ClimbingSensors>();
     if (!SurfaceSensor) {
         SurfaceSensor = FindInChildren<Character::SurfaceSensor>();

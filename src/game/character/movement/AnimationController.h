@@ -291,6 +291,7 @@ private:
     Engine::Vector3 YankVelocity(float directionMultiplier, float upMultiplier) const;
 
     Engine::Ref<Player> player;
+    bool isPlayer = false;  ///< he is the hero
     Engine::Ref<Engine::RigidBody> rbody;
     Engine::Ref<Engine::CapsuleCollider> capsule;
     Engine::Ref<Engine::Collider> coll;  ///< his body's, which is the capsule

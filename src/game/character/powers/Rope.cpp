@@ -12,6 +12,7 @@ REGISTER_CLASS(Rope);
 void Rope::Describe(TypeBuilder<Rope>& type) {
     type.Field("HookPlaceholder", &Rope::HookPlaceholder);
     type.Field("dragDecreasingTime", &Rope::dragDecreasingTime);
+    type.Field("StartDelay", &Rope::StartDelay);
     type.State("state", &Rope::state);
 }
 
@@ -79,19 +80,20 @@ void Rope::OnAfterFrame() {
     }
     FollowHand();
     if (state == State::increasing) {
-        const float grown = Progress(0.0f, increasingTime);
-        SetRopeExpandProgress(grown);
-        if (grown == 1.0f) {
+        t = Progress(0.0f, increasingTime);
+        SetRopeExpandProgress(t);
+        if (t == 1.0f) {
             state = State::straightening;
         }
     } else if (state == State::straightening) {
-        Straighten(Progress(increasingTime, straighteningTime));
+        t = Progress(increasingTime, straighteningTime);
+        Straighten(t);
     } else if (state == State::decreasing) {
         StretchToTarget();
     } else {
-        const float pulledBack = Progress(0.0f, dragDecreasingTime);
-        SetRopeExpandProgress(1.0f - pulledBack);
-        if (pulledBack == 1.0f) {
+        t = Progress(0.0f, dragDecreasingTime);
+        SetRopeExpandProgress(1.0f - t);
+        if (t == 1.0f) {
             Disable();
         }
     }

@@ -51,7 +51,9 @@ private:
     State state = State::disabled;
     float increasingTime = 0.5f;
     float straighteningTime = 0.5f;
+    float StartDelay = 0.0f;  ///< unused
     float startTime = 0.0f;
+    float t = 0.0f;  ///< how far the stage under way has gone, from 0 to 1
     bool failShoot = false;
     Engine::Vector3 staticTarget;  ///< also the last place of a moving target that has gone
     Engine::Ref<Engine::Transform> movingTarget;

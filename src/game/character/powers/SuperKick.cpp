@@ -54,6 +54,7 @@ void SuperKick::Describe(TypeBuilder<SuperKick>& type) {
     type.Field("debug", &SuperKick::debug);
     type.State("isInKickState", &SuperKick::isInKickState);
     type.State("lastTarget", &SuperKick::lastTarget);
+    type.State("isEnoughStamina", &SuperKick::isEnoughStamina);
     type.Property("KickConditions", &SuperKick::KickConditions);
 }
 

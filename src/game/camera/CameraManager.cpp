@@ -22,6 +22,7 @@ void CameraManager::Describe(TypeBuilder<CameraManager>& type) {
     type.Field("NormalTransitionTimeMax", &CameraManager::NormalTransitionTimeMax);
     type.Field("FastTransitionSpeed", &CameraManager::FastTransitionSpeed);
     type.Field("FastTransitionTimeMax", &CameraManager::FastTransitionTimeMax);
+    type.Field("GuiSkin", &CameraManager::GuiSkin);
     type.State("FastTranslation", &CameraManager::FastTranslation);
     type.State("currMode", &CameraManager::currMode);
     type.State("transition", &CameraManager::transition);

@@ -120,6 +120,11 @@ void DebugGui::Window(const std::string& title, const Rect& area, const std::fun
     ImGui::End();
 }
 
+Vector2 DebugGui::WindowScroll() {
+    InFrame();
+    return {ImGui::GetScrollX(), ImGui::GetScrollY()};
+}
+
 void DebugGui::SetLabelWidth(float pixels) {
     SystemOf<DebugGuiSystem>().LabelWidth = pixels;
 }

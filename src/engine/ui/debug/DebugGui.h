@@ -36,6 +36,9 @@ void Picture(const Rect& area, const Texture& texture, Color tint = Color::White
 /// open.
 void Window(const std::string& title, const Rect& area, const std::function<void()>& contents);
 
+/// How far, in pixels, the rows of the window being filled are scrolled.
+Vector2 WindowScroll();
+
 // Rows of a window, each with its label in a column on the left. Outside one, they go into a window titled "Debug".
 
 void SetLabelWidth(float pixels);

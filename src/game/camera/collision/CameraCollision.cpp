@@ -70,8 +70,15 @@ void CameraCollision::ControllCameraNearClipPlanes(float distance) {
     const float wanted = distance < DistanceToSwitchNearClipPlanes ? LowDistanceNearClipPlanes : standartNeapClipPlane;
     if (wanted != cameraNearClipPlanes) {
         cameraNearClipPlanes = wanted;
-        CameraManager::Instance()->ViewCamera->NearClip = wanted;
+        ViewCamera().NearClip = wanted;
     }
+}
+
+Camera& CameraCollision::ViewCamera() {
+    if (!viewCamera) {
+        viewCamera = CameraManager::Instance()->ViewCamera;
+    }
+    return *viewCamera;
 }
 
 float CameraCollision::GetClipSpeed() const {

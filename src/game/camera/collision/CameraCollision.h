@@ -6,6 +6,10 @@
 #include "engine/scene/Component.h"
 #include "game/camera/collision/ViewCollision.h"
 
+namespace Engine {
+class Camera;
+}  // namespace Engine
+
 namespace Game::Cameras {
 
 /// Keeps walls out of the picture: tells the modes where the camera may look and stand. Its `CollisionConfig` is on
@@ -50,7 +54,10 @@ protected:
     void OnStart() override;
 
 private:
+    Engine::Camera& ViewCamera();
+
     static inline Engine::Ref<CameraCollision> instance;
+    Engine::Ref<Engine::Camera> viewCamera;  ///< the manager's, which is made after this
     Engine::Ref<Config> config;
     std::unique_ptr<TargetCollision> targetCollision;
     std::unique_ptr<ViewCollision> simpleCollision;

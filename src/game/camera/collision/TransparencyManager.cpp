@@ -47,19 +47,24 @@ void TransparencyManager::SetAlpha(const SceneObject& object, float alpha) {
 
 void TransparencyManager::UpdateObject(SceneObject& object) {
     if (TransObject* known = objects.FindIf([&](const TransObject& tracked) { return tracked.object == &object; })) {
+        known->fadeIn = true;
         known->fadeoutTimer = 0.0f;
         return;
     }
     // A material that is faded already does not show its own alpha.
     const Ref<Material> material = FadedMaterialOf(object);
     const TransObject* alike = objects.FindIf([&](const TransObject& tracked) { return tracked.material == material; });
-    objects.push_back({object, material, alike ? alike->originalAlpha : GetAlpha(object)});
+    objects.push_back({object, material, alike ? alike->originalAlpha : GetAlpha(object), true});
 }
 
 void TransparencyManager::OnFrame() {
     for (int index = 0; index < objects.Count(); ++index) {
-        objects[index].fadeoutTimer += Time::Delta();
-        if (!Fade(objects[index])) {
+        TransObject& tracked = objects[index];
+        tracked.fadeoutTimer += Time::Delta();
+        if (tracked.fadeoutTimer > fadeoutTimerMax) {
+            tracked.fadeIn = false;
+        }
+        if (!Fade(tracked)) {
             objects.RemoveAt(index);
             return;
         }
@@ -97,8 +102,7 @@ void TransparencyManager::RestoreAll() {
 }
 
 bool TransparencyManager::TransObject::IsInTheWay() const {
-    constexpr float FadeoutTimerMax = 0.1f;
-    return object && fadeoutTimer <= FadeoutTimerMax;
+    return object && fadeIn;
 }
 
 void TransparencyManager::TransObject::Restore() const {

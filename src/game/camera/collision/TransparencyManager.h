@@ -21,6 +21,8 @@ public:
     static float GetAlpha(const Engine::SceneObject& object);
     static void SetAlpha(const Engine::SceneObject& object, float alpha);
 
+    static constexpr float fadeoutTimerMax = 0.1f;  ///< seconds that an object stays faded after its last report
+
     float TransparencyMax = 0.5f;      ///< the alpha of what is in the way
     float TransparencyFadeOut = 0.2f;  ///< seconds of smoothing on the way back
     float TransparencyFadeIn = 0.1f;   ///< and on the way there
@@ -39,6 +41,7 @@ private:
         Engine::Ref<Engine::SceneObject> object;
         Engine::Ref<Engine::Material> material;  ///< kept, so that it is restored even when the object is gone
         float originalAlpha = 1.0f;
+        bool fadeIn = true;         ///< fading towards `TransparencyMax`
         float fadeoutTimer = 0.0f;  ///< seconds since the last report
 
         bool IsInTheWay() const;

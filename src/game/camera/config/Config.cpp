@@ -14,6 +14,9 @@ REGISTER_CLASS(Config);
 
 void Config::Describe(TypeBuilder<Config>& type) {
     type.Priority(Order::Stores);
+    type.Field("WindowPos", &Config::WindowPos);
+    type.Field("WindowSize", &Config::WindowSize);
+    type.State("ModeIndex", &Config::ModeIndex);
     type.State("currentMode", &Config::currentMode);
     type.Method("SetCameraMode", &Config::SetCameraMode);
     type.Method("GetFloat", [](Config& self, const std::string& key) { return self.GetFloat(key); });
@@ -23,10 +26,13 @@ void Config::Describe(TypeBuilder<Config>& type) {
 }
 
 void Config::OnFrame() {
-    constexpr Rect WindowArea{10.0f, 10.0f, 400.0f, 800.0f};
     StepBlend();
     if (enableLiveGUI) {
-        DebugGui::Window(ClassName(), WindowArea, [this] { GUIWindow(); });
+        const Rect area{WindowPos.x, WindowPos.y, WindowSize.x, WindowSize.y};
+        DebugGui::Window(ClassName(), area, [this] {
+            GUIWindow();
+            scrolling = DebugGui::WindowScroll();
+        });
     }
 }
 
@@ -170,6 +176,7 @@ void Config::DeleteMode(const std::string& name) {
     }
     Params.Remove(name);
     Transitions.Remove(name);
+    ModeIndex = 0;
     modeIndex = 0;
     if (!Params.Contains(currentMode)) {
         SetCameraMode(DefaultMode);

@@ -28,6 +28,10 @@ public:
     Engine::OrderedMap<std::string, float> Transitions;         ///< seconds of the blend into each mode
     Engine::Signal<const std::string&, float> TransitCallback;  ///< in each step of a blend: the mode and the progress
     Engine::Signal<const std::string&, const std::string&> TransitionStartCallback;  ///< the old mode and the new
+    int ModeIndex = 0;  ///< set back to 0 when a mode is deleted
+    // Where the tuning window first opens, in pixels from the top left.
+    Engine::Vector2 WindowPos{10.0f, 10.0f};
+    Engine::Vector2 WindowSize{400.0f, 800.0f};
 
     /// Blends from the values reached so far. False, with no effect, for the current mode and for an unknown one.
     bool SetCameraMode(const std::string& mode);
@@ -119,7 +123,8 @@ private:
     ParamTable currParams;
     ParamTable oldParams;  ///< where the blend began
     bool enableLiveGUI = false;
-    int modeIndex = 0;  ///< of the mode that the window shows, counted from 1; 0 for all
+    Engine::Vector2 scrolling;  ///< how far the tuning window's rows are scrolled
+    int modeIndex = 0;          ///< of the mode that the window shows, counted from 1; 0 for all
     bool showTransitions = false;
 };
 

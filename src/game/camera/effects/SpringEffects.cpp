@@ -61,7 +61,8 @@ void Fall::OnUpdate() {
         spring.AddForce(Force);
         --frameCounter;
     }
-    Push(Vector3::Down, DeepestDip * Math::Clamp01(ImpactVelocity / HardestImpact));
+    DistanceMax = DeepestDip * Math::Clamp01(ImpactVelocity / HardestImpact);
+    Push(Vector3::Down, DistanceMax);
 }
 
 ExplosionCFX::ExplosionCFX() {
@@ -83,7 +84,8 @@ void ExplosionCFX::OnPlay() {
 }
 
 void ExplosionCFX::OnUpdate() {
-    SmoothRandom::Shake(CameraPose(), Envelope(Size), Speed, diff);
+    size = Envelope(Size);
+    SmoothRandom::Shake(CameraPose(), size, Speed, diff);
     Push(v0);
 }
 

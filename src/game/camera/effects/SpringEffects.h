@@ -48,6 +48,7 @@ protected:
 
 private:
     int frameCounter = 0;
+    float DistanceMax = 0.0f;  ///< metres of the deepest dip that this landing allows
 };
 
 /// A push along the line to a blast, with a shake.
@@ -66,6 +67,7 @@ protected:
     void OnUpdate() override;
 
 private:
+    float size = 0.0f;   ///< of the shake in this frame
     Engine::Vector3 v0;  ///< from the camera to the blast
     Engine::Vector3 diff;
 };

@@ -21,7 +21,8 @@ void NoiseShake::Describe(TypeBuilder<NoiseShake>& type) {
 }
 
 void NoiseShake::OnUpdate() {
-    SmoothRandom::Shake(CameraPose(), Envelope(Size), Speed, diff);
+    size = Envelope(Size);
+    SmoothRandom::Shake(CameraPose(), size, Speed, diff);
 }
 
 void FireKick::Describe(TypeBuilder<FireKick>& type) {
@@ -63,10 +64,12 @@ void HeadSwing::OnUpdate() {
     if (Time::Delta() <= 0.0f) {
         return;
     }
-    const float degrees = std::sin(timeout * Speed) * Envelope(Angle);
+    size = Envelope(Angle);
+    currPos = Interpolation::LerpS2(origPos, CameraPose().Position(), fadeOutNormalized);
+    const float degrees = std::sin(timeout * Speed) * size;
     Turn(degrees - diff);
     diff = degrees;
-    CameraPose().SetPosition(Interpolation::LerpS2(origPos, CameraPose().Position(), fadeOutNormalized));
+    CameraPose().SetPosition(currPos);
 }
 
 void Yes::Turn(float degrees) {

@@ -18,6 +18,7 @@ protected:
     void OnUpdate() override;
 
 private:
+    float size = 0.0f;     ///< degrees for a noise of 1 in this frame
     Engine::Vector3 diff;  ///< the last turn, which is taken back before the next
 };
 
@@ -59,7 +60,9 @@ protected:
 
 private:
     float diff = 0.0f;
-    Engine::Vector3 origPos;
+    float size = 0.0f;        ///< degrees of the swing in this frame
+    Engine::Vector3 origPos;  ///< where the camera is held...
+    Engine::Vector3 currPos;  ///< ...and where it is in this frame, on its way back while fading out
 };
 
 /// A nod.

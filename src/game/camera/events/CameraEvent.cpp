@@ -45,12 +45,14 @@ REGISTER_CLASS(CameraEvent);
 
 void CameraEvent::Describe(TypeBuilder<CameraEvent>& type) {
     type.Field("Type", &CameraEvent::Type);
+    type.Field("CameraMode", &CameraEvent::CameraMode);
     type.Field("StringParam0", &CameraEvent::StringParam0);
     type.Field("StringParam1", &CameraEvent::StringParam1);
     type.Field("CameraEffect", &CameraEvent::CameraEffect);
     type.Field("CustomObject", &CameraEvent::CustomObject);
     type.Field("ConfigParamValueType", &CameraEvent::ConfigParamValueType);
     type.Field("ConfigParamBool", &CameraEvent::ConfigParamBool);
+    type.Field("ConfigParamString", &CameraEvent::ConfigParamString);
     type.Field("ConfigParamFloat", &CameraEvent::ConfigParamFloat);
     type.Field("ConfigParamVector2", &CameraEvent::ConfigParamVector2);
     type.Field("ConfigParamVector3", &CameraEvent::ConfigParamVector3);

@@ -22,10 +22,12 @@ void CustscenCameraControl::Describe(TypeBuilder<CustscenCameraControl>& type) {
 
 void CustscenCameraControl::StartScene() {
     Cutscene::StartScene();
+    CameraManager& manager = *CameraManager::Instance();
+    cameraTransform = manager.ViewCamera->GetTransform();
     // In place first, so that the mode takes its bearings from where the shot is.
     HoldCamera();
-    CameraManager& manager = *CameraManager::Instance();
-    manager.SetCameraTarget(Character::PlayerInteractionsManager::Instance()->Player()->GetTransform());
+    Target = Character::PlayerInteractionsManager::Instance()->Player()->GetTransform();
+    manager.SetCameraTarget(Target);
     cameraMode = PoolManager::Instance()->GetFromPool(CameraMode);
     // The pool may give back the copy that the shot before has only just returned, and that is still current.
     if (manager.GetCurrentCameraMode() == cameraMode) {
@@ -49,7 +51,9 @@ void CustscenCameraControl::OnAfterFrame() {
 }
 
 void CustscenCameraControl::HoldCamera() {
-    CameraManager::Instance()->ViewCamera->GetTransform().SetPosition(CameraPosition->Position());
+    if (cameraTransform) {
+        cameraTransform->SetPosition(CameraPosition->Position());
+    }
 }
 
 void CustscenCameraControl::EndScene(bool isCheck) {

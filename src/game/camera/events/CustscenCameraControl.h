@@ -25,7 +25,9 @@ private:
     bool IsFollowedByShot() const;
     void HoldCamera();
 
-    Engine::Ref<Cameras::CameraMode> cameraMode;  ///< the pooled copy
+    Engine::Ref<Engine::Transform> Target;           ///< the hero, whom the mode follows
+    Engine::Ref<Engine::Transform> cameraTransform;  ///< the game camera's
+    Engine::Ref<Cameras::CameraMode> cameraMode;     ///< the pooled copy
     bool isChangeMode = true;
 };
 

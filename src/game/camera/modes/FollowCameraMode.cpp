@@ -18,6 +18,8 @@ void FollowCameraMode::Describe(TypeBuilder<FollowCameraMode>& type) {
     type.Field("dbgRing", &FollowCameraMode::dbgRing);
     type.State("targetPos", &FollowCameraMode::targetPos);
     type.State("rotationInputTimeout", &FollowCameraMode::rotationInputTimeout);
+    type.State("collisionDistance", &FollowCameraMode::collisionDistance);
+    type.State("collisionTargetDist", &FollowCameraMode::collisionTargetDist);
 }
 
 void FollowCameraMode::Init() {
@@ -70,11 +72,13 @@ void FollowCameraMode::UpdateCollision() {
     if (wanted > 0.0f) {
         fraction = std::min(fraction, allowed / wanted);
     }
-    EaseDistanceTo(allowed);
-    const float smoothTime =
-        currCollisionTargetDist > fraction ? collision.GetTargetClipSpeed() : collision.GetReturnTargetSpeed();
-    currCollisionTargetDist =
-        Math::SmoothDamp(currCollisionTargetDist, fraction, collisionTargetVelocity, smoothTime, Time::Delta());
+    collisionDistance = allowed;
+    collisionTargetDist = fraction;
+    EaseDistanceTo(collisionDistance);
+    const float smoothTime = currCollisionTargetDist > collisionTargetDist ? collision.GetTargetClipSpeed()
+                                                                           : collision.GetReturnTargetSpeed();
+    currCollisionTargetDist = Math::SmoothDamp(currCollisionTargetDist, collisionTargetDist, collisionTargetVelocity,
+                                               smoothTime, Time::Delta());
 }
 
 void FollowCameraMode::SpringTowards(Vector3 goal) {

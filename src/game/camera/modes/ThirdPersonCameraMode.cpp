@@ -22,6 +22,7 @@ void ThirdPersonCameraMode::Describe(TypeBuilder<ThirdPersonCameraMode>& type) {
     type.Field("AutoResetSpeed", &ThirdPersonCameraMode::AutoResetSpeed);
     type.Field("AutoAimSensitivity", &ThirdPersonCameraMode::AutoAimSensitivity);
     type.Field("AutoAimDuration", &ThirdPersonCameraMode::AutoAimDuration);
+    type.Field("disableInputCamera", &ThirdPersonCameraMode::disableInputCamera);
     type.State("hasRotated", &ThirdPersonCameraMode::hasRotated);
     type.State("currentAutoAimPerformed", &ThirdPersonCameraMode::currentAutoAimPerformed);
 }

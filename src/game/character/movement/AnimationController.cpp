@@ -54,6 +54,8 @@ void AnimationController::Describe(TypeBuilder<AnimationController>& type) {
     type.Field("JumpOffTheWallForce", &AnimationController::JumpOffTheWallForce);
     type.Field("climbDotParameter", &AnimationController::climbDotParameter);
     type.Field("fallToGlideSpeed", &AnimationController::fallToGlideSpeed);
+    type.Field("maxGlideAngle", &AnimationController::maxGlideAngle);
+    type.Field("fistsAttackSpeedMultipler", &AnimationController::fistsAttackSpeedMultipler);
     type.Field("MinHeightForGlide", &AnimationController::MinHeightForGlide);
     type.Field("superheroAirSpeed", &AnimationController::superheroAirSpeed);
     type.Field("superheroFastAirSpeed", &AnimationController::superheroFastAirSpeed);
@@ -133,8 +135,13 @@ void AnimationController::ComponentInitialize() {
     const bool isFirstTime = !rbody;
     rbody = Find<RigidBody>();
     capsule = Find<CapsuleCollider>();
+    coll = Find<Collider>();
+    SimpleObjectsLH = Layers::Index(LayerKeys::SimpleStaticObject);
+    ComplexObjectsLH = Layers::Index(LayerKeys::Building);
+    SmallDynamicLH = Layers::Index("SmallDynamic");
     weaponController = Find<Weapons::WeaponController>();
     player = FindInParents<Player>();
+    isPlayer = player != nullptr;
     climbingSensors = FindInChildren<ClimbingSensors>();
     if (!SurfaceSensor) {
         SurfaceSensor = FindInChildren<Character::SurfaceSensor>();

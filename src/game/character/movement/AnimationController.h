@@ -82,6 +82,7 @@ public:
 
     // Gliding.
     float fallToGlideSpeed = 10.0f;       ///< downward speed at which he spreads his cape
+    float maxGlideAngle = 45.0f;          ///< unused
     float MinHeightForGlide = 5.0f;       ///< metres of free air that he needs below for that
     float superheroAirSpeed = 5.0f;       ///< along his facing
     float superheroFastAirSpeed = 10.0f;  ///< added along the stick
@@ -290,13 +291,20 @@ private:
     Engine::Vector3 YankVelocity(float directionMultiplier, float upMultiplier) const;
 
     Engine::Ref<Player> player;
+    bool isPlayer = false;  ///< he is the hero
     Engine::Ref<Engine::RigidBody> rbody;
     Engine::Ref<Engine::CapsuleCollider> capsule;
+    Engine::Ref<Engine::Collider> coll;  ///< his body's, which is the capsule
     Engine::Ref<ClimbingSensors> climbingSensors;
     Engine::Ref<Engine::Transform> cameraTransform;
     float originalHeight = 0.0f;
     float defaultDrag = 0.0f;
     float meleeWeaponAttackSpeedMultipler = 1.0f;
+    float fistsAttackSpeedMultipler = 1.0f;  ///< unused: fists play at the weapon's speed
+    // Layer numbers of plain obstacles, of buildings and of small props.
+    int SimpleObjectsLH = 0;
+    int ComplexObjectsLH = 0;
+    int SmallDynamicLH = 0;
 
     Input input;
     AnimState animState = AnimState::Move;
@@ -333,6 +341,7 @@ private:
     float FlyInputsCDstart = 0.0f;
     Engine::Vector3 collisionNormal;  ///< of the building that he is flying against
     bool flyNearWalls = false;
+    float nearWallsLastChangeTime = 0.0f;  ///< unused
     bool resetNearWalls = false;
     bool holdsCollisionInvulnerability = false;
     bool holdsExplosionInvulnerability = false;

@@ -27,7 +27,8 @@ void RigidBodySlowDown::OnFrame() {
     }
 
     const Vector3 tether = GetTransform().Position() - parrantTransform->Position();
-    if (tether.Length() > LongestStretch * StartDistanceToParant) {
+    distanceToParrant = tether.Length();
+    if (distanceToParrant > LongestStretch * StartDistanceToParant) {
         GetTransform().SetPosition(parrantTransform->Position() + tether.Normalized() * StartDistanceToParant);
         if (rigidbody) {
             rigidbody->Sleep();

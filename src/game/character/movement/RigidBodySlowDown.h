@@ -24,6 +24,7 @@ private:
     Engine::Ref<Engine::RigidBody> rigidbody;
     Engine::Ref<Engine::Transform> parrantTransform;
     float StartDistanceToParant = 0.0f;
+    float distanceToParrant = 0.0f;  ///< as of the last frame
 };
 
 }  // namespace Game::Character

@@ -11,14 +11,17 @@ namespace Game::Character {
 
 REGISTER_CLASS(CharacterRagdollSetup);
 
+void CharacterRagdollSetup::OnCreate() {
+    stuffHelper = Find<Items::StuffHelper>();
+}
+
 void CharacterRagdollSetup::OnEnable() {
     StartRoutine(Dress());
 }
 
 Routine CharacterRagdollSetup::Dress() {
     co_await EndOfFrame();
-    Items::StuffManager::Instance()->UpdateClothes(Find<Items::StuffHelper>(),
-                                                   &Shop::PlayerStoreProfile::CurrentLoadout);
+    Items::StuffManager::Instance()->UpdateClothes(stuffHelper, &Shop::PlayerStoreProfile::CurrentLoadout);
 }
 
 }  // namespace Game::Character

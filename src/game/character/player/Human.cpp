@@ -35,6 +35,7 @@ void Human::Describe(TypeBuilder<Human>& type) {
     type.Field("RagdollWakeUper", &Human::RagdollWakeUper);
     type.Field("DestroyTime", &Human::DestroyTime);
     type.Field("LayerNumber", &Human::LayerNumber);
+    type.Field("PickupPrefab", &Human::PickupPrefab);
     type.Field("OnCollisionKnockingTreshold", &Human::OnCollisionKnockingTreshold);
     type.Field("groundHitPrefab", &Human::groundHitPrefab);
     type.Field("AudioSource", &Human::AudioSource);
@@ -240,7 +241,7 @@ void Human::Footsteps() {
     }
     timeToClipEnd -= pace * Time::Delta();
     if (timeToClipEnd <= 0.0f) {
-        ++stepCount;
+        ++(IsInWater ? SplashIndex : footstepIndex);
         PlayFootstep();
     }
 }
@@ -248,7 +249,7 @@ void Human::Footsteps() {
 void Human::PlayFootstep() {
     const List<Ref<SoundClip>>& clips = IsInWater ? SwimSplashes : footsteps;
     if (!clips.empty()) {
-        const Ref<SoundClip> clip = clips[stepCount % clips.Count()];
+        const Ref<SoundClip> clip = clips[(IsInWater ? SplashIndex : footstepIndex) % clips.Count()];
         timeToClipEnd = clip->Length();
         AudioSource->PlayOneShot(clip);
     }

@@ -39,6 +39,7 @@ public:
     Engine::Ref<Engine::SceneObject> RagdollWakeUper;  ///< a template; without it he never gets up again
     float DestroyTime = 0.0f;                          ///< seconds for which his corpse stays; 0 for ever
     int LayerNumber = 12;                              ///< of the ragdoll's parts
+    Engine::Ref<Engine::SceneObject> PickupPrefab;     ///< unused: the pickup manager makes the loot
     float OnCollisionKnockingTreshold = 10.0f;         ///< metres a second of impact that hurt and fell him
     Engine::Ref<Engine::SceneObject> groundHitPrefab;  ///< the effect of a hard landing
     Engine::Ref<Engine::SoundSource> AudioSource;      ///< the first on the object unless set
@@ -149,7 +150,9 @@ private:
     int rdCollInvulCount = 0;
     int rdExpInvulCount = 0;
     float timeToClipEnd = 0.0f;
-    int stepCount = 0;
+    // The next clip of `footsteps` and of `SwimSplashes`.
+    int footstepIndex = 0;
+    int SplashIndex = 0;
     SlowUpdateProc slowUpdateProc{[this] { VelocityCheck(); }, 1.0f};
     Engine::Vector3 lastPosition;
     float checkSpeedTimer = 0.0f;

@@ -11,13 +11,17 @@
 #include "game/character/movement/AnimationController.h"
 #include "game/character/movement/Upright.h"
 #include "game/character/player/TunnelGuard.h"
+#include "game/character/powers/SilkController.h"
 #include "game/character/sensors/CharacterSensor.h"
 #include "game/combat/ammo/AmmoManager.h"
 #include "game/combat/slots/WeaponController.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/core/managers/GameManager.h"
+#include "game/input/InputManager.h"
 #include "game/npc/ragdoll/RagdollStatus.h"
 #include "game/npc/status/DriverStatus.h"
+#include "game/shop/loadout/PlayerStoreProfile.h"
+#include "game/vehicle/interaction/PlayerInteractionsManager.h"
 
 using namespace Engine;
 
@@ -32,6 +36,7 @@ void Player::Describe(TypeBuilder<Player>& type) {
     type.Field("StaminaPerFlySprint", &Player::StaminaPerFlySprint);
     type.Field("StaminaPerSwim", &Player::StaminaPerSwim);
     type.Field("StaminaPerJump", &Player::StaminaPerJump);
+    type.Field("StaminaSilk", &Player::StaminaSilk);
     type.Field("StaminaAduioSource", &Player::StaminaAduioSource);
     type.Field("FlySounds", &Player::FlySounds);
     type.Field("WalkByDefault", &Player::WalkByDefault);
@@ -40,6 +45,7 @@ void Player::Describe(TypeBuilder<Player>& type) {
     type.Field("LandingExplosionOffset", &Player::LandingExplosionOffset);
     type.Field("TriggerSpeed", &Player::TriggerSpeed);
     type.Field("TriggerSpeedMults", &Player::TriggerSpeedMults);
+    type.Field("ExplosionOffset", &Player::ExplosionOffset);
     type.Field("DriverStatusPrefab", &Player::DriverStatusPrefab);
     type.Field("BlockedLayerMask", &Player::BlockedLayerMask);
     type.Field("agent", &Player::agent);
@@ -58,6 +64,17 @@ void Player::Describe(TypeBuilder<Player>& type) {
     type.Method("UpdateOnFallImpact", &Player::UpdateOnFallImpact);
 }
 
+void Player::OnCreate() {
+    Human::OnCreate();
+    silkController = Find<SilkController>();
+}
+
+void Player::OnStart() {
+    Human::OnStart();
+    playerInteractionsManager = PlayerInteractionsManager::Instance();
+    inputManager = Game::Inputs::InputManager::Instance();
+}
+
 void Player::Initialization(bool setUpHealth, bool registerEntity) {
     Human::Initialization(setUpHealth, true);
     stats.Init();
@@ -66,6 +83,7 @@ void Player::Initialization(bool setUpHealth, bool registerEntity) {
 
     velocityFilter.Reset({});
     tunnelGuard = Find<TunnelGuard>();
+    playerProfile = Find<Shop::PlayerStoreProfile>();
     rigidbody = rigidbody ? rigidbody : Find<RigidBody>();
     collider = collider ? collider : Find<Collider>();
     CharacterSensor = CharacterSensor ? CharacterSensor : FindInChildren<Character::CharacterSensor>();

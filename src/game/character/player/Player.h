@@ -21,9 +21,23 @@ namespace Game::Vehicle {
 class DrivableVehicle;
 }
 
+namespace Game::Shop {
+class PlayerStoreProfile;
+}  // namespace Game::Shop
+
+namespace Game::Inputs {
+class InputManager;
+}  // namespace Game::Inputs
+
+namespace Game::Cameras {
+class CameraMode;
+}  // namespace Game::Cameras
+
 namespace Game::Character {
 
 class CharacterSensor;
+class PlayerInteractionsManager;
+class SilkController;
 class TunnelGuard;
 
 /// The hero. In every physics step he reads the input slots, keeps his stamina, chooses a move state with its camera
@@ -52,6 +66,7 @@ public:
     float StaminaPerFlySprint = 0.4f;                     ///< a second; taken from his stats
     float StaminaPerSwim = 0.4f;                          ///< a second
     float StaminaPerJump = 5.0f;                          ///< below this much he is offered a refill
+    float StaminaSilk = 0.4f;                             ///< unused: the silk line is free
     Engine::Ref<Engine::SoundSource> StaminaAduioSource;  ///< plays while his stamina is low
     Engine::List<Engine::Ref<Engine::SoundClip>> FlySounds;
     bool WalkByDefault = false;  ///< the walk input makes him run instead
@@ -61,6 +76,7 @@ public:
     Engine::Vector3 LandingExplosionOffset{0, 0.03f, 0};  ///< from the ground below him
     float TriggerSpeed = 5.0f;                            ///< metres a second from which a landing is a shock
     Engine::Vector3 TriggerSpeedMults{0, 1, 0};           ///< how much each of his axes counts towards that
+    Engine::Vector3 ExplosionOffset{0, -0.1f, 0};         ///< unused: the landing goes by `LandingExplosionOffset`
 
     Engine::Ref<Engine::SceneObject> DriverStatusPrefab;  ///< what enemies shoot at while he drives
     Engine::LayerMask BlockedLayerMask;                   ///< what keeps a door shut
@@ -132,6 +148,8 @@ public:
     void ApplyOffset(Engine::Vector3 offset);
 
 protected:
+    void OnCreate() override;
+    void OnStart() override;
     void OnEnable() override;
     void OnPhysicsStep() override;
     void OnDisable() override;
@@ -182,8 +200,15 @@ private:
 
     Engine::Ref<Engine::Transform> cam;
     Engine::Ref<TunnelGuard> tunnelGuard;
+    Engine::Ref<Game::Inputs::InputManager> inputManager;
+    Engine::Ref<PlayerInteractionsManager> playerInteractionsManager;
+    Engine::Ref<SilkController> silkController;
+    Engine::Ref<Shop::PlayerStoreProfile> playerProfile;  ///< his loadout
+    Engine::Ref<Cameras::CameraMode> mode;                ///< the camera's, as of this step
     Inputs inputs;
-    Engine::Vector3 move;  ///< the way to go in this step, in the world
+    Engine::Vector3 camForward;     ///< the camera's, along the ground unless he flies
+    Engine::Vector3 move;           ///< the way to go in this step, in the world
+    float prevSwitchWeapon = 0.0f;  ///< unused
     MoveState state = MoveState::Default;
     MoveState defMoveState = MoveState::Default;  ///< `Fly` in flight
     float moveStateSwitchTime = 0.0f;

@@ -75,6 +75,7 @@ Ref<PlayerSetuperHelper> PlayerManager::GetDefaultHelper() {
 
 void PlayerManager::SetDefualtPlayer() {
     defaultHelper = FindInScene<Character::Player>()->Find<PlayerSetuperHelper>();
+    defaultPlayerInstance = defaultHelper->GetObject();
     Adopt(*defaultHelper);
     if (!defaultRagdollInstance) {
         defaultRagdollInstance = PlayerRagdoll();
@@ -85,6 +86,7 @@ void PlayerManager::SetDefualtPlayer() {
 }
 
 void PlayerManager::Adopt(const PlayerSetuperHelper& setup) {
+    currPlayerInstance = setup.GetObject();
     Player = setup.PlayerScript;
     WeaponController = setup.WeaponController;
     AnimationController = setup.AnimationController;

@@ -53,7 +53,7 @@ public:
     Engine::Ref<Engine::SceneObject> PlayerRagdoll();
 
     bool PlayerIsDefault() const { return Player == DefaulPlayer(); }
-    bool IsOriginalPlayer() const { return PlayerIsDefault(); }
+    bool IsOriginalPlayer() const { return currPlayerInstance == defaultPlayerInstance; }
     bool IsGettingInOrOut() const;
     bool WeaponIsRecharging() const;
 
@@ -80,9 +80,11 @@ private:
 
     static inline Engine::Ref<PlayerManager> instance;
 
+    Engine::Ref<Engine::SceneObject> defaultPlayerInstance;
     Engine::Ref<PlayerSetuperHelper> defaultHelper;
     Engine::Ref<Engine::SceneObject> defaultRagdollInstance;
     Engine::Ref<Cameras::CameraMode> defaulCameraMode;
+    Engine::Ref<Engine::SceneObject> currPlayerInstance;
     Engine::Ref<Engine::SceneObject> playerRagdollInstance;
 };
 

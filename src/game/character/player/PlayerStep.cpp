@@ -71,6 +71,7 @@ void Player::OnPhysicsStep() {
         return;
     }
     ReadInputs();
+    mode = Cameras::CameraManager::Instance()->GetCurrentCameraMode();
     ProceedStamina();
     Health->DoFixedUpdate();
     UpdateMove();
@@ -131,7 +132,7 @@ bool Player::CheckDrowning() {
 }
 
 void Player::ReadInputs() {
-    inputs = {.moveInput = Game::Inputs::InputManager::Instance()->GetInput(InputType::Move, Vector2::Zero),
+    inputs = {.moveInput = inputManager->GetInput(InputType::Move, Vector2::Zero),
               .crouch = IsPressed(InputType::Crouch),
               .sprint = IsPressed(InputType::Sprint),
               .reset = IsPressed(InputType::Reset),
@@ -204,8 +205,8 @@ void Player::UpdateMove() {
     if (MoveToCar) {
         WalkToVehicle();
     } else {
-        const Vector3 ahead = IsFlying() ? cam->Forward() : cam->Forward().WithY(0.0f).Normalized();
-        move = ahead * inputs.moveInput.y + cam->Right() * inputs.moveInput.x;
+        camForward = IsFlying() ? cam->Forward() : cam->Forward().WithY(0.0f).Normalized();
+        move = camForward * inputs.moveInput.y + cam->Right() * inputs.moveInput.x;
         MoveToCarTimer = 0.0f;
         agent->SetEnabled(false);
     }

@@ -18,11 +18,13 @@ void RealFixedJoint::Describe(TypeBuilder<RealFixedJoint>& type) {
     type.Field("HandOfsetRotation", &RealFixedJoint::HandOfsetRotation);
     type.Field("Transition", &RealFixedJoint::Transition);
     type.Field("elbowAngle", &RealFixedJoint::elbowAngle);
+    type.Field("Debug", &RealFixedJoint::Debug);
 }
 
 void RealFixedJoint::OnStart() {
     upperArmLength = Vector3::Distance(GetTransform().Position(), Forearm->Position());
     forearmLength = Vector3::Distance(Forearm->Position(), Hand->Position());
+    armLength = upperArmLength + forearmLength;
 }
 
 void RealFixedJoint::OnAfterFrame() {
@@ -46,7 +48,7 @@ void RealFixedJoint::BendElbow(Quaternion upperArmBefore, Quaternion forearmBefo
     Transform& upperArm = GetTransform();
     const Vector3 shoulder = upperArm.Position();
     const Vector3 toTarget = Target->Position() - shoulder;
-    const float reach = std::min(toTarget.Length(), upperArmLength + forearmLength - Slack);
+    const float reach = std::min(toTarget.Length(), armLength - Slack);
     const float toElbow =
         (reach * reach + upperArmLength * upperArmLength - forearmLength * forearmLength) / (2.0f * reach);
     const float angle = std::acos(toElbow / upperArmLength) * Math::RadiansToDegrees;

@@ -18,6 +18,7 @@ public:
     Engine::Vector3 HandOfsetRotation{90, 0, 0};     ///< and to the upper arm
     float Transition = 0.1f;                         ///< from the animated pose (0) to the solved one (1)
     float elbowAngle = 0.0f;                         ///< degrees about the line to the target
+    bool Debug = false;                              ///< unused
 
 protected:
     void OnStart() override;
@@ -29,6 +30,7 @@ private:
 
     float upperArmLength = 0.0f;
     float forearmLength = 0.0f;
+    float armLength = 0.0f;  ///< both together
 };
 
 }  // namespace Game::Character

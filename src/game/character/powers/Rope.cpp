@@ -12,12 +12,14 @@ REGISTER_CLASS(Rope);
 void Rope::Describe(TypeBuilder<Rope>& type) {
     type.Field("HookPlaceholder", &Rope::HookPlaceholder);
     type.Field("dragDecreasingTime", &Rope::dragDecreasingTime);
+    type.Field("StartDelay", &Rope::StartDelay);
     type.State("state", &Rope::state);
 }
 
 void Rope::OnCreate() {
-    line = Find<LineRenderer>();
-    line->WorldSpace = false;
+    lr = Find<LineRenderer>();
+    mat = lr->Material;
+    lr->WorldSpace = false;
     Disable();
 }
 
@@ -49,8 +51,8 @@ void Rope::Throw(float incTime, float strTime) {
     startTime = Time::Now();
     state = State::increasing;
     FollowHand();
-    line->Points = maker.CreateCurve(Vector3::Distance(GetTransform().Position(), Target()));
-    line->SetEnabled(true);
+    lr->Points = maker.CreateCurve(Vector3::Distance(GetTransform().Position(), Target()));
+    lr->SetEnabled(true);
     SetRopeExpandProgress(0.0f);
 }
 
@@ -61,7 +63,7 @@ void Rope::Decrease() {
 
 void Rope::Disable() {
     state = State::disabled;
-    line->SetEnabled(false);
+    lr->SetEnabled(false);
 }
 
 Vector3 Rope::Target() const {
@@ -69,7 +71,7 @@ Vector3 Rope::Target() const {
 }
 
 void Rope::SetRopeExpandProgress(float progress) {
-    line->Overrides.SetFloat("_Progress", progress);
+    lr->Overrides.SetFloat("_Progress", progress);
 }
 
 void Rope::OnAfterFrame() {
@@ -78,19 +80,20 @@ void Rope::OnAfterFrame() {
     }
     FollowHand();
     if (state == State::increasing) {
-        const float grown = Progress(0.0f, increasingTime);
-        SetRopeExpandProgress(grown);
-        if (grown == 1.0f) {
+        t = Progress(0.0f, increasingTime);
+        SetRopeExpandProgress(t);
+        if (t == 1.0f) {
             state = State::straightening;
         }
     } else if (state == State::straightening) {
-        Straighten(Progress(increasingTime, straighteningTime));
+        t = Progress(increasingTime, straighteningTime);
+        Straighten(t);
     } else if (state == State::decreasing) {
         StretchToTarget();
     } else {
-        const float pulledBack = Progress(0.0f, dragDecreasingTime);
-        SetRopeExpandProgress(1.0f - pulledBack);
-        if (pulledBack == 1.0f) {
+        t = Progress(0.0f, dragDecreasingTime);
+        SetRopeExpandProgress(1.0f - t);
+        if (t == 1.0f) {
             Disable();
         }
     }
@@ -104,7 +107,7 @@ void Rope::FollowHand() {
 
 void Rope::Straighten(float progress) {
     if (progress < 1.0f) {
-        line->Points = maker.straighteningPoints(progress);
+        lr->Points = maker.straighteningPoints(progress);
         return;
     }
     StretchToTarget();
@@ -116,7 +119,7 @@ void Rope::Straighten(float progress) {
 }
 
 void Rope::StretchToTarget() {
-    line->Points = {Vector3::Zero, GetTransform().InverseTransformPoint(Target())};
+    lr->Points = {Vector3::Zero, GetTransform().InverseTransformPoint(Target())};
 }
 
 float Rope::Progress(float delay, float duration) const {

@@ -5,7 +5,8 @@
 
 namespace Engine {
 class LineRenderer;
-}
+class Material;
+}  // namespace Engine
 
 namespace Game::Character {
 
@@ -44,12 +45,15 @@ private:
     void StretchToTarget();
     float Progress(float delay, float duration) const;
 
-    Engine::Ref<Engine::LineRenderer> line;
+    Engine::Ref<Engine::Material> mat;  ///< shared: the growth goes to this renderer's overrides instead
+    Engine::Ref<Engine::LineRenderer> lr;
     RopePointsMaker maker;
     State state = State::disabled;
     float increasingTime = 0.5f;
     float straighteningTime = 0.5f;
+    float StartDelay = 0.0f;  ///< unused
     float startTime = 0.0f;
+    float t = 0.0f;  ///< how far the stage under way has gone, from 0 to 1
     bool failShoot = false;
     Engine::Vector3 staticTarget;  ///< also the last place of a moving target that has gone
     Engine::Ref<Engine::Transform> movingTarget;

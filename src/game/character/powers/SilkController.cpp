@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Essentials.h"
 #include "game/app/popups/PopupAddStamina.h"
+#include "game/camera/modes/ThirdPersonCameraMode.h"
 #include "game/character/movement/AnimationController.h"
 #include "game/character/movement/HeroParameters.h"
 #include "game/character/movement/Upright.h"
@@ -35,6 +36,7 @@ void SilkController::Describe(TypeBuilder<SilkController>& type) {
     // It overrules the velocity that the movement step and root motion have set.
     type.Priority(Priority::Late);
     type.Field("AnimationController", &SilkController::AnimationController);
+    type.Field("ThirdPersonCameraMode", &SilkController::ThirdPersonCameraMode);
     type.Field("player", &SilkController::player);
     type.Field("animator", &SilkController::animator);
     type.Field("rb", &SilkController::rb);
@@ -51,15 +53,23 @@ void SilkController::Describe(TypeBuilder<SilkController>& type) {
     type.Field("force", &SilkController::force);
     type.Field("distanceJoystick", &SilkController::distanceJoystick);
     type.Field("forceMoveUp", &SilkController::forceMoveUp);
+    type.Field("val", &SilkController::val);
+    type.Field("setPointOffset", &SilkController::setPointOffset);
     type.State("silkSkillState", &SilkController::silkSkillState);
     type.State("moveType", &SilkController::moveType);
+    type.State("isWall", &SilkController::isWall);
+    type.State("directionMoveForward", &SilkController::directionMoveForward);
 }
 
 void SilkController::OnCreate() {
+    silkMoveTypeHash = HeroParameters::silkMoveType;
+    isSilkMove = HeroParameters::isSilkMove;
     rope->SetEnabled(false);
 }
 
 void SilkController::OnStart() {
+    // Not at creation: a hero placed in the scene may come before the scene's hub.
+    inputManager = Inputs::InputManager::Instance();
     GameInputManager::onButtonSilk.Connect(this, &SilkController::OnButtonSilk);
 }
 
@@ -99,7 +109,8 @@ void SilkController::OfferStamina() {
 
 void SilkController::FindWall(Vector2 screenPosition) {
     constexpr float Reach = 2000.0f;
-    const Vector3 aim = Camera::Main()->ScreenPointToRay(screenPosition).Direction;
+    ray = Camera::Main()->ScreenPointToRay(screenPosition);
+    const Vector3 aim = ray.Direction;
     const std::optional<RayHit> hit = Physics::Raycast({startPoint->Position(), aim}, Reach, wallLayer);
     if (!hit || !HoldsSilk(hit->GetObject())) {
         return;
@@ -116,8 +127,7 @@ void SilkController::OnFrame() {
         MoveCancel();
         OfferStamina();
     }
-    if (silkSkillState == SilkSkillState::silkDone &&
-        Inputs::InputManager::Instance()->GetInput(Inputs::InputType::Jump, false)) {
+    if (silkSkillState == SilkSkillState::silkDone && inputManager->GetInput(Inputs::InputType::Jump, false)) {
         MoveCancel();
     }
     if (objButtonSilk) {
@@ -129,8 +139,9 @@ void SilkController::OnFrame() {
 }
 
 void SilkController::OnPhysicsStep() {
-    const Vector2 stick = Inputs::InputManager::Instance()->GetInput(Inputs::InputType::Move, Vector2::Zero);
-    animator->SetBool(HeroParameters::isSilkMove, stick.Length() > distanceJoystick);
+    inputs.moveInput = inputManager->GetInput(Inputs::InputType::Move, Vector2::Zero);
+    const Vector2 stick = inputs.moveInput;
+    animator->SetBool(isSilkMove, stick.Length() > distanceJoystick);
     // The movement step takes him for airborne, and its gravity would drag him down the wall.
     if (silkSkillState != SilkSkillState::none) {
         rb->SetUsesGravity(false);
@@ -172,6 +183,7 @@ void SilkController::MoveDone() {
     silkSkillState = SilkSkillState::silkDone;
     rope->SetEnabled(false);
     animator->SetBool(AnimationParameterKeys::isSilkDone, true);
+    isWall = true;
 
     // One more step at the speed of the zip would be a crash.
     rb->SetVelocity({});
@@ -184,6 +196,7 @@ void SilkController::MoveCancel() {
     rope->SetEnabled(false);
     animator->SetBool(AnimationParameterKeys::isSilking, false);
     animator->SetBool(AnimationParameterKeys::isSilkDone, false);
+    isWall = false;
 }
 
 std::optional<RayHit> SilkController::Probe(const Transform& from, const Transform& towards, float length) const {
@@ -192,12 +205,13 @@ std::optional<RayHit> SilkController::Probe(const Transform& from, const Transfo
 
 bool SilkController::ClingToWall() {
     constexpr float ProbeLength = 1.2f;
-    const std::optional<RayHit> wall = Probe(*tfCheckWall, *tfCheckWallForward, ProbeLength);
-    if (wall) {
-        normalVector = -wall->Normal;
+    checkWall = Probe(*tfCheckWall, *tfCheckWallForward, ProbeLength);
+    if (checkWall) {
+        normalVector = -checkWall->Normal;
         FaceUpright(GetTransform(), normalVector);
+        directionMoveForward = normalVector;
     }
-    return wall.has_value();
+    return checkWall.has_value();
 }
 
 void SilkController::MoveInWall(Vector2 stick) {
@@ -211,7 +225,7 @@ void SilkController::MoveInWall(Vector2 stick) {
         MoveCancel();
     } else if (stick.Length() <= distanceJoystick) {
         moveType = MoveType::none;
-        rb->SetVelocity(normalVector);
+        rb->SetVelocity(directionMoveForward);
     } else if (!Probe(*tfCheckWallUp, *tfCheckWallUpForward, TopProbeLength)) {
         MoveCancel();
         rb->SetVelocity({});
@@ -227,7 +241,7 @@ void SilkController::Crawl(Vector2 stick, Vector3 right, Vector3 up) {
     constexpr float UpwardSpeed = 1.7f;
     const auto go = [this](MoveType way, CrawlClip clip, Vector3 velocity) {
         moveType = way;
-        animator->SetInt(HeroParameters::silkMoveType, static_cast<int>(clip));
+        animator->SetInt(silkMoveTypeHash, static_cast<int>(clip));
         rb->SetVelocity(velocity);
     };
     if (stick.x > std::abs(stick.y)) {

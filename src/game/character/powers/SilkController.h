@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/animation/graph/AnimatorName.h"
 #include "engine/physics/Queries.h"
 #include "engine/scene/Component.h"
+#include "game/character/player/Player.h"
 #include "game/character/powers/SilkButton.h"
 
 namespace Engine {
@@ -9,11 +11,17 @@ class Animator;
 class LineRenderer;
 }  // namespace Engine
 
+namespace Game::Cameras {
+class ThirdPersonCameraMode;
+}  // namespace Game::Cameras
+
+namespace Game::Inputs {
+class InputManager;
+}  // namespace Game::Inputs
+
 namespace Game::Character {
 
 class AnimationController;
-class Player;
-
 enum class SilkSkillState { none, silking, silkDone };
 
 /// The silk line. While its button is held the hero zips straight to the wall under the view finder; there he sticks,
@@ -25,6 +33,7 @@ public:
     enum class MoveType { none, left, right, up, down };
 
     Engine::Ref<Character::AnimationController> AnimationController;
+    Engine::Ref<Cameras::ThirdPersonCameraMode> ThirdPersonCameraMode;  ///< unused: the line aims with the main camera
     Engine::Ref<Player> player;
     Engine::Ref<Engine::Animator> animator;
     Engine::Ref<Engine::RigidBody> rb;
@@ -44,6 +53,8 @@ public:
     float force = 20.0f;            ///< metres a second of the zip
     float distanceJoystick = 0.4f;  ///< the stick's dead zone on a wall
     float forceMoveUp = 100000.0f;  ///< newtons, for one step, that throw him over the top
+    float val = 1.0f;               ///< unused
+    float setPointOffset = -0.3f;   ///< unused
 
     void OnButtonSilk(ButtonInputType buttonInputType);
     void FindWall(Engine::Vector2 screenPosition);
@@ -72,11 +83,20 @@ private:
     std::optional<Engine::RayHit> Probe(const Engine::Transform& from, const Engine::Transform& towards,
                                         float length) const;
 
+    Engine::Ref<Inputs::InputManager> inputManager;
+    Engine::AnimatorName silkMoveTypeHash;
+    Engine::AnimatorName isSilkMove;
     SilkSkillState silkSkillState = SilkSkillState::none;
     MoveType moveType = MoveType::none;
+    Engine::Plane plane{Engine::Vector3::Zero, 0.0f};  ///< unused
+    Engine::Ray ray;                                   ///< the last aim
     Engine::Vector3 direction;
     Engine::Vector3 endPoint;
-    Engine::Vector3 normalVector;  ///< into the wall
+    Player::Inputs inputs;                    ///< the stick of the last step
+    Engine::Vector3 normalVector;             ///< into the wall
+    std::optional<Engine::RayHit> checkWall;  ///< the last probe of the wall in front
+    bool isWall = false;                      ///< clinging; letting go by a jump leaves it set
+    Engine::Vector3 directionMoveForward;     ///< the push into the wall while the stick rests
 };
 
 }  // namespace Game::Character

@@ -37,6 +37,7 @@ void ForceMultipliers::Describe(TypeBuilder<ForceMultipliers>& type) {
     type.Field("human", &ForceMultipliers::human);
     type.Field("ragdoll", &ForceMultipliers::ragdoll);
     type.Field("PDO", &ForceMultipliers::PDO);
+    type.Field("hevyVehicle", &ForceMultipliers::hevyVehicle);
 }
 
 void SuperKick::Describe(TypeBuilder<SuperKick>& type) {
@@ -48,8 +49,12 @@ void SuperKick::Describe(TypeBuilder<SuperKick>& type) {
     type.Field("IgnoreMass", &SuperKick::IgnoreMass);
     type.Field("staminaForKick", &SuperKick::staminaForKick);
     type.Field("multipliers", &SuperKick::multipliers);
+    type.Field("MainRigidbody", &SuperKick::MainRigidbody);
+    type.Field("GroundLayerMask", &SuperKick::GroundLayerMask);
+    type.Field("debug", &SuperKick::debug);
     type.State("isInKickState", &SuperKick::isInKickState);
     type.State("lastTarget", &SuperKick::lastTarget);
+    type.State("isEnoughStamina", &SuperKick::isEnoughStamina);
     type.Property("KickConditions", &SuperKick::KickConditions);
 }
 
@@ -64,12 +69,11 @@ bool SuperKick::HasTarget() const {
 }
 
 bool SuperKick::KickConditions() const {
-    if (!isAbleToKick || !isGrounded || !isEnoughClose || kickTimer >= 0.0f) {
+    if (!isAbleToKick || !isGrounded || !isEnoughStamina || !isEnoughClose || kickTimer >= 0.0f) {
         return false;
     }
     const bool isTransforming = player->IsTransformer && player->Transformer->transformating;
-    return player->stats.stamina->Current >= static_cast<float>(staminaForKick) && !player->MoveToCar &&
-           player->IsRunning() && !isTransforming;
+    return !player->MoveToCar && player->IsRunning() && !isTransforming;
 }
 
 void SuperKick::Reset() {
@@ -91,14 +95,25 @@ void SuperKick::OnFrame() {
         isInKickState = true;
         animationController->MainAnimator->SetTrigger(HeroParameters::DoAbility);
         CallLater(TimeOffsetForAnimation, &SuperKick::Kick);
-        player->stats.stamina->SetAmount(-static_cast<float>(staminaForKick));
+        CheckStamina(true);
+    }
+    CheckStamina(false);
+}
+
+void SuperKick::CheckStamina(bool spend) {
+    const float price = static_cast<float>(staminaForKick);
+    isEnoughStamina = player->stats.stamina->Current >= price;
+    if (spend && isEnoughStamina) {
+        player->stats.stamina->SetAmount(-price);
     }
 }
 
 void SuperKick::OnPhysicsStep() {
     isGrounded = animationController->AnimOnGround && !player->IsSwiming;
-    isEnoughClose = HasTarget() && Vector3::Distance(lastTarget->GetTransform().Position(),
-                                                     player->GetTransform().Position()) <= MaxKickDistance;
+    if (HasTarget()) {
+        distance = Vector3::Distance(lastTarget->GetTransform().Position(), player->GetTransform().Position());
+    }
+    isEnoughClose = HasTarget() && distance <= MaxKickDistance;
     if (!isEnoughClose) {
         lastTarget = nullptr;
         isAbleToKick = false;
@@ -205,6 +220,7 @@ void SuperKick::Hurt(HitEntity& victim, float damage) {
 }
 
 void SuperKick::Push(RigidBody& body, float multiplier) {
+    currentMultipler = multiplier;
     const Transform& hero = player->GetTransform();
     const Vector3 force = hero.Forward() * HorizontalPushForce + hero.Up() * VerticalPushForce;
     body.AddForceAtPoint(force * ((IgnoreMass ? body.Mass() : 1.0f) * multiplier),

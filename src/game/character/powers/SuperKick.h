@@ -26,7 +26,8 @@ struct ForceMultipliers {
     float motorcycle = 1.5f;
     float human = 5.0f;
     float ragdoll = 5.0f;
-    float PDO = 1.5f;  ///< knock-over props
+    float PDO = 1.5f;          ///< knock-over props
+    float hevyVehicle = 0.3f;  ///< unused: heavy vehicles count as any other body
 };
 
 /// The kick that sends people, cars and props flying. It sits on a trigger in front of the hero, and offers its button
@@ -41,13 +42,16 @@ public:
     static inline bool isInKickState = false;  ///< from the press to the hit
 
     Engine::Ref<Engine::SceneObject> SuperKickButton;
-    float TimeOffsetForAnimation = 0.5f;  ///< seconds from the press to the hit
+    Engine::Ref<Engine::RigidBody> MainRigidbody;  ///< unused
+    Engine::LayerMask GroundLayerMask;             ///< unused
+    float TimeOffsetForAnimation = 0.5f;           ///< seconds from the press to the hit
     float kickDamage = 100.0f;
     float HorizontalPushForce = 700.0f;  ///< newtons for one step
     float VerticalPushForce = 250.0f;
     bool IgnoreMass = true;  ///< the forces are for each kilogram
     int staminaForKick = 50;
     ForceMultipliers multipliers;
+    bool debug = false;  ///< unused
 
     bool KickConditions() const;
     void Reset();
@@ -69,14 +73,19 @@ private:
     void KickLooseBody(Engine::RigidBody& body);
     void KickVehicle(Engine::RigidBody& body);
     void Hurt(HitEntity& victim, float damage);
+    /// Whether he can pay for a kick; when `spend`, he pays.
+    void CheckStamina(bool spend);
 
     Engine::Ref<AnimationController> animationController;
     Engine::Ref<Player> player;
     Engine::Ref<Engine::SceneObject> lastTarget;
     Engine::Vector3 hitPosition;
-    float kickTimer = 0.0f;     ///< seconds of cooldown left
-    bool isAbleToKick = false;  ///< the target is still in the zone
+    float distance = 0.0f;          ///< metres from him to the target
+    float currentMultipler = 0.0f;  ///< of the last push
+    float kickTimer = 0.0f;         ///< seconds of cooldown left
+    bool isAbleToKick = false;      ///< the target is still in the zone
     bool isGrounded = false;
+    bool isEnoughStamina = false;  ///< as of the last frame
     bool isEnoughClose = false;
 };
 

@@ -25,6 +25,7 @@ void CheatManager::Describe(TypeBuilder<CheatManager>& type) {
     type.Field("healthForAdd", &CheatManager::healthForAdd);
     type.Field("moneyForAdd", &CheatManager::moneyForAdd);
     type.Field("GemsForAdd", &CheatManager::GemsForAdd);
+    type.Field("miniMap", &CheatManager::miniMap);
     type.Method("AddExperience", &CheatManager::AddExperience);
     type.Method("AddHealth", &CheatManager::AddHealth);
     type.Method("ResetStamina", &CheatManager::ResetStamina);

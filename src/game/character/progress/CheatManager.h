@@ -2,6 +2,10 @@
 
 #include "engine/scene/Component.h"
 
+namespace Game::MiniMap2 {
+class MiniMap;
+}  // namespace Game::MiniMap2
+
 namespace Game::Character {
 
 /// The buttons of the cheat panel, which only debug builds show.
@@ -14,6 +18,7 @@ public:
     int healthForAdd = 1'000'000;
     int moneyForAdd = 1'000'000;
     int GemsForAdd = 10'000;
+    Engine::Ref<MiniMap2::MiniMap> miniMap;  ///< unused
 
     void AddExperience() const;
     void AddHealth() const;

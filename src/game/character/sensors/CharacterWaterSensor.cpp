@@ -14,6 +14,8 @@ void CharacterWaterSensor::Describe(TypeBuilder<CharacterWaterSensor>& type) {
     type.Inherits<WaterSensor>();
     type.Field("WaterEffect", &CharacterWaterSensor::WaterEffect);
     type.Field("DepthForDrowning", &CharacterWaterSensor::DepthForDrowning);
+    type.Field("CWS_DebugLog", &CharacterWaterSensor::CWS_DebugLog);
+    type.Field("DrowningDamageMult", &CharacterWaterSensor::DrowningDamageMult);
 }
 
 void CharacterWaterSensor::Init(Ref<HitEntity> hitEntity) {

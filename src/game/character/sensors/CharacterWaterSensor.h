@@ -18,6 +18,8 @@ public:
 
     Engine::Ref<Engine::ParticleEmitter> WaterEffect;  ///< kept on the surface above a wader
     float DepthForDrowning = 1.6f;                     ///< metres from the surface to the feet
+    bool CWS_DebugLog = false;                         ///< unused
+    int DrowningDamageMult = 1;                        ///< unused
 
     using WaterSensor::Init;
 

@@ -16,6 +16,11 @@ void PlayerSurfaceSensor::Describe(TypeBuilder<PlayerSurfaceSensor>& type) {
     type.Field("player", &PlayerSurfaceSensor::player);
 }
 
+void PlayerSurfaceSensor::OnCreate() {
+    SurfaceSensor::OnCreate();
+    underwaterEffect = UnderwaterEffect::Instance();
+}
+
 void PlayerSurfaceSensor::OnPhysicsStep() {
     SurfaceSensor::OnPhysicsStep();
 
@@ -23,8 +28,11 @@ void PlayerSurfaceSensor::OnPhysicsStep() {
     if (player && PlayerInteractionsManager::Instance()->inVehicle) {
         player->CheckDrowning();
     }
-    if (AboveWater() || InWater()) {
-        UnderwaterEffect::Instance()->SetDepth(waterHeight);
+    if (!underwaterEffect) {
+        underwaterEffect = UnderwaterEffect::Instance();
+    }
+    if (underwaterEffect && (AboveWater() || InWater())) {
+        underwaterEffect->SetDepth(waterHeight);
     }
 }
 

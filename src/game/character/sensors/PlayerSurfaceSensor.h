@@ -2,6 +2,10 @@
 
 #include "game/character/sensors/SurfaceSensor.h"
 
+namespace Game {
+class UnderwaterEffect;
+}  // namespace Game
+
 namespace Game::Character {
 
 class Player;
@@ -14,7 +18,11 @@ public:
     Engine::Ref<Player> player;
 
 protected:
+    void OnCreate() override;
     void OnPhysicsStep() override;
+
+private:
+    Engine::Ref<UnderwaterEffect> underwaterEffect;
 };
 
 }  // namespace Game::Character

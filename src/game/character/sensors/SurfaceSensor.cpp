@@ -10,6 +10,7 @@ REGISTER_CLASS(SurfaceSensor);
 
 void SurfaceSensor::Describe(TypeBuilder<SurfaceSensor>& type) {
     type.Inherits<WaterSensor>();
+    type.Field("PSS_DebugLog", &SurfaceSensor::PSS_DebugLog);
     type.Field("SurfaceLayerMask", &SurfaceSensor::SurfaceLayerMask);
     type.Field("TransformPositionOffset", &SurfaceSensor::TransformPositionOffset);
     type.Field("CheckingRayLenght", &SurfaceSensor::CheckingRayLenght);

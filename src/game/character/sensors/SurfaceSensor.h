@@ -10,6 +10,7 @@ class SurfaceSensor : public WaterSensor {
 public:
     static void Describe(Engine::TypeBuilder<SurfaceSensor>& type);
 
+    bool PSS_DebugLog = false;  ///< unused
     Engine::LayerMask SurfaceLayerMask;
     Engine::Vector3 TransformPositionOffset;  ///< where the probe starts, in the world's axes
     float CheckingRayLenght = 3.0f;           ///< metres

@@ -28,6 +28,9 @@ void WaterSensor::Reset() {
 }
 
 void WaterSensor::OnCreate() {
+    if (WaterLayerNumber < 0) {
+        WaterLayerNumber = Layers::Index("Water");
+    }
     if (!sensorCollider) {
         sensorCollider = Find<Collider>();
     }
@@ -51,8 +54,10 @@ void WaterSensor::CheckSurface() {
 }
 
 bool WaterSensor::IsWater(const Collider& collider) {
-    static const int waterLayer = Layers::Index("Water");
-    return collider.GetObject().Layer() == waterLayer;
+    if (WaterLayerNumber < 0) {
+        WaterLayerNumber = Layers::Index("Water");
+    }
+    return collider.GetObject().Layer() == WaterLayerNumber;
 }
 
 void WaterSensor::OnTriggerEnter(Collider& other) {

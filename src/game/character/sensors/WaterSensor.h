@@ -16,6 +16,7 @@ public:
     static void Describe(Engine::TypeBuilder<WaterSensor>& type);
 
     static constexpr float defaultSurfaceHeight = -1000.0f;  ///< until a surface has been met
+    static inline int WaterLayerNumber = -1;                 ///< of "Water", once a sensor has woken
 
     bool DebugLog = false;
     Engine::Ref<Engine::Collider> sensorCollider;  ///< its own unless set
@@ -33,6 +34,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnStart() override { gameIsStarted = true; }
     void OnEnable() override;
     void OnPhysicsStep() override;
     void OnTriggerEnter(Engine::Collider& other) override;
@@ -46,6 +48,7 @@ protected:
 
 private:
     int waterTriggersCount = 0;
+    bool gameIsStarted = false;
     Engine::Ref<Engine::Collider> lastEnteredTrigger;
 };
 

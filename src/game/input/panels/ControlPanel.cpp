@@ -22,6 +22,7 @@ Ref<Animator> ControlPanel::PanelAnimator() const {
 void SubPanelsController::Describe(TypeBuilder<SubPanelsController>& type) {
     type.Inherits<ControlPanel>();
     type.Field("ControlPanels", &SubPanelsController::ControlPanels);
+    type.Field("IndexForFirstPanel", &SubPanelsController::IndexForFirstPanel);
     type.State("currentPanelIndex", &SubPanelsController::currentPanelIndex);
 }
 

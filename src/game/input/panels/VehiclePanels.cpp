@@ -95,6 +95,7 @@ void MechControlPanel::Describe(TypeBuilder<MechControlPanel>& type) {
     type.Field("ReloadIndicator", &MechControlPanel::ReloadIndicator);
     type.Field("RotateRight", &MechControlPanel::RotateRight);
     type.Field("RotateLeft", &MechControlPanel::RotateLeft);
+    type.Field("isBigFoot", &MechControlPanel::isBigFoot);
     type.Method("EnableToSideRotationButtons", &MechControlPanel::EnableToSideRotationButtons);
 }
 

@@ -76,6 +76,7 @@ public:
     Engine::Ref<Engine::Picture> ReloadIndicator;  ///< the launcher fills it
     Engine::Ref<Engine::SceneObject> RotateRight;
     Engine::Ref<Engine::SceneObject> RotateLeft;
+    bool isBigFoot = false;  ///< unused: the two turning buttons are shown on request
 
     /// Shows the two buttons for turning on the spot, until the panel closes.
     void EnableToSideRotationButtons();

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/math/Scalar.h"
 #include "engine/scene/Component.h"
 #include "game/input/InputFilter.h"
 #include "game/input/InputSlot.h"
@@ -26,6 +27,7 @@ protected:
     void SetMove(InputSlots& slots, Engine::Vector2 stick);
 
     InputFilter mouseFilter{10, 0.5f};
+    float doubleClickTimeout = Engine::Math::Infinity;  ///< seconds since the middle button was pressed
 
 private:
     InputFilter padFilter{10, 0.6f};

@@ -117,7 +117,7 @@ void OverheadInput::Describe(TypeBuilder<OverheadInput>& type) {
     type.Field("MouseRotateDirection", &OverheadInput::MouseRotateDirection);
 }
 
-void OverheadInput::ReadCommon(InputSlots& slots) const {
+void OverheadInput::ReadCommon(InputSlots& slots) {
     constexpr float KeyZoom = 0.1f;
     if (InputWrapper::GetButton("RotatePan")) {
         const int direction = static_cast<int>(MouseRotateDirection);
@@ -129,6 +129,7 @@ void OverheadInput::ReadCommon(InputSlots& slots) const {
     SetIfAny(slots, InputType::Zoom, KeyZoom * (InputWrapper::GetAxis("ZoomIn") - InputWrapper::GetAxis("ZoomOut")));
     SetIfAny(slots, InputType::Zoom, InputWrapper::GetAxis("Mouse ScrollWheel"));
     SetInput(slots, InputType::Reset, Input::Key("R"));
+    doubleClickTimeout += Time::Delta();
     SetInput(slots, InputType::Jump, InputWrapper::GetButton("Jump"));
 }
 

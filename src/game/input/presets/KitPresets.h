@@ -36,8 +36,6 @@ public:
 private:
     void ReadTouches(InputSlots& slots);
     void ReadMouse(InputSlots& slots, Engine::Vector2 pointer);
-
-    float doubleClickTimeout = Engine::Math::Infinity;  ///< seconds since the middle button was pressed
 };
 
 /// Which mouse axis turns the view while "RotatePan" is held: one unit for the horizontal axis, two for the vertical
@@ -53,7 +51,7 @@ public:
 
 protected:
     /// What the two have in common: turning by the mouse, zooming, resetting and jumping.
-    void ReadCommon(InputSlots& slots) const;
+    void ReadCommon(InputSlots& slots);
     static void ReadTurningKeys(InputSlots& slots);
     static void SetWaypoint(InputSlots& slots);
 };

@@ -19,10 +19,11 @@ public:
     void Release(float value);
 
 protected:
-    void OnEnable() override { axis.Register(AxisName); }
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
+    bool active = false;  ///< while its axis is there
     Engine::VirtualAxis axis;
     Engine::List<float> heldValues;
 };
@@ -33,19 +34,21 @@ public:
     static void Describe(Engine::TypeBuilder<AxisTouchButton>& type);
 
     std::string axisName = "Horizontal";
-    float axisValue = 1.0f;      ///< where a press nudges it towards
-    float responseSpeed = 3.0f;  ///< the size of a nudge is this times the frame's length
+    float axisValue = 1.0f;            ///< where a press nudges it towards
+    float responseSpeed = 3.0f;        ///< the size of a nudge is this times the frame's length
+    float returnToCentreSpeed = 3.0f;  ///< unused: a release nudges at `responseSpeed` too
 
     void OnPointerDown(const Engine::Pointer&) override { Nudge(axisValue); }
     void OnPointerUp(const Engine::Pointer&) override { Nudge(0.0f); }
 
 protected:
-    void OnEnable() override { axis.Register(axisName); }
+    void OnEnable() override;
     void OnDisable() override { axis.Remove(); }
 
 private:
     void Nudge(float goal);
 
+    Engine::Ref<AxisTouchButton> pairedWith;  ///< the other button on the same axis, if any
     Engine::VirtualAxis axis;
 };
 

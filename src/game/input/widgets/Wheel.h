@@ -17,6 +17,7 @@ class Wheel final : public Engine::Component, public Engine::PointerHandler, pub
 public:
     static void Describe(Engine::TypeBuilder<Wheel>& type);
 
+    int MovementRange = 100;  ///< unused
     Engine::Ref<Engine::Widget> WheelImage;
     float MaxMinRotationAngle = 540.0f;  ///< degrees either way, at which the axis reads 1
     float WheelMoveSmoothness = 1.0f;    ///< the rate at which it centres
@@ -28,6 +29,7 @@ public:
 
 protected:
     void OnEnable() override { horizontalVirtualAxis.Register(horizontalAxisName); }
+    void OnStart() override;
     void OnDisable() override;
     void OnPhysicsStep() override { TurnWheel(); }
 
@@ -35,11 +37,20 @@ private:
     void TurnWheel();
     void UpdateVirtualAxes(float degrees);
     void LetGo();
+    Engine::Transform& WheelTransform();
 
     Engine::VirtualAxis horizontalVirtualAxis;
-    std::optional<Engine::Vector2> _wheelStartPos;  ///< while a finger holds it
-    Engine::Vector2 spoke;                          ///< from its centre to where the finger last was
+    Engine::Ref<Engine::Transform> wheelTransform;
+    Engine::Vector2 _startPos;                      ///< of this widget, when it starts
+    std::optional<Engine::Vector2> _wheelStartPos;  ///< where the wheel rests, while a finger holds it
+    Engine::Vector2 _tempWheelPos;                  ///< the wheel's centre while a finger holds it
+    float _wheelRadius = 0.0f;
+    bool _isSteering = false;
+    Engine::Vector2 spoke;  ///< from its centre to where the finger last was
     float _currWheelAngle = 0.0f;
+    // Degrees of the spoke, before and after the last drag.
+    float _angleOld = 0.0f;
+    float _angleNew = 0.0f;
 };
 
 }  // namespace Game::Inputs

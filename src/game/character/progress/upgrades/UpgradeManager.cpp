@@ -49,8 +49,9 @@ void UpgradeManager::OnDisable() {
 }
 
 void UpgradeManager::Init() {
+    m_PlayerInteractionsManager = PlayerInteractionsManager::Instance();
     m_CurrentGroup = 0;
-    if (PlayerInteractionsManager::Instance()) {
+    if (m_PlayerInteractionsManager) {
         InitTabButtons();
         SetGroup(m_CurrentGroup);
     }
@@ -118,7 +119,7 @@ void UpgradeManager::RaiseStat(StatsList stat) {
     }
     PlayerInfoManager::SetUpgradePoints(PlayerInfoManager::UpgradePoints() - 1);
     StatsManager::SaveStat(stat, StatsManager::GetStat(stat) + 1);
-    PlayerInteractionsManager::Instance()->Player()->UpdateStats(true);
+    m_PlayerInteractionsManager->Player()->UpdateStats(true);
     UpdateViews();
 }
 

@@ -10,6 +10,7 @@ class TabViewController;
 
 namespace Game::Character {
 
+class PlayerInteractionsManager;
 class StatGroupButton;
 class StatIconList;
 class StatItemView;
@@ -53,6 +54,7 @@ private:
 
     int LastLevelOf(StatsList stat) const;
 
+    Engine::Ref<PlayerInteractionsManager> m_PlayerInteractionsManager;  ///< the way to the hero
     Engine::List<StatViewStruct> m_Records;
     int m_CurrentGroup = 0;
 };

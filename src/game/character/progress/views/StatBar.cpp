@@ -16,6 +16,7 @@ void StatBar::Describe(TypeBuilder<StatBar>& type) {
     type.Field("DoSetColor", &StatBar::DoSetColor);
     type.Field("BarColor", &StatBar::BarColor);
     type.Field("fillAmountPercent", &StatBar::fillAmountPercent);
+    type.Field("fillImage", &StatBar::fillImage);
     type.Field("slider", &StatBar::slider);
     type.Field("DoBlink", &StatBar::DoBlink);
     type.Field("BlinkingAnimator", &StatBar::BlinkingAnimator);

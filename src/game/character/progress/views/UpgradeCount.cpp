@@ -15,8 +15,10 @@ void UpgradeCount::Describe(TypeBuilder<UpgradeCount>& type) {
 }
 
 int UpgradeCount::Count() const {
-    const Ref<PlayerInfoManager> wallet = PlayerInfoManager::Instance();
-    return wallet ? wallet->GetInfoValue(InfoType) : 0;
+    if (!manager) {
+        manager = PlayerInfoManager::Instance();
+    }
+    return manager ? manager->GetInfoValue(InfoType) : 0;
 }
 
 }  // namespace Game::Character

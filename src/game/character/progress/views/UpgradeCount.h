@@ -6,6 +6,8 @@
 namespace Game::Character {
 
 /// The number on the badge of the upgrade screen's button.
+class PlayerInfoManager;
+
 class UpgradeCount final : public Quests::CountScriptable {
 public:
     static void Describe(Engine::TypeBuilder<UpgradeCount>& type);
@@ -14,6 +16,9 @@ public:
 
 protected:
     int Count() const override;
+
+private:
+    mutable Engine::Ref<PlayerInfoManager> manager;  ///< looked up when first asked
 };
 
 }  // namespace Game::Character

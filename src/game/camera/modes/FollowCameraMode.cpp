@@ -117,10 +117,14 @@ void FollowCameraMode::ShowDeadZone(Vector2 deadZone) {
     debugRing->GetTransform().SetForward(CameraMath::VectorXZ(CameraPose().Forward()));
 }
 
-void FollowCameraMode::BeginPlacing() {
+void FollowCameraMode::SnapBehindTarget() {
     constexpr float SnapSeconds = 0.1f;
+    activateTimeout = SnapSeconds;
+}
+
+void FollowCameraMode::BeginPlacing() {
     if (Inputs::InputManager::Instance()->GetInput(Inputs::InputType::Reset, false)) {
-        activateTimeout = SnapSeconds;
+        SnapBehindTarget();
     }
     UpdateFOV();
 }

@@ -18,6 +18,8 @@ public:
     void Init() override;
     void OnActivate() override;
     void Reset() override;
+    /// Turns the view behind the target at once, as the reset input does.
+    void SnapBehindTarget();
     void FixedStepUpdate() override;
     Engine::Vector3 ShownShift() const override;
 

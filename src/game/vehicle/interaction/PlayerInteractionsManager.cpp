@@ -6,6 +6,8 @@
 #include "engine/scene/Essentials.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/controls/Button.h"
+#include "game/camera/CameraManager.h"
+#include "game/camera/modes/FollowCameraMode.h"
 #include "game/character/movement/AnimationController.h"
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerManager.h"
@@ -130,6 +132,12 @@ Routine PlayerInteractionsManager::Teleport(Vector3 position, Quaternion rotatio
         guard->SetPrevPostion();
     }
     hero->SetActive(true);
+    // Wherever the view looked before, it now starts behind the hero, facing the way he was set to face.
+    if (const Ref<Cameras::CameraManager> camera = Cameras::CameraManager::Instance()) {
+        if (auto* const follow = dynamic_cast<Cameras::FollowCameraMode*>(camera->GetCurrentCameraMode().Get())) {
+            follow->SnapBehindTarget();
+        }
+    }
 }
 
 bool PlayerInteractionsManager::InteractionsAllowed() const {

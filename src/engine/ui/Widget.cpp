@@ -283,6 +283,11 @@ void Widget::PlaceSelf() {
     const Vector2 size = SizeIn(room);
     area = Rect::FromCorners(Vector2::Scale(size, -Pivot()), Vector2::Scale(size, Vector2::One - Pivot()));
     placedAt = PivotPlaceIn(room, size) + position;
+    if (const Ref<Canvas> canvas = Find<Canvas>(); slot && canvas && canvas->IsRoot()) {
+        // A screen canvas counts its slot in its own scaled units about the screen's middle, and stands in pixels.
+        const Vector2 middle = slot->Center();
+        placedAt = middle + (placedAt - middle) * transform.LocalScale().x;
+    }
     placedIn = transform.Parent();
     isPlaced = true;
     if (transform.LocalPosition().XY() != placedAt) {

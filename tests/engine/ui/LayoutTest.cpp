@@ -59,6 +59,23 @@ TEST_F(LayoutTest, AWidgetMovedByItsTransformStillFollowsItsCornerWhenTheScreenC
     EXPECT_TRUE(IsAt(AreaOf("It"), {2300, 980, 200, 100}));
 }
 
+TEST_F(LayoutTest, AShortenedScreenCanvasKeepsTheEdgeOfItsPivotOnTheScreen) {
+    const std::pair<Vector2, Rect> cases[]{
+        {{0.5f, 1.0f}, {0, 50, 960, 670}},
+        {{0.5f, 0.0f}, {0, 0, 960, 670}},
+        {{0.5f, 0.5f}, {0, 25, 960, 670}},
+    };
+    Screen::SetSize(960, 720);
+    for (const auto& [pivot, area] : cases) {
+        const Ref<SceneObject> screen = Spawn(R"({"components": {"Canvas": {}}})");
+        RunFrames(1);
+        Widget& widget = Widget::Of(*screen);
+        widget.SetPivot(pivot);
+        widget.SetExtraSize({0, -100});  // 50 pixels at this screen's scale of one half
+        EXPECT_TRUE(IsAt(widget.WorldArea(), area)) << pivot.y;
+    }
+}
+
 TEST_F(LayoutTest, AWidgetFillsItsNewParent) {
     Show(R"({"Mask": {"components": {"Widget": {}}},
              "Popup": {"components": {"Widget": {"Anchor": "BottomLeft", "Size": [400, 300]}}}})");

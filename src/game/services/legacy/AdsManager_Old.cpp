@@ -40,6 +40,17 @@ void AdsProfiler::SetAdsEnabled(bool enabled) {
 
 REGISTER_CLASS(AdsManager_Old);
 
+namespace {
+
+/// The strip's size is counted on the reference screen grown by the screen's scale ratio, while a canvas grows by its
+/// own rule. Both panels must be given the same height in pixels as the banner that the strip is kept for.
+float InCanvasUnits(const Widget& panel, float size) {
+    const Ref<Canvas> canvas = Canvas::RootOf(panel.GetObject());
+    return canvas ? size * ScreenUtils::ScaleRatio() / canvas->Scale() : size;
+}
+
+}  // namespace
+
 void AdsManager_Old::Describe(TypeBuilder<AdsManager_Old>& type) {
     type.Field("BannerPanel", &AdsManager_Old::BannerPanel);
     type.Field("MainPanel", &AdsManager_Old::MainPanel);
@@ -57,6 +68,10 @@ void AdsManager_Old::OnCreate() {
 void AdsManager_Old::OnPhysicsStep() {
     if (!BannerEnabled) {
         return;
+    }
+    if (measuredScreen != Screen::Size()) {
+        measuredScreen = Screen::Size();
+        UpdateBannerSize();
     }
     if (currentOrientation != ScreenOrientation::LandscapeLeft && Screen::Width() > Screen::Height()) {
         ChangeOrientation(ScreenOrientation::LandscapeLeft);
@@ -83,8 +98,8 @@ void AdsManager_Old::UpdateBannerSize() {
 
 void AdsManager_Old::SetBannerSize(float size) {
     bannerSize = DataManager::Instance()->GameInfoPrefs().isRemoveAds ? 0.0f : size;
-    MainPanel->SetExtraSize({MainPanel->ExtraSize().x, -bannerSize});
-    BannerPanel->SetSize({BannerPanel->Size().x, bannerSize});
+    MainPanel->SetExtraSize({MainPanel->ExtraSize().x, -InCanvasUnits(*MainPanel, bannerSize)});
+    BannerPanel->SetSize({BannerPanel->Size().x, InCanvasUnits(*BannerPanel, bannerSize)});
     if (const Ref<OfflineAdsBanner> offline = BannerPanel->FindInChildren<OfflineAdsBanner>()) {
         offline->SetOrientation(currentOrientation);
     }

@@ -84,6 +84,7 @@ private:
     ScreenOrientation currentOrientation = ScreenOrientation::Unknown;
     float dpxRatio = 1.0f;
     float bannerSize = 0.0f;
+    Engine::Vector2 measuredScreen;
 };
 
 }  // namespace Game

@@ -9,6 +9,8 @@
 
 #include "engine/phone/Journal.h"
 #include "engine/phone/LocalProviders.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Widget.h"
 #include "game/core/profile/BaseProfile.h"
 #include "game/core/saved/DataManager.h"
 #include "game/services/ads/AdsMediationManager.h"
@@ -18,6 +20,7 @@
 #include "game/services/events/AnalyticsManager.h"
 #include "game/services/events/FPSCountersController.h"
 #include "game/services/events/RetentionChecker.h"
+#include "game/services/legacy/AdsManager_Old.h"
 #include "game/services/store/IAPManager.h"
 #include "game/services/time/DataMaster.h"
 #include "game/services/time/DateMaster.h"
@@ -55,6 +58,46 @@ TEST_F(Services, FailedLoadsAreRetriedAfterDoublingWaitsOfAtMostAMinute) {
         world.RunFor(wait);
     }
     EXPECT_EQ(Phone::Journal::Count("load Rewarded"), loads);
+}
+
+TEST_F(Services, TheBannerStripIsAsHighAsTheBannerInPixelsAndTheScreensEndAboveIt) {
+    struct Case {
+        int width, height;
+        float dotsPerInch;
+        bool isRemoveAds;
+        float pixels;
+    };
+    const Case cases[]{
+        {1920, 1080, 160.0f, false, 90.0f},  // 1080 units high: the tall banner
+        {2340, 1080, 480.0f, false, 99.0f},  // 360 units high: the short one, at three pixels a unit
+        {1280, 720, 0.0f, false, 50.0f},     // 16:9
+        {1680, 720, 0.0f, false, 50.0f},     // 21:9
+        {1024, 768, 0.0f, false, 90.0f},     // 4:3
+        {1920, 1080, 160.0f, true, 0.0f},    // ad removal bought
+    };
+    for (const Case& each : cases) {
+        Screen::SetSize(each.width, each.height);
+        Screen::SetDotsPerInch(each.dotsPerInch);
+        DataManager::Instance()->GameInfoPrefs().isRemoveAds = each.isRemoveAds;
+        SceneObject& screens = Spawn(R"({
+            "components": { "AdsManager_Old": { "MainPanel": "Main", "BannerPanel": "Back/Strip", "ActiveOnAwake": true } },
+            "children": {
+                "Main": { "components": { "Canvas": {}, "Widget": { "Pivot": [0.5, 1] } } },
+                "Back": { "components": { "Canvas": {} }, "children": { "Strip": { "components": { "Widget": { "Anchor": "Bottom", "Size": [0, 50] } } } } }
+            }
+        })");
+        RunFrames(1);
+        const std::string name = fmt::format("{}x{} at {} dpi", each.width, each.height, each.dotsPerInch);
+        const Rect strip = screens.GetTransform().FindChild("Back/Strip")->Find<Widget>()->WorldArea();
+        const Rect main = screens.GetTransform().FindChild("Main")->Find<Widget>()->WorldArea();
+        EXPECT_NEAR(strip.height, each.pixels, 0.01f) << name;
+        EXPECT_NEAR(main.y, each.pixels, 0.01f) << name;
+        EXPECT_NEAR(main.Max().y, static_cast<float>(each.height), 0.01f) << name;
+        Destroy(&screens);
+        RunFrames(1);
+    }
+    Screen::SetDotsPerInch(0.0f);
+    Screen::SetSize(1280, 720);
 }
 
 TEST_F(Services, AFailedFirstFetchKeepsTheStoredPacing) {

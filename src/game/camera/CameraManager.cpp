@@ -5,6 +5,7 @@
 #include "engine/scene/Essentials.h"
 #include "game/camera/CameraOrder.h"
 #include "game/camera/effects/EffectManager.h"
+#include "game/camera/modes/FollowCameraMode.h"
 #include "game/input/InputManager.h"
 
 using namespace Engine;
@@ -155,6 +156,19 @@ void CameraManager::OnAfterFrame() {
     if (const Ref<EffectManager> effects = EffectManager::Instance()) {
         effects->PostUpdate();
     }
+}
+
+void CameraManager::FrameTargetAtOnce() {
+    auto* const follow = dynamic_cast<FollowCameraMode*>(currMode.Get());
+    if (!follow || !follow->Target) {
+        return;
+    }
+    follow->SettleBehindTarget();
+    if (transition) {
+        transition = false;
+        finishedCallbak.Emit();
+    }
+    ShiftPicture(follow->ShownShift());
 }
 
 void CameraManager::Blend() {

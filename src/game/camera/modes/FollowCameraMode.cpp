@@ -122,6 +122,29 @@ void FollowCameraMode::SnapBehindTarget() {
     activateTimeout = SnapSeconds;
 }
 
+void FollowCameraMode::SettleBehindTarget() {
+    targetPos = lastTargetPos = Target->Position();
+    targetFilter.Reset(targetPos);
+    springVelocity = {};
+    stepTravel = {};
+    heading = {TargetYaw(), DefaultPitch()};
+    const Vector3 direction = CameraMath::ToCartesian(heading);
+    CameraPose().SetForward(direction);
+    const float wanted = WantedDistance();
+    auto [fraction, allowed] = CameraCollision::Instance()->ProcessCollision(targetPos + GetOffsetPos(),
+                                                                             GetTargetHeadPos(), direction, wanted);
+    if (wanted > 0.0f) {
+        fraction = std::min(fraction, allowed / wanted);
+    }
+    collisionDistance = targetDistance = allowed;
+    collisionTargetDist = currCollisionTargetDist = fraction;
+    collisionTargetVelocity = 0.0f;
+    activateTimeout = 0.0f;
+    UpdateFOV();
+    UpdateDistance();
+    PlaceCamera(direction);
+}
+
 void FollowCameraMode::BeginPlacing() {
     if (Inputs::InputManager::Instance()->GetInput(Inputs::InputType::Reset, false)) {
         SnapBehindTarget();

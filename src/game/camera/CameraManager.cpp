@@ -32,6 +32,7 @@ void CameraManager::Describe(TypeBuilder<CameraManager>& type) {
     type.Method("SetCameraTarget", &CameraManager::SetCameraTarget);
     type.Method("SetCameraStatus", &CameraManager::SetCameraStatus);
     type.Method("IsInCameraFrustrum", &CameraManager::IsInCameraFrustrum);
+    type.Method("FrameTargetAtOnce", &CameraManager::FrameTargetAtOnce);
 }
 
 Ref<CameraManager> CameraManager::Instance() {

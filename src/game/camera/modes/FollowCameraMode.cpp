@@ -64,16 +64,20 @@ float FollowCameraMode::WantedDistance() const {
     return config->GetFloat("Distance");
 }
 
-void FollowCameraMode::UpdateCollision() {
-    CameraCollision& collision = *CameraCollision::Instance();
+void FollowCameraMode::AskCollision() {
     const float wanted = WantedDistance();
-    auto [fraction, allowed] =
-        collision.ProcessCollision(targetPos + GetOffsetPos(), GetTargetHeadPos(), CameraPose().Forward(), wanted);
+    auto [fraction, allowed] = CameraCollision::Instance()->ProcessCollision(
+        targetPos + GetOffsetPos(), GetTargetHeadPos(), CameraPose().Forward(), wanted);
     if (wanted > 0.0f) {
         fraction = std::min(fraction, allowed / wanted);
     }
     collisionDistance = allowed;
     collisionTargetDist = fraction;
+}
+
+void FollowCameraMode::UpdateCollision() {
+    const CameraCollision& collision = *CameraCollision::Instance();
+    AskCollision();
     EaseDistanceTo(collisionDistance);
     const float smoothTime = currCollisionTargetDist > collisionTargetDist ? collision.GetTargetClipSpeed()
                                                                            : collision.GetReturnTargetSpeed();
@@ -127,17 +131,15 @@ void FollowCameraMode::SettleBehindTarget() {
     targetFilter.Reset(targetPos);
     springVelocity = {};
     stepTravel = {};
-    heading = {TargetYaw(), DefaultPitch()};
+    // The flight tables have no resting pitch; there the view keeps its own.
+    const float pitch =
+        config->IsFloat("DefaultYRotation") ? DefaultPitch() : CameraMath::ToSpherical(CameraPose().Forward()).Pitch;
+    heading = {TargetYaw(), pitch};
     const Vector3 direction = CameraMath::ToCartesian(heading);
     CameraPose().SetForward(direction);
-    const float wanted = WantedDistance();
-    auto [fraction, allowed] = CameraCollision::Instance()->ProcessCollision(targetPos + GetOffsetPos(),
-                                                                             GetTargetHeadPos(), direction, wanted);
-    if (wanted > 0.0f) {
-        fraction = std::min(fraction, allowed / wanted);
-    }
-    collisionDistance = targetDistance = allowed;
-    collisionTargetDist = currCollisionTargetDist = fraction;
+    AskCollision();
+    targetDistance = collisionDistance;
+    currCollisionTargetDist = collisionTargetDist;
     collisionTargetVelocity = 0.0f;
     activateTimeout = 0.0f;
     UpdateFOV();

@@ -34,6 +34,8 @@ protected:
 
     // In a physics step.
     void UpdateCollision();
+    /// What the walls allow along the camera's forward, into `collisionDistance` and `collisionTargetDist`.
+    void AskCollision();
     /// Moves the follow point on its spring until the goal is inside the dead zone.
     void SpringTowards(Engine::Vector3 goal);
     bool HasDeadZone() const;

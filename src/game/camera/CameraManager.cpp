@@ -5,6 +5,7 @@
 #include "engine/scene/Essentials.h"
 #include "game/camera/CameraOrder.h"
 #include "game/camera/effects/EffectManager.h"
+#include "game/camera/modes/FollowCameraMode.h"
 #include "game/input/InputManager.h"
 
 using namespace Engine;
@@ -31,6 +32,7 @@ void CameraManager::Describe(TypeBuilder<CameraManager>& type) {
     type.Method("SetCameraTarget", &CameraManager::SetCameraTarget);
     type.Method("SetCameraStatus", &CameraManager::SetCameraStatus);
     type.Method("IsInCameraFrustrum", &CameraManager::IsInCameraFrustrum);
+    type.Method("FrameTargetAtOnce", &CameraManager::FrameTargetAtOnce);
 }
 
 Ref<CameraManager> CameraManager::Instance() {
@@ -155,6 +157,19 @@ void CameraManager::OnAfterFrame() {
     if (const Ref<EffectManager> effects = EffectManager::Instance()) {
         effects->PostUpdate();
     }
+}
+
+void CameraManager::FrameTargetAtOnce() {
+    auto* const follow = dynamic_cast<FollowCameraMode*>(currMode.Get());
+    if (!follow || !follow->Target) {
+        return;
+    }
+    follow->SettleBehindTarget();
+    if (transition) {
+        transition = false;
+        finishedCallbak.Emit();
+    }
+    ShiftPicture(follow->ShownShift());
 }
 
 void CameraManager::Blend() {

@@ -44,6 +44,9 @@ public:
     /// Shows or hides the camera's object.
     void SetCameraStatus(bool isShown);
     bool IsInCameraFrustrum(Engine::Vector3 point) const;
+    /// Ends any blend and lets a following mode settle behind its target at once: for a game about to stop, whose
+    /// camera would otherwise stay wherever this frame left it.
+    void FrameTargetAtOnce();
 
     float TransitionSpeed() const { return FastTranslation ? FastTransitionSpeed : NormalTransitionSpeed; }
     float TransitionTimeMax() const { return FastTranslation ? FastTransitionTimeMax : NormalTransitionTimeMax; }

@@ -4,6 +4,7 @@
 #include "engine/base/Text.h"
 #include "engine/scene/Essentials.h"
 #include "engine/ui/Label.h"
+#include "game/camera/CameraManager.h"
 #include "game/core/profile/SuldoSerializier.h"
 #include "game/core/scenes/MenuPanelManager.h"
 
@@ -67,6 +68,10 @@ void DialogManager::StartDialog(const Dialog& dialog) {
 }
 
 void DialogManager::PlayFirstQueued() {
+    // The paused camera keeps its last pose; the hero is to be seen while he talks, not the wall he last passed.
+    if (const Ref<Cameras::CameraManager> camera = Cameras::CameraManager::Instance()) {
+        camera->FrameTargetAtOnce();
+    }
     HoldPause();
     panelBeforeDialog = MenuManager->GetCurrentPanel();
     MenuManager->OpenPanel(DialogPanel);

@@ -11,6 +11,7 @@
 #include "engine/ui/pointers/Pointer.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Session.h"
+#include "tools/drive/WorldWatch.h"
 
 using namespace Engine;
 
@@ -57,6 +58,7 @@ public:
             Look();
         }
         Run(Math::RoundToInt(TurnSeconds * FramesASecond));
+        watch.Look(SecondsPlayed());
     }
 
     void LetGo() {
@@ -131,6 +133,7 @@ private:
     Session& session;
     RandomSource dice;
     List<std::string> held;
+    WorldWatch watch;
     int frames = 0;
 };
 

@@ -64,16 +64,20 @@ float FollowCameraMode::WantedDistance() const {
     return config->GetFloat("Distance");
 }
 
-void FollowCameraMode::UpdateCollision() {
-    CameraCollision& collision = *CameraCollision::Instance();
+void FollowCameraMode::AskCollision() {
     const float wanted = WantedDistance();
-    auto [fraction, allowed] =
-        collision.ProcessCollision(targetPos + GetOffsetPos(), GetTargetHeadPos(), CameraPose().Forward(), wanted);
+    auto [fraction, allowed] = CameraCollision::Instance()->ProcessCollision(
+        targetPos + GetOffsetPos(), GetTargetHeadPos(), CameraPose().Forward(), wanted);
     if (wanted > 0.0f) {
         fraction = std::min(fraction, allowed / wanted);
     }
     collisionDistance = allowed;
     collisionTargetDist = fraction;
+}
+
+void FollowCameraMode::UpdateCollision() {
+    const CameraCollision& collision = *CameraCollision::Instance();
+    AskCollision();
     EaseDistanceTo(collisionDistance);
     const float smoothTime = currCollisionTargetDist > collisionTargetDist ? collision.GetTargetClipSpeed()
                                                                            : collision.GetReturnTargetSpeed();
@@ -120,6 +124,27 @@ void FollowCameraMode::ShowDeadZone(Vector2 deadZone) {
 void FollowCameraMode::SnapBehindTarget() {
     constexpr float SnapSeconds = 0.1f;
     activateTimeout = SnapSeconds;
+}
+
+void FollowCameraMode::SettleBehindTarget() {
+    targetPos = lastTargetPos = Target->Position();
+    targetFilter.Reset(targetPos);
+    springVelocity = {};
+    stepTravel = {};
+    // The flight tables have no resting pitch; there the view keeps its own.
+    const float pitch =
+        config->IsFloat("DefaultYRotation") ? DefaultPitch() : CameraMath::ToSpherical(CameraPose().Forward()).Pitch;
+    heading = {TargetYaw(), pitch};
+    const Vector3 direction = CameraMath::ToCartesian(heading);
+    CameraPose().SetForward(direction);
+    AskCollision();
+    targetDistance = collisionDistance;
+    currCollisionTargetDist = collisionTargetDist;
+    collisionTargetVelocity = 0.0f;
+    activateTimeout = 0.0f;
+    UpdateFOV();
+    UpdateDistance();
+    PlaceCamera(direction);
 }
 
 void FollowCameraMode::BeginPlacing() {

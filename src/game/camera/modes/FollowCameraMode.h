@@ -20,6 +20,9 @@ public:
     void Reset() override;
     /// Turns the view behind the target at once, as the reset input does.
     void SnapBehindTarget();
+    /// Puts the camera where it settles behind the target, in this very frame, walls heeded; a paused game then shows
+    /// the target and what he faces.
+    void SettleBehindTarget();
     void FixedStepUpdate() override;
     Engine::Vector3 ShownShift() const override;
 
@@ -31,6 +34,8 @@ protected:
 
     // In a physics step.
     void UpdateCollision();
+    /// What the walls allow along the camera's forward, into `collisionDistance` and `collisionTargetDist`.
+    void AskCollision();
     /// Moves the follow point on its spring until the goal is inside the dead zone.
     void SpringTowards(Engine::Vector3 goal);
     bool HasDeadZone() const;

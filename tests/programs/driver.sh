@@ -25,6 +25,7 @@ check 1 'no registered class "Transfrom"' 'expect Transfrom.position.x != 1'
 check 1 'describes no "altitude"' 'print Transform.altitude'
 check 1 'not finite' 'set Transform.position.x 1e39\nrestart kill'
 check 1 'there is no scene "Nowhere"' 'start Nowhere'
+check 1 'case.play:4: the game has quit' 'quit\nprint scene\nwait 1'
 check 1 'stood still for 60 seconds' 'call GameplayUtils.PauseGame\nmonkey 62'
 check 1 'Player:RigidBody has fallen under the ground' 'start Game\nset Player.position 10,-40,10\nmonkey 1'
 check 1 'cannot be' '' --data-dir /dev/null/saves

@@ -70,9 +70,13 @@ void Session::Shut() {
 }
 
 void Session::RunFrames(int count) {
-    for (int frame = 0; frame < count; ++frame) {
+    // A game that has quit runs no more frames: going on would let taps and waits pass without effect.
+    if (count > 0 && application->HasQuit()) {
+        throw Error("the game has quit, so nothing runs until a restart");
+    }
+    for (int frame = 0; frame < count && !application->HasQuit(); ++frame) {
         WallClock::Advance(TimeSpan::FromSeconds(World::FrameSeconds));
-        if (application->IsPaused() || application->HasQuit()) {
+        if (application->IsPaused()) {
             continue;
         }
         figures.TimeFrame(*application, options.DrawsEveryFrame);

@@ -2,6 +2,7 @@
 
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
+#include "engine/loop/Application.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneObject.h"
@@ -74,6 +75,10 @@ private:
     static constexpr float FramesASecond = 60.0f;
 
     void Run(int count) {
+        // A tap on the menu's exit and its "Yes" ends the game like any player's; the rest of the run would be idle.
+        if (session.App().HasQuit()) {
+            throw Error("the game was quit after {:.0f} seconds of random play", SecondsPlayed());
+        }
         session.RunFrames(count);
         frames += count;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "art/city/plan/Piece.h"
+#include "art/city/plan/StructurePiece.h"
 #include "art/mesh/Paint.h"
 #include "engine/math/Geometry.h"
 #include "engine/scene/places/Place.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "art/city/plan/Piece.h"
+#include "art/city/plan/StructurePiece.h"
 #include "engine/scene/DataAsset.h"
 
 namespace Art {

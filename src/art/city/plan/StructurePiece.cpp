@@ -1,4 +1,4 @@
-#include "art/city/plan/Piece.h"
+#include "art/city/plan/StructurePiece.h"
 
 #include "engine/scene/Essentials.h"
 

@@ -2,44 +2,14 @@
 # A new player's first start in a real window under Xvfb, by clicks and keys: the benchmark, consent, the first day's
 # reward, the city, a few steps, and quitting.
 set -euo pipefail
-program=$1/streetbrawl
-routine_errors=$(dirname "$0")/../../tools/drive/routine-errors.txt
-data=$(mktemp -d)
-started=()
-trap 'kill "${started[@]}" 2>/dev/null || true; rm -rf "$data"' EXIT
-
-fail() {
-    echo "$1"
-    cat "$data/log.txt" 2>/dev/null
-    exit 1
-}
-
-await() {
-    for _ in $(seq 900); do
-        "$@" && return
-        sleep 0.1
-    done
-    fail "never happened: $*"
-}
-
-journaled() {
-    grep -qs "$1" "$data/journal.jsonl"
-}
-
-logged() {
-    grep -qs "$1" "$data/log.txt"
-}
+source "$(dirname "$0")/common/real-window.sh"
 
 # click X Y: a click at a point of the 960x540 window.
 click() {
     xdotool mousemove --window "$window" "$1" "$2" click 1
 }
 
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
-Xvfb -displayfd 3 -screen 0 960x540x24 3>"$data/display" 2>/dev/null &
-started+=($!)
-await test -s "$data/display"
-export DISPLAY=:$(cat "$data/display")
+open_display 960x540
 
 "$program" --data-dir "$data" --size 960x540 &
 game=$!
@@ -64,7 +34,4 @@ xdotool keydown w
 sleep 1
 xdotool keyup w
 
-kill -TERM $game
-wait $game || fail "it did not end cleanly"
-logged "Quitting" || fail "it did not announce its end"
-! grep "rror" "$data/log.txt" | grep -vFf "$routine_errors" || fail "it logged an error"
+ends_cleanly $game

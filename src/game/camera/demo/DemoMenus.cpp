@@ -135,27 +135,64 @@ void CameraDemoMenus::DisplayEffects() {
     }
 }
 
-void CameraDemoMenus::SetUpPlainTarget(Ref<Transform> target, InputPreset preset, bool locksCursor) {
-    SetTarget(target);
+void CameraDemoMenus::Describe(TypeBuilder<CameraDemoMenus>& type) {
+    type.Field("effectsGUIPos", &CameraDemoMenus::effectsGUIPos);
+    type.Field("gameModesGUIPos", &CameraDemoMenus::gameModesGUIPos);
+    type.Field("showGameModes", &CameraDemoMenus::showGameModes);
+    type.Method("SetupThirdPerson", &CameraDemoMenus::SetupThirdPerson);
+    type.Method("SetupFPS", &CameraDemoMenus::SetupFPS);
+    type.Method("SetupRTS", &CameraDemoMenus::SetupRTS);
+    type.Method("SetupRPG", &CameraDemoMenus::SetupRPG);
+    type.Method("SetupOrbit", &CameraDemoMenus::SetupOrbit);
+    type.Method("SetupLookAt", &CameraDemoMenus::SetupLookAt);
+    type.Method("SetupDead", &CameraDemoMenus::SetupDead);
+    type.Method("SetupDebug", &CameraDemoMenus::SetupDebug);
+}
+
+bool CameraDemoMenus::MenuToggle(Vector2 at, const char* label, bool& isOpen) {
+    DebugGui::Toggle({at.x, at.y, ToggleWidth, ButtonHeight}, label, isOpen);
+    return isOpen;
+}
+
+void PlainTargetDemo::FollowTarget(InputPreset preset, bool locksCursor) {
+    SetTarget(CurrentTarget());
     SetPreset(preset);
     locksCursor ? CursorLocking::Lock() : CursorLocking::Unlock();
+    StopEffects();
+}
+
+void PlainTargetDemo::SetupThirdPerson() {
+    FollowTarget(InputPreset::ThirdPerson, true);
+}
+
+void PlainTargetDemo::SetupFPS() {
+    FollowTarget(InputPreset::FPS, true);
+}
+
+void PlainTargetDemo::SetupRTS() {
+    FollowTarget(InputPreset::RTS, false);
+}
+
+void PlainTargetDemo::SetupRPG() {
+    FollowTarget(InputPreset::RPG, false);
+}
+
+void PlainTargetDemo::SetupOrbit() {
+    SetPreset(InputPreset::Orbit);
+    CursorLocking::Unlock();
+    StopEffects();
+}
+
+void PlainTargetDemo::SetupDead() {
     StopEffects();
 }
 
 REGISTER_CLASS(DemoMain);
 
 void DemoMain::Describe(TypeBuilder<DemoMain>& type) {
+    type.Inherits<CameraDemoMenus>();
     type.Field("Player", &DemoMain::Player);
-    type.Field("effectsGUIPos", &DemoMain::effectsGUIPos);
-    type.Field("gameModesGUIPos", &DemoMain::gameModesGUIPos);
     type.Field("displayEffects", &DemoMain::displayEffects);
-    type.Field("showGameModes", &DemoMain::showGameModes);
-    type.Method("SetupThirdPerson", &DemoMain::SetupThirdPerson);
-    type.Method("SetupFPS", &DemoMain::SetupFPS);
-    type.Method("SetupRTS", &DemoMain::SetupRTS);
-    type.Method("SetupRPG", &DemoMain::SetupRPG);
-    type.Method("SetupOrbit", &DemoMain::SetupOrbit);
-    type.Method("SetupLookAt", &DemoMain::SetupLookAt);
 }
 
 void DemoMain::OnStart() {
@@ -167,12 +204,10 @@ void DemoMain::OnStart() {
 }
 
 void DemoMain::OnAfterFrame() {
-    DebugGui::Toggle({effectsGUIPos.x, effectsGUIPos.y, ToggleWidth, ButtonHeight}, "Camera effects", displayEffects);
-    if (displayEffects) {
+    if (MenuToggle(effectsGUIPos, "Camera effects", displayEffects)) {
         DisplayEffects();
     }
-    DebugGui::Toggle({gameModesGUIPos.x, gameModesGUIPos.y, ToggleWidth, ButtonHeight}, "Game modes", showGameModes);
-    if (showGameModes) {
+    if (MenuToggle(gameModesGUIPos, "Game modes", showGameModes)) {
         ShowGameModes();
     }
 }
@@ -219,32 +254,17 @@ void DemoMain::SetupOrbit() {
 REGISTER_CLASS(DummyDemo);
 
 void DummyDemo::Describe(TypeBuilder<DummyDemo>& type) {
+    type.Inherits<CameraDemoMenus>();
     type.Field("player", &DummyDemo::player);
-    type.Field("effectsGUIPos", &DummyDemo::effectsGUIPos);
-    type.Field("gameModesGUIPos", &DummyDemo::gameModesGUIPos);
     type.Field("showEffects", &DummyDemo::showEffects);
     type.Field("displayEffects", &DummyDemo::displayEffects);
-    type.Field("showGameModes", &DummyDemo::showGameModes);
-    type.Method("SetupThirdPerson", &DummyDemo::SetupThirdPerson);
-    type.Method("SetupFPS", &DummyDemo::SetupFPS);
-    type.Method("SetupRTS", &DummyDemo::SetupRTS);
-    type.Method("SetupRPG", &DummyDemo::SetupRPG);
-    type.Method("SetupOrbit", &DummyDemo::SetupOrbit);
-    type.Method("SetupLookAt", &DummyDemo::SetupLookAt);
-    type.Method("SetupDead", &DummyDemo::SetupDead);
-    type.Method("SetupDebug", &DummyDemo::SetupDebug);
 }
 
 void DummyDemo::OnAfterFrame() {
-    if (showEffects) {
-        DebugGui::Toggle({effectsGUIPos.x, effectsGUIPos.y, ToggleWidth, ButtonHeight}, "Camera effects",
-                         displayEffects);
-        if (displayEffects) {
-            DisplayEffects();
-        }
+    if (showEffects && MenuToggle(effectsGUIPos, "Camera effects", displayEffects)) {
+        DisplayEffects();
     }
-    DebugGui::Toggle({gameModesGUIPos.x, gameModesGUIPos.y, ToggleWidth, ButtonHeight}, "Camera modes", showGameModes);
-    if (showGameModes) {
+    if (MenuToggle(gameModesGUIPos, "Camera modes", showGameModes)) {
         ShowGameModes();
     }
 }
@@ -253,49 +273,14 @@ List<std::string> DummyDemo::ModeNames() const {
     return {"ThirdPerson", "RTS", "RPG", "Orbit", "LookAt", "Dead", "FPS", "Debug"};
 }
 
-void DummyDemo::SetupThirdPerson() {
-    SetUpPlainTarget(player, InputPreset::ThirdPerson, true);
-}
-
-void DummyDemo::SetupFPS() {
-    SetUpPlainTarget(player, InputPreset::FPS, true);
-}
-
-void DummyDemo::SetupRTS() {
-    SetUpPlainTarget(player, InputPreset::RTS, false);
-}
-
-void DummyDemo::SetupRPG() {
-    SetUpPlainTarget(player, InputPreset::RPG, false);
-}
-
-void DummyDemo::SetupOrbit() {
-    SetPreset(InputPreset::Orbit);
-    CursorLocking::Unlock();
-    StopEffects();
-}
-
-void DummyDemo::SetupDead() {
-    StopEffects();
-}
-
 REGISTER_CLASS(MultiplayerDemo);
 
 void MultiplayerDemo::Describe(TypeBuilder<MultiplayerDemo>& type) {
+    type.Inherits<CameraDemoMenus>();
     type.Field("playersParent", &MultiplayerDemo::playersParent);
-    type.Field("effectsGUIPos", &MultiplayerDemo::effectsGUIPos);
-    type.Field("gameModesGUIPos", &MultiplayerDemo::gameModesGUIPos);
     type.Field("switchPlayers", &MultiplayerDemo::switchPlayers);
-    type.Field("showGameModes", &MultiplayerDemo::showGameModes);
     type.State("players", &MultiplayerDemo::players);
     type.State("currentPlayer", &MultiplayerDemo::currentPlayer);
-    type.Method("SetupThirdPerson", &MultiplayerDemo::SetupThirdPerson);
-    type.Method("SetupFPS", &MultiplayerDemo::SetupFPS);
-    type.Method("SetupRTS", &MultiplayerDemo::SetupRTS);
-    type.Method("SetupRPG", &MultiplayerDemo::SetupRPG);
-    type.Method("SetupOrbit", &MultiplayerDemo::SetupOrbit);
-    type.Method("SetupLookAt", &MultiplayerDemo::SetupLookAt);
-    type.Method("SetupDead", &MultiplayerDemo::SetupDead);
 }
 
 void MultiplayerDemo::OnCreate() {
@@ -323,12 +308,10 @@ Ref<Transform> MultiplayerDemo::CurrentTarget() const {
 }
 
 void MultiplayerDemo::OnAfterFrame() {
-    DebugGui::Toggle({effectsGUIPos.x, effectsGUIPos.y, ToggleWidth, ButtonHeight}, "Switch players", switchPlayers);
-    if (switchPlayers) {
+    if (MenuToggle(effectsGUIPos, "Switch players", switchPlayers)) {
         SwitchPlayers();
     }
-    DebugGui::Toggle({gameModesGUIPos.x, gameModesGUIPos.y, ToggleWidth, ButtonHeight}, "Camera modes", showGameModes);
-    if (showGameModes) {
+    if (MenuToggle(gameModesGUIPos, "Camera modes", showGameModes)) {
         ShowGameModes();
     }
 }
@@ -354,32 +337,6 @@ void MultiplayerDemo::SwitchPlayers() {
             SetTarget(currentPlayer->GetTransform());
         }
     }
-}
-
-void MultiplayerDemo::SetupThirdPerson() {
-    SetUpPlainTarget(CurrentTarget(), InputPreset::ThirdPerson, true);
-}
-
-void MultiplayerDemo::SetupFPS() {
-    SetUpPlainTarget(CurrentTarget(), InputPreset::FPS, true);
-}
-
-void MultiplayerDemo::SetupRTS() {
-    SetUpPlainTarget(CurrentTarget(), InputPreset::RTS, false);
-}
-
-void MultiplayerDemo::SetupRPG() {
-    SetUpPlainTarget(CurrentTarget(), InputPreset::RPG, false);
-}
-
-void MultiplayerDemo::SetupOrbit() {
-    SetPreset(InputPreset::Orbit);
-    CursorLocking::Unlock();
-    StopEffects();
-}
-
-void MultiplayerDemo::SetupDead() {
-    StopEffects();
 }
 
 REGISTER_CLASS(HelpScreen);

@@ -14,6 +14,8 @@ namespace Game::Character::Demo {
 /// over the scene. None of the set-ups switches the camera's mode: each scene starts in the one that it shows.
 class CameraDemoMenus : public Engine::Component {
 public:
+    static void Describe(Engine::TypeBuilder<CameraDemoMenus>& type);
+
     Engine::Vector2 effectsGUIPos;    ///< pixels from the top left
     Engine::Vector2 gameModesGUIPos;  ///< the same
     bool showGameModes = false;
@@ -43,8 +45,25 @@ protected:
     virtual float ModeButtonWidth() const { return 100.0f; }
     virtual bool HasSprintEffect() const { return false; }
 
-    /// The presets and cursor of the scenes that follow a plain target.
-    void SetUpPlainTarget(Engine::Ref<Engine::Transform> target, Inputs::InputPreset preset, bool locksCursor);
+    /// A toggle that opens a menu at `at`; says whether the menu is open.
+    static bool MenuToggle(Engine::Vector2 at, const char* label, bool& isOpen);
+};
+
+/// The demos whose target is a plain object rather than the hero's controls.
+class PlainTargetDemo : public CameraDemoMenus {
+public:
+    void SetupThirdPerson() final;
+    void SetupFPS() final;
+    void SetupRTS() final;
+    void SetupRPG() final;
+    void SetupOrbit() final;
+    void SetupDead() final;
+
+protected:
+    virtual Engine::Ref<Engine::Transform> CurrentTarget() const = 0;
+
+private:
+    void FollowTarget(Inputs::InputPreset preset, bool locksCursor);
 };
 
 /// A demo in which the hero is the target.
@@ -73,7 +92,7 @@ private:
 };
 
 /// A demo in which a plain object is the target.
-class DummyDemo final : public CameraDemoMenus {
+class DummyDemo final : public PlainTargetDemo {
 public:
     static void Describe(Engine::TypeBuilder<DummyDemo>& type);
 
@@ -81,20 +100,14 @@ public:
     bool showEffects = false;  ///< whether the effects menu is offered
     bool displayEffects = false;
 
-    void SetupThirdPerson() override;
-    void SetupFPS() override;
-    void SetupRTS() override;
-    void SetupRPG() override;
-    void SetupOrbit() override;
-    void SetupDead() override;
-
 protected:
     void OnAfterFrame() override;
     Engine::List<std::string> ModeNames() const override;
+    Engine::Ref<Engine::Transform> CurrentTarget() const override { return player; }
 };
 
 /// A demo of several heroes, one steered at a time; the others stand remote.
-class MultiplayerDemo final : public CameraDemoMenus {
+class MultiplayerDemo final : public PlainTargetDemo {
 public:
     static void Describe(Engine::TypeBuilder<MultiplayerDemo>& type);
 
@@ -103,12 +116,6 @@ public:
     Engine::Ref<Character::Player> currentPlayer;
     bool switchPlayers = false;
 
-    void SetupThirdPerson() override;
-    void SetupFPS() override;
-    void SetupRTS() override;
-    void SetupRPG() override;
-    void SetupOrbit() override;
-    void SetupDead() override;
     void SwitchPlayers();
 
 protected:
@@ -117,9 +124,7 @@ protected:
     void OnAfterFrame() override;
     Engine::List<std::string> ModeNames() const override;
     float ModeButtonWidth() const override { return 120.0f; }
-
-private:
-    Engine::Ref<Engine::Transform> CurrentTarget() const;
+    Engine::Ref<Engine::Transform> CurrentTarget() const override;
 };
 
 /// How to drive the current camera mode, in a box; H shows and hides it. It also offers the configuration's tuning

@@ -49,7 +49,8 @@ void RotateConfigFx::Describe(TypeBuilder<RotateConfigFx>& type) {
 }
 
 void RotateConfigFx::OnFrame() {
-    TurnAxes(GetTransform(), {&x, &y, &z}, Vector3{speedX, speedY, speedZ} * Time::Delta(), {rotateX, rotateY, rotateZ});
+    TurnAxes(GetTransform(), {&x, &y, &z}, Vector3{speedX, speedY, speedZ} * Time::Delta(),
+             {rotateX, rotateY, rotateZ});
 }
 
 REGISTER_CLASS(RotateEffect);

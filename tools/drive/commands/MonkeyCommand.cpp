@@ -128,7 +128,8 @@ private:
         for (const Ref<PointerHandler>& handler : FindAllInScene<PointerHandler>()) {
             const Ref<Widget> widget = handler.As<Component>()->Find<Widget>();
             const Vector2 centre = widget ? widget->LocalToScreen(widget->Area().Center()) : Vector2{};
-            if (widget && widget->GetObject().Name() != UntappedObject && HitTest::Reaches(centre, widget->GetObject())) {
+            if (widget && widget->GetObject().Name() != UntappedObject &&
+                HitTest::Reaches(centre, widget->GetObject())) {
                 targets.push_back(centre);
             }
         }

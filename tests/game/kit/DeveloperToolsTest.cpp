@@ -1,5 +1,6 @@
 #include "engine/scene/Assets.h"
 #include "engine/storage/Preferences.h"
+#include "game/character/damage/HitEntity.h"
 #include "game/core/profile/BaseProfile.h"
 #include "game/core/saved/DataManager.h"
 #include "game/kit/actor/Actor.h"
@@ -66,6 +67,22 @@ TEST_F(DeveloperTools, ADecisionGroupCombinesFromLeftToRightStartingFromFalse) {
         group._decisionOperators = terms;
         EXPECT_EQ(group.Decide(actor), expected) << terms.size() << " terms";
     }
+}
+
+TEST_F(DeveloperTools, TheTestHelperHurtsItsEntityAndSaysWhatIsMissing) {
+    TestsHelper& helper = Make<TestsHelper>();
+    EXPECT_FALSE(helper.CurrentHitEntity);
+    EXPECT_THAT([&] { helper.SetDamage(); }, testing::ThrowsMessage<Error>("Don't have hit entity for set damage"));
+    EXPECT_THAT([&] { helper.ChangeOnRagdoll(); },
+                testing::ThrowsMessage<Error>("Don't have hit entity for change on ragdoll"));
+
+    Character::HitEntity& crate = *Spawn(R"({"components": {"HitEntity": {}}})").Find<Character::HitEntity>();
+    crate.Health->Setup(100.0f, 100.0f);
+    helper.CurrentHitEntity = crate;
+    helper.dmg = 30.0f;
+    helper.SetDamage();
+    EXPECT_EQ(crate.Health->Current, 70.0f);
+    EXPECT_THAT([&] { helper.ChangeOnRagdoll(); }, testing::ThrowsMessage<Error>("Can't change on ragdoll"));
 }
 
 TEST_F(DeveloperTools, TheTweakerCopiesNamesakesDownToItsDepthAndNamesWhatIsMissing) {

@@ -1,6 +1,8 @@
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Assets.h"
 #include "engine/storage/Preferences.h"
 #include "game/character/damage/HitEntity.h"
+#include "game/core/managers/Holders.h"
 #include "game/core/profile/BaseProfile.h"
 #include "game/core/saved/DataManager.h"
 #include "game/kit/actor/Actor.h"
@@ -83,6 +85,20 @@ TEST_F(DeveloperTools, TheTestHelperHurtsItsEntityAndSaysWhatIsMissing) {
     helper.SetDamage();
     EXPECT_EQ(crate.Health->Current, 70.0f);
     EXPECT_THAT([&] { helper.ChangeOnRagdoll(); }, testing::ThrowsMessage<Error>("Can't change on ragdoll"));
+}
+
+TEST_F(DeveloperTools, ThePlayerTesterHeadsForItsTargetAtItsSpeedByFramesOrByBody) {
+    for (const bool byBody : {false, true}) {
+        SceneObject& walker = Spawn(R"({"components": {"RigidBody": {"UsesGravity": false}, "PlayerTesting": {}}})");
+        PlayerTesting& tester = *walker.Find<PlayerTesting>();
+        tester.target = Make<GameSingleton>(Vector3{0.0f, 0.0f, 10.0f}).GetTransform();
+        tester.rb = walker.Find<RigidBody>();
+        tester.isRb = byBody;
+        world.RunFor(1.0f);
+        EXPECT_NEAR(walker.GetTransform().Position().z, 2.0f, 0.05f) << byBody;
+        EXPECT_NEAR(walker.GetTransform().Position().x, 0.0f, 0.001f) << byBody;
+        Destroy(walker);
+    }
 }
 
 TEST_F(DeveloperTools, TheTweakerCopiesNamesakesDownToItsDepthAndNamesWhatIsMissing) {

@@ -46,6 +46,7 @@ void RangedWeapon::Describe(TypeBuilder<RangedWeapon>& type) {
 REGISTER_CLASS(RangedWeapon);
 
 void RangedWeapon::OnCreate() {
+    maxScatterRadius = std::tan(ScatterAngle * Math::DegreesToRadians);
     if (!Muzzle) {
         Muzzle = GetTransform().FindChild(MuzzleName);
     }

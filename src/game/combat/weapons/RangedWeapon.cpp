@@ -46,7 +46,6 @@ void RangedWeapon::Describe(TypeBuilder<RangedWeapon>& type) {
 REGISTER_CLASS(RangedWeapon);
 
 void RangedWeapon::OnCreate() {
-    maxScatterRadius = std::tan(ScatterAngle * Math::DegreesToRadians);
     if (!Muzzle) {
         Muzzle = GetTransform().FindChild(MuzzleName);
     }
@@ -55,6 +54,7 @@ void RangedWeapon::OnCreate() {
 void RangedWeapon::OnStart() {
     Archetype = WeaponArchetype::Ranged;
     Weapon::OnStart();
+    maxScatterRadius = std::tan(ScatterAngle * Math::DegreesToRadians);
     if (!Muzzle) {
         Log::Error("Can't find Muzzle");
     }

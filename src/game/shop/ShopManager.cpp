@@ -57,6 +57,7 @@ void ShopManager::Describe(TypeBuilder<ShopManager>& type) {
     type.Field("Links", &ShopManager::Links);
     type.Field("ShopIcons", &ShopManager::ShopIcons);
     type.Field("StartingAbilities", &ShopManager::StartingAbilities);
+    type.Field("GameItemsHierarhy", &ShopManager::GameItemsHierarhy);
     type.Field("BlankElement", &ShopManager::BlankElement);
     type.Field("BlankCategory", &ShopManager::BlankCategory);
     type.Field("BlankContainer", &ShopManager::BlankContainer);

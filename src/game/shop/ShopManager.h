@@ -62,6 +62,7 @@ public:
     ShopLinks Links;
     Shop::ShopIcons ShopIcons;
     Engine::List<Engine::Ref<Items::GameItemAbility>> StartingAbilities;  ///< a new hero owns and wears these
+    Engine::Ref<Engine::SceneObject> GameItemsHierarhy;                   ///< the catalogue's root, for authors
     Engine::Ref<Engine::SceneObject> BlankElement;  ///< the templates of an entry, a tab and a tab's list
     Engine::Ref<Engine::SceneObject> BlankCategory;
     Engine::Ref<Engine::SceneObject> BlankContainer;

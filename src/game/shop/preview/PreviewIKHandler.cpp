@@ -42,17 +42,18 @@ void PreviewHandTarget::OnEnable() {
     IKHandler = FindInParents<PreviewIKHandler>();
     if (IKHandler) {
         IKHandler->TurnIKOn();
+        LeftHandTargetOnPlayer = IKHandler->leftIKHandTarget;
+        LeftHandHintOnPlayer = IKHandler->leftIKHandHint;
         OnFrame();
     }
 }
 
 void PreviewHandTarget::OnFrame() {
-    if (!IKHandler) {
-        return;
+    if (LeftHandTargetOnPlayer) {
+        LeftHandTargetOnPlayer->SetPositionAndRotation(GetTransform().Position(), GetTransform().Rotation());
     }
-    IKHandler->leftIKHandTarget->SetPositionAndRotation(GetTransform().Position(), GetTransform().Rotation());
-    if (LeftHandHintOnWeapon) {
-        IKHandler->leftIKHandHint->SetPosition(LeftHandHintOnWeapon->Position());
+    if (LeftHandHintOnPlayer && LeftHandHintOnWeapon) {
+        LeftHandHintOnPlayer->SetPosition(LeftHandHintOnWeapon->Position());
     }
 }
 

@@ -43,6 +43,8 @@ protected:
 
 private:
     Engine::Ref<PreviewIKHandler> IKHandler;
+    Engine::Ref<Engine::Transform> LeftHandTargetOnPlayer;  ///< the handler's, taken when this is enabled
+    Engine::Ref<Engine::Transform> LeftHandHintOnPlayer;
 };
 
 }  // namespace Game::Shop

@@ -30,6 +30,7 @@ void PowerUpTimeStatusItem::Describe(TypeBuilder<PowerUpTimeStatusItem>& type) {
 
 void PowerUpTimeStatusItem::Init(Ref<Items::GameItemPowerUp> powerUp) {
     CurrentPowerUp = powerUp;
+    myRectTransform = &Widget::Of(GetObject());
     ShowedImage->Sprite = powerUp->ShopVariables.ItemIcon;
     remainingTime = static_cast<float>(powerUp->RemainingDuration);
     lastRemMin = -1;
@@ -72,7 +73,7 @@ void PowerUpTimeStatusItem::ShowDescription() const {
     const std::string description =
         fmt::format("{} ({:02}:{:02})", CurrentPowerUp->ShopVariables.Description, WholeSecondsLeft() / SecondsInMinute,
                     WholeSecondsLeft() % SecondsInMinute);
-    UI::UIDescriptor::Instance()->ShowInfo(Widget::Of(GetObject()), description, DescriptionShowedTime);
+    UI::UIDescriptor::Instance()->ShowInfo(myRectTransform, description, DescriptionShowedTime);
 }
 
 REGISTER_CLASS(PowerUpTimeStatusPanel);
@@ -88,6 +89,7 @@ void PowerUpTimeStatusPanel::Describe(TypeBuilder<PowerUpTimeStatusPanel>& type)
 }
 
 void PowerUpTimeStatusPanel::OnCreate() {
+    image = Find<Picture>();
     lastAspectRatio = AspectRatio();
 }
 
@@ -128,7 +130,7 @@ void PowerUpTimeStatusPanel::FillContent() {
 
 void PowerUpTimeStatusPanel::FitToIcons() {
     const bool hasIcons = !powerUpToStatus.empty();
-    Find<Picture>()->SetEnabled(hasIcons);
+    image->SetEnabled(hasIcons);
     GridLayoutGroup->SetEnabled(hasIcons);
     const float wanted = AdditionalAspectRatio + static_cast<float>(powerUpToStatus.Count());
     if (hasIcons && wanted != AspectRatio()) {

@@ -40,9 +40,10 @@ protected:
 private:
     int WholeSecondsLeft() const;
 
-    float remainingTime = 0.0f;  ///< counted smoothly
-    int lastRemMin = -1;         ///< the minutes shown, or -1 while seconds are
-    int lastRemSec = -1;         ///< the seconds shown, or -1 while minutes are
+    Engine::Ref<Engine::Widget> myRectTransform;  ///< where the description points
+    float remainingTime = 0.0f;                   ///< counted smoothly
+    int lastRemMin = -1;                          ///< the minutes shown, or -1 while seconds are
+    int lastRemSec = -1;                          ///< the seconds shown, or -1 while minutes are
 };
 
 /// The HUD's row of the power-ups that are switched on. It is unseen while there are none.
@@ -73,7 +74,8 @@ private:
 
     Engine::OrderedMap<Engine::Ref<Items::GameItemPowerUp>, Engine::Ref<PowerUpTimeStatusItem>> powerUpToStatus;
     SlowUpdateProc slowUpdateProc{[this] { CheckActualPowerUp(); }, CheckActualPowerUpPeriod};
-    float lastAspectRatio = 0.0f;  ///< the fitter's width in heights, as last set
+    Engine::Ref<Engine::Picture> image;  ///< the row's own background
+    float lastAspectRatio = 0.0f;        ///< the fitter's width in heights, as last set
 };
 
 }  // namespace Game::Shop

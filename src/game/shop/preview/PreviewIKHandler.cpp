@@ -21,7 +21,8 @@ void PreviewIKHandler::Describe(TypeBuilder<PreviewIKHandler>& type) {
 }
 
 void PreviewIKHandler::OnCreate() {
-    Find<Animator>()->IkPass.Connect(this, &PreviewIKHandler::OnIkPass);
+    anim = Find<Animator>();
+    anim->IkPass.Connect(this, &PreviewIKHandler::OnIkPass);
 }
 
 void PreviewIKHandler::OnIkPass(IkGoals& goals) const {

@@ -106,7 +106,7 @@ void ShopManager::Init() {
         return;
     }
     instance = this;
-    Scenes::LoadInBackground(PreviewRoomScene, LoadMode::Additive);
+    LoadPreviewRoom();
     LoadBI();
     Items::ItemsManager::Instance()->Init();
     Items::StuffManager::Instance()->Init();
@@ -117,6 +117,17 @@ void ShopManager::Init() {
     SalesManager::Instance()->Init();
     GenerateUI();
     FillShopStuffDictionary();
+}
+
+void ShopManager::LoadPreviewRoom() {
+    Scenes::LoadInBackground(PreviewRoomScene, LoadMode::Additive);
+}
+
+void ShopManager::SavePlayerInfo() {
+    if (ShowDebug) {
+        Log::Info("Saving player info");
+    }
+    SaveBI();
 }
 
 void ShopManager::GiveStartingAbilities() {
@@ -231,10 +242,7 @@ void ShopManager::Give(Item item, bool anySlot) {
         Equip(item, true);
     }
     item->OnBuy();
-    if (ShowDebug) {
-        Log::Info("Saving player info");
-    }
-    SaveBI();
+    SavePlayerInfo();
     UpdateInfo();
 }
 

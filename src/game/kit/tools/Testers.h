@@ -71,9 +71,9 @@ public:
 
     Engine::Ref<Character::HitEntity> CurrentHitEntity;  ///< the hero, unless set
     float dmg = 0.0f;
-    bool damage = false;   ///< ticked: hurts the entity once, in the next frame
+    bool damage = false;  ///< ticked: hurts the entity once, in the next frame
     bool CanWakeUp = false;
-    bool ragdoll = false;  ///< ticked: makes the entity fall, in the next frame
+    bool ragdoll = false;   ///< ticked: makes the entity fall, in the next frame
     bool adsReset = false;  ///< ticked: lets help be offered without a pause, in the next frame
 
     void SetDamage();

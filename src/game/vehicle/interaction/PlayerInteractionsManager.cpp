@@ -175,8 +175,22 @@ void PlayerInteractionsManager::ChooseVehicle() {
     nearestVehicles.RemoveIf([](const Ref<DrivableVehicle>& vehicle) { return !vehicle || !vehicle->IsRunning(); });
     if (nearestVehicles.empty() || !InteractionsAllowed()) {
         SwitchInOutVehicleButtons(false, false, false);
+    } else if (nearestVehicles.Count() == 1 && nearestVehicles.front()->IsAbleToEnter()) {
+        // Even on the way to its door: a vehicle that has rolled out of reach is no longer offered.
+        ChooseOnlyCandidate();
     } else if (!Player()->MoveToCar) {
         ChooseAmongCandidates();
+    }
+}
+
+void PlayerInteractionsManager::ChooseOnlyCandidate() {
+    const Ref<DrivableVehicle> vehicle = nearestVehicles.front();
+    if (DistanceTo(*vehicle) < DistanceForDisableGetIn) {
+        LastDrivableVehicle = vehicle;
+        SwitchInOutVehicleButtons(true, false, false);
+    } else {
+        nearestVehicles.clear();
+        SwitchInOutVehicleButtons(false, false, false);
     }
 }
 

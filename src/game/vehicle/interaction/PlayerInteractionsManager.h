@@ -127,6 +127,7 @@ private:
     Engine::Routine Teleport(Engine::Vector3 position, Engine::Quaternion rotation);
 
     void ChooseVehicle();
+    void ChooseOnlyCandidate();
     void ChooseAmongCandidates();
     float DistanceTo(const Vehicle::DrivableVehicle& vehicle) const;
     Engine::Routine SwitchButtonsLater(bool vehicleOut);

@@ -1,5 +1,7 @@
 #include "game/camera/CameraTransform.h"
 
+#include <cmath>
+
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
@@ -29,7 +31,13 @@ bool CameraTransform::Interpolate(Camera& camera, float speed, float timeMax) {
     for (int axis = 0; axis < 3; ++axis) {
         angles[axis] = Math::SmoothDampAngle(angles[axis], goalAngles[axis], rotVel[axis], smoothTime, delta);
     }
-    rot = CameraMath::CorrectRotationUp(Quaternion::Euler(angles));
+    // A mode that aimed along no direction at all must not leave the camera without a rotation.
+    if (std::isnan(angles.x) || std::isnan(angles.y) || std::isnan(angles.z)) {
+        rotVel = Vector3::Zero;
+    } else {
+        rot = Quaternion::Euler(angles);
+    }
+    rot = CameraMath::CorrectRotationUp(rot);
     pos = Vector3::SmoothDamp(pos, goal.pos, posVel, smoothTime, delta);
     fov = Math::SmoothDamp(fov, goal.fov, fovVel, FieldOfViewSmoothTime, delta);
 

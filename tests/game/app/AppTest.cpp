@@ -1,9 +1,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Picture.h"
 #include "game/app/daily/DailyBonusesManager.h"
 #include "game/app/spin/SpinEngine.h"
 #include "game/app/spin/SpinWidgets.h"
 #include "game/app/tutorial/PopupTutorial.h"
+#include "game/app/tutorial/TutorialElements.h"
 #include "game/character/progress/PlayerInfoManager.h"
 #include "game/core/profile/BaseProfile.h"
 #include "game/core/scenes/MenuPanelManager.h"
@@ -42,6 +44,28 @@ TEST_F(App, TheTutorialLiftsItsControlAfterARealSecondAndPutsItBack) {
     PopupTutorial::Dismiss();
     EXPECT_FALSE(control.Find<Canvas>()->OverridesOrder);
     EXPECT_FALSE(control.FindChild("Hand/Finger")->GetObject().IsActive());
+}
+
+TEST_F(App, TheTutorialsHoleClosesOnItsPlaceInRealTime) {
+    Instantiate(Template::Load("ui/PopupLayer"));
+    Transform& control = Spawn(R"({"components": {"Canvas": {}}})").GetTransform();
+    control.SetPosition({300.0f, 200.0f, 0.0f});
+    Time::SetScale(0.0f);
+    PopupTutorial::Show(control, {}, {}, HoleMaskData(control, 2.0f, 2.0f, HoleMaskType::Retangle, 0.5f));
+    const Picture& hole = *PopupTutorial::Instance->holeMask->imgHoleMask;
+    world.RunFor(0.95);
+    EXPECT_EQ(hole.GetTransform().LocalScale(), Vector3::One * 50.0f);
+
+    world.RunFor(0.3);
+    EXPECT_EQ(hole.GetTransform().Position().XY(), Vector2(300.0f, 200.0f));
+    EXPECT_EQ(hole.Material, PopupTutorial::Instance->holeMask->material_Retangle);
+    const float halfway = hole.GetTransform().LocalScale().x;
+    EXPECT_TRUE(halfway > 2.0f && halfway < 50.0f) << halfway;
+    world.RunFor(0.3);
+    EXPECT_EQ(hole.GetTransform().LocalScale(), Vector3(2.0f, 2.0f, 0.0f));
+    // Without a hand the control is lifted but takes no touches, and no hand shows.
+    EXPECT_FALSE(control.Find<Canvas>()->TakesTouches);
+    PopupTutorial::Dismiss();
 }
 
 TEST_F(App, CoolDownsAndDaysFollowTheWallClock) {

@@ -85,6 +85,12 @@ TEST_F(DeveloperTools, TheTestHelperHurtsItsEntityAndSaysWhatIsMissing) {
     helper.SetDamage();
     EXPECT_EQ(crate.Health->Current, 70.0f);
     EXPECT_THAT([&] { helper.ChangeOnRagdoll(); }, testing::ThrowsMessage<Error>("Can't change on ragdoll"));
+
+    // Its flag is a button: one tick, one hit.
+    helper.damage = true;
+    RunFrames(3);
+    EXPECT_EQ(crate.Health->Current, 40.0f);
+    EXPECT_FALSE(helper.damage);
 }
 
 TEST_F(DeveloperTools, ThePlayerTesterHeadsForItsTargetAtItsSpeedByFramesOrByBody) {
@@ -124,7 +130,9 @@ TEST_F(DeveloperTools, TheTweakerCopiesNamesakesDownToItsDepthAndNamesWhatIsMiss
     EXPECT_EQ(arm.FindChild("Hand")->LocalPosition(), Vector3::Zero);  // below the depth of 0
 
     tweaker.howDeep = 1;
-    tweaker.Tweak();
+    tweaker.tweak = true;
+    RunFrames(1);
+    EXPECT_FALSE(tweaker.tweak);
     EXPECT_EQ(arm.FindChild("Hand")->LocalPosition(), Vector3(0, 0, 1));
     EXPECT_EQ(target.GetTransform().FindChild("Fin")->LocalPosition(), Vector3::Zero);
 }

@@ -1,8 +1,10 @@
+#include "engine/scene/Assets.h"
 #include "game/character/progress/PlayerAbilityManager.h"
 #include "game/character/progress/PlayerInfoManager.h"
 #include "game/core/profile/BaseProfile.h"
 #include "game/shop/SalesManager.h"
 #include "game/shop/ShopManager.h"
+#include "game/shop/exchange/ExchangeCurrency.h"
 #include "game/shop/items/GameItemAbility.h"
 #include "game/shop/items/ItemsManager.h"
 #include "game/shop/loadout/PlayerStoreProfile.h"
@@ -141,4 +143,22 @@ TEST_F(ShopRulesTest, APowerUpRunsDownInStepsAndRefillsAfterItsCoolDown) {
     EXPECT_EQ(boost->RemainingDuration, 5);
 }
 
+TEST_F(ShopRulesTest, AnExchangeUsesWholeStepsAndPresetsEnoughStepsForWhatIsMissing) {
+    auto& rate = Assets::Create<Exchange::ExchangeConfig>();
+    rate.currencyCount = 2;
+    rate.rate = 80;
+    auto& exchange = Assets::Create<Exchange::ExchangeCurrency>();
+    exchange.m_Config = rate;
+
+    // Gems offered → gems used, money received.
+    for (const auto& [offered, used, money] : {std::tuple{5, 4, 160}, {1, 0, 0}, {-3, 0, 0}}) {
+        exchange.SetCurrency(offered);
+        EXPECT_EQ(exchange.GetCurrency(), used) << offered;
+        EXPECT_EQ(exchange.GetExchangeCurrency(), money) << offered;
+    }
+    // Each step brings 80, whatever it costs in gems, so 100 missing needs two of them.
+    for (const auto& [missing, steps] : {std::pair{100, 2}, {160, 2}, {161, 3}, {80, 1}, {0, 0}, {-5, 0}}) {
+        EXPECT_EQ(exchange.GetCurrencyForSpecificOutCurrencyNumber(missing), steps) << missing;
+    }
+}
 }  // namespace

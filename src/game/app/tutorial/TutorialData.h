@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/base/Ref.h"
 #include "engine/math/Vector.h"
@@ -32,6 +33,12 @@ struct TapContinueData {
 enum class HoleMaskType { Circle, Retangle };
 
 struct HoleMaskData {
+    HoleMaskData() = default;
+    HoleMaskData(float x, float y, float scaleX, float scaleY, HoleMaskType type, float seconds)
+        : position{x, y}, scale{scaleX, scaleY}, holeMaskType(type), duration(seconds) {}
+    HoleMaskData(Engine::Ref<Engine::Transform> around, float scaleX, float scaleY, HoleMaskType type, float seconds)
+        : scale{scaleX, scaleY}, holeMaskType(type), duration(seconds), point(std::move(around)) {}
+
     Engine::Vector2 position;
     Engine::Vector2 scale = Engine::Vector2::One;  ///< to which the hole closes
     HoleMaskType holeMaskType = HoleMaskType::Circle;

@@ -169,10 +169,10 @@ bool FollowCameraMode::StepActivation() {
     return activateTimeout > 0.0f;
 }
 
-bool FollowCameraMode::StepResetTimeout(float timeout) {
+float FollowCameraMode::StepResetTimeout(float timeout) {
     constexpr float StillSteeringSeconds = 0.1f;
     resetTimeout = rotationInputTimeout < StillSteeringSeconds ? timeout : resetTimeout - Time::Delta();
-    return resetTimeout <= 0.0f;
+    return resetTimeout;
 }
 
 float FollowCameraMode::TargetYaw() const {

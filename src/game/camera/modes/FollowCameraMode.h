@@ -50,8 +50,8 @@ protected:
     void UpdateDistance();
     /// Counts down the time after an activation for which the view is held behind the target; true while it lasts.
     bool StepActivation();
-    /// Counts down the time without steering; true once `timeout` seconds of it have passed.
-    bool StepResetTimeout(float timeout);
+    /// Counts down the time without steering, from `timeout` seconds, and answers what is left of it.
+    float StepResetTimeout(float timeout);
     float TargetYaw() const;
     /// "DefaultYRotation", as a heading's pitch.
     float DefaultPitch() const;

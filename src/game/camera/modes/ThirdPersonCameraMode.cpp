@@ -87,7 +87,8 @@ void ThirdPersonCameraMode::UpdateDir() {
 Vector3 ThirdPersonCameraMode::UpdateAutoReset(Vector3 direction) {
     constexpr float CloseEnough = 0.1f;  // radians
     constexpr float SwingRate = 10.0f;
-    if (!AutoReset || !StepResetTimeout(AutoResetTimeout) || !hasRotated) {
+    // The swing waits until the time is not just used up but past.
+    if (!AutoReset || StepResetTimeout(AutoResetTimeout) >= 0.0f || !hasRotated) {
         return direction;
     }
     const CameraMath::Heading goal{TargetYaw(), DefaultPitch()};

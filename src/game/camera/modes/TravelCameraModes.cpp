@@ -108,7 +108,7 @@ Vector3 FlyCameraMode::UpdateDir() {
 }
 
 void FlyCameraMode::UpdateAutoReset() {
-    if (!StepResetTimeout(config->GetFloat("AutoResetTimeout"))) {
+    if (StepResetTimeout(config->GetFloat("AutoResetTimeout")) > 0.0f) {
         autoCameraVelocityTurn = false;
         return;
     }

@@ -1,5 +1,7 @@
 #include "game/kit/tools/Testers.h"
 
+#include <utility>
+
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Essentials.h"
 #include "game/character/player/Player.h"
@@ -89,7 +91,10 @@ REGISTER_CLASS(TestsHelper);
 void TestsHelper::Describe(TypeBuilder<TestsHelper>& type) {
     type.Field("CurrentHitEntity", &TestsHelper::CurrentHitEntity);
     type.Field("dmg", &TestsHelper::dmg);
+    type.Field("damage", &TestsHelper::damage);
     type.Field("CanWakeUp", &TestsHelper::CanWakeUp);
+    type.Field("ragdoll", &TestsHelper::ragdoll);
+    type.Field("adsReset", &TestsHelper::adsReset);
     type.Method("SetDamage", &TestsHelper::SetDamage);
     type.Method("ChangeOnRagdoll", &TestsHelper::ChangeOnRagdoll);
     type.Method("HelpfulAds", &TestsHelper::HelpfulAds);
@@ -100,6 +105,19 @@ void TestsHelper::OnCreate() {
     const Ref<Character::PlayerInteractionsManager> interactions = Character::PlayerInteractionsManager::Instance();
     if (!CurrentHitEntity && interactions) {
         CurrentHitEntity = interactions->Player();
+    }
+}
+
+void TestsHelper::OnFrame() {
+    // Each flag is a button: it does its work once and springs back.
+    if (std::exchange(damage, false)) {
+        SetDamage();
+    }
+    if (std::exchange(ragdoll, false)) {
+        ChangeOnRagdoll();
+    }
+    if (std::exchange(adsReset, false)) {
+        HelpfulAds();
     }
 }
 
@@ -136,7 +154,14 @@ void TransformTweaker::Describe(TypeBuilder<TransformTweaker>& type) {
     type.Field("copyPosition", &TransformTweaker::copyPosition);
     type.Field("copyRotation", &TransformTweaker::copyRotation);
     type.Field("copyScale", &TransformTweaker::copyScale);
+    type.Field("tweak", &TransformTweaker::tweak);
     type.Method("Tweak", &TransformTweaker::Tweak);
+}
+
+void TransformTweaker::OnFrame() {
+    if (std::exchange(tweak, false)) {
+        Tweak();
+    }
 }
 
 void TransformTweaker::Tweak() {

@@ -71,7 +71,10 @@ public:
 
     Engine::Ref<Character::HitEntity> CurrentHitEntity;  ///< the hero, unless set
     float dmg = 0.0f;
+    bool damage = false;  ///< ticked: hurts the entity once, in the next frame
     bool CanWakeUp = false;
+    bool ragdoll = false;   ///< ticked: makes the entity fall, in the next frame
+    bool adsReset = false;  ///< ticked: lets help be offered without a pause, in the next frame
 
     void SetDamage();
     void ChangeOnRagdoll();
@@ -81,6 +84,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnFrame() override;
 };
 
 /// Copies a pose, or the poses of a whole tree, from one object to another.
@@ -96,8 +100,12 @@ public:
     bool copyPosition = false;
     bool copyRotation = false;
     bool copyScale = false;
+    bool tweak = false;  ///< ticked: copies once, in the next frame
 
     void Tweak();
+
+protected:
+    void OnFrame() override;
 
 private:
     void TweakingTransform(const Engine::Transform& source, Engine::Transform& target, int counterDepth) const;

@@ -114,12 +114,12 @@ SmartHumanoidController::Target SmartHumanoidController::FindNearestOf(TargetKin
 }
 
 /// The hero is hunted in whatever stands for him now. Anybody else who is gone is forgotten: he may be in a pool,
-/// which lies at the world's origin.
+/// which lies at the world's origin. Only he who hurt or alarmed the NPC is followed from his fallen body to his feet.
 SmartHumanoidController::Target SmartHumanoidController::ReplaceAbsentTarget(Target entity, TargetKind kind) {
     const Character::PlayerManager& players = *Character::PlayerManager::Instance();
     const bool isHero = entity.Is<Character::Player>();
     const Ref<DriverStatus> driver = entity.As<DriverStatus>();
-    const Ref<RagdollStatus> ragdoll = entity.As<RagdollStatus>();
+    const Ref<RagdollStatus> ragdoll = kind == TargetKind::Personal ? entity.As<RagdollStatus>() : nullptr;
     const bool stoodForHero =
         isHero || (driver && driver->IsPlayer()) || (ragdoll && ragdoll->wakeUper->OriginHitEntity() == players.Player);
     if (!isHero || !players.IsGettingInOrOut()) {

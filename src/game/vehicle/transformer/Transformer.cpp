@@ -226,8 +226,16 @@ void Transformer::ResetToRobotForm() {
     if (!isPlayer || currentForm != TransformerForm::Car) {
         return;
     }
-    LeaveDriversSeat();
-    LeaveCar();
+    // Halfway through unfolding he has left the car already; what is left of the unfolding is cut short.
+    const bool isInCar = car && GetTransform().IsInside(car->GetTransform());
+    if (std::exchange(transformating, false)) {
+        StopAllRoutines();
+        EndAnimation();
+    }
+    if (isInCar) {
+        LeaveDriversSeat();
+        LeaveCar();
+    }
     StandAsRobot();
 }
 

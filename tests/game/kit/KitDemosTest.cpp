@@ -168,6 +168,8 @@ TEST_F(KitDemos, QueuedSearchesSurviveLostUnitsAndPointsOffTheGrid) {
 
 TEST_F(KitDemos, TheRagdollStandsAloneAndStepsWhenPushed) {
     Open("RagdollDemo");
+    // Every joint was found and wired, and the creator says so on the channel that a developer watches.
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("Generate Ragdoll Success"));
     const RagdollCharacter& doll = *FindInScene<RagdollCharacter>();
     world.RunFor(10.0);
     EXPECT_GT(doll.body->GetTransform().Position().y, 1.2f);

@@ -86,7 +86,7 @@ bool RagdollCreator::GenerateRagdoll() {
         }
     }
     if (isWhole) {
-        Log::Info("Generate Ragdoll Success");
+        Log::Error("Generate Ragdoll Success");
     }
     return isWhole;
 }

@@ -14,6 +14,22 @@ namespace Pellum::Framework {
 
 REGISTER_CLASS(ItemUILoader);
 
+// A cell names its model in content, and shows it whenever it comes into sight.
+void ItemUILoader::Describe(TypeBuilder<ItemUILoader>& type) {
+    type.Field("itemPath", &ItemUILoader::itemPath);
+    type.Field("path", &ItemUILoader::path);
+    type.Field("id", &ItemUILoader::id);
+    type.Field("rawImage", &ItemUILoader::rawImage);
+    type.State("isVisible", &ItemUILoader::isVisible);
+    type.Method("Init", [](ItemUILoader& loader, bool force) {
+        if (!loader.rawImage) {
+            Log::Error("ItemUILoader on {} has no image to show its model in", loader.GetObject().Name());
+            return;
+        }
+        loader.Init(loader.itemPath, loader.path, loader.id, loader.rawImage, force, nullptr);
+    });
+}
+
 void ItemUILoader::Init(std::string newItemPath, std::string newPath, int newId, Ref<Picture> image, bool force,
                         Loaded callback) {
     itemPath = std::move(newItemPath);

@@ -16,6 +16,8 @@ class ItemUILoader final : public Engine::Component {
 public:
     using Loaded = std::function<void(Engine::Ref<ItemUIBase> preview, bool isFirstSpawn)>;
 
+    static void Describe(Engine::TypeBuilder<ItemUILoader>& type);
+
     /// With `force` it loads at once, seen or not.
     void Init(std::string newItemPath, std::string newPath, int newId, Engine::Ref<Engine::Picture> image, bool force,
               Loaded callback);

@@ -1,6 +1,9 @@
 #include "art/city/layout/CityLayout.h"
 #include "art/city/plan/CityPlan.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/Scenes.h"
 #include "tests/support/WorldTest.h"
 
 using namespace Art;
@@ -100,6 +103,27 @@ TEST_F(CityPlanTest, ContentFillsPlacesAndSharesOfSpots) {
 
     EXPECT_THAT([] { Spawn(R"({"components": {"AtPlace": {"Place": "Palace"}}})"); },
                 testing::ThrowsMessage<Error>(testing::HasSubstr(R"(no place named "Palace")")));
+}
+
+TEST_F(CityPlanTest, TheMeshesOfACityGoWithItsScene) {
+    Content::Provide("tests/TinyPlan", SmallPlan);
+    Content::Provide("scenes/TinyCity", R"({"objects": {"City": {"components": {"CityBuilder": {
+        "Plan": "tests/TinyPlan", "WaterMaterial": {"Shader": "Water"}, "DetailTemplate": "@templates/city/Detail",
+        "Terrain": "City/Ground", "Buildings": "City/Ground", "Fixtures": "City/Ground", "Water": "City/Ground",
+        "Boundary": "City/Ground"}},
+        "children": {"Ground": {}}}}})");
+    Content::Provide("scenes/Elsewhere", R"({"objects": {}})");
+    Scenes::Load("TinyCity");
+    RunFrames(1);
+    List<Ref<Mesh>> meshes;
+    for (const Ref<MeshRenderer>& renderer : FindAllInScene<MeshRenderer>()) {
+        meshes.push_back(renderer->Mesh);
+    }
+    ASSERT_GE(meshes.Count(), 2);
+
+    Scenes::Load("Elsewhere");
+    RunFrames(1);
+    EXPECT_TRUE(std::ranges::none_of(meshes, [](const Ref<Mesh>& mesh) { return static_cast<bool>(mesh); }));
 }
 
 }  // namespace

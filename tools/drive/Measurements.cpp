@@ -1,7 +1,9 @@
 #include "tools/drive/Measurements.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <numeric>
 
 #include "engine/scene/SceneObject.h"
@@ -41,6 +43,14 @@ double PeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+/// What the process holds in memory now, from the kernel's page counts.
+double ResidentMegabytes() {
+    long totalPages = 0;
+    long residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return static_cast<double>(residentPages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 int LiveObjectCount() {
@@ -116,6 +126,7 @@ Json Measurements::Report(const Progress& progress) const {
             {"triangles", MeanOf(triangles, drawSeconds)},
             {"draw_calls", MeanOf(drawCalls, drawSeconds)},
             {"peak_rss_mb", PeakMegabytes()},
+            {"rss_mb", ResidentMegabytes()},
             {"live_objects", LiveObjectCount()},
             {"errors", progress.Errors.size()},
             {"state_hash", StateHash()},

@@ -34,6 +34,7 @@ namespace {
 constexpr float PatienceSeconds = 15.0f;
 constexpr float GlanceSeconds = 0.1f;
 constexpr int MostTries = 60;
+constexpr float EntranceSeconds = 0.4f;  ///< a reward's window rises into place before it can be read
 
 Character::PlayerInteractionsManager& Hero() {
     return *Character::PlayerInteractionsManager::Instance();
@@ -77,6 +78,9 @@ void QuestPlayer::TapThrough() {
     for (int taps = 0; !ButtonToGoOn().empty(); ++taps) {
         if (taps == MostTries) {
             throw Error("the dialogs do not end");
+        }
+        if (ButtonToGoOn() == "Continue") {
+            session.RunFor(EntranceSeconds);
         }
         Say("tap", {ButtonToGoOn()});
     }

@@ -3,6 +3,8 @@
 #include <SDL_cpuinfo.h>
 
 #include <csignal>
+#include <fstream>
+#include <string>
 
 namespace Engine::Platform {
 
@@ -59,6 +61,27 @@ void CatchQuitSignals() {
 
 bool WasToldToQuit() {
     return quitSignalCame != 0;
+}
+
+namespace {
+
+/// Linux names the process that traces this one in its status; 0 is none.
+bool IsTraced() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("TracerPid:")) {
+            return std::stoi(line.substr(line.find(':') + 1)) != 0;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void BreakIntoDebugger() {
+    if (IsTraced()) {
+        std::raise(SIGTRAP);
+    }
 }
 
 }  // namespace Engine::Platform

@@ -26,4 +26,7 @@ void SetVerticalSync(bool waits);
 void CatchQuitSignals();
 bool WasToldToQuit();
 
+/// Stops in the debugger that follows the process, as a breakpoint would; without one it does nothing.
+void BreakIntoDebugger();
+
 }  // namespace Engine::Platform

@@ -18,6 +18,7 @@ void Transform::Describe(TypeBuilder<Transform>& type) {
     type.Property("childCount", &Transform::ChildCount);
     type.Property("siblingIndex", &Transform::SiblingIndex, &Transform::SetSiblingIndex);
     type.Method("SetAsLastSibling", &Transform::SetAsLastSibling);
+    type.Method("SetPosition", &Transform::SetPosition);
 }
 
 void Transform::SetPosition(Vector3 position) {

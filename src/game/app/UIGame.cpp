@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Essentials.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Label.h"
@@ -45,6 +46,7 @@ REGISTER_CLASS(UIGame);
 void UIGame::Describe(TypeBuilder<UIGame>& type) {
     type.Priority(Priority::Managers);
     type.Field("ScreenshotKey", &UIGame::ScreenshotKey);
+    type.Field("PauseKey", &UIGame::PauseKey);
     type.Field("HDScreenshots", &UIGame::HDScreenshots);
     type.Field("PanelManager", &UIGame::PanelManager);
     type.Field("PausePanel", &UIGame::PausePanel);
@@ -73,6 +75,9 @@ void UIGame::OnCreate() {
 void UIGame::OnFrame() {
     if (Input::KeyDown(ScreenshotKey)) {
         GameplayUtils::PerformScreenshot(HDScreenshots ? 2 : 1);
+    }
+    if (Input::KeyDown(PauseKey)) {
+        Platform::BreakIntoDebugger();
     }
 }
 

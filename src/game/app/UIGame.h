@@ -30,7 +30,8 @@ public:
     static Engine::Ref<UIGame> Instance() { return instance; }
 
     std::string ScreenshotKey = "Keypad 0";
-    bool HDScreenshots = false;  ///< at twice the screen's size
+    std::string PauseKey = "Keypad .";  ///< stops in a debugger, when one follows the game
+    bool HDScreenshots = false;         ///< at twice the screen's size
     Engine::Ref<MenuPanelManager> PanelManager;
     Engine::Ref<Engine::Animator> PausePanel;
 
@@ -48,6 +49,8 @@ public:
 
     Engine::Signal<> OnPausePanelOpen;  ///< just before the game is paused
     Engine::Signal<> OnExitInMenu;      ///< just before the game is left for the menu
+
+    static inline bool DrawOnGUI = true;  ///< nothing reads it
 
     void Pause();
 

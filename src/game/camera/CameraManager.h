@@ -44,6 +44,8 @@ public:
     /// Shows or hides the camera's object.
     void SetCameraStatus(bool isShown);
     bool IsInCameraFrustrum(Engine::Vector3 point) const;
+    /// Nothing is left to do: the manager sets itself up when it is created.
+    void Initialize() {}
     /// Ends any blend and lets a following mode settle behind its target at once: for a game about to stop, whose
     /// camera would otherwise stay wherever this frame left it.
     void FrameTargetAtOnce();

@@ -116,6 +116,9 @@ void DialogManager::ExitFromDialog() {
         return;
     }
     MenuManager->OpenPanel(panelBeforeDialog ? panelBeforeDialog : MenuManager->FirstOpen);
+    indexLeprica = 0;
+    replicaFinished = false;
+    finishTyping = false;
     ReleasePause();
     playing.Stop();
     dialogsStash.RemoveAt(0);

@@ -57,6 +57,7 @@ void ShopManager::Describe(TypeBuilder<ShopManager>& type) {
     type.Field("Links", &ShopManager::Links);
     type.Field("ShopIcons", &ShopManager::ShopIcons);
     type.Field("StartingAbilities", &ShopManager::StartingAbilities);
+    type.Field("GameItemsHierarhy", &ShopManager::GameItemsHierarhy);
     type.Field("BlankElement", &ShopManager::BlankElement);
     type.Field("BlankCategory", &ShopManager::BlankCategory);
     type.Field("BlankContainer", &ShopManager::BlankContainer);
@@ -105,7 +106,7 @@ void ShopManager::Init() {
         return;
     }
     instance = this;
-    Scenes::LoadInBackground(PreviewRoomScene, LoadMode::Additive);
+    LoadPreviewRoom();
     LoadBI();
     Items::ItemsManager::Instance()->Init();
     Items::StuffManager::Instance()->Init();
@@ -116,6 +117,17 @@ void ShopManager::Init() {
     SalesManager::Instance()->Init();
     GenerateUI();
     FillShopStuffDictionary();
+}
+
+void ShopManager::LoadPreviewRoom() {
+    Scenes::LoadInBackground(PreviewRoomScene, LoadMode::Additive);
+}
+
+void ShopManager::SavePlayerInfo() {
+    if (ShowDebug) {
+        Log::Info("Saving player info");
+    }
+    SaveBI();
 }
 
 void ShopManager::GiveStartingAbilities() {
@@ -230,10 +242,7 @@ void ShopManager::Give(Item item, bool anySlot) {
         Equip(item, true);
     }
     item->OnBuy();
-    if (ShowDebug) {
-        Log::Info("Saving player info");
-    }
-    SaveBI();
+    SavePlayerInfo();
     UpdateInfo();
 }
 

@@ -52,6 +52,11 @@ public:
     static void LoadBI();
     static void SaveBI();
 
+    /// Units owned by item ID: of the items priced in money, and of those priced in gems.
+    using AmountTable = Engine::OrderedMap<int, int>;
+    static const AmountTable& BoughtItemsCoins();
+    static const AmountTable& BoughtItemsGems();
+
     /// The price with today's discount: what is shown, checked and charged.
     static int SalePrice(const Items::GameItem& item);
     static bool ItemAvailableForBuy(Item item);
@@ -62,6 +67,7 @@ public:
     ShopLinks Links;
     Shop::ShopIcons ShopIcons;
     Engine::List<Engine::Ref<Items::GameItemAbility>> StartingAbilities;  ///< a new hero owns and wears these
+    Engine::Ref<Engine::SceneObject> GameItemsHierarhy;                   ///< the catalogue's root, for authors
     Engine::Ref<Engine::SceneObject> BlankElement;  ///< the templates of an entry, a tab and a tab's list
     Engine::Ref<Engine::SceneObject> BlankCategory;
     Engine::Ref<Engine::SceneObject> BlankContainer;
@@ -136,12 +142,22 @@ public:
     /// Makes a tab for each division of the catalogue, and an entry for each item below it.
     void GenerateUI();
 
+    // For authors of the screen.
+    void ClearCategories();
+    void ClearElements();
+    static void ClearPlaceholder(Engine::Ref<Engine::Transform> placeholder);
+    static Engine::Ref<Engine::Transform> getProtoParent(Engine::Ref<Engine::Transform> transform);
+    /// The tabs and entries stay copies of their templates, so there is nothing to write back.
+    void ApplyPrefab() {}
+
 protected:
     void OnCreate() override;
 
 private:
     static void AddStack(const Items::GameItem& item);
 
+    void LoadPreviewRoom();
+    void SavePlayerInfo();
     void GiveStartingAbilities();
     void OfferFreeGems(Item item);
     void ShowPreview(Engine::Ref<ShopItem> entry, bool isSelectedAgain);

@@ -18,8 +18,7 @@ constexpr std::string_view BIKeysArrayName = "BoughtItemsKeys";
 constexpr std::string_view BIValuesArrayName = "BoughtItemsValues";
 constexpr std::string_view GemsPrefix = "Gems";
 
-/// Units owned, by item ID.
-using AmountTable = OrderedMap<int, int>;
+using AmountTable = ShopManager::AmountTable;
 
 struct BoughtItems {
     AmountTable Coins;
@@ -70,6 +69,14 @@ const bool areBoughtItemsLinked = CoreLinks::Register(
 
 void ShopManager::LoadBI() {
     boughtItems = BoughtItems{ReadAmounts(false), ReadAmounts(true)};
+}
+
+const ShopManager::AmountTable& ShopManager::BoughtItemsCoins() {
+    return OwnedAmounts(false);
+}
+
+const ShopManager::AmountTable& ShopManager::BoughtItemsGems() {
+    return OwnedAmounts(true);
 }
 
 void ShopManager::SaveBI() {

@@ -58,8 +58,8 @@ SceneObject& CopyBlankFor(const Items::GameItem& item, const SceneObject& blank,
 }  // namespace
 
 void ShopManager::GenerateUI() {
-    ExtensionMethods::DestroyChildrens(Links.Categories->GetTransform());
-    ExtensionMethods::DestroyChildrens(Links.Elements->GetTransform());
+    ClearCategories();
+    ClearElements();
     for (const auto& [id, division] : Items::ItemsManager::Instance()->AssembleGameitems()) {
         if (division->ShopVariables.HideInShop || !division->ShopVariables.isDivision) {
             continue;
@@ -72,6 +72,27 @@ void ShopManager::GenerateUI() {
         }
     }
     Log::Info("Shop UI is generated");
+}
+
+void ShopManager::ClearCategories() {
+    ClearPlaceholder(&Links.Categories->GetTransform());
+}
+
+void ShopManager::ClearElements() {
+    ClearPlaceholder(&Links.Elements->GetTransform());
+}
+
+void ShopManager::ClearPlaceholder(Ref<Transform> placeholder) {
+    if (placeholder) {
+        ExtensionMethods::DestroyChildrens(*placeholder);
+    }
+}
+
+Ref<Transform> ShopManager::getProtoParent(Ref<Transform> transform) {
+    while (transform && transform->Parent()) {
+        transform = transform->Parent();
+    }
+    return transform;
 }
 
 Ref<ShopCategory> ShopManager::CreateShopCategory(Item division) const {

@@ -1,5 +1,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Label.h"
+#include "game/camera/utilities/FreeCameras.h"
 #include "tests/support/CameraTest.h"
 #include "tests/support/Near.h"
 
@@ -130,6 +132,30 @@ TEST_F(CameraModesTest, ATargetInsideTheDeadZoneDoesNotMoveTheCamera) {
     Target().SetPosition({3, 0, 0});
     world.RunFor(1.0f);
     EXPECT_NEAR(Eye().Position().x, start + 2.0f, 0.01f);
+}
+
+TEST_F(CameraModesTest, TheShopCameraClosesInOnAPointTwoMetresToTheLeftThatFacesItsTarget) {
+    Target().SetPosition({0.0f, 1.0f, 4.0f});
+    Manager().SetMode(Modes::Type::Shop);
+    world.RunFor(10.0f);
+    EXPECT_TRUE(IsNear(Eye().Position(), {-2.0f, 1.0f, 4.0f}, 0.05f));
+    EXPECT_NEAR(Yaw(), 90.0f, 0.5f);
+}
+
+TEST_F(CameraModesTest, TheCameraSwitchShowsOneObjectAtATimeAndWrapsRound) {
+    SceneObject& holder = Spawn(R"({
+        "components": {"CameraSwitch": {"objects": ["Street", "Roof", "Sky"], "text": "Name"}},
+        "children": {"Street": {}, "Roof": {}, "Sky": {}, "Name": {"components": {"Label": {}}}}})");
+    const Label& name = *holder.FindInChildren<Label>();
+    EXPECT_EQ(name.Text(), "Street");
+    CameraSwitch& cameras = *holder.Find<CameraSwitch>();
+    for (const char* shown : {"Roof", "Sky", "Street"}) {
+        cameras.NextCamera();
+        EXPECT_EQ(name.Text(), shown);
+        for (const Ref<SceneObject>& object : cameras.objects) {
+            EXPECT_EQ(object->IsActive(), object->Name() == shown) << shown;
+        }
+    }
 }
 
 }  // namespace

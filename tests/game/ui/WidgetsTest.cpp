@@ -7,6 +7,7 @@
 #include "engine/ui/controls/Button.h"
 #include "game/ui/displays/DangerIndicator.h"
 #include "game/ui/displays/UIDescriptor.h"
+#include "game/ui/effects/FrameAnimations.h"
 #include "game/ui/effects/TextValueCountTo.h"
 #include "game/ui/effects/UIColorEffects.h"
 #include "game/ui/panels/PresentationUIComponent.h"
@@ -157,6 +158,19 @@ TEST_F(HudWidgetsTest, ASheetRunsFromLeftToRightAndTopToBottom) {
     RunFrames(33);
     EXPECT_EQ(fire.Find<MeshRenderer>()->Material->TextureOffset, Vector2(0.25f, 0));
     EXPECT_EQ(Material::Standard().TextureScale, Vector2::One);
+}
+
+TEST_F(HudWidgetsTest, FramesFollowOneAnotherAndStartOver) {
+    Show(R"({"Gif": {"components": {"Picture": {}, "GifAnimator": {"m_TargetImage": ".", "m_Images": [
+        {"Frame": {"class": "IconSprite", "Icon": "star"}, "Delay": 0.5},
+        {"Frame": {"class": "IconSprite", "Icon": "bolt"}, "Delay": 0.25}]}}}})");
+    const GifAnimator& gif = At<GifAnimator>("Gif");
+    // Frames from the start, and the picture then shown: the last one is followed by the first, a frame later.
+    int ran = 0;
+    for (const auto& [frames, shown] : {std::pair{6, 0}, {36, 1}, {54, 0}, {84, 1}}) {
+        RunFrames(frames - std::exchange(ran, frames));
+        EXPECT_EQ(At<Picture>("Gif").Sprite, gif.m_Images[shown].Frame) << frames;
+    }
 }
 
 TEST_F(HudWidgetsTest, AWorldBarShowsOnlyAPartlyFullStat) {

@@ -23,6 +23,9 @@ constexpr float TurnSeconds = 0.4f;
 constexpr int PressFrames = 3;
 constexpr std::int64_t MonkeyFinger = -2;
 
+/// The menu's power button ends the game, and with it the run; a long run is meant to be one unbroken game.
+constexpr const char* UntappedObject = "Quit";
+
 /// How likely a key is to be down during one turn.
 struct Habit {
     const char* Key;
@@ -125,7 +128,8 @@ private:
         for (const Ref<PointerHandler>& handler : FindAllInScene<PointerHandler>()) {
             const Ref<Widget> widget = handler.As<Component>()->Find<Widget>();
             const Vector2 centre = widget ? widget->LocalToScreen(widget->Area().Center()) : Vector2{};
-            if (widget && HitTest::Reaches(centre, widget->GetObject())) {
+            if (widget && widget->GetObject().Name() != UntappedObject &&
+                HitTest::Reaches(centre, widget->GetObject())) {
                 targets.push_back(centre);
             }
         }

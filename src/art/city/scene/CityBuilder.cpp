@@ -13,6 +13,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Assets.h"
 #include "engine/scene/Essentials.h"
 
 namespace Art {
@@ -60,15 +62,18 @@ bool IsBox(const Hull& hull, const Bounds& bounds) {
     return octants.Count() == 8 && std::ranges::all_of(hull.Points, isCorner);
 }
 
-/// A child that draws a mesh whose vertices are in the world's space. None for an empty mesh.
-Ref<MeshRenderer> Show(MeshBuilder& mesh, const char* name, SceneObject& parent) {
+/// A child that draws a mesh whose vertices are in the world's space, and is listed among the assets made. None for an
+/// empty mesh.
+Ref<MeshRenderer> Show(MeshBuilder& mesh, const char* name, SceneObject& parent, List<Ref<DataAsset>>& madeAssets) {
     if (mesh.IsEmpty()) {
         return nullptr;
     }
     SceneObject& object = SceneObject::Create(name, parent.GetTransform());
     object.GetTransform().SetPosition({});
+    Mesh& made = Mesh::Create(mesh.Take());
+    madeAssets.push_back(made);
     return object.Add<MeshRenderer>([&](MeshRenderer& renderer) {
-        renderer.Mesh = Mesh::Create(mesh.Take());
+        renderer.Mesh = made;
         renderer.Static = true;
     });
 }
@@ -78,11 +83,12 @@ struct Scenery {
     MeshBuilder Solids;
     MeshBuilder Letters;
 
-    void ShowUnder(SceneObject& parent, const Lettering& lettering, float drawDistance) {
-        if (const Ref<MeshRenderer> solids = Show(Solids, "Solids", parent)) {
+    void ShowUnder(SceneObject& parent, const Lettering& lettering, float drawDistance,
+                   List<Ref<DataAsset>>& madeAssets) {
+        if (const Ref<MeshRenderer> solids = Show(Solids, "Solids", parent, madeAssets)) {
             solids->DrawDistance = drawDistance;
         }
-        if (const Ref<MeshRenderer> letters = Show(Letters, "Letters", parent)) {
+        if (const Ref<MeshRenderer> letters = Show(Letters, "Letters", parent, madeAssets)) {
             letters->Material = lettering.Ink();
             letters->CastsShadows = false;
             letters->DrawDistance = drawDistance > 0.0f ? drawDistance : LetteringDistance;
@@ -114,13 +120,20 @@ void CityBuilder::OnContentLoaded() {
     AddColliders(layout);
 }
 
-void CityBuilder::AddGround(const CityLayout& layout, SceneObject& scenery) const {
+void CityBuilder::OnDestroy() {
+    for (const Ref<DataAsset>& asset : madeAssets) {
+        Assets::Release(asset);
+    }
+    madeAssets.clear();
+}
+
+void CityBuilder::AddGround(const CityLayout& layout, SceneObject& scenery) {
     std::map<Square, MeshBuilder> tiles;
     for (const Patch& patch : layout.Patches) {
         DrawPatch(tiles[SquareOf(BoundsOf(patch.Corners).Center, GroundTileSize)], patch);
     }
     for (auto& [square, tile] : tiles) {
-        if (const Ref<MeshRenderer> ground = Show(tile, "Ground", scenery)) {
+        if (const Ref<MeshRenderer> ground = Show(tile, "Ground", scenery, madeAssets)) {
             ground->CastsShadows = false;
         }
     }
@@ -129,15 +142,17 @@ void CityBuilder::AddGround(const CityLayout& layout, SceneObject& scenery) cons
     for (const List<WaterCorner>& face : layout.Waters) {
         DrawWater(water, face);
     }
-    MeshRenderer& sea = *Show(water, "Sea", scenery);
+    MeshRenderer& sea = *Show(water, "Sea", scenery, madeAssets);
     sea.Material = WaterMaterial;
     sea.CastsShadows = false;
 }
 
-void CityBuilder::AddPieces(const CityLayout& layout, SceneObject& scenery) const {
+void CityBuilder::AddPieces(const CityLayout& layout, SceneObject& scenery) {
     std::map<Square, Scenery> shells;
     std::map<Square, Scenery> details;
     const Lettering lettering(layout.Pieces);
+    madeAssets.push_back(lettering.Ink()->MainTexture);
+    madeAssets.push_back(lettering.Ink());
     for (const PlacedPiece& placed : layout.Pieces) {
         const Vector3 position = placed.Pose.Position;
         Scenery& part = placed.Piece.IsDrawnFromAfar() ? shells[SquareOf(position, Measures::SectorSize)]
@@ -146,13 +161,13 @@ void CityBuilder::AddPieces(const CityLayout& layout, SceneObject& scenery) cons
         lettering.Draw(part.Letters, placed);
     }
     for (auto& [square, shell] : shells) {
-        shell.ShowUnder(scenery, lettering, 0.0f);
+        shell.ShowUnder(scenery, lettering, 0.0f, madeAssets);
     }
     for (auto& [square, detail] : details) {
         const Vector3 middle{square.first, 0.0f, square.second};
         SceneObject& holder = Instantiate(*DetailTemplate, middle, {}, scenery.GetTransform());
         holder.SetName(DetailTemplate->Name());
-        detail.ShowUnder(holder, lettering, DetailDistance);
+        detail.ShowUnder(holder, lettering, DetailDistance, madeAssets);
     }
 }
 

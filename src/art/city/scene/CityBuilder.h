@@ -3,8 +3,9 @@
 #include "engine/scene/Component.h"
 
 namespace Engine {
+class DataAsset;
 class Material;
-}
+}  // namespace Engine
 
 namespace Art {
 
@@ -12,7 +13,8 @@ struct CityLayout;
 class CityPlan;
 
 /// Fills its object with the meshes and colliders of a plan as it is loaded. Whatever stands on the plan's spots, from
-/// trees to parked cars, is put there by `AtEverySpot`.
+/// trees to parked cars, is put there by `AtEverySpot`. The meshes and the signs' lettering are made anew at each load,
+/// so they go with the builder.
 class CityBuilder final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<CityBuilder>& type);
@@ -33,11 +35,14 @@ public:
 
 protected:
     void OnContentLoaded() override;
+    void OnDestroy() override;
 
 private:
-    void AddGround(const CityLayout& layout, Engine::SceneObject& scenery) const;
-    void AddPieces(const CityLayout& layout, Engine::SceneObject& scenery) const;
+    void AddGround(const CityLayout& layout, Engine::SceneObject& scenery);
+    void AddPieces(const CityLayout& layout, Engine::SceneObject& scenery);
     void AddColliders(const CityLayout& layout) const;
+
+    Engine::List<Engine::Ref<Engine::DataAsset>> madeAssets;
 };
 
 }  // namespace Art

@@ -83,6 +83,9 @@ void DailyBonusesManager::Describe(TypeBuilder<DailyBonusesManager>& type) {
 }
 
 void DailyBonusesManager::OnCreate() {
+    if (std::exchange(inited, true)) {
+        return;
+    }
     const int stored = BaseProfile::ResolveValue(currentBonusIndexKey, 0);
     currentBonusIndex = todayBonusIndex = Bonuses.HasIndex(stored) ? stored : 0;
     bonusReceivingTime = BaseProfile::ResolveValue<std::int64_t>(bonusReceivingTimeKey, 0);

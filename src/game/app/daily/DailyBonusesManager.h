@@ -80,6 +80,7 @@ private:
     int todayBonusIndex = 0;
     std::int64_t bonusReceivingTime = 0;  ///< the day of the last claim, as a file time
     Engine::Ref<DailyBonusUIButton> currentSelected;
+    bool inited = false;  ///< the stored day and bonus are read
 };
 
 }  // namespace Game

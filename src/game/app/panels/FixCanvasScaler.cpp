@@ -11,7 +11,8 @@ namespace Game {
 REGISTER_CLASS(FixCanvasScaler);
 
 void FixCanvasScaler::OnCreate() {
-    Find<Canvas>()->Match = Screen::Height() / Screen::Width() < 2 ? 1.0f : 0.0f;
+    canvasScaler = Find<Canvas>();
+    canvasScaler->Match = Screen::Height() / Screen::Width() < 2 ? 1.0f : 0.0f;
 }
 
 }  // namespace Game

@@ -44,7 +44,8 @@ void PrivacyPolicy::OnStart() {
         Log::Error("The advertising service is initialised");
         async->IsHeld = false;
     });
-    Phone::Ads().Initialise(Phone::Setting("MediationKey"));
+    sdkKey = Phone::Setting("MediationKey");
+    Phone::Ads().Initialise(sdkKey);
 }
 
 REGISTER_CLASS(FirstScene);

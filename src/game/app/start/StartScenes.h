@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Scenes.h"
@@ -15,6 +16,7 @@ protected:
 
 private:
     std::shared_ptr<Engine::SceneLoad> async;
+    std::string sdkKey;  ///< the advertising service's key, from the phone's settings
 };
 
 /// "FirstLoading": the title and loading bar, then the check for a forced update, and perhaps an app-open

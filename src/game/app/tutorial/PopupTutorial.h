@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/app/tutorial/TutorialData.h"
 #include "game/core/popups/BasePopup.h"
 #include "game/core/utilities/Utilss.h"
@@ -28,7 +30,8 @@ public:
     Engine::Ref<TutorialContent> tutorialContent;
     Engine::Ref<HoleMask> holeMask;
     Engine::Ref<TapContinue> tapContinue;
-    float timeDelayDefault = 1.0f;  ///< real seconds before the elements appear
+    std::function<void()> actCallback;  ///< for a caller to keep beside the overlay; the overlay never calls it
+    float timeDelayDefault = 1.0f;      ///< real seconds before the elements appear
 
     static void Show(Engine::Ref<Engine::Transform> control, std::optional<HandTutData> hand,
                      std::optional<TutorialContentData> content = {}, std::optional<HoleMaskData> hole = {},

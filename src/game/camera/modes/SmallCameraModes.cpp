@@ -36,6 +36,7 @@ void DebugCameraMode::PostUpdate() {
 
 void ShopCameraMode::Describe(TypeBuilder<ShopCameraMode>& type) {
     type.Inherits<CameraMode>();
+    type.Field("Indent", &ShopCameraMode::Indent);
     type.Field("CameraSpeed", &ShopCameraMode::CameraSpeed);
 }
 

@@ -40,6 +40,8 @@ void ExtendedFlycam::Describe(TypeBuilder<ExtendedFlycam>& type) {
     type.Field("normalMoveSpeed", &ExtendedFlycam::normalMoveSpeed);
     type.Field("slowMoveFactor", &ExtendedFlycam::slowMoveFactor);
     type.Field("fastMoveFactor", &ExtendedFlycam::fastMoveFactor);
+    type.State("rotationX", &ExtendedFlycam::rotationX);
+    type.State("rotationY", &ExtendedFlycam::rotationY);
 }
 
 void ExtendedFlycam::OnStart() {
@@ -72,16 +74,19 @@ float ExtendedFlycam::MoveSpeed() const {
 
 void CameraOrbit::Describe(TypeBuilder<CameraOrbit>& type) {
     type.Field("xSpeed", &CameraOrbit::xSpeed);
+    type.State("yAngle", &CameraOrbit::yAngle);
+    type.State("defaultAngles", &CameraOrbit::defaultAngles);
 }
 
 void CameraOrbit::OnStart() {
-    angles = GetTransform().EulerAngles().WithZ(0.0f);
+    defaultAngles = GetTransform().EulerAngles();
+    yAngle = defaultAngles.y;
 }
 
 void CameraOrbit::OnAfterFrame() {
     if (Input::Mouse(MouseButton::Left)) {
-        angles.y += Input::Axis("Mouse X") * xSpeed;
-        GetTransform().SetEulerAngles(angles);
+        yAngle += Input::Axis("Mouse X") * xSpeed;
+        GetTransform().SetEulerAngles({defaultAngles.x, yAngle, 0.0f});
     }
 }
 

@@ -65,7 +65,8 @@ protected:
     void OnAfterFrame() override;
 
 private:
-    Engine::Vector3 angles;
+    float yAngle = 0.0f;            ///< degrees about the vertical
+    Engine::Vector3 defaultAngles;  ///< the pose it started in
 };
 
 }  // namespace Game::Cameras

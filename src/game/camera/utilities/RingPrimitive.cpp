@@ -13,9 +13,10 @@ SceneObject& Create(const Shape& shape, Color color) {
     SceneObject& ring = SceneObject::Create("DebugRing");
     ring.Add<MeshRenderer>([&](MeshRenderer& renderer) {
         renderer.Mesh = Mesh::Create(GenerateGeometry(shape));
-        renderer.Material = Material::Create("Lit");
+        renderer.Material = Material::Create("VertexLit");
         renderer.Material->Color = color;
         renderer.Material->DoubleSided = true;
+        renderer.CastsShadows = false;  // a marker, not a thing in the world
     });
     ring.GetTransform().SetRotation(Quaternion::AngleAxis(180.0f, Vector3::Right));
     return ring;

@@ -187,7 +187,9 @@ void EntityManager::ReturnToPoolAllEnemiesAroundPoint(Vector3 point, float radiu
 
 void EntityManager::ReturnAllLivingRagdollsAroundPoint(Vector3 point, float radius) {
     for (const Ref<RagdollStatus>& ragdoll : livingRagdolls) {
-        if (ragdoll && !IsActiveWithin(ragdoll, point, radius)) {
+        // Only a body that lies in the world, out beyond the radius, is ended.
+        if (ragdoll && ragdoll->GetObject().IsActive() &&
+            Vector3::Distance(ragdoll->GetTransform().Position(), point) > radius) {
             ragdoll->StartRoutine(EndRagdollSoon(ragdoll));
         }
     }

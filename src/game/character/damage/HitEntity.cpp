@@ -125,9 +125,12 @@ void HitEntity::SpecifficEffect(Vector3 hitPosition) {
     if (hitPosition == Vector3::Zero) {
         return;
     }
-    const Ref<BaseHitEffect> effect = HitEffect == HitEffectType::Sparks
-                                          ? Ref<BaseHitEffect>(SparksHitEffect::Instance())
-                                          : BloodHitEffect::Instance();
+    Ref<BaseHitEffect> effect;
+    if (HitEffect == HitEffectType::Sparks) {
+        effect = SparksHitEffect::Instance();
+    } else if (HitEffect == HitEffectType::Blood) {
+        effect = BloodHitEffect::Instance();
+    }
     if (effect) {
         effect->Emit(hitPosition);
     }

@@ -241,7 +241,9 @@ void Human::Footsteps() {
     }
     timeToClipEnd -= pace * Time::Delta();
     if (timeToClipEnd <= 0.0f) {
-        ++(IsInWater ? SplashIndex : footstepIndex);
+        // Both go on together, so that a step out of the water takes up the next footstep, not the first.
+        footstepIndex = footsteps.empty() ? 0 : (footstepIndex + 1) % footsteps.Count();
+        SplashIndex = SwimSplashes.empty() ? 0 : (SplashIndex + 1) % SwimSplashes.Count();
         PlayFootstep();
     }
 }

@@ -50,6 +50,8 @@ void PlayerManager::Describe(TypeBuilder<PlayerManager>& type) {
 
 void PlayerSwitchTest::Describe(TypeBuilder<PlayerSwitchTest>& type) {
     type.Field("NewPlayerPref", &PlayerSwitchTest::NewPlayerPref);
+    type.Field("testStart", &PlayerSwitchTest::testStart);
+    type.Field("testStop", &PlayerSwitchTest::testStop);
     type.Method("StartTest", &PlayerSwitchTest::StartTest);
     type.Method("StopTest", &PlayerSwitchTest::StopTest);
 }

@@ -94,6 +94,8 @@ public:
     static void Describe(Engine::TypeBuilder<PlayerSwitchTest>& type);
 
     Engine::Ref<Engine::SceneObject> NewPlayerPref;
+    bool testStart = false;  ///< marks for whoever sets the test up; nothing reads them
+    bool testStop = false;
 
     void StartTest() { PlayerManager::Instance()->SwitchPlayer(NewPlayerPref); }
     void StopTest() { PlayerManager::Instance()->ResetPlayer(); }

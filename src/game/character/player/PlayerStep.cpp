@@ -326,7 +326,8 @@ void Player::MoveBody() {
     attackState.Aim = state == MoveState::Aim || state == MoveState::FlyAim;
     Aim(attackState.Aim);
     if (MoveToCar || IsSwiming || PlayerInteractionsManager::Instance()->inVehicle) {
-        attackState = {.RangedWeaponType = attackState.RangedWeaponType};
+        attackState = {.RangedWeaponType = attackState.RangedWeaponType,
+                       .MeleeWeaponType = attackState.MeleeWeaponType};
     }
     animController->Move({.camMove = move,
                           .inputMove = {inputs.moveInput.x, inputs.moveInput.y, 0.0f},

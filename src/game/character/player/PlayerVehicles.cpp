@@ -243,7 +243,9 @@ void Player::GetIn() {
 }
 
 void Player::ApplyOffset(Vector3 offset) {
-    StartRoutine(MoveAtEndOfFrame(offset));
+    if (GetObject().IsActive()) {
+        StartRoutine(MoveAtEndOfFrame(offset));
+    }
 }
 
 Routine Player::MoveAtEndOfFrame(Vector3 offset) {

@@ -26,6 +26,7 @@ void CheatManager::Describe(TypeBuilder<CheatManager>& type) {
     type.Field("moneyForAdd", &CheatManager::moneyForAdd);
     type.Field("GemsForAdd", &CheatManager::GemsForAdd);
     type.Field("miniMap", &CheatManager::miniMap);
+    type.State("player", &CheatManager::player);
     type.Method("AddExperience", &CheatManager::AddExperience);
     type.Method("AddHealth", &CheatManager::AddHealth);
     type.Method("ResetStamina", &CheatManager::ResetStamina);
@@ -38,6 +39,11 @@ void CheatManager::Describe(TypeBuilder<CheatManager>& type) {
 
 void CheatManager::OnCreate() {
     cheatPanel->SetActive(IsDebugBuild);
+}
+
+void CheatManager::OnStart() {
+    player = PlayerInteractionsManager::Instance()->Player();
+    miniMap = MiniMap2::MiniMap::Instance();
 }
 
 void CheatManager::AddExperience() const {
@@ -75,7 +81,7 @@ void CheatManager::Teleport() const {
     static const LayerMask surfaces =
         LayerMask::Of({LayerKeys::Terrain, LayerKeys::Building, LayerKeys::SimpleStaticObject});
 
-    const Vector3 mark = MiniMap2::MiniMap::Instance()->UserMark->GetTransform().Position();
+    const Vector3 mark = miniMap->UserMark->GetTransform().Position();
     const Ray down{mark + Vector3::Up * AboveEverything, Vector3::Down};
     if (const auto ground = Physics::Raycast(down, 2.0f * AboveEverything, surfaces)) {
         PlayerInteractionsManager::Instance()->TeleportPlayerToPosition(ground->Point);

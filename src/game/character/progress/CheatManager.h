@@ -8,6 +8,8 @@ class MiniMap;
 
 namespace Game::Character {
 
+class Player;
+
 /// The buttons of the cheat panel, which only debug builds show.
 class CheatManager final : public Engine::Component {
 public:
@@ -18,7 +20,8 @@ public:
     int healthForAdd = 1'000'000;
     int moneyForAdd = 1'000'000;
     int GemsForAdd = 10'000;
-    Engine::Ref<MiniMap2::MiniMap> miniMap;  ///< unused
+    Engine::Ref<Player> player;              ///< the hero when the scene began; the buttons serve whoever is now
+    Engine::Ref<MiniMap2::MiniMap> miniMap;  ///< taken when the scene begins
 
     void AddExperience() const;
     void AddHealth() const;
@@ -37,6 +40,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
 };
 
 }  // namespace Game::Character

@@ -13,6 +13,7 @@
 #include "game/core/profile/BaseProfile.h"
 #include "game/factions/FactionsManager.h"
 #include "game/vehicle/damage/VehicleStatus.h"
+#include "game/vehicle/interaction/PlayerInteractionsManager.h"
 
 using namespace Engine;
 using namespace Game::Character;
@@ -44,6 +45,9 @@ void TargetManager::Describe(TypeBuilder<TargetManager>& type) {
 REGISTER_CLASS(TargetManager);
 
 void TargetManager::OnStart() {
+    if (const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance()) {
+        player = interactions->Player();
+    }
     if (!Camera) {
         Camera = Cameras::CameraManager::Instance()->ViewCamera;
     }

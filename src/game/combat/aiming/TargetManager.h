@@ -14,7 +14,8 @@ class Toggle;
 
 namespace Game::Character {
 class HitEntity;
-}
+class Player;
+}  // namespace Game::Character
 
 namespace Game::Weapons {
 
@@ -117,6 +118,7 @@ private:
     static inline Engine::Ref<TargetManager> instance;
 
     CastResult castResult;
+    Engine::Ref<Character::Player> player;  ///< the hero when the scene began
     Engine::Vector3 crosshairImagePosition;
     Engine::Vector3 ropeAimPosition;
     Engine::Vector3 autoAimOffset;

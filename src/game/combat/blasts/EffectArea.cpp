@@ -5,11 +5,20 @@
 #include "engine/scene/Essentials.h"
 #include "game/character/damage/BodyPartDamageReciever.h"
 #include "game/combat/visuals/BaseFX.h"
+#include "game/core/managers/GameManager.h"
 
 using namespace Engine;
 using namespace Game::Character;
 
 namespace Game::Effects {
+
+namespace {
+
+bool IsLogged(bool ownFlag) {
+    return ownFlag && Managers::GameManager::ShowDebugs;
+}
+
+}  // namespace
 
 void EffectArea::Describe(TypeBuilder<EffectArea>& type) {
     type.Field("DebugLog", &EffectArea::DebugLog);
@@ -116,6 +125,7 @@ void EffectArea::StartEffect() {
 
 void EffectGrowingArea::Describe(TypeBuilder<EffectGrowingArea>& type) {
     type.Inherits<EffectArea>();
+    type.Field("DebugLog_EGArea", &EffectGrowingArea::DebugLog_EGArea);
     DescribeGrowth(type);
     type.State("currRadius", &EffectGrowingArea::currRadius);
 }
@@ -128,6 +138,9 @@ void EffectGrowingArea::OnCreate() {
 
 void EffectGrowingArea::Activate() {
     SetRadius(FirstRadius());
+    if (IsLogged(DebugLog_EGArea)) {
+        Log::Info("{} starts at a radius of {}", GetObject().Name(), currRadius);
+    }
     EffectArea::Activate();
 }
 
@@ -135,6 +148,9 @@ void EffectGrowingArea::OnPhysicsStep() {
     EffectArea::OnPhysicsStep();
     if (const float radius = Grown(currRadius, Time::Delta()); IsActive() && radius != currRadius) {
         SetRadius(radius);
+        if (IsLogged(DebugLog_EGArea) && Grown(radius, Time::Delta()) == radius) {
+            Log::Info("{} stops growing at a radius of {}", GetObject().Name(), radius);
+        }
     }
 }
 
@@ -145,6 +161,7 @@ void EffectGrowingArea::SetRadius(float radius) {
 
 void DamageOverTimeArea::Describe(TypeBuilder<DamageOverTimeArea>& type) {
     type.Inherits<EffectGrowingArea>();
+    type.Field("DebugLog_DoTArea", &DamageOverTimeArea::DebugLog_DoTArea);
     type.Field("TicPeriod", &DamageOverTimeArea::TicPeriod);
     type.Field("DamagePerTic", &DamageOverTimeArea::DamagePerTic);
     type.Field("DamageType", &DamageOverTimeArea::DamageType);
@@ -159,6 +176,9 @@ void DamageOverTimeArea::OnPhysicsStep() {
     lastTicTime = Time::Now();
     for (const Ref<HitEntity>& entity : AffectedHitEntities()) {
         if (!entity->Dead && entity->GetObject().IsActive()) {
+            if (IsLogged(DebugLog_DoTArea)) {
+                Log::Info("{} hurts {} for {}", GetObject().Name(), entity->GetObject().Name(), DamagePerTic);
+            }
             entity->OnHit(DamageType, areaInitiator, DamagePerTic, {}, {});
         }
     }

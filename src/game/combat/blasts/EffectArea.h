@@ -63,6 +63,8 @@ class EffectGrowingArea : public EffectArea, public AreaGrowth {
 public:
     static void Describe(Engine::TypeBuilder<EffectGrowingArea>& type);
 
+    bool DebugLog_EGArea = false;  ///< with the game's debug switch, the radius at the start and at the end
+
     using EffectArea::Activate;
     void Activate() override;
 
@@ -83,7 +85,8 @@ public:
 
     using Entities = Engine::List<Engine::Ref<Character::HitEntity>>;
 
-    float TicPeriod = 0.0f;  ///< seconds
+    bool DebugLog_DoTArea = false;  ///< with the game's debug switch, whom each tick hurts
+    float TicPeriod = 0.0f;         ///< seconds
     float DamagePerTic = 0.0f;
     Character::DamageType DamageType = Character::DamageType::Instant;
 

@@ -13,6 +13,7 @@
 #include "game/combat/slots/WeaponManager.h"
 #include "game/combat/weapons/MeleeWeapon.h"
 #include "game/combat/weapons/RangedWeapon.h"
+#include "game/shop/loadout/PlayerStoreProfile.h"
 #include "game/ui/sound/BaseSoundController.h"
 
 // The weapon in the hand. Choosing and equipping are in WeaponControllerSlots.cpp.
@@ -44,6 +45,7 @@ void WeaponController::Describe(TypeBuilder<WeaponController>& type) {
 REGISTER_CLASS(WeaponController);
 
 void WeaponController::Initialization() {
+    playerProfile = Find<Shop::PlayerStoreProfile>();
     player = Find<Player>();
     Owner = Find<HitEntity>();
     if (!Owner) {

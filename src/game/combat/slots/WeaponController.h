@@ -18,6 +18,10 @@ namespace Game::Items {
 class GameItemWeapon;
 }
 
+namespace Game::Shop {
+class PlayerStoreProfile;
+}
+
 namespace Game::Weapons {
 
 class RangedWeapon;
@@ -135,6 +139,7 @@ private:
     int currentSlotIndex = 0;  ///< the slot chosen last, also after the fists have taken over
     int currentWeaponIndex = 0;
     AttackTargetParameters attackTargetParameters;
+    Engine::Ref<Shop::PlayerStoreProfile> playerProfile;
     Engine::Ref<Character::Player> player;
     float meleeWeaponDamageMultipler = 1.0f;
 };

@@ -17,6 +17,8 @@ public:
     /// None in a scene without one.
     static Engine::Ref<WeaponManager> Instance() { return instance; }
 
+    static constexpr float TracerDestroyTime = 1.0f;  ///< seconds; the one trace is moved, never destroyed
+
     Engine::Ref<Character::GunSFX> GunShotSfx;
     Engine::Ref<Character::GunSFX> LaserShotSfx;
     Engine::Ref<Character::GunSFX> AlternativeLaserShotSfx;

@@ -36,19 +36,28 @@ void BaseFX::OnPhysicsStep() {
     }
 }
 
+void BaseFX::LogSwitch(bool isLogged, std::string_view what, bool isOn) const {
+    if (isLogged && Managers::GameManager::ShowDebugs) {
+        Log::Info("{} of {} {}", what, GetObject().Name(), isOn ? "on" : "off");
+    }
+}
+
 void BaseParticlesVFX::Describe(TypeBuilder<BaseParticlesVFX>& type) {
     type.Inherits<BaseFX>();
+    type.Field("DebugLog_BaseParticlesVFX", &BaseParticlesVFX::DebugLog_BaseParticlesVFX);
     type.Field("ParticleEffects", &BaseParticlesVFX::ParticleEffects);
 }
 REGISTER_CLASS(BaseParticlesVFX);
 
 void BaseParticlesVFX::ActivateFX() {
+    LogSwitch(DebugLog_BaseParticlesVFX, "Particles", true);
     for (const Ref<ParticleEmitter>& emitter : ParticleEffects) {
         emitter->Play();
     }
 }
 
 void BaseParticlesVFX::DeactivateFX() {
+    LogSwitch(DebugLog_BaseParticlesVFX, "Particles", false);
     for (const Ref<ParticleEmitter>& emitter : ParticleEffects) {
         emitter->Stop();
     }
@@ -56,12 +65,14 @@ void BaseParticlesVFX::DeactivateFX() {
 
 void BaseComboVFX::Describe(TypeBuilder<BaseComboVFX>& type) {
     type.Inherits<BaseParticlesVFX>();
+    type.Field("DebugLog_BaseComboVFX", &BaseComboVFX::DebugLog_BaseComboVFX);
     type.Field("OneshotParticles", &BaseComboVFX::OneshotParticles);
 }
 REGISTER_CLASS(BaseComboVFX);
 
 void BaseComboVFX::ActivateFX() {
     BaseParticlesVFX::ActivateFX();
+    LogSwitch(DebugLog_BaseComboVFX, "One-shot particles", true);
     for (const Ref<ParticleEmitter>& emitter : OneshotParticles) {
         emitter->Emit(1);
     }
@@ -69,6 +80,7 @@ void BaseComboVFX::ActivateFX() {
 
 void TrailedComboVFX::Describe(TypeBuilder<TrailedComboVFX>& type) {
     type.Inherits<BaseComboVFX>();
+    type.Field("DebugLog_TrailedComboVFX", &TrailedComboVFX::DebugLog_TrailedComboVFX);
     type.Field("Trails", &TrailedComboVFX::Trails);
 }
 REGISTER_CLASS(TrailedComboVFX);
@@ -84,6 +96,7 @@ void TrailedComboVFX::DeactivateFX() {
 }
 
 void TrailedComboVFX::ShowTrails(bool isShown) {
+    LogSwitch(DebugLog_TrailedComboVFX, "Trails", isShown);
     for (const Ref<TrailRenderer>& trail : Trails) {
         trail->GetObject().SetActive(isShown);
     }
@@ -91,11 +104,21 @@ void TrailedComboVFX::ShowTrails(bool isShown) {
 
 void BaseGameObjectsVFX::Describe(TypeBuilder<BaseGameObjectsVFX>& type) {
     type.Inherits<BaseFX>();
+    type.Field("DebugLog_BaseGameObjectsVFX", &BaseGameObjectsVFX::DebugLog_BaseGameObjectsVFX);
     type.Field("GameObjects", &BaseGameObjectsVFX::GameObjects);
 }
 REGISTER_CLASS(BaseGameObjectsVFX);
 
+void BaseGameObjectsVFX::ActivateFX() {
+    ShowObjects(true);
+}
+
+void BaseGameObjectsVFX::DeactivateFX() {
+    ShowObjects(false);
+}
+
 void BaseGameObjectsVFX::ShowObjects(bool isShown) {
+    LogSwitch(DebugLog_BaseGameObjectsVFX, "Objects", isShown);
     for (const Ref<SceneObject>& object : GameObjects) {
         object->SetActive(isShown);
     }
@@ -103,6 +126,7 @@ void BaseGameObjectsVFX::ShowObjects(bool isShown) {
 
 void AreaVFX::Describe(TypeBuilder<AreaVFX>& type) {
     type.Inherits<BaseFX>();
+    type.Field("DebugLog_AreaVFX", &AreaVFX::DebugLog_AreaVFX);
     DescribeGrowth(type);
     type.Field("GameObjects", &AreaVFX::GameObjects);
     type.Field("ScaleMultiplier", &AreaVFX::ScaleMultiplier);
@@ -112,7 +136,7 @@ void AreaVFX::Describe(TypeBuilder<AreaVFX>& type) {
 REGISTER_CLASS(AreaVFX);
 
 void AreaVFX::OnStart() {
-    if (DebugLog && Managers::GameManager::ShowDebugs) {
+    if (DebugLog_AreaVFX && Managers::GameManager::ShowDebugs) {
         Log::Info("AreaVFX {} started", GetObject().Name());
     }
     SetRadius(FirstRadius());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/Component.h"
 #include "game/combat/EffectTimer.h"
 #include "game/combat/blasts/AreaGrowth.h"
@@ -32,6 +34,9 @@ protected:
     virtual void ActivateFX() {}
     virtual void DeactivateFX() {}
 
+    /// A line for whoever tunes the looks, when the visual's own flag and the game's debug switch are both set.
+    void LogSwitch(bool isLogged, std::string_view what, bool isOn) const;
+
 private:
     Weapons::EffectTimer timer;
 };
@@ -40,6 +45,7 @@ class BaseParticlesVFX : public BaseFX {
 public:
     static void Describe(Engine::TypeBuilder<BaseParticlesVFX>& type);
 
+    bool DebugLog_BaseParticlesVFX = false;
     Engine::List<Engine::Ref<Engine::ParticleEmitter>> ParticleEffects;
 
 protected:
@@ -51,6 +57,7 @@ class BaseComboVFX : public BaseParticlesVFX {
 public:
     static void Describe(Engine::TypeBuilder<BaseComboVFX>& type);
 
+    bool DebugLog_BaseComboVFX = false;
     Engine::List<Engine::Ref<Engine::ParticleEmitter>> OneshotParticles;  ///< each emits one at every start
 
 protected:
@@ -61,6 +68,7 @@ class TrailedComboVFX final : public BaseComboVFX {
 public:
     static void Describe(Engine::TypeBuilder<TrailedComboVFX>& type);
 
+    bool DebugLog_TrailedComboVFX = false;
     Engine::List<Engine::Ref<Engine::TrailRenderer>> Trails;  ///< their objects are shown while it is active
 
 protected:
@@ -75,11 +83,12 @@ class BaseGameObjectsVFX final : public BaseFX {
 public:
     static void Describe(Engine::TypeBuilder<BaseGameObjectsVFX>& type);
 
+    bool DebugLog_BaseGameObjectsVFX = false;
     Engine::List<Engine::Ref<Engine::SceneObject>> GameObjects;  ///< shown while it is active
 
 protected:
-    void ActivateFX() override { ShowObjects(true); }
-    void DeactivateFX() override { ShowObjects(false); }
+    void ActivateFX() override;
+    void DeactivateFX() override;
 
 private:
     void ShowObjects(bool isShown);
@@ -90,6 +99,7 @@ class AreaVFX final : public BaseFX, public AreaGrowth {
 public:
     static void Describe(Engine::TypeBuilder<AreaVFX>& type);
 
+    bool DebugLog_AreaVFX = false;
     Engine::List<Engine::Ref<Engine::SceneObject>> GameObjects;  ///< each with an emitter
     Engine::Vector3 ScaleMultiplier = Engine::Vector3::One;      ///< their scale for each metre of radius
     Engine::Ref<Engine::SphereCollider> SampleCollider;          ///< when set, its radius holds instead of the growth

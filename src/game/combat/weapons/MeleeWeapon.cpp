@@ -29,6 +29,7 @@ REGISTER_CLASS(MeleeWeapon);
 void MeleeWeapon::OnStart() {
     Archetype = WeaponArchetype::Melee;
     Weapon::OnStart();
+    player = WeaponOwner().As<Player>();
     InitUpgrades();
 }
 

@@ -69,10 +69,12 @@ private:
     Engine::Routine SwitchTriggerLater(Engine::Ref<MeleeDamageTrigger> trigger, bool isOpen, float seconds);
 
     int animationRandom = 0;
+    float fistPlayerAttackSpeed = 1.0f;  ///< nothing reads it: the fists take the speed of every blow
     float meleeWeaponPlayerAttackSpeed = 1.0f;
     float baseDelay = 0.0f;
     Engine::List<float> animationsLength;
     bool hasBaseTimes = false;
+    Engine::Ref<Character::Player> player;  ///< the owner, when that is the hero
 };
 
 }  // namespace Game::Weapons

@@ -54,6 +54,7 @@ void RangedWeapon::OnCreate() {
 void RangedWeapon::OnStart() {
     Archetype = WeaponArchetype::Ranged;
     Weapon::OnStart();
+    maxScatterRadius = std::tan(ScatterAngle * Math::DegreesToRadians);
     if (!Muzzle) {
         Log::Error("Can't find Muzzle");
     }

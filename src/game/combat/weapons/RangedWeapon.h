@@ -17,6 +17,7 @@ class RangedWeapon : public Weapon {
 public:
     static void Describe(Engine::TypeBuilder<RangedWeapon>& type);
 
+    static constexpr float SaveAmmoTime = 5.0f;              ///< seconds
     static constexpr float TimeToDisableBigGunModel = 1.0f;  ///< seconds
     static constexpr const char* MuzzleName = "Muzzle";
 
@@ -119,7 +120,9 @@ private:
     Engine::Transform& MuzzleOrSelf() const { return Muzzle ? *Muzzle : GetTransform(); }
 
     float rechargeStartTime = 0.0f;
+    float saveAmmoTimer = SaveAmmoTime;  ///< nothing reads it: the reserve is stored at each reload and release
     bool scatterCalculateFromMuzzle = false;
+    float maxScatterRadius = 0.0f;  ///< the widest scatter, as the tangent of `ScatterAngle`
 };
 
 }  // namespace Game::Weapons

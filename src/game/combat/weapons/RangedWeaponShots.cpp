@@ -140,8 +140,7 @@ Vector3 RangedWeapon::ScatterVector() const {
         return {};
     }
     const float share = Random::Value();
-    const float widest = std::tan(ScatterAngle * Math::DegreesToRadians);
-    const float radius = share * share * widest * StatMultiplier(player, StatsList::ScatterBullets);
+    const float radius = share * share * maxScatterRadius * StatMultiplier(player, StatsList::ScatterBullets);
     const float angle = Random::Range(0.0f, 360.0f);
     const Transform& axes = Muzzle || !WeaponOwner() ? MuzzleOrSelf() : WeaponOwner()->GetTransform();
     return radius * (Math::Sin(angle) * axes.Up() + Math::Cos(angle) * axes.Right());

@@ -40,6 +40,7 @@ void Weapon::Describe(TypeBuilder<Weapon>& type) {
     type.Field("AimOffset", &Weapon::AimOffset);
     type.Property("WeaponOwner", &Weapon::WeaponOwner);
     type.Property("IsOnCooldown", &Weapon::IsOnCooldown);
+    type.State("isCoolDown", &Weapon::isCoolDown);
 }
 REGISTER_CLASS(Weapon);
 
@@ -60,7 +61,8 @@ void Weapon::Init() {
 bool Weapon::IsOnCooldown() const {
     // A delay of whole physics steps must not take one step more for a rounding error.
     constexpr double Tolerance = 1e-4;
-    return Time::ExactNow() - lastAttackTime < AttackDelay - Tolerance;
+    isCoolDown = Time::ExactNow() - lastAttackTime < AttackDelay - Tolerance;
+    return isCoolDown;
 }
 
 bool Weapon::IsHeldByHero() const {

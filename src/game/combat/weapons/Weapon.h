@@ -82,6 +82,7 @@ protected:
     bool IsHeldByHero() const;
 
     double lastAttackTime = -Engine::Math::Infinity;
+    mutable bool isCoolDown = false;  ///< what `IsOnCooldown` answered last
 
 private:
     Engine::Ref<Character::HitEntity> weaponOwner;

@@ -28,6 +28,10 @@ void EmitOnEnable::OnCreate() {
 void FadeOutParticles::Describe(TypeBuilder<FadeOutParticles>& type) {
     type.Field("DelayBeforeFade", &FadeOutParticles::DelayBeforeFade);
     type.Field("StartedFadeProgress", &FadeOutParticles::StartedFadeProgress);
+    type.Field("minEmission", &FadeOutParticles::minEmission);
+    type.Field("maxEmission", &FadeOutParticles::maxEmission);
+    type.State("delayTimer", &FadeOutParticles::delayTimer);
+    type.State("fadeOutProgress", &FadeOutParticles::fadeOutProgress);
 }
 REGISTER_CLASS(FadeOutParticles);
 

@@ -40,6 +40,10 @@ public:
     float DelayBeforeFade = 0.0f;  ///< seconds
     float StartedFadeProgress = 1.0f;
     Engine::Ref<Engine::ParticleEmitter> emitter;
+    float minEmission = 0.0f;
+    float maxEmission = 0.0f;
+    float delayTimer = 0.0f;
+    float fadeOutProgress = 0.0f;
 
 protected:
     void OnCreate() override;

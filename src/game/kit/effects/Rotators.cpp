@@ -14,11 +14,11 @@ float Advance(float& angle, float step) {
 }
 
 /// The axes that do not turn keep their present angles.
-void TurnAxes(Transform& transform, Vector3& angles, Vector3 step, std::array<bool, 3> turns) {
+void TurnAxes(Transform& transform, std::array<float*, 3> angles, Vector3 step, std::array<bool, 3> turns) {
     const Vector3 present = transform.LocalEulerAngles();
-    transform.SetLocalEulerAngles({turns[0] ? Advance(angles.x, step.x) : present.x,
-                                   turns[1] ? Advance(angles.y, step.y) : present.y,
-                                   turns[2] ? Advance(angles.z, step.z) : present.z});
+    transform.SetLocalEulerAngles({turns[0] ? Advance(*angles[0], step.x) : present.x,
+                                   turns[1] ? Advance(*angles[1], step.y) : present.y,
+                                   turns[2] ? Advance(*angles[2], step.z) : present.z});
 }
 
 }  // namespace
@@ -43,10 +43,14 @@ void RotateConfigFx::Describe(TypeBuilder<RotateConfigFx>& type) {
     type.Field("rotateX", &RotateConfigFx::rotateX);
     type.Field("rotateY", &RotateConfigFx::rotateY);
     type.Field("rotateZ", &RotateConfigFx::rotateZ);
+    type.Field("x", &RotateConfigFx::x);
+    type.Field("y", &RotateConfigFx::y);
+    type.Field("z", &RotateConfigFx::z);
 }
 
 void RotateConfigFx::OnFrame() {
-    TurnAxes(GetTransform(), angles, Vector3{speedX, speedY, speedZ} * Time::Delta(), {rotateX, rotateY, rotateZ});
+    TurnAxes(GetTransform(), {&x, &y, &z}, Vector3{speedX, speedY, speedZ} * Time::Delta(),
+             {rotateX, rotateY, rotateZ});
 }
 
 REGISTER_CLASS(RotateEffect);
@@ -59,11 +63,14 @@ void RotateEffect::Describe(TypeBuilder<RotateEffect>& type) {
     type.Field("y", &RotateEffect::y);
     type.Field("z", &RotateEffect::z);
     type.Field("unscaleTime", &RotateEffect::unscaleTime);
+    type.Field("xValue", &RotateEffect::xValue);
+    type.Field("yValue", &RotateEffect::yValue);
+    type.Field("zValue", &RotateEffect::zValue);
 }
 
 void RotateEffect::OnFrame() {
     const float seconds = unscaleTime ? Time::UnscaledDelta() : Time::Delta();
-    TurnAxes(GetTransform(), angles, Vector3{xSpeed, ySpeed, zSpeed} * seconds, {x, y, z});
+    TurnAxes(GetTransform(), {&xValue, &yValue, &zValue}, Vector3{xSpeed, ySpeed, zSpeed} * seconds, {x, y, z});
 }
 
 }  // namespace Pellum::Framework

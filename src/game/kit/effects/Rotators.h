@@ -27,12 +27,12 @@ public:
     bool rotateX = false;
     bool rotateY = false;
     bool rotateZ = false;
+    float x = 0.0f;  ///< the running angles
+    float y = 0.0f;
+    float z = 0.0f;
 
 protected:
     void OnFrame() override;
-
-private:
-    Engine::Vector3 angles;
 };
 
 /// The same, and it can turn on in a pause.
@@ -47,12 +47,12 @@ public:
     bool y = false;
     bool z = false;
     bool unscaleTime = false;
+    float xValue = 0.0f;  ///< the running angles
+    float yValue = 0.0f;
+    float zValue = 0.0f;
 
 protected:
     void OnFrame() override;
-
-private:
-    Engine::Vector3 angles;
 };
 
 }  // namespace Pellum::Framework

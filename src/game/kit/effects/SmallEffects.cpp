@@ -43,6 +43,7 @@ void MoveTarget::OnFrame() {
 REGISTER_CLASS(Gravity);
 
 void Gravity::Describe(TypeBuilder<Gravity>& type) {
+    type.Field("GRAVITY_PULL", &Gravity::GRAVITY_PULL);
     type.Field("stop", &Gravity::stop);
     type.Method("DisableSphere", &Gravity::DisableSphere);
     type.Method("EnableSphere", &Gravity::EnableSphere);

@@ -40,6 +40,7 @@ class Gravity final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<Gravity>& type);
 
+    float GRAVITY_PULL = 0.78f;  ///< not read
     float gravityRadius = 1.0f;  ///< metres
     bool stop = false;
     Engine::Vector3 tempVelocity;  ///< the last that it gave

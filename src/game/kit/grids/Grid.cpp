@@ -14,7 +14,10 @@ REGISTER_CLASS(Grid);
 void Grid::Describe(TypeBuilder<Grid>& type) {
     type.Field("WallMask", &Grid::WallMask);
     type.Field("vGridWorldSize", &Grid::vGridWorldSize);
+    type.Field("pathfinding", &Grid::pathfinding);
     type.Field("fNodeRadius", &Grid::fNodeRadius);
+    type.Field("fDistanceBetweenNodes", &Grid::fDistanceBetweenNodes);
+    type.State("FinalPath", &Grid::FinalPath);
     type.Method("Init", &Grid::Init);
     type.Method("RefreshWall", &Grid::RefreshWall);
 }

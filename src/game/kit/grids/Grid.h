@@ -22,6 +22,8 @@ struct Node : Engine::Object {
 
 using Nodes = Engine::List<Engine::Ref<Node>>;
 
+class Pathfinding;
+
 /// Square cells in the plane of x and y, which flat colliders mark as walls. It is built by `Init`.
 /// Points map onto the right cells only when it stands at the origin and has even counts.
 class Grid final : public Engine::Component {
@@ -30,9 +32,12 @@ public:
 
     static inline Engine::Ref<Grid> Instance;
 
+    Engine::Ref<Pathfinding> pathfinding;  ///< not read
     Engine::LayerMask WallMask;
     Engine::Vector2 vGridWorldSize;
-    float fNodeRadius = 0.5f;  ///< half a cell
+    float fNodeRadius = 0.5f;            ///< half a cell
+    float fDistanceBetweenNodes = 0.0f;  ///< not read
+    Nodes FinalPath;                     ///< for a caller to keep a path in; the search does not write it
 
     void Init();
     void CreateGrid();

@@ -73,6 +73,8 @@ REGISTER_CLASS(SkillDatas);
 
 void SkillDatas::Describe(TypeBuilder<SkillDatas>& type) {
     type.Field("lstSkill", &SkillDatas::lstSkill);
+    type.Method("GetSkill",
+                [](const SkillDatas& self, const std::string& key) { return Ref<Transform>(self.GetSkill(key)); });
 }
 
 Transform& SkillDatas::GetSkill(const std::string& key) const {

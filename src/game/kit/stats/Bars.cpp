@@ -25,6 +25,7 @@ REGISTER_CLASS(HealthBarText);
 
 void HealthBarText::Describe(TypeBuilder<HealthBarText>& type) {
     type.Field("txtHealth", &HealthBarText::txtHealth);
+    type.Field("duration", &HealthBarText::duration);
 }
 
 void HealthBarText::SetCurValue(int value) {
@@ -56,6 +57,7 @@ REGISTER_CLASS(ManaBarText);
 
 void ManaBarText::Describe(TypeBuilder<ManaBarText>& type) {
     type.Field("txtMana", &ManaBarText::txtMana);
+    type.Field("duration", &ManaBarText::duration);
 }
 
 void ManaBarText::StartComponent(IActor& actor) {

@@ -1,6 +1,7 @@
 #include "game/kit/stats/Status.h"
 
 #include "engine/scene/Essentials.h"
+#include "game/kit/actor/Actor.h"
 
 using namespace Engine;
 
@@ -15,6 +16,7 @@ void Status::Describe(TypeBuilder<Status>& type) {
     type.Field("applyAfterInterval", &Status::applyAfterInterval);
     type.Field("interval", &Status::interval);
     type.State("duration", &Status::duration);
+    type.Method("Init", [](Status& self, Ref<Actor> owner) { self.Init(*owner); });
 }
 
 void Status::Init(IActor& owner) {

@@ -96,8 +96,10 @@ void TestsHelper::Describe(TypeBuilder<TestsHelper>& type) {
 }
 
 void TestsHelper::OnCreate() {
-    if (!CurrentHitEntity) {
-        CurrentHitEntity = Character::PlayerInteractionsManager::Instance()->Player();
+    // A scene without a hero leaves it unset, and each request then says what is missing.
+    const Ref<Character::PlayerInteractionsManager> interactions = Character::PlayerInteractionsManager::Instance();
+    if (!CurrentHitEntity && interactions) {
+        CurrentHitEntity = interactions->Player();
     }
 }
 

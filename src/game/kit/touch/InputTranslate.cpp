@@ -22,7 +22,8 @@ void DragRelay::Translate(const Signal<Vector3>& listeners) {
     Transform& transform = GetTransform();
     const Vector3 before = transform.LocalPosition();
     const List<Ref<Finger>> fingers = SystemOf<Fingers>().OnGame();
-    if (const Vector2 movement = Fingers::Mean(fingers, &Finger::Delta); movement != Vector2::Zero) {
+    constexpr float Stillness = 1e-10f;  // squared pixels: a smaller movement is noise
+    if (const Vector2 movement = Fingers::Mean(fingers, &Finger::Delta); movement.LengthSquared() >= Stillness) {
         const Vector3 shift = Vector3{movement.x, movement.y, 0.0f} * sensitivity;
         listeners.Emit(_camera->ScreenToWorldPoint(_camera->WorldToScreenPoint(transform.Position()) + shift));
     }

@@ -61,6 +61,7 @@ REGISTER_CLASS(UIButton);
 void UIButton::Describe(TypeBuilder<UIButton>& type) {
     type.Inherits<Button>();
     type.Field("isScale", &UIButton::isScale);
+    type.Field("isAudio", &UIButton::isAudio);
     type.Field("duration", &UIButton::duration);
 }
 

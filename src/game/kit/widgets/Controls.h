@@ -31,6 +31,7 @@ public:
     static void Describe(Engine::TypeBuilder<UIButton>& type);
 
     bool isScale = true;
+    bool isAudio = true;    ///< not read
     float duration = 0.1f;  ///< seconds
 
     void OnPointerDown(const Engine::Pointer& pointer) override;

@@ -67,6 +67,7 @@ REGISTER_CLASS(LoadingAds);
 void LoadingAds::Describe(TypeBuilder<LoadingAds>& type) {
     type.Field("objVideo", &LoadingAds::objVideo);
     type.Field("objLoading", &LoadingAds::objLoading);
+    type.Field("isLoading", &LoadingAds::isLoading);
 }
 
 void LoadingAds::OnEnable() {

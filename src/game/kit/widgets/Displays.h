@@ -61,6 +61,7 @@ public:
 
     Engine::Ref<Engine::SceneObject> objVideo;
     Engine::Ref<Engine::SceneObject> objLoading;
+    bool isLoading = false;  ///< not read
 
 protected:
     void OnEnable() override;

@@ -26,6 +26,7 @@ void DialogSlotHelper::Describe(TypeBuilder<DialogSlotHelper>& type) {
     type.Field("NotAvailavleColor", &DialogSlotHelper::NotAvailavleColor);
     type.Field("HighlightedColor", &DialogSlotHelper::HighlightedColor);
     type.Field("objAdd", &DialogSlotHelper::objAdd);
+    type.Field("objLocked", &DialogSlotHelper::objLocked);
     type.Method("OnClick", &DialogSlotHelper::OnClick);
 }
 

@@ -33,7 +33,8 @@ public:
     Engine::Color AvailavleColor = Engine::Color::White;
     Engine::Color NotAvailavleColor = Engine::Color::Grey;
     Engine::Color HighlightedColor = Engine::Color::White;
-    Engine::Ref<Engine::SceneObject> objAdd;  ///< may be none
+    Engine::Ref<Engine::SceneObject> objAdd;     ///< may be none
+    Engine::Ref<Engine::SceneObject> objLocked;  ///< may be none; the slot's picture shows the lock
 
     void UpdateSlot(bool isAvailable, Engine::Ref<Engine::Sprite> sprite, bool isHighlighted);
     void OnClick();

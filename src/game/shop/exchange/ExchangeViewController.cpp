@@ -38,7 +38,14 @@ void ExchangeViewController::Describe(TypeBuilder<ExchangeViewController>& type)
     type.Field("m_VipObject", &ExchangeViewController::m_VipObject);
     type.Field("m_GetVipButton", &ExchangeViewController::m_GetVipButton);
     type.Field("m_GetGemButton", &ExchangeViewController::m_GetGemButton);
+    type.State("m_CurrentInCurrency", &ExchangeViewController::m_CurrentInCurrency);
+    type.State("m_CurrentOutCurrency", &ExchangeViewController::m_CurrentOutCurrency);
     type.State("m_InCurrency", &ExchangeViewController::m_InCurrency);
+    type.State("m_OutCurrency", &ExchangeViewController::m_OutCurrency);
+    type.State("m_OutBonusCurrency", &ExchangeViewController::m_OutBonusCurrency);
+    type.State("m_RemainingInCurrency", &ExchangeViewController::m_RemainingInCurrency);
+    type.State("m_RemainingOutCurrency", &ExchangeViewController::m_RemainingOutCurrency);
+    type.State("m_StepCurrency", &ExchangeViewController::m_StepCurrency);
     type.Method("Increase", &ExchangeViewController::Increase);
     type.Method("Decrease", &ExchangeViewController::Decrease);
     type.Method("Exchange", &ExchangeViewController::Exchange);
@@ -50,31 +57,55 @@ void ExchangeViewController::OnCreate() {
 
 void ExchangeViewController::OnEnable() {
     for (const PlayerInfoType type : {m_InCurrencyType, m_OutCurrencyType, PlayerInfoType::VipLvL}) {
-        PlayerInfoManager::Instance()->AddOnValueChangedEvent(type, this, &ExchangeViewController::UpdateViews);
+        PlayerInfoManager::Instance()->AddOnValueChangedEvent(type, this, &ExchangeViewController::OnBalanceChanged);
     }
+    m_CurrentInCurrency = Balance(m_InCurrencyType);
+    m_CurrentOutCurrency = Balance(m_OutCurrencyType);
     Reset();
 }
 
 void ExchangeViewController::OnDisable() {
     if (const Ref<PlayerInfoManager> wallet = PlayerInfoManager::Instance()) {
         for (const PlayerInfoType type : {m_InCurrencyType, m_OutCurrencyType, PlayerInfoType::VipLvL}) {
-            wallet->RemoveOnValueChangedEvent(type, this, &ExchangeViewController::UpdateViews);
+            wallet->RemoveOnValueChangedEvent(type, this, &ExchangeViewController::OnBalanceChanged);
         }
     }
+}
+
+void ExchangeViewController::OnBalanceChanged() {
+    m_CurrentInCurrency = Balance(m_InCurrencyType);
+    m_CurrentOutCurrency = Balance(m_OutCurrencyType);
+    CalculateCurrency();
+    UpdateViews();
 }
 
 void ExchangeViewController::Reset() {
     m_Processor->Reset();
     m_InCurrency = 0;
+    m_OutCurrency = 0;
+    m_OutBonusCurrency = 0;
+    m_ExchangeSlider->SetValue(0.0f);
+    CalculateCurrency();
     UpdateViews();
 }
 
 void ExchangeViewController::OnSliderValueChanged(float steps) {
-    m_Processor->SetCurrency(m_Processor->GetStepCurrency() * Math::TruncateToInt(steps));
+    m_Processor->SetCurrency(m_StepCurrency * Math::TruncateToInt(steps));
     if (m_Processor->GetCurrency() != m_InCurrency) {
         m_InCurrency = m_Processor->GetCurrency();
+        CalculateCurrency();
         UpdateViews();
     }
+}
+
+void ExchangeViewController::CalculateCurrency() {
+    const Ref<PlayerInfoManager> wallet = PlayerInfoManager::Instance();
+    m_OutCurrency = m_Processor->GetExchangeCurrency();
+    m_OutBonusCurrency = wallet->GetVipAmount(m_OutCurrencyType, m_OutCurrency);
+    m_RemainingInCurrency = m_CurrentInCurrency - m_InCurrency;
+    // The wallet holds no more than its most.
+    const int room = std::max(wallet->GetMaxValue(m_OutCurrencyType) - m_CurrentOutCurrency, 0);
+    m_RemainingOutCurrency = m_CurrentOutCurrency + std::min(m_OutCurrency, room);
 }
 
 void ExchangeViewController::Increase() {
@@ -86,17 +117,17 @@ void ExchangeViewController::Decrease() {
 }
 
 bool ExchangeViewController::CanIncrease() const {
-    return m_InCurrency + m_Processor->GetStepCurrency() <= Balance(m_InCurrencyType);
+    return m_InCurrency + m_StepCurrency <= m_CurrentInCurrency;
 }
 
 bool ExchangeViewController::CanDecrease() const {
-    return m_InCurrency >= m_Processor->GetStepCurrency();
+    return m_InCurrency - m_StepCurrency >= 0;
 }
 
 void ExchangeViewController::Exchange() {
     // Paying shrinks the slider, and with it both amounts.
     const int paid = m_InCurrency;
-    const int received = m_Processor->GetExchangeCurrency();
+    const int received = m_OutCurrency;
     PlayerInfoManager::Instance()->ChangeInfoValue(m_InCurrencyType, -paid);
     PlayerInfoManager::Instance()->ChangeInfoValue(m_OutCurrencyType, received, true);
     PlayerInfoManager::Instance()->SaveAllInfoValues();
@@ -110,7 +141,7 @@ int ExchangeViewController::Balance(PlayerInfoType type) const {
 void ExchangeViewController::UpdateViews() {
     UpdateSlider();
     UpdateLabels();
-    const bool hasAmount = m_Processor->GetExchangeCurrency() > 0;
+    const bool hasAmount = m_OutCurrency > 0;
     m_ExchangeButton->Interactable = hasAmount;
     m_RemainigBalanceRect->SetActive(hasAmount);
 
@@ -118,13 +149,13 @@ void ExchangeViewController::UpdateViews() {
     m_GetVipButton->SetActive(!isVip);
     m_VipObject->SetActive(isVip);
     m_RemainigBonusOutCurrencyLabel->GetObject().SetActive(isVip);
-    m_GetGemButton->SetActive(Balance(m_InCurrencyType) == 0);
+    m_GetGemButton->SetActive(m_CurrentInCurrency == 0);
 }
 
 void ExchangeViewController::UpdateSlider() {
-    const int step = m_Processor->GetStepCurrency();
-    const int mostSteps = Balance(m_InCurrencyType) / step;
-    const int steps = std::min(m_InCurrency / step, mostSteps);
+    m_StepCurrency = m_Processor->GetStepCurrency();
+    const int mostSteps = m_CurrentInCurrency / m_StepCurrency;
+    const int steps = std::min(m_InCurrency / m_StepCurrency, mostSteps);
     m_ExchangeSlider->SetRange(0.0f, static_cast<float>(mostSteps));
     m_ExchangeSlider->SetValue(static_cast<float>(steps));
     m_ExchangeSlider->Interactable = CanIncrease() || CanDecrease();
@@ -133,19 +164,13 @@ void ExchangeViewController::UpdateSlider() {
 }
 
 void ExchangeViewController::UpdateLabels() const {
-    const Ref<PlayerInfoManager> wallet = PlayerInfoManager::Instance();
-    const int gems = Balance(m_InCurrencyType);
-    const int money = Balance(m_OutCurrencyType);
-    const int received = m_Processor->GetExchangeCurrency();
-    m_BalanceInCurrencyLabel->SetText(FormatNumber(gems));
-    m_BalanceOutCurrencyLabel->SetText(FormatNumber(money));
+    m_BalanceInCurrencyLabel->SetText(FormatNumber(m_CurrentInCurrency));
+    m_BalanceOutCurrencyLabel->SetText(FormatNumber(m_CurrentOutCurrency));
     m_InCurrencyLabel->SetText(FormatNumber(m_InCurrency));
-    m_OutCurrencyLabel->SetText(FormatNumber(received));
-    m_RemainigBonusOutCurrencyLabel->SetText("+" + FormatNumber(wallet->GetVipAmount(m_OutCurrencyType, received)));
-
-    const int moneyAfter = money + std::min(received, wallet->GetMaxValue(m_OutCurrencyType) - money);
-    const std::string withGems = Text::Replace(m_ProfitLabelFormat, "{g}", FormatNumber(gems - m_InCurrency));
-    m_ProfitLabel->SetText(Text::Replace(withGems, "{m}", FormatNumber(moneyAfter)));
+    m_OutCurrencyLabel->SetText(FormatNumber(m_OutCurrency));
+    m_RemainigBonusOutCurrencyLabel->SetText("+" + FormatNumber(m_OutBonusCurrency));
+    const std::string withGems = Text::Replace(m_ProfitLabelFormat, "{g}", FormatNumber(m_RemainingInCurrency));
+    m_ProfitLabel->SetText(Text::Replace(withGems, "{m}", FormatNumber(m_RemainingOutCurrency)));
 }
 
 REGISTER_CLASS(ExchangeRateView);

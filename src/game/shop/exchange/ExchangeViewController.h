@@ -56,11 +56,20 @@ protected:
 
 private:
     int Balance(Character::PlayerInfoType type) const;
+    void OnBalanceChanged();
+    void CalculateCurrency();
     void UpdateViews();
     void UpdateLabels() const;
     void UpdateSlider();
 
-    int m_InCurrency = 0;  ///< gems to pay
+    int m_CurrentInCurrency = 0;   ///< the player's gems
+    int m_CurrentOutCurrency = 0;  ///< the player's money
+    int m_InCurrency = 0;          ///< gems to pay
+    int m_OutCurrency = 0;         ///< money to receive
+    int m_OutBonusCurrency = 0;    ///< the VIP's money on top
+    int m_RemainingInCurrency = 0;
+    int m_RemainingOutCurrency = 0;  ///< without the bonus
+    int m_StepCurrency = 1;          ///< gems in one step of the slider
 };
 
 /// Shows the rate: a gem icon, the gems of a step, an equals sign, a money icon and the money.

@@ -14,6 +14,7 @@ REGISTER_CLASS(ExtendedExchangeController);
 void ExtendedExchangeController::Describe(TypeBuilder<ExtendedExchangeController>& type) {
     type.Inherits<ExchangeViewController>();
     type.Field("m_ExtendedButton", &ExtendedExchangeController::m_ExtendedButton);
+    type.Field("m_showExtendedButton", &ExtendedExchangeController::m_showExtendedButton);
     type.Method("DoOnExchangeEvent", &ExtendedExchangeController::DoOnExchangeEvent);
 }
 

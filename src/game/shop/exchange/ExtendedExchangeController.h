@@ -13,6 +13,7 @@ public:
     static void Describe(Engine::TypeBuilder<ExtendedExchangeController>& type);
 
     Engine::Ref<Engine::Button> m_ExtendedButton;
+    bool m_showExtendedButton = false;  ///< nothing reads it; the button shows while a purchase waits
 
     /// The money that is missing; less than 1 is ignored.
     void SetTargetCost(int money);

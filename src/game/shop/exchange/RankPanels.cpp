@@ -28,19 +28,19 @@ RankViewController::Offer VipViewController::OfferFor(int level) const {
 }
 
 void VipViewController::Purchase(int level) {
-    ShopManager::Instance()->Buy(m_VipsGameItems[level]);
+    m_ShopManager->Buy(m_VipsGameItems[level]);
 }
 
 void VipViewController::ShowBenefits(VipLevelView& view, int level) const {
-    const auto bonus = [level](PlayerInfoType type) {
-        return fmt::format("<color=orange>+{}%</color>", PlayerInfoManager::Instance()->GetVipMult(type, level));
+    const auto bonus = [this, level](PlayerInfoType type) {
+        return fmt::format("<color=orange>+{}%</color>", m_PlayerInfoManager->GetVipMult(type, level));
     };
     view.SetMoneyBonus("MONEY BONUS: " + bonus(PlayerInfoType::Money));
     view.SetExpBonus("EXP BONUS: " + bonus(PlayerInfoType::Experience));
 }
 
 List<Ref<Shop::ShopItem>> VipViewController::UnlockedAt(int level) const {
-    return ShopManager::Instance()->GetShopItemsByVip(level);
+    return m_ShopManager->GetShopItemsByVip(level);
 }
 
 REGISTER_CLASS(LevelViewController);
@@ -51,8 +51,13 @@ void LevelViewController::Describe(TypeBuilder<LevelViewController>& type) {
     type.Field("m_ExpCost", &LevelViewController::m_ExpCost);
 }
 
+void LevelViewController::Init() {
+    RankViewController::Init();
+    m_LevelManager = LevelManager::Instance();
+}
+
 bool LevelViewController::HasManagers() const {
-    return RankViewController::HasManagers() && LevelManager::Instance();
+    return RankViewController::HasManagers() && m_LevelManager;
 }
 
 PlayerInfoType LevelViewController::Currency() const {
@@ -60,18 +65,18 @@ PlayerInfoType LevelViewController::Currency() const {
 }
 
 bool LevelViewController::CanBuyUpgarde(long long cost) const {
-    return PlayerInfoManager::Instance()->GetInfoValue(Currency()) >= cost;
+    return m_PlayerInfoManager->GetInfoValue(Currency()) >= cost;
 }
 
 RankViewController::Offer LevelViewController::OfferFor(int) const {
-    const long long cost = static_cast<long long>(m_ExpCost) * LevelManager::Instance()->ExpForNextLevel;
+    const long long cost = static_cast<long long>(m_ExpCost) * m_LevelManager->ExpForNextLevel;
     return {cost, m_InGemCost, CanBuyUpgarde(cost)};
 }
 
 void LevelViewController::Purchase(int level) {
-    PlayerInfoManager::Instance()->ChangeInfoValue(Currency(), -static_cast<int>(OfferFor(level).Cost));
-    LevelManager::Instance()->AddExperience(LevelManager::Instance()->ExpForNextLevel, false);
-    PlayerInfoManager::Instance()->SaveAllInfoValues();
+    m_PlayerInfoManager->ChangeInfoValue(Currency(), -static_cast<int>(OfferFor(level).Cost));
+    m_LevelManager->AddExperience(m_LevelManager->ExpForNextLevel, false);
+    m_PlayerInfoManager->SaveAllInfoValues();
 }
 
 void LevelViewController::ShowBenefits(VipLevelView& view, int) const {
@@ -81,7 +86,7 @@ void LevelViewController::ShowBenefits(VipLevelView& view, int) const {
 }
 
 List<Ref<Shop::ShopItem>> LevelViewController::UnlockedAt(int level) const {
-    return ShopManager::Instance()->GetShopItemsByLevel(level);
+    return m_ShopManager->GetShopItemsByLevel(level);
 }
 
 }  // namespace Game::UI

@@ -2,6 +2,10 @@
 
 #include "game/shop/exchange/RankViewController.h"
 
+namespace Game::Character {
+class LevelManager;
+}
+
 namespace Game::Items {
 class GameItemBonus;
 }
@@ -34,6 +38,7 @@ public:
     bool CanBuyUpgarde(long long cost) const;
 
 protected:
+    void Init() override;
     bool HasManagers() const override;
     Character::PlayerInfoType Rank() const override { return Character::PlayerInfoType::LvL; }
     Offer OfferFor(int level) const override;
@@ -43,6 +48,8 @@ protected:
 
 private:
     Character::PlayerInfoType Currency() const;
+
+    Engine::Ref<Character::LevelManager> m_LevelManager;
 };
 
 }  // namespace Game::UI

@@ -58,10 +58,11 @@ void RankViewController::Describe(TypeBuilder<RankViewController>& type) {
 }
 
 void RankViewController::OnEnable() {
+    Init();
     SetupViews();
-    if (const Ref<PlayerInfoManager> wallet = PlayerInfoManager::Instance()) {
-        wallet->AddOnValueChangedEvent(PlayerInfoType::Gems, this, &RankViewController::SetupViews);
-        wallet->AddOnValueChangedEvent(PlayerInfoType::Money, this, &RankViewController::SetupViews);
+    if (m_PlayerInfoManager) {
+        m_PlayerInfoManager->AddOnValueChangedEvent(PlayerInfoType::Gems, this, &RankViewController::SetupViews);
+        m_PlayerInfoManager->AddOnValueChangedEvent(PlayerInfoType::Money, this, &RankViewController::SetupViews);
     }
 }
 
@@ -72,16 +73,21 @@ void RankViewController::OnDisable() {
     }
 }
 
+void RankViewController::Init() {
+    m_PlayerInfoManager = PlayerInfoManager::Instance();
+    m_ShopManager = Shop::ShopManager::Instance();
+}
+
 bool RankViewController::HasManagers() const {
-    return PlayerInfoManager::Instance() && Shop::ShopManager::Instance();
+    return m_PlayerInfoManager && m_ShopManager;
 }
 
 int RankViewController::CurrentLevel() const {
-    return PlayerInfoManager::Instance()->GetInfoValue(Rank());
+    return m_PlayerInfoManager->GetInfoValue(Rank());
 }
 
 int RankViewController::HighestLevel() const {
-    return PlayerInfoManager::Instance()->GetMaxValue(Rank());
+    return m_PlayerInfoManager->GetMaxValue(Rank());
 }
 
 void RankViewController::Upgrade() {

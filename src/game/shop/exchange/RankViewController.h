@@ -8,9 +8,14 @@ class Button;
 class Label;
 }  // namespace Engine
 
+namespace Game::Character {
+class PlayerInfoManager;
+}
+
 namespace Game::Shop {
 class ShopItem;
-}
+class ShopManager;
+}  // namespace Game::Shop
 
 namespace Game::UI {
 
@@ -65,12 +70,17 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// Takes the managers that the panel reads; a scene may lack them.
+    virtual void Init();
     virtual bool HasManagers() const;
     virtual Character::PlayerInfoType Rank() const = 0;
     virtual Offer OfferFor(int level) const = 0;
     virtual void Purchase(int level) = 0;
     virtual void ShowBenefits(VipLevelView& view, int level) const = 0;
     virtual Engine::List<Engine::Ref<Shop::ShopItem>> UnlockedAt(int level) const = 0;
+
+    Engine::Ref<Character::PlayerInfoManager> m_PlayerInfoManager;
+    Engine::Ref<Shop::ShopManager> m_ShopManager;
 
 private:
     int CurrentLevel() const;

@@ -16,7 +16,7 @@ void ShopInfoPanelManager::Describe(TypeBuilder<ShopInfoPanelManager>& type) {
 }
 
 void ShopInfoPanelManager::Init() {
-    if (!currInfoPanel) {
+    if (!std::exchange(inited, true)) {
         SwitchTo(DefaultInfoPanelPrefab);
     }
 }
@@ -33,11 +33,12 @@ Ref<ShopInfoPanel> ShopInfoPanelManager::GetPanelByType(Items::ItemsTypes kind) 
 }
 
 void ShopInfoPanelManager::SwitchTo(Ref<ShopInfoPanel> panel) {
-    if (currInfoPanel && currInfoPanel != panel) {
-        currInfoPanel->GetObject().SetActive(false);
+    if (currPanelGO && currInfoPanel != panel) {
+        currPanelGO->SetActive(false);
     }
     currInfoPanel = panel;
-    panel->GetObject().SetActive(true);
+    currPanelGO = &panel->GetObject();
+    currPanelGO->SetActive(true);
 }
 
 }  // namespace Game::Shop

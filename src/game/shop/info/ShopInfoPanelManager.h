@@ -26,7 +26,9 @@ public:
 private:
     void SwitchTo(Engine::Ref<ShopInfoPanel> panel);
 
+    Engine::Ref<Engine::SceneObject> currPanelGO;  ///< the shown panel's object
     Engine::Ref<ShopInfoPanel> currInfoPanel;
+    bool inited = false;
 };
 
 }  // namespace Game::Shop

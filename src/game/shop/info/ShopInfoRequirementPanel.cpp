@@ -36,14 +36,16 @@ void ShopInfoRequirementPanel::Describe(TypeBuilder<ShopInfoRequirementPanel>& t
     type.Field("m_AlphaCurve", &ShopInfoRequirementPanel::m_AlphaCurve);
     type.Field("m_AnimationSpeed", &ShopInfoRequirementPanel::m_AnimationSpeed);
     type.State("m_State", &ShopInfoRequirementPanel::m_State);
+    type.State("vipLow", &ShopInfoRequirementPanel::vipLow);
+    type.State("levelLow", &ShopInfoRequirementPanel::levelLow);
     type.Method("JumpToVIP", &ShopInfoRequirementPanel::JumpToVIP);
     type.Method("JumpToExp", &ShopInfoRequirementPanel::JumpToExp);
 }
 
 void ShopInfoRequirementPanel::ShowItemRequirement(Ref<Items::GameItem> item, bool isOwned) {
     const Items::ShopVariables& offer = item->ShopVariables;
-    const bool vipLow = !isOwned && offer.VipLvl > Character::PlayerInfoManager::VipLevel();
-    const bool levelLow = !isOwned && offer.playerLvl > Character::PlayerInfoManager::Level();
+    vipLow = !isOwned && offer.VipLvl > Character::PlayerInfoManager::VipLevel();
+    levelLow = !isOwned && offer.playerLvl > Character::PlayerInfoManager::Level();
     m_State = vipLow || levelLow ? AnimationState::SHOW : AnimationState::HIDE;
     if (m_State == AnimationState::HIDE) {
         // It fades out as it stands.

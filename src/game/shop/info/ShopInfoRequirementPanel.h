@@ -44,6 +44,8 @@ protected:
 private:
     AnimationState m_State = AnimationState::HIDE;
     float m_AnimaitonProgress = 0.0f;
+    bool vipLow = false;    ///< the shown item needs a higher VIP level
+    bool levelLow = false;  ///< and a higher player level
 };
 
 }  // namespace Game::Shop

@@ -18,6 +18,7 @@ struct Loadout {
     static void Describe(Engine::TypeBuilder<Loadout>& type);
 
     static constexpr std::string_view WeaponsKeyPrefix = "WeaponSlot";
+    static constexpr int fromBase = 10;  ///< the base of the slot numbers in weapon keys
 
     static std::string KeyFromWeaponSlot(int slot);
 

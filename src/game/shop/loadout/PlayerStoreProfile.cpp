@@ -1,6 +1,7 @@
 #include "game/shop/loadout/PlayerStoreProfile.h"
 
 #include "engine/scene/Essentials.h"
+#include "game/combat/slots/WeaponController.h"
 #include "game/core/CoreLinks.h"
 #include "game/core/profile/BaseProfile.h"
 
@@ -27,6 +28,7 @@ const bool isLoadoutLinked = CoreLinks::Register(
 REGISTER_CLASS(PlayerStoreProfile);
 
 void PlayerStoreProfile::Describe(TypeBuilder<PlayerStoreProfile>& type) {
+    type.Field("weaponController", &PlayerStoreProfile::weaponController);
     type.State("CurrentLoadout", &CurrentLoadout);
 }
 

@@ -3,6 +3,10 @@
 #include "engine/scene/Component.h"
 #include "game/shop/loadout/Loadout.h"
 
+namespace Game::Weapons {
+class WeaponController;
+}
+
 namespace Game::Shop {
 
 /// Holds the hero's loadout, and keeps it in the profile.
@@ -16,6 +20,8 @@ public:
     static Engine::Ref<PlayerStoreProfile> Instance();
 
     static inline Loadout CurrentLoadout;
+
+    Engine::Ref<Weapons::WeaponController> weaponController;  ///< the hero's; nothing reads it
 
     static void LoadLoadout();
     static void SaveLoadout();

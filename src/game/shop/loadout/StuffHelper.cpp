@@ -1,5 +1,6 @@
 #include "game/shop/loadout/StuffHelper.h"
 
+#include "engine/animation/Humanoid.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Essentials.h"
 #include "game/shop/items/GameItemSkin.h"
@@ -30,6 +31,21 @@ constexpr SlotField<SlotRenderer::Renderer SlotRenderer::*> RendererFields[] = {
     {SkinSlot::Foots, "FootsRenderer", &SlotRenderer::FootsRenderer},
     {SkinSlot::ExternalBody, "ExternalBodyRenderer", &SlotRenderer::ExternalBodyRenderer},
     {SkinSlot::ExternalFoots, "ExternalFootsRenderer", &SlotRenderer::ExternalFootsRenderer},
+};
+
+struct BoneField {
+    HumanBone Bone;
+    const char* Name;
+    Ref<Transform> StuffHelper::*Field;
+};
+
+constexpr BoneField BoneFields[] = {
+    {HumanBone::LeftUpperArm, "LeftUpperArmBone", &StuffHelper::LeftUpperArmBone},
+    {HumanBone::RightUpperArm, "RightUpperArmBone", &StuffHelper::RightUpperArmBone},
+    {HumanBone::LeftForearm, "LeftForearmBone", &StuffHelper::LeftForearmBone},
+    {HumanBone::RightForearm, "RightForearmBone", &StuffHelper::RightForearmBone},
+    {HumanBone::Spine, "SpineBone", &StuffHelper::SpineBone},
+    {HumanBone::Chest, "ChestBone", &StuffHelper::ChestBone},
 };
 
 constexpr SlotField<StuffHelper::Placeholder StuffHelper::*> PlaceholderFields[] = {
@@ -71,12 +87,20 @@ void StuffHelper::Describe(TypeBuilder<StuffHelper>& type) {
     }
     type.Field("SlotRenderers", &StuffHelper::SlotRenderers);
     type.Field("DefaultClotheses", &StuffHelper::DefaultClotheses);
+    for (const BoneField& entry : BoneFields) {
+        type.Field(entry.Name, entry.Field);
+    }
 }
 
 void StuffHelper::OnContentLoaded() {
     for (const auto& entry : PlaceholderFields) {
         if (Placeholder& placeholder = this->*entry.Field; !placeholder) {
             placeholder = GetTransform().FindDescendant(entry.Name);
+        }
+    }
+    for (const BoneField& entry : BoneFields) {
+        if (Ref<Transform>& bone = this->*entry.Field; !bone) {
+            bone = GetTransform().FindDescendant(Humanoid::NameOf(entry.Bone));
         }
     }
     for (const Ref<SkinnedMeshRenderer>& candidate : FindAllInChildren<SkinnedMeshRenderer>(Inactive::Include)) {

@@ -56,6 +56,14 @@ public:
     SlotRenderer SlotRenderers;
     Engine::List<Engine::Ref<GameItemClothes>> DefaultClotheses;  ///< worn in the slots that a loadout leaves empty
 
+    // The model's bones, found by name unless content gives them; nothing reads them.
+    Engine::Ref<Engine::Transform> LeftUpperArmBone;
+    Engine::Ref<Engine::Transform> RightUpperArmBone;
+    Engine::Ref<Engine::Transform> LeftForearmBone;
+    Engine::Ref<Engine::Transform> RightForearmBone;
+    Engine::Ref<Engine::Transform> SpineBone;
+    Engine::Ref<Engine::Transform> ChestBone;
+
     /// None for a slot of the body.
     Placeholder GetPlaceholder(SkinSlot slot) const;
 

@@ -128,7 +128,7 @@ void StuffManager::Proceed(Ref<GameItem> item, bool instantly) {
             break;
         case ItemsTypes::PatronContainer:
             if (const auto ammunition = Expect<GameItemAmmo>(item, "ammo")) {
-                Weapons::AmmoManager::Instance()->UpdateAmmo(ammunition->AmmoType);
+                ProceedPatronContainer(*ammunition);
             }
             break;
         case ItemsTypes::Clothes:
@@ -160,7 +160,7 @@ void StuffManager::Proceed(Ref<GameItem> item, bool instantly) {
             break;
         case ItemsTypes::Vehicle:
             if (const auto vehicle = Expect<GameItemVehicle>(item, "vehicle")) {
-                GarageManager::Instance()->SetVehicle(vehicle);
+                ProceedVehicle(vehicle);
             }
             break;
         default:
@@ -308,6 +308,14 @@ void StuffManager::ProceedBonus(const GameItemBonus& bonus) const {
             // Owning it is what unlocks the slot.
             break;
     }
+}
+
+void StuffManager::ProceedPatronContainer(const GameItemAmmo& ammunition) const {
+    Weapons::AmmoManager::Instance()->UpdateAmmo(ammunition.AmmoType);
+}
+
+void StuffManager::ProceedVehicle(Ref<GameItemVehicle> vehicle) const {
+    GarageManager::Instance()->SetVehicle(vehicle);
 }
 
 void StuffManager::ProceedPowerUp(GameItemPowerUp& powerUp, bool keepOn) const {

@@ -16,11 +16,13 @@ namespace Game::Items {
 class GameItem;
 class GameItemAbility;
 class GameItemAccessory;
+class GameItemAmmo;
 class GameItemBonus;
 class GameItemClothes;
 class GameItemPack;
 class GameItemPowerUp;
 class GameItemSkin;
+class GameItemVehicle;
 class GameItemWeapon;
 class StuffHelper;
 
@@ -91,6 +93,8 @@ private:
     void ProceedPack(const GameItemPack& pack) const;
     void ProceedBonus(const GameItemBonus& bonus) const;
     void ProceedPowerUp(GameItemPowerUp& powerUp, bool keepOn) const;
+    void ProceedPatronContainer(const GameItemAmmo& ammunition) const;
+    void ProceedVehicle(Engine::Ref<GameItemVehicle> vehicle) const;
 
     /// A silent change leaves the models as they are.
     void EquipSkin(Engine::Ref<GameItemSkin> skin, bool silent);

@@ -54,11 +54,11 @@ void GameItemPowerUp::OnCreate() {
 }
 
 std::string GameItemPowerUp::DurationKey() const {
-    return fmt::format("duration{}", ID);
+    return fmt::format("{}{}", durationStorePrefix, ID);
 }
 
 std::string GameItemPowerUp::CooldownKey() const {
-    return fmt::format("cdStart{}", ID);
+    return fmt::format("{}{}", cdStartStorePrefix, ID);
 }
 
 int GameItemPowerUp::FullDuration() const {

@@ -11,6 +11,9 @@ public:
     static void Describe(Engine::TypeBuilder<GameItemPowerUp>& type);
 
     static constexpr int updateCD = 3;  ///< seconds in one step of the countdown
+    // The profile's keys are these followed by the ID.
+    static constexpr std::string_view durationStorePrefix = "duration";
+    static constexpr std::string_view cdStartStorePrefix = "cdStart";
 
     int Duration = 60;   ///< seconds for each unit owned
     int Cooldawn = 600;  ///< seconds

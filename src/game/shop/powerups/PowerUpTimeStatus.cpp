@@ -30,8 +30,11 @@ void PowerUpTimeStatusItem::Describe(TypeBuilder<PowerUpTimeStatusItem>& type) {
 
 void PowerUpTimeStatusItem::Init(Ref<Items::GameItemPowerUp> powerUp) {
     CurrentPowerUp = powerUp;
+    myRectTransform = &Widget::Of(GetObject());
     ShowedImage->Sprite = powerUp->ShopVariables.ItemIcon;
     remainingTime = static_cast<float>(powerUp->RemainingDuration);
+    lastRemMin = -1;
+    lastRemSec = -1;
 }
 
 int PowerUpTimeStatusItem::WholeSecondsLeft() const {
@@ -49,9 +52,17 @@ void PowerUpTimeStatusItem::OnFrame() {
         remainingTime = counted;
     }
     Filler->SetFillAmount(1.0f - Math::InverseLerp(0.0f, static_cast<float>(CurrentPowerUp->Duration), remainingTime));
-    if (const int seconds = WholeSecondsLeft(); seconds != std::exchange(shownSeconds, seconds)) {
-        TimerText->SetText(seconds >= SecondsInMinute ? fmt::format("{}m", seconds / SecondsInMinute)
-                                                      : fmt::format("{:02}", seconds));
+    const int seconds = WholeSecondsLeft();
+    if (seconds >= SecondsInMinute) {
+        lastRemSec = -1;
+        if (const int minutes = seconds / SecondsInMinute; minutes != std::exchange(lastRemMin, minutes)) {
+            TimerText->SetText(fmt::format("{}m", minutes));
+        }
+    } else {
+        lastRemMin = -1;
+        if (seconds != std::exchange(lastRemSec, seconds)) {
+            TimerText->SetText(fmt::format("{:02}", seconds));
+        }
     }
 }
 
@@ -62,7 +73,7 @@ void PowerUpTimeStatusItem::ShowDescription() const {
     const std::string description =
         fmt::format("{} ({:02}:{:02})", CurrentPowerUp->ShopVariables.Description, WholeSecondsLeft() / SecondsInMinute,
                     WholeSecondsLeft() % SecondsInMinute);
-    UI::UIDescriptor::Instance()->ShowInfo(Widget::Of(GetObject()), description, DescriptionShowedTime);
+    UI::UIDescriptor::Instance()->ShowInfo(myRectTransform, description, DescriptionShowedTime);
 }
 
 REGISTER_CLASS(PowerUpTimeStatusPanel);
@@ -75,6 +86,16 @@ void PowerUpTimeStatusPanel::Describe(TypeBuilder<PowerUpTimeStatusPanel>& type)
     type.Field("AdditionalAspectRatio", &PowerUpTimeStatusPanel::AdditionalAspectRatio);
     type.Field("MaxShowedItemsCount", &PowerUpTimeStatusPanel::MaxShowedItemsCount);
     type.Field("MinRemainingDurationToShow", &PowerUpTimeStatusPanel::MinRemainingDurationToShow);
+}
+
+void PowerUpTimeStatusPanel::OnCreate() {
+    image = Find<Picture>();
+    lastAspectRatio = AspectRatio();
+}
+
+float PowerUpTimeStatusPanel::AspectRatio() const {
+    const Vector2 size = RatioFitter->Size();
+    return size.y > 0.0f ? size.x / size.y : 0.0f;
 }
 
 void PowerUpTimeStatusPanel::CheckActualPowerUp() {
@@ -109,11 +130,13 @@ void PowerUpTimeStatusPanel::FillContent() {
 
 void PowerUpTimeStatusPanel::FitToIcons() {
     const bool hasIcons = !powerUpToStatus.empty();
-    Find<Picture>()->SetEnabled(hasIcons);
+    image->SetEnabled(hasIcons);
     GridLayoutGroup->SetEnabled(hasIcons);
-    if (hasIcons) {
+    const float wanted = AdditionalAspectRatio + static_cast<float>(powerUpToStatus.Count());
+    if (hasIcons && wanted != AspectRatio()) {
         const float height = RatioFitter->Size().y;
-        RatioFitter->SetSize({height * (AdditionalAspectRatio + static_cast<float>(powerUpToStatus.Count())), height});
+        RatioFitter->SetSize({height * wanted, height});
+        lastAspectRatio = wanted;
     }
 }
 

@@ -40,8 +40,10 @@ protected:
 private:
     int WholeSecondsLeft() const;
 
-    float remainingTime = 0.0f;
-    int shownSeconds = -1;
+    Engine::Ref<Engine::Widget> myRectTransform;  ///< where the description points
+    float remainingTime = 0.0f;                   ///< counted smoothly
+    int lastRemMin = -1;                          ///< the minutes shown, or -1 while seconds are
+    int lastRemSec = -1;                          ///< the seconds shown, or -1 while minutes are
 };
 
 /// The HUD's row of the power-ups that are switched on. It is unseen while there are none.
@@ -60,6 +62,7 @@ public:
     int MinRemainingDurationToShow = 0;  ///< seconds left from which a power-up is shown; 0 for always
 
 protected:
+    void OnCreate() override;
     void OnEnable() override { CheckActualPowerUp(); }
     void OnPhysicsStep() override { slowUpdateProc.ProceedOnFixedUpdate(); }
 
@@ -67,9 +70,12 @@ private:
     void CheckActualPowerUp();
     void FillContent();
     void FitToIcons();
+    float AspectRatio() const;
 
     Engine::OrderedMap<Engine::Ref<Items::GameItemPowerUp>, Engine::Ref<PowerUpTimeStatusItem>> powerUpToStatus;
     SlowUpdateProc slowUpdateProc{[this] { CheckActualPowerUp(); }, CheckActualPowerUpPeriod};
+    Engine::Ref<Engine::Picture> image;  ///< the row's own background
+    float lastAspectRatio = 0.0f;        ///< the fitter's width in heights, as last set
 };
 
 }  // namespace Game::Shop

@@ -21,7 +21,8 @@ void PreviewIKHandler::Describe(TypeBuilder<PreviewIKHandler>& type) {
 }
 
 void PreviewIKHandler::OnCreate() {
-    Find<Animator>()->IkPass.Connect(this, &PreviewIKHandler::OnIkPass);
+    anim = Find<Animator>();
+    anim->IkPass.Connect(this, &PreviewIKHandler::OnIkPass);
 }
 
 void PreviewIKHandler::OnIkPass(IkGoals& goals) const {
@@ -42,17 +43,18 @@ void PreviewHandTarget::OnEnable() {
     IKHandler = FindInParents<PreviewIKHandler>();
     if (IKHandler) {
         IKHandler->TurnIKOn();
+        LeftHandTargetOnPlayer = IKHandler->leftIKHandTarget;
+        LeftHandHintOnPlayer = IKHandler->leftIKHandHint;
         OnFrame();
     }
 }
 
 void PreviewHandTarget::OnFrame() {
-    if (!IKHandler) {
-        return;
+    if (LeftHandTargetOnPlayer) {
+        LeftHandTargetOnPlayer->SetPositionAndRotation(GetTransform().Position(), GetTransform().Rotation());
     }
-    IKHandler->leftIKHandTarget->SetPositionAndRotation(GetTransform().Position(), GetTransform().Rotation());
-    if (LeftHandHintOnWeapon) {
-        IKHandler->leftIKHandHint->SetPosition(LeftHandHintOnWeapon->Position());
+    if (LeftHandHintOnPlayer && LeftHandHintOnWeapon) {
+        LeftHandHintOnPlayer->SetPosition(LeftHandHintOnWeapon->Position());
     }
 }
 

@@ -3,8 +3,9 @@
 #include "engine/scene/Component.h"
 
 namespace Engine {
+class Animator;
 struct IkGoals;
-}
+}  // namespace Engine
 
 namespace Game::Shop {
 
@@ -27,6 +28,8 @@ protected:
 
 private:
     void OnIkPass(Engine::IkGoals& goals) const;
+
+    Engine::Ref<Engine::Animator> anim;  ///< beside it
 };
 
 /// The place for the left hand on the preview model of a two-handed weapon.
@@ -43,6 +46,8 @@ protected:
 
 private:
     Engine::Ref<PreviewIKHandler> IKHandler;
+    Engine::Ref<Engine::Transform> LeftHandTargetOnPlayer;  ///< the handler's, taken when this is enabled
+    Engine::Ref<Engine::Transform> LeftHandHintOnPlayer;
 };
 
 }  // namespace Game::Shop

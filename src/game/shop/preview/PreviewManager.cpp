@@ -130,7 +130,11 @@ void PreviewManager::ShowItem(Ref<ShopItem> entry, bool showOwnOutfit) {
     }
     StuffManager::Instance()->UpdateAllAccesories(previewHelper, &PreviewLoadout);
     StuffManager::Instance()->UpdateClothes(previewHelper, &PreviewLoadout);
-    currentPreviewAnim = staging.PreviewAnimation;
+    AnimateDummy(staging.PreviewAnimation);
+}
+
+void PreviewManager::AnimateDummy(PreviewAnimType animation) {
+    currentPreviewAnim = animation;
     animController->SetPreviewAnimation(currentPreviewAnim);
 }
 
@@ -140,8 +144,10 @@ void PreviewManager::SetNewItem(Ref<GameItem> item) {
             SetNewWeapon(item);
             break;
         case ItemsTypes::Clothes:
+            SetNewClothes(item);
+            break;
         case ItemsTypes::Accessory:
-            SetNewSkin(item);
+            SetNewAccessory(item);
             break;
         case ItemsTypes::Ability:
             SetNewAbility(item);
@@ -159,10 +165,10 @@ void PreviewManager::SetNewWeapon(Ref<GameItem> item) {
     }
 }
 
-void PreviewManager::SetNewSkin(Ref<GameItem> item) {
+void PreviewManager::SetNewSkin(Ref<GameItem> item, std::string_view kindName) {
     const auto skin = item.As<GameItemSkin>();
     if (!skin) {
-        Log::Warning("Trying to preview unknown item as {}.", item->Type == ItemsTypes::Clothes ? "skin" : "accessory");
+        Log::Warning("Trying to preview unknown item as {}.", kindName);
         return;
     }
     for (const SkinSlot slot : skin->OccupiedSlots) {
@@ -180,7 +186,11 @@ void PreviewManager::SetNewAbility(Ref<GameItem> item) {
         return;
     }
     for (const Ref<GameItemSkin>& skin : ability->RelatedSkins) {
-        SetNewSkin(skin);
+        if (skin.Is<GameItemAccessory>()) {
+            SetNewAccessory(skin);
+        } else {
+            SetNewClothes(skin);
+        }
     }
     if (item->PreviewVariables.PreviewModel) {
         ShowDefaultPreview(*item);

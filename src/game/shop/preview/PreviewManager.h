@@ -64,7 +64,10 @@ private:
 
     void SetNewItem(Engine::Ref<Items::GameItem> item);
     void SetNewWeapon(Engine::Ref<Items::GameItem> item);
-    void SetNewSkin(Engine::Ref<Items::GameItem> item);
+    void SetNewClothes(Engine::Ref<Items::GameItem> item) { SetNewSkin(item, "skin"); }
+    void SetNewAccessory(Engine::Ref<Items::GameItem> item) { SetNewSkin(item, "accessory"); }
+    void SetNewSkin(Engine::Ref<Items::GameItem> item, std::string_view kindName);
+    void AnimateDummy(PreviewAnimType animation);
     void SetNewAbility(Engine::Ref<Items::GameItem> item);
     void ShowDefaultPreview(const Items::GameItem& item);
     void ShowModel(const Items::GameItem& item, Engine::Ref<Engine::Transform> parent, Engine::Vector3 offset);

@@ -15,9 +15,18 @@ static constexpr const char* TurningAxis = "Horizontal";
 
 REGISTER_CLASS(PrevewAnimationController);
 
+void PrevewAnimationController::Describe(TypeBuilder<PrevewAnimationController>& type) {
+    type.Field("animationToPlay", &PrevewAnimationController::animationToPlay);
+    type.State("currenAnimType", &PrevewAnimationController::currenAnimType);
+}
+
 void PrevewAnimationController::SetPreviewAnimation(PreviewAnimType type) {
     // Set every time: the animator forgets its parameters whenever the room is hidden.
-    Find<Animator>()->SetInt(AnimationStateName, static_cast<int>(type));
+    currenAnimType = type;
+    if (!animator) {
+        animator = Find<Animator>();
+    }
+    animator->SetInt(AnimationStateName, static_cast<int>(type));
 }
 
 REGISTER_CLASS(PreviewRotator);
@@ -47,6 +56,7 @@ void PreviewRotator::OnFrame() {
     constexpr float RecoveryPerFrame = 0.01f;
     if (const float drag = Inputs::Controls::GetAxis(TurningAxis); drag != 0.0f) {
         x = 0.0f;
+        drug = -drag;
         startRotationSpeed = drag * DegreesPerAxisUnit;
     } else {
         x = std::min(x + RecoveryPerFrame, 1.0f);

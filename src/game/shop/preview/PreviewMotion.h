@@ -5,6 +5,10 @@
 #include "engine/ui/pointers/Pointer.h"
 #include "game/shop/preview/PreviewSpots.h"
 
+namespace Engine {
+class Animator;
+}
+
 // What moves in the shop's room.
 
 namespace Game::Shop {
@@ -12,9 +16,17 @@ namespace Game::Shop {
 /// Tells the dummy's animator, which stands beside it, what to play.
 class PrevewAnimationController final : public Engine::Component {
 public:
+    static void Describe(Engine::TypeBuilder<PrevewAnimationController>& type);
+
     static constexpr const char* AnimationStateName = "AnimationType";
 
+    PreviewAnimType animationToPlay = PreviewAnimType::Rifle;  ///< nothing reads it
+
     void SetPreviewAnimation(PreviewAnimType type);
+
+private:
+    Engine::Ref<Engine::Animator> animator;
+    PreviewAnimType currenAnimType = PreviewAnimType::None;
 };
 
 /// Turns what is on show: slowly by itself, and as fast as a finger drags the axis "Horizontal".
@@ -35,7 +47,8 @@ private:
     Engine::List<Engine::Quaternion> defaultRotations;
     float startRotationSpeed = 0.0f;  ///< at the release
     float rotationSpeed = 1.0f;
-    float x = 1.0f;  ///< how far the speed has come back to normal
+    float x = 1.0f;     ///< how far the speed has come back to normal
+    float drug = 0.0f;  ///< the last drag, turned the other way
 };
 
 /// The part of the screen on which a drag turns what is on show. It writes "Horizontal", in screen heights a frame.

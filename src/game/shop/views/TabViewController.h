@@ -39,8 +39,12 @@ public:
     void DeselectAll();
 
 protected:
+    void OnStart() override { tempObserver = {}; }
     void OnEnable() override;
     void OnFrame() override;
+
+private:
+    ObserveImage tempObserver;  ///< a tab being put together
 };
 
 }  // namespace Game::Shop

@@ -42,9 +42,8 @@ void StatBar::OnCreate() {
     if (DoSetColor) {
         PaintFill();
     }
-    if (DoBlink) {
-        FindBlinkingParts();
-    }
+    // Also a bar that does not blink at every change may be asked to blink, as the stamina's is when it runs low.
+    FindBlinkingParts();
 }
 
 void StatBar::PaintFill() {

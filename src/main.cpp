@@ -6,7 +6,8 @@
 
 using namespace Engine;
 
-int main(int argumentCount, char** arguments) {
+// Only setting up the options can throw outside the block below, and that only when memory runs out.
+int main(int argumentCount, char** arguments) {  // NOLINT(bugprone-exception-escape)
     ApplicationOptions options{.HasWindow = true};
     std::string size = "1280x720";
     std::string dataFolder = DataFolder::DefaultPath();

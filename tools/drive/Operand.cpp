@@ -1,5 +1,7 @@
 #include "tools/drive/Operand.h"
 
+#include <compare>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Text.h"
@@ -133,7 +135,7 @@ std::partial_ordering Order(const Json& left, const Json& right) {
 
 bool AreEqual(const Json& left, const Json& right) {
     if (left.is_number() && right.is_number()) {
-        return Order(left, right) == 0;
+        return std::is_eq(Order(left, right));
     }
     if (left.is_array() && right.is_array()) {
         return std::equal(left.begin(), left.end(), right.begin(), right.end(), &AreEqual);
@@ -237,8 +239,8 @@ bool Compare(const Json& left, std::string_view comparison, const Json& right) {
         throw Error("{} and {} are not both numbers", ToText(left), ToText(right));
     }
     const std::partial_ordering order = Order(left, right);
-    return (order < 0 && comparison.starts_with('<')) || (order > 0 && comparison.starts_with('>')) ||
-           (order == 0 && comparison.ends_with('='));
+    return (std::is_lt(order) && comparison.starts_with('<')) || (std::is_gt(order) && comparison.starts_with('>')) ||
+           (std::is_eq(order) && comparison.ends_with('='));
 }
 
 bool AddFunction(std::string name, Function function) {

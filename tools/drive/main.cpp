@@ -3,7 +3,8 @@
 #include "tools/drive/Run.h"
 #include "tools/drive/Viewer.h"
 
-int main(int argumentCount, char** arguments) {
+// Only setting up the options can throw outside the block below, and that only when memory runs out.
+int main(int argumentCount, char** arguments) {  // NOLINT(bugprone-exception-escape)
     Drive::Options options;
     std::string scriptFile;
     std::vector<std::string> viewed;

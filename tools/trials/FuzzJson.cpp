@@ -4,17 +4,22 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string_view>
 
 #include "engine/base/Error.h"
 #include "engine/reflection/Json.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Engine::Json document;
     try {
-        const Engine::Json document = Engine::ParseJson(std::string_view(reinterpret_cast<const char*>(data), size));
-        // What was read can be written out and read again, as a saved game is.
-        Engine::ParseJson(document.dump());
+        document = Engine::ParseJson(std::string_view(reinterpret_cast<const char*>(data), size));
     } catch (const Engine::Error&) {
+        return 0;
+    }
+    // What was read can be written out and read again, as a saved game is; an uncaught error fails the run.
+    if (Engine::ParseJson(document.dump()) != document) {
+        std::abort();
     }
     return 0;
 }

@@ -217,6 +217,7 @@ Solid Torus(float radius, float thickness, int sides) {
 Solid Lathe(const std::vector<Vector2>& profile, int sides, Caps caps) {
     const Outline circle = UnitCircle(sides);
     std::vector<Ring> rings;
+    rings.reserve(profile.size());
     for (const Vector2 point : profile) {
         rings.push_back(RingAt(circle, point.y, point.x));
     }

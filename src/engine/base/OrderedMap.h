@@ -69,7 +69,9 @@ public:
     auto end() { return entries.end(); }
     auto begin() const { return entries.begin(); }
     auto end() const { return entries.end(); }
-    bool operator==(const OrderedMap&) const = default;
+    // A friend defined here is made only when used; a defaulted member would need the value type complete as soon
+    // as the map is, and a value may hold a map of its own kind.
+    friend bool operator==(const OrderedMap& left, const OrderedMap& right) { return left.entries == right.entries; }
 
 private:
     List<Entry> entries;

@@ -13,6 +13,9 @@ ObjectId IdOf(const Object* owner) {
 }  // namespace
 
 UntypedSignal& UntypedSignal::operator=(const UntypedSignal& other) {
+    if (this == &other) {
+        return *this;
+    }
     listeners = other.listeners;
     Clear();
     return *this;

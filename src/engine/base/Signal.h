@@ -84,13 +84,15 @@ public:
     /// `listener` is a method of the owner or a lambda. It takes the signal's arguments, or none.
     template <class Owner, class Function>
     void Connect(Owner* owner, Function listener) {
-        Add(owner, FunctionKey::Of(listener), [owner, listener](Object*, Object*, void* const* arguments) mutable {
-            if constexpr (std::is_member_function_pointer_v<Function>) {
+        if constexpr (std::is_member_function_pointer_v<Function>) {
+            Add(owner, FunctionKey::Of(listener), [owner, listener](Object*, Object*, void* const* arguments) mutable {
                 Invoke(listener, arguments, std::index_sequence_for<Arguments...>(), owner);
-            } else {
+            });
+        } else {
+            Add(owner, FunctionKey::Of(listener), [listener](Object*, Object*, void* const* arguments) mutable {
                 Invoke(listener, arguments, std::index_sequence_for<Arguments...>());
-            }
-        });
+            });
+        }
     }
 
     /// A listener without an owner lasts as long as the signal: for static functions, and lambdas in tests.

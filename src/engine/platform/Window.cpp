@@ -121,7 +121,7 @@ std::shared_ptr<Window> Window::Create(const WindowOptions& options, unsigned fl
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     struct Constructible final : Window {};
-    const std::shared_ptr<Window> window = std::make_shared<Constructible>();
+    std::shared_ptr<Window> window = std::make_shared<Constructible>();
     window->handle = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       options.Width, options.Height, flags | SDL_WINDOW_OPENGL);
     window->context = window->handle ? SDL_GL_CreateContext(window->handle) : nullptr;

@@ -9,7 +9,8 @@ namespace Engine {
 /// Turns a fraction into the byte that stands for it; values outside [0, 1] are clamped.
 constexpr std::uint8_t ToByte(float fraction) {
     const float clamped = fraction > 0.0f ? (fraction < 1.0f ? fraction : 1.0f) : 0.0f;
-    return static_cast<std::uint8_t>(clamped * 255.0f + 0.5f);
+    // Never negative, so adding a half rounds to the nearest byte.
+    return static_cast<std::uint8_t>(clamped * 255.0f + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
 }
 
 /// The fraction in [0, 1] that a byte stands for.

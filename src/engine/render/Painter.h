@@ -11,7 +11,7 @@
 namespace Engine {
 
 class Material;
-class MaterialProperties;
+struct MaterialProperties;
 class Texture;
 struct View;
 

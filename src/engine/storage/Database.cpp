@@ -54,7 +54,7 @@ Database::Cell Database::Run(std::string_view sql, std::initializer_list<Argumen
         ++place;
         Check(std::visit([&](auto value) { return Bind(statement, place, value); }, argument));
     }
-    const Cell cell = sqlite3_step(statement) == SQLITE_ROW ? FirstCell(statement) : Cell();
+    Cell cell = sqlite3_step(statement) == SQLITE_ROW ? FirstCell(statement) : Cell();
     // Resetting ends the statement and repeats the failure of its step, if there was one.
     Check(sqlite3_reset(statement));
     return cell;

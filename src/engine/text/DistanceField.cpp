@@ -16,7 +16,7 @@ public:
     SquaredDistances(int columns, int rows, float initial)
         : width(columns), height(rows), values(static_cast<std::size_t>(columns * rows), initial) {}
 
-    float& At(int x, int y) { return values[static_cast<std::size_t>(y * width + x)]; }
+    float& At(int x, int y) { return values[static_cast<std::size_t>(y) * width + x]; }
 
     void Spread(int reach) {
         SpreadAlong(1, 0, reach);
@@ -62,7 +62,7 @@ GlyphBitmap ToDistanceField(const GlyphBitmap& coverage, int spread) {
     SquaredDistances toPaper(field.Width, field.Height, 0.0f);
     for (int y = 0; y < coverage.Height; ++y) {
         for (int x = 0; x < coverage.Width; ++x) {
-            const float cover = coverage.Values[static_cast<std::size_t>(y * coverage.Width + x)] / FullByte;
+            const float cover = coverage.Values[static_cast<std::size_t>(y) * coverage.Width + x] / FullByte;
             toInk.At(x + spread, y + spread) = SeedFor(cover);
             toPaper.At(x + spread, y + spread) = SeedFor(1.0f - cover);
         }

@@ -25,7 +25,7 @@ public:
         const int row = y - margin - field.Bottom;
         const bool isInField = column >= 0 && column < field.Width && row >= 0 && row < field.Height;
         const float value =
-            isInField ? FromByte(field.Values[static_cast<std::size_t>(row * field.Width + column)]) : 0;
+            isInField ? FromByte(field.Values[static_cast<std::size_t>(row) * field.Width + column]) : 0;
         return (2.0f * value - 1.0f) * Spread;
     }
 

@@ -33,7 +33,7 @@ std::string ReadWhole(const std::filesystem::path& file) {
 
 QuestList ParseQuests(const std::string& text) {
     SuldoSerializier::Problems problems;
-    const auto quests = SuldoSerializier::JSONDeserialize<QuestList>(text, &problems);
+    auto quests = SuldoSerializier::JSONDeserialize<QuestList>(text, &problems);
     if (!problems.empty()) {
         throw Error(problems.front());
     }

@@ -131,6 +131,16 @@ TEST_F(Destruction, ADispatchWalksItsSnapshotButSkipsListenersThatHaveEnded) {
     EXPECT_EQ(Probe::TakeTrace(), "1 1 2");
 }
 
+TEST_F(Destruction, ASignalAssignedToItselfKeepsTheListenersThatCodeConnected) {
+    Signal<int> signal;
+    int heard = 0;
+    signal.Connect([&](int number) { heard += number; });
+    const Signal<int>& same = signal;
+    signal = same;
+    signal.Emit(2);
+    EXPECT_EQ(heard, 2);
+}
+
 TEST_F(SceneLoading, AHeldSceneWaitsThenReplacesAllButKeepAliveObjects) {
     Content::Provide("scenes/First", R"({"objects": {"old": {"components": {"Probe": {}}}}})");
     Content::Provide("scenes/Second", R"({"objects": {"new": {"components": {"Probe": {}}}}})");

@@ -87,6 +87,7 @@ void NavigationMesh::RebuildTile(TileCoordinates coordinates) {
         }
     }
     std::vector<TileBytes> rebuilt;
+    rebuilt.reserve(tile.Layers.size());
     for (const BakedLayer& layer : tile.Layers) {
         rebuilt.push_back(BuildPolygons(layer.Cells, boxes, settings));
     }

@@ -99,7 +99,9 @@ void Param::Interpolate(const Param& from, const Param& to, float t) {
     using Interpolation::LerpS2;
     if (t >= 1.0f || from.Type() != to.Type()) {
         *this = to;
-    } else if (const auto* goal = std::get_if<RangeParam>(&to)) {
+        return;
+    }
+    if (const auto* goal = std::get_if<RangeParam>(&to)) {
         const auto& start = std::get<RangeParam>(from);
         *this = RangeParam{LerpS2(start.value, goal->value, t), LerpS2(start.min, goal->min, t),
                            LerpS2(start.max, goal->max, t)};

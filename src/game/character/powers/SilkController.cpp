@@ -223,7 +223,9 @@ void SilkController::MoveInWall(Vector2 stick) {
     // Without an up he has arrived at something that is no wall.
     if (up == Vector3::Zero || Physics::Raycast({tfCheckWall->Position(), -up}, GroundProbeLength, groundLayer)) {
         MoveCancel();
-    } else if (stick.Length() <= distanceJoystick) {
+        return;
+    }
+    if (stick.Length() <= distanceJoystick) {
         moveType = MoveType::none;
         rb->SetVelocity(directionMoveForward);
     } else if (!Probe(*tfCheckWallUp, *tfCheckWallUpForward, TopProbeLength)) {

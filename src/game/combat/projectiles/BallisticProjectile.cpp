@@ -51,7 +51,8 @@ REGISTER_CLASS(EffectAreaProjectile);
 
 void EffectAreaProjectile::Strike(Ref<HitEntity> victim, const Contact& contact) {
     surfaceUp = contact.Normal();
-    Projectile::Strike(victim, contact);
+    // This kind strikes whatever it touches, with no test of the two sides' factions.
+    Projectile::Strike(victim, contact);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void EffectAreaProjectile::onHit() {

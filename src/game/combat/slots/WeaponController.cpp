@@ -13,6 +13,7 @@
 #include "game/combat/slots/WeaponManager.h"
 #include "game/combat/weapons/MeleeWeapon.h"
 #include "game/combat/weapons/RangedWeapon.h"
+#include "game/shop/items/GameItemWeapon.h"
 #include "game/shop/loadout/PlayerStoreProfile.h"
 #include "game/ui/sound/BaseSoundController.h"
 

@@ -79,7 +79,11 @@ void AnalyticsController::OnFrame() {
 
 void AnalyticsController::OnPhysicsStep() {
     TrackTimeInGame();
-    if (firstEventIsSent && (timer += Time::Delta()) >= TimePeriodToRepeatSendingEvents) {
+    if (!firstEventIsSent) {
+        return;
+    }
+    timer += Time::Delta();
+    if (timer >= TimePeriodToRepeatSendingEvents) {
         timer = 0.0f;
         SendPeriodicEvents();
     }

@@ -8,6 +8,7 @@
 #include "engine/ui/WidgetGroup.h"
 #include "engine/ui/pointers/HitTest.h"
 #include "tools/drive/Command.h"
+#include "tools/drive/Operand.h"
 #include "tools/drive/Session.h"
 
 using namespace Engine;
@@ -101,21 +102,39 @@ void Tap(Session& session, const Arguments& words) {
     Send(session, FingerEvent{TappingFinger, FingerEvent::Kind::Up, centre});
 }
 
+/// A number, or one that the script remembered as `$NAME`.
+bool IsNumberOrRemembered(const std::string& word) {
+    return AreNumbers({word}) || (word.size() > 1 && word.starts_with('$'));
+}
+
+float NumberOrRemembered(Session& session, const std::string& word) {
+    const Json value = EvaluateStrictly(word, session.Carried().Variables);
+    if (!value.is_number()) {
+        throw Error("{} is no number", word);
+    }
+    return value.get<float>();
+}
+
 void MoveFinger(Session& session, const Arguments& words) {
     const auto kind = words[1] == "down" ? FingerEvent::Kind::Down
                       : words[1] == "up" ? FingerEvent::Kind::Up
                                          : FingerEvent::Kind::Move;
-    const Vector2 position = Vector2::Scale({ToNumber(words[2]), ToNumber(words[3])}, Screen::Size());
+    const Vector2 fractions{NumberOrRemembered(session, words[2]), NumberOrRemembered(session, words[3])};
+    const Vector2 position = Vector2::Scale(fractions, Screen::Size());
     Send(session, FingerEvent{Math::RoundToInt(ToNumber(words[0])), kind, position});
 }
 
 bool IsTouchCommand(const Arguments& words) {
-    return AreNumbers({words[0]}) && (IsDownOrUp(words[1]) || words[1] == "move") && AreNumbersFrom(words, 2);
+    return AreNumbers({words[0]}) && (IsDownOrUp(words[1]) || words[1] == "move") && IsNumberOrRemembered(words[2]) &&
+           IsNumberOrRemembered(words[3]);
 }
 
 void UseMouse(Session& session, const Arguments& words) {
-    if (words[0] == "move") {
-        const Vector2 delta{ToNumber(words[1]), ToNumber(words[2])};
+    if (words[0] == "move" || words[0] == "look") {
+        // A captured mouse turns the view by its travel over the screen's longer side, so a look keeps its angle on
+        // every screen.
+        const float unit = words[0] == "look" ? std::max(Screen::Size().x, Screen::Size().y) : 1.0f;
+        const Vector2 delta = Vector2{ToNumber(words[1]), ToNumber(words[2])} * unit;
         const Vector2 moved = Vector2::Min(Vector2::Max(Input::MousePosition() + delta, {}), Screen::Size());
         Send(session, MouseMoveEvent{Screen::IsCursorLocked() ? Input::MousePosition() : moved, delta});
     } else if (words[0] == "wheel") {
@@ -130,7 +149,8 @@ bool IsMouseCommand(const Arguments& words) {
     if (words[0] == "left" || words[0] == "right") {
         return words.Count() == 2 && IsDownOrUp(words[1]);
     }
-    return words[0] == (words.Count() == 2 ? "wheel" : "move") && AreNumbersFrom(words, 1);
+    const bool isMove = words[0] == "move" || words[0] == "look";
+    return (words.Count() == 2 ? words[0] == "wheel" : isMove) && AreNumbersFrom(words, 1);
 }
 
 void HoldAxis(Session& session, const Arguments& words) {
@@ -148,7 +168,7 @@ void HoldButton(Session& session, const Arguments& words) {
 DRIVE_COMMAND("key NAME [down|up]", 1, 2, PressKey, IsKeyCommand);
 DRIVE_COMMAND("tap PATH", 1, 1, Tap);
 DRIVE_COMMAND("touch FINGER down|move|up X Y", 4, 4, MoveFinger, IsTouchCommand);
-DRIVE_COMMAND("mouse move DX DY | left|right down|up | wheel N", 2, 3, UseMouse, IsMouseCommand);
+DRIVE_COMMAND("mouse move DX DY | look FX FY | left|right down|up | wheel N", 2, 3, UseMouse, IsMouseCommand);
 DRIVE_COMMAND("axis NAME VALUE", 2, 2, HoldAxis, [](const Arguments& words) { return AreNumbersFrom(words, 1); });
 DRIVE_COMMAND("button NAME down|up", 2, 2, HoldButton, [](const Arguments& words) { return IsDownOrUp(words[1]); });
 

@@ -7,6 +7,7 @@
 #include "game/app/Rewards.h"
 #include "game/app/UIGame.h"
 #include "game/app/daily/PopupDailyReward.h"
+#include "game/app/panels/PrivacyViewController.h"
 #include "game/core/credits/BonusInfoPrimitive.h"
 #include "game/core/profile/BaseProfile.h"
 #include "game/core/saved/DataManager.h"
@@ -94,6 +95,8 @@ void DailyBonusesManager::OnCreate() {
 Routine DailyBonusesManager::OpenPopupOnFirstDay() {
     constexpr float DelaySeconds = 3.0f;
     co_await RealSeconds(DelaySeconds);
+    // The player answers one panel at a time: a consent question on screen comes first.
+    co_await Until([] { return !PrivacyViewController::IsAsking(); });
     if (SomeBonusAvailable() && DataManager::Instance()->DayPrefs().day == 0) {
         PopupDailyReward::ShowOncePerRun();
     }

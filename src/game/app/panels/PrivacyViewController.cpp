@@ -40,10 +40,12 @@ void PrivacyViewController::OnStart() {
     }
     MuteMusic();
     ShowPanel(true);
+    asking = true;
     ReportConsentStep("Showed");
 }
 
 void PrivacyViewController::OnDestroy() {
+    asking = false;
     if (SoundManager::instance()->MusicMuted()) {
         UnmuteMusic();
     }
@@ -61,6 +63,7 @@ void PrivacyViewController::OpenLink() {
 void PrivacyViewController::Confirm() {
     BaseProfile::StoreValue(true, ConsentKey);
     ShowPanel(false);
+    asking = false;
     ReportConsentStep("Confirmed");
     StartRoutine(Leave());
 }

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Essentials.h"
+#include "engine/ui/controls/Button.h"
 #include "game/app/Rewards.h"
 #include "game/app/popups/PopupBlockOperation.h"
 #include "game/core/popups/PopupReward.h"
@@ -45,7 +46,7 @@ void PopupSpin::Show(Callback onClose) {
 
 void PopupSpin::Init() {
     BasePopup::Init();
-    isAcceptSpin = false;
+    SetAcceptSpin(false);
     HideHighlights();
     RefreshButtons(true);
     anim->Play(intro);
@@ -61,7 +62,7 @@ void PopupSpin::OnAnimationComplete(const std::string& name) {
         anim->Play(takeOff);
     } else if (name == takeOff) {
         anim->Play(idle);
-        isAcceptSpin = true;
+        SetAcceptSpin(true);
     } else if (name == spin) {
         anim->Play(done);
     } else if (name == done) {
@@ -73,6 +74,16 @@ void PopupSpin::RefreshButtons(bool areShown) {
     const bool isFree = DataManager::Instance()->GameInfoPrefs().isFreeSpin;
     objFreeSpin->SetActive(areShown && isFree);
     objVideo->SetActive(areShown && !isFree);
+}
+
+void PopupSpin::SetAcceptSpin(bool isAccepted) {
+    isAcceptSpin = isAccepted;
+    // While the wheel turns the spin buttons cannot be used, and they look it.
+    for (const Ref<SceneObject>& button : {objFreeSpin, objVideo}) {
+        if (const Ref<Button> control = button->Find<Button>()) {
+            control->Interactable = isAccepted;
+        }
+    }
 }
 
 void PopupSpin::ButtonSpin() {
@@ -96,7 +107,7 @@ void PopupSpin::ButtonClose() {
 }
 
 void PopupSpin::StartSpin() {
-    isAcceptSpin = false;
+    SetAcceptSpin(false);
     PopupBlockOperation::Show(HighlightSeconds);
     anim->Play(spin);
     RefreshButtons(false);

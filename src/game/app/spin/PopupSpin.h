@@ -41,6 +41,7 @@ protected:
 private:
     void OnAnimationComplete(const std::string& name);
     void RefreshButtons(bool areShown);
+    void SetAcceptSpin(bool isAccepted);
     void StartSpin();
     Engine::Routine PresentReward();
     void HideHighlights();

@@ -65,6 +65,21 @@ void DummyPlayer::OnPhysicsStep() {
     }
 }
 
+void DummyPlayer::OnAfterFrame() {
+    if (!inputManager->IsValid || !WalksToWaypoints()) {
+        return;
+    }
+    const InputSlot& waypoint = inputManager->GetInput(InputType::WaypointPos);
+    if (waypoint.Valid) {
+        targetPos = std::get<Vector3>(waypoint.Value);
+    }
+}
+
+bool DummyPlayer::WalksToWaypoints() const {
+    const Cameras::Modes::Type mode = CurrentModeType();
+    return mode == Cameras::Modes::Type::RPG || mode == Cameras::Modes::Type::RTS;
+}
+
 void DummyPlayer::UpdateThirdPersonController() {
     constexpr float WalkShare = 0.5f;
     constexpr float SprintShare = 1.5f;
@@ -109,10 +124,6 @@ void DummyPlayer::UpdateRTS() {
 }
 
 void DummyPlayer::WalkToWaypoint() {
-    const InputSlot& waypoint = inputManager->GetInput(InputType::WaypointPos);
-    if (waypoint.Valid) {
-        targetPos = std::get<Vector3>(waypoint.Value);
-    }
     Transform& self = GetTransform();
     const Vector3 way = targetPos - self.Position();
     // Each step covers a share of what is left, so it slows as it closes in.

@@ -38,8 +38,11 @@ public:
 protected:
     void OnStart() override;
     void OnPhysicsStep() override;
+    /// Takes the clicked goal in every frame, since a click can begin and end between two physics steps.
+    void OnAfterFrame() override;
 
 private:
+    bool WalksToWaypoints() const;
     void WalkToWaypoint();
 };
 

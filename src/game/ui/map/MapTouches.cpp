@@ -56,4 +56,11 @@ Vector3 TouchPadForUserMark::OffsetOf(Vector2 pixel) const {
     return {offset.x, 0.0f, offset.y};
 }
 
+Vector2 TouchPadForUserMark::PixelOf(Vector3 point) const {
+    const Rect picture = MainRect->WorldArea();
+    const float metresAPixel = 2.0f * miniMap->MiniMapCamera->OrthographicSize / picture.height;
+    const Vector3 offset = point - miniMap->MiniMapCamera->GetTransform().Position();
+    return picture.Center() + offset.XZ() / metresAPixel;
+}
+
 }  // namespace Game::MiniMap2

@@ -45,6 +45,9 @@ public:
     void OnDrag(const Engine::Pointer&) override { isDrag = true; }
     void OnPointerUp(const Engine::Pointer& pointer) override;
 
+    /// The pixel at which a point of the city is drawn on this map: where a finger must come down to touch it.
+    Engine::Vector2 PixelOf(Engine::Vector3 point) const;
+
 private:
     Engine::Vector3 OffsetOf(Engine::Vector2 pixel) const;
 

@@ -2,11 +2,13 @@
 
 #include "engine/effects/SpriteRenderer.h"
 #include "engine/physics/Colliders.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Essentials.h"
 #include "engine/ui/Widget.h"
 #include "game/ui/map/CircleHighlight.h"
+#include "game/ui/map/MapTouches.h"
 #include "game/ui/map/MarkMiniMapConfig.h"
 #include "game/ui/map/MiniMap.h"
 
@@ -44,6 +46,7 @@ void MarkForMiniMap::Describe(TypeBuilder<MarkForMiniMap>& type) {
     type.Method("ShowIcon", &MarkForMiniMap::ShowIcon);
     type.Method("HideIcon", &MarkForMiniMap::HideIcon);
     type.Method("MarckOnClick", &MarkForMiniMap::MarckOnClick);
+    type.Property("OnOpenMap", &MarkForMiniMap::OnOpenMap);
 }
 REGISTER_CLASS(MarkForMiniMap);
 
@@ -51,6 +54,17 @@ void MarkButton::Describe(TypeBuilder<MarkButton>& type) {
     type.Field("mark", &MarkButton::mark);
 }
 REGISTER_CLASS(MarkButton);
+
+Vector2 MarkForMiniMap::OnOpenMap() const {
+    for (const Ref<TouchPadForUserMark>& map : FindAllInScene<TouchPadForUserMark>()) {
+        if (map->miniMap && map->miniMap->IsFullScreen) {
+            const Vector3 shown = drawedIcon ? drawedIcon->GetTransform().Position() : GetTransform().Position();
+            const Vector2 pixel = map->PixelOf(shown);
+            return {pixel.x / Screen::Size().x, pixel.y / Screen::Size().y};
+        }
+    }
+    throw Error("no full map is open to show {}", GetObject().Path());
+}
 
 void MarkForMiniMap::Setup(Ref<MarkMiniMapConfig> config) {
     IconImage = config->Icon();

@@ -128,7 +128,7 @@ void SilkController::OnFrame() {
         OfferStamina();
     }
     if (silkSkillState == SilkSkillState::silkDone && inputManager->GetInput(Inputs::InputType::Jump, false)) {
-        MoveCancel();
+        LetGo();
     }
     if (objButtonSilk) {
         objButtonSilk->SetActive(silkSkillState != SilkSkillState::silkDone);
@@ -192,11 +192,16 @@ void SilkController::MoveDone() {
 }
 
 void SilkController::MoveCancel() {
+    LetGo();
+    isWall = false;
+}
+
+// A jump lets go of the wall; the hero still counts as having been on it.
+void SilkController::LetGo() {
     silkSkillState = SilkSkillState::none;
     rope->SetEnabled(false);
     animator->SetBool(AnimationParameterKeys::isSilking, false);
     animator->SetBool(AnimationParameterKeys::isSilkDone, false);
-    isWall = false;
 }
 
 std::optional<RayHit> SilkController::Probe(const Transform& from, const Transform& towards, float length) const {

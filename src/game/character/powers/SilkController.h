@@ -77,6 +77,7 @@ private:
     void Zip();
     void DrawRope(Engine::Vector3 startPos, Engine::Vector3 endPos);
     void MoveDone();
+    void LetGo();
     bool ClingToWall();
     void MoveInWall(Engine::Vector2 stick);
     void Crawl(Engine::Vector2 stick, Engine::Vector3 right, Engine::Vector3 up);

@@ -125,6 +125,7 @@ void SuperKick::OnTriggerStay(Collider& other) {
     if (!isAbleToKick) {
         isAbleToKick = true;
         lastTarget = other.GetObject();
+        hitPosition = other.GetTransform().Position();
     }
 }
 
@@ -180,7 +181,9 @@ void SuperKick::KickNpc(Enemy::HumanoidStatusNPC& npc) {
     if (npc.Ragdollable) {
         Ref<SceneObject> ragdoll;
         npc.ReplaceOnRagdoll(npc.Health->Current - kickDamage, ragdoll);
-        Push(*ragdoll->FindInChildren<RigidBody>(), multipliers.human);
+        if (ragdoll) {
+            Push(*ragdoll->FindInChildren<RigidBody>(), multipliers.human);
+        }
     }
     Hurt(npc, kickDamage);
 }

@@ -130,4 +130,13 @@ TEST_F(CameraEffectsTest, AVolumeWithATimeOutRestoresByTheClockAlone) {
     EXPECT_EQ(Store().GetCurrentMode(), "Default");
 }
 
+TEST_F(CameraEffectsTest, AnEffectVolumePlaysNothingInASceneWithoutEffects) {
+    Destroy(*EffectManager::Instance());
+    world.RunFor(0.1f);
+    ASSERT_FALSE(EffectManager::Instance());
+    VolumeWith(R"("Type": "Effect", "CameraEffect": "Stomp")");
+    StandInside(true, 0.5f);
+    StandInside(false, 0.5f);
+}
+
 }  // namespace

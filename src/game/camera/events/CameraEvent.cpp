@@ -107,7 +107,7 @@ void CameraEvent::Fire() {
     const Ref<Config> config = CurrentStore();
     const bool isSameStore = std::exchange(changedStore, config) == config;
     if (Type == EventType::Effect) {
-        EffectManager::Instance()->Create(CameraEffect)->Play();
+        PlayEffect();
     } else if (Type == EventType::ConfigParam && config) {
         // While it still eases back from the last visit, the store does not hold the value to return to.
         const bool keepsOldValue = !tweens.empty() && isSameStore && oldConfigMode == config->GetCurrentMode();
@@ -196,6 +196,13 @@ void CameraEvent::StepTweens() {
         }
     }
     tweens.RemoveIf([this](const ParamTween& tween) { return tween.elapsed >= SmoothTimeout; });
+}
+
+void CameraEvent::PlayEffect() const {
+    const Ref<EffectManager> effects = EffectManager::Instance();
+    if (const Ref<Cameras::CameraEffect> effect = effects ? effects->Create(CameraEffect) : nullptr) {
+        effect->Play();
+    }
 }
 
 bool CameraEvent::HasLookAtObjects() const {

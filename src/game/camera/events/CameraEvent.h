@@ -75,6 +75,8 @@ private:
     void ChangeParam(Config& config, const Param& value);
     void WriteNumbers(Config& config, const std::string& mode, Engine::Vector3 numbers) const;
     void StepTweens();
+    /// Plays nothing in a scene without an effect manager, or for a kind that names no effect.
+    void PlayEffect() const;
     bool HasLookAtObjects() const;
     void Send(const std::string& message) const;
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Essentials.h"
 #include "game/camera/collision/CameraCollision.h"
 #include "game/camera/config/Config.h"
+#include "game/camera/debug/DebugDraw.h"
 #include "game/input/InputManager.h"
 
 using namespace Engine;
@@ -34,6 +35,11 @@ void ZoomingCameraMode::ZoomBy(float amount) {
         CameraPose().SetPosition(position);
     }
     MeasureDistance();
+}
+
+void OverheadCameraMode::Init() {
+    ZoomingCameraMode::Init();
+    DebugDraw::Enabled = true;
 }
 
 void OverheadCameraMode::SetCameraTarget(Ref<Transform> target) {

@@ -22,6 +22,8 @@ protected:
 /// One that looks down from above, more or less steeply as it zooms.
 class OverheadCameraMode : public ZoomingCameraMode {
 public:
+    /// Also shows the marker spheres, which these views use to point at places on the map.
+    void Init() override;
     void SetCameraTarget(Engine::Ref<Engine::Transform> target) override;
 
 protected:

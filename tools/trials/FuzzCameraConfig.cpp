@@ -12,8 +12,8 @@
 #include "engine/scene/World.h"
 #include "engine/storage/DataFolder.h"
 #include "game/camera/config/Configs.h"
-#include "game/camera/kit/KitConfigs.h"
 #include "game/camera/utilities/IO.h"
+#include "kit/camera/KitConfigs.h"
 
 using namespace Engine;
 using namespace Game::Cameras;

@@ -1,6 +1,6 @@
 #include "engine/input/VirtualInput.h"
 #include "game/input/InputManager.h"
-#include "game/input/presets/KitPresets.h"
+#include "kit/input/KitPresets.h"
 #include "tests/support/InterfaceTest.h"
 
 using namespace Engine;

@@ -1,8 +1,8 @@
 #include "game/core/profile/SuldoSerializier.h"
 #include "game/input/InputManager.h"
-#include "game/input/presets/KitPresets.h"
 #include "game/input/touch/AxisControls.h"
 #include "game/input/touch/MobileControls.h"
+#include "kit/input/KitPresets.h"
 #include "tests/support/InterfaceTest.h"
 
 using namespace Engine;

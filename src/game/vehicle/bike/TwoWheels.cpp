@@ -57,7 +57,7 @@ void TwoWheels::Park(float brake) const {
 }
 
 void ThrowPlayerOff(DrivableVehicle& vehicle, float speed, float pushForce, float liftOffItsSide) {
-    constexpr float Lift = 0.6f;  ///< metres, for his legs to clear the saddle
+    constexpr float Lift = 0.6f;          ///< metres, for his legs to clear the saddle
     constexpr float UprightLeast = 0.4f;  ///< of its up axis, upwards
     constexpr float KeptSpeedShare = 0.4f;
     constexpr float Vault = 4.0f;  ///< m/s upwards

@@ -6,8 +6,8 @@
 #include "game/quest/QwestProfile.h"
 #include "game/quest/authoring/QwestNode.h"
 #include "game/shop/ShopManager.h"
-#include "game/shop/items/ItemsManager.h"
 #include "game/shop/items/GameItemVehicle.h"
+#include "game/shop/items/ItemsManager.h"
 
 using namespace Engine;
 

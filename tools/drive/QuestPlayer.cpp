@@ -12,6 +12,7 @@
 #include "game/quest/GameEventManager.h"
 #include "game/quest/Qwest.h"
 #include "game/quest/QwestStart.h"
+#include "game/quest/panels/AchievmentCompleteViewController.h"
 #include "game/quest/panels/RewardListView.h"
 #include "game/quest/tasks/PlainTasks.h"
 #include "game/quest/tasks/PointTasks.h"
@@ -90,10 +91,14 @@ Vector3 PlaceBefore(const Qwest& quest, const BaseTask& task) {
 
 /// The path of the button that closes whatever has stopped the game; empty when nothing has.
 std::string ButtonToGoOn() {
+    const auto isOpen = [](const RewardListView& view) { return view.m_ViewPanel->IsActive(); };
+    // An achievement is announced over everything, a dialog too.
+    if (NearestWhere<AchievmentCompleteViewController>(isOpen)) {
+        return "AchievementComplete/Panel/Window/Continue";
+    }
     if (DialogSystem::DialogManager::Instance()->IsPlaying()) {
         return "Dialog/Box/Next";
     }
-    const auto isOpen = [](const RewardListView& view) { return view.m_ViewPanel->IsActive(); };
     return NearestWhere<RewardListView>(isOpen) ? "Continue" : "";
 }
 
@@ -108,7 +113,7 @@ void QuestPlayer::TapThrough() {
         if (taps == MostTries) {
             throw Error("the dialogs do not end");
         }
-        if (ButtonToGoOn() == "Continue") {
+        if (ButtonToGoOn().ends_with("Continue")) {
             session.RunFor(EntranceSeconds);
         }
         Say("tap", {ButtonToGoOn()});

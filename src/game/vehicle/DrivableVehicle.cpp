@@ -351,7 +351,7 @@ bool DrivableVehicle::IsWayBlocked(const Ray& way, float distance, LayerMask mas
     });
 }
 
-bool DrivableVehicle::IsDoorBlockedOffset(LayerMask blockedLayerMask, const Transform& driver, Vector3& offset,
+bool DrivableVehicle::IsDoorBlockedOffset(LayerMask blockedLayerMask, const Transform& /*driver*/, Vector3& offset,
                                           bool horizontalCheckOnly) const {
     const Vector3 right = GetTransform().Right();
     if (!IsSideBlocked(-right, ExitLeftMinDistance, blockedLayerMask) &&

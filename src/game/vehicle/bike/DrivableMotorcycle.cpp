@@ -64,8 +64,8 @@ void DrivableMotorcycle::SteerStabilization(float steer) {
         angles.WithZ(Math::LerpAngle(angles.z, steer * RollForEachDegree, RollRate * Time::Delta())));
 }
 
-bool DrivableMotorcycle::IsDoorBlockedOffset(LayerMask blockedLayerMask, const Transform& driver, Vector3& offset,
-                                             bool horizontalCheckOnly) const {
+bool DrivableMotorcycle::IsDoorBlockedOffset(LayerMask blockedLayerMask, const Transform& /*driver*/, Vector3& offset,
+                                             bool /*horizontalCheckOnly*/) const {
     const Vector3 right = GetTransform().Right();
     const bool isLeftFree = !IsSideBlocked(-right, ExitLeftMinDistance, blockedLayerMask);
     if (!isLeftFree && IsSideBlocked(right, ExitRightMinDistance, blockedLayerMask)) {

@@ -58,7 +58,7 @@ void HelicopterController::Init(Ref<Vehicle::DrivableVehicle> drivableVehicle) {
     CallLater(EnterInAnimationLength, &HelicopterController::FinishBoarding);
 }
 
-void HelicopterController::SetCameraFollowTarget(Ref<Vehicle::DrivableVehicle> drivableVehicle) {
+void HelicopterController::SetCameraFollowTarget(Ref<Vehicle::DrivableVehicle> /*drivableVehicle*/) {
     Cameras::CameraManager::Instance()->GetCurrentCameraMode()->SetCameraConfigMode(ConfigName);
 }
 

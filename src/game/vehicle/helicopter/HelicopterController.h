@@ -41,7 +41,7 @@ public:
     Vehicle::VehicleType GetVehicleType() const override { return Vehicle::VehicleType::Copter; }
     void Init(Engine::Ref<Vehicle::DrivableVehicle> drivableVehicle) override;
     void DeInit(Callback callbackAfterDeInit) override;
-    void StopVehicle(bool inMoment) override { LosePower(); }
+    void StopVehicle(bool /*inMoment*/) override { LosePower(); }
     void Drowning() override;
 
 protected:

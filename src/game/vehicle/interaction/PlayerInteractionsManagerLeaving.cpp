@@ -103,7 +103,7 @@ void PlayerInteractionsManager::ReturnToFoot(bool isCameraOnHero) {
     SwitchInOutVehicleButtons(LastDrivableVehicle->IsAbleToEnter(), false, true);
 }
 
-Ref<Vehicle::DrivableVehicle> PlayerInteractionsManager::InstantExitVehicle(bool isTransformer) {
+Ref<Vehicle::DrivableVehicle> PlayerInteractionsManager::InstantExitVehicle(bool /*isTransformer*/) {
     LastDrivableVehicle = Player()->FindInParents<Vehicle::DrivableVehicle>();
     LastDrivableVehicle->controller->StopVehicle(true);
     ResetCharacterHipsPlace();

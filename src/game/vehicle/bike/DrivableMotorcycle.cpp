@@ -64,7 +64,7 @@ void DrivableMotorcycle::SteerStabilization(float steer) {
         angles.WithZ(Math::LerpAngle(angles.z, steer * RollForEachDegree, RollRate * Time::Delta())));
 }
 
-bool DrivableMotorcycle::IsDoorBlockedOffset(LayerMask blockedLayerMask, const Transform& /*driver*/, Vector3& offset,
+bool DrivableMotorcycle::IsDoorBlockedOffset(LayerMask blockedLayerMask, const Transform& driver, Vector3& offset,
                                              bool /*horizontalCheckOnly*/) const {
     const Vector3 right = GetTransform().Right();
     const bool isLeftFree = !IsSideBlocked(-right, ExitLeftMinDistance, blockedLayerMask);

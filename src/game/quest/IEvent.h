@@ -4,7 +4,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/math/Vector.h"
-#include "game/quest/DethType.h"
+#include "game/character/player/DethType.h"
 #include "game/quest/QwestPickupType.h"
 
 namespace Game::Character {

@@ -107,6 +107,10 @@ void Group(const std::function<void()>& changes) {
     }
 }
 
+bool IsGrouping() {
+    return store && store->IsInTransaction();
+}
+
 void Save() {
     if (store && !store->IsInTransaction()) {
         store->Run("PRAGMA wal_checkpoint(PASSIVE)");

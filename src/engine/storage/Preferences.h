@@ -28,6 +28,9 @@ void DeleteAll();
 /// Groups may nest.
 void Group(const std::function<void()>& changes);
 
+/// Whether a group is being made: for stores that write lazily, so that they can put their changes in it.
+bool IsGrouping();
+
 /// Waits until the disk itself has everything, so that it also survives a power cut. Takes milliseconds: it is for
 /// pause, resume and quit, not for every change.
 void Save();

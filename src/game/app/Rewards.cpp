@@ -1,5 +1,6 @@
 #include "game/app/Rewards.h"
 
+#include "engine/storage/Preferences.h"
 #include "game/app/Manager.h"
 #include "game/character/progress/PlayerInfoManager.h"
 #include "game/services/ads/AdsUnitKeys.h"
@@ -9,11 +10,14 @@ using namespace Engine;
 namespace Game::Rewards {
 
 void Pay(const RewardInfo& reward) {
-    if (reward.rewardType == CurrencyType::gem) {
-        Character::PlayerInfoManager::AddGems(reward.number);
-    } else {
-        Character::PlayerInfoManager::AddMoney(reward.number);
-    }
+    // Grouped, so that it is written at once, or with the record of a group that the caller has begun.
+    Preferences::Group([&] {
+        if (reward.rewardType == CurrencyType::gem) {
+            Character::PlayerInfoManager::AddGems(reward.number);
+        } else {
+            Character::PlayerInfoManager::AddMoney(reward.number);
+        }
+    });
 }
 
 void ForVideo(const Object& owner, std::function<void()> onWatched) {

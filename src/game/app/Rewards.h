@@ -7,7 +7,8 @@
 
 namespace Game::Rewards {
 
-/// Adds it to the player's wallet.
+/// Adds it to the player's wallet, and writes that at once. Pay inside a `Preferences::Group` that also writes the
+/// record of what was paid for.
 void Pay(const RewardInfo& reward);
 
 /// Plays a rewarded video. `onWatched` runs when it closes, unless its owner has gone by then.

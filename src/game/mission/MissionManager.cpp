@@ -2,6 +2,7 @@
 
 #include "engine/scene/Essentials.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Preferences.h"
 #include "game/core/events/GameEvent.h"
 #include "game/mission/MissionConfigBase.h"
 #include "game/mission/MissionManagerVariables.h"
@@ -192,9 +193,15 @@ Routine MissionManager::Celebrate() {
     constexpr float SecondsAReward = 1.0f;
     constexpr float SecondsToAnnouncement = 3.0f;
     constexpr float SecondsToTeleport = 1.0f;
-    Current().IncreaseComleteCount();
+    // The count that says the mission was won and what it pays are one write; only the lines come one by one.
+    Preferences::Group([this] {
+        Current().IncreaseComleteCount();
+        for (const Ref<MissionReward>& reward : Current().m_RewardList) {
+            reward->Award();
+        }
+    });
     for (const Ref<MissionReward>& reward : Current().m_RewardList) {
-        reward->Award();
+        reward->Announce();
         co_await Seconds(SecondsAReward);
     }
     co_await Seconds(SecondsToAnnouncement);

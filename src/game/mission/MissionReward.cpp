@@ -31,6 +31,9 @@ void SimpleReward::Award() const {
         return;
     }
     wallet->ChangeInfoValue(rewardType, amount, useVipMultiply);
+}
+
+void SimpleReward::Announce() const {
     if (rewardType == Character::PlayerInfoType::Gems) {
         InGameLogManager::Instance()->RegisterNewMessage(MessageType::Gems, std::to_string(amount));
     } else {

@@ -19,7 +19,10 @@ public:
     Engine::Color iconColor = Engine::Color::White;
     std::string title;
 
+    /// Pays it.
     virtual void Award() const = 0;
+    /// Posts its line to the message feed.
+    virtual void Announce() const = 0;
 };
 
 /// An amount for the wallet. The feed announces anything but gems as money.
@@ -32,6 +35,7 @@ public:
     bool useVipMultiply = false;
 
     void Award() const override;
+    void Announce() const override;
 };
 
 }  // namespace Game::Mission

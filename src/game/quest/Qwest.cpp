@@ -1,6 +1,7 @@
 #include "game/quest/Qwest.h"
 
 #include "engine/scene/Essentials.h"
+#include "engine/storage/Preferences.h"
 #include "game/app/Manager.h"
 #include "game/app/UIGame.h"
 #include "game/dialog/DialogManager.h"
@@ -95,14 +96,17 @@ void Qwest::Complete() {
     if (IsTimeQwest()) {
         QwestTimerManager::Instance()->EndCountdown();
     }
-    Rewards.GiveReward();
-    if (ShowQwestCompletePanel) {
-        Manager::Instance()->ShowInterstitialAdQuestStart(AdsUnitKeys::interstitialID(), "quest_complete");
-        UI::UIGame::Instance()->questCompleteUI.As<QwestCompleteViewController>()->Show(Rewards);
-        AnalyticsServiceManager::Instance()->LogEvent_EventStageEnd();
-        AnalyticsServiceManager::Instance()->SetUserProperties();
-    }
-    GameEventManager::Instance()->QwestResolved(this);
+    // The reward and the record that the quest is done are one write: a quest that paid cannot be offered again.
+    Preferences::Group([this] {
+        Rewards.GiveReward();
+        if (ShowQwestCompletePanel) {
+            Manager::Instance()->ShowInterstitialAdQuestStart(AdsUnitKeys::interstitialID(), "quest_complete");
+            UI::UIGame::Instance()->questCompleteUI.As<QwestCompleteViewController>()->Show(Rewards);
+            AnalyticsServiceManager::Instance()->LogEvent_EventStageEnd();
+            AnalyticsServiceManager::Instance()->SetUserProperties();
+        }
+        GameEventManager::Instance()->QwestResolved(this);
+    });
 }
 
 std::string Qwest::GetQwestStatus() const {

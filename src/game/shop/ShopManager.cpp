@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Essentials.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Preferences.h"
 #include "game/app/Manager.h"
 #include "game/app/popups/PopupFreeGem.h"
 #include "game/character/progress/PlayerAbilityManager.h"
@@ -182,13 +183,14 @@ void ShopManager::Buy(Item item) {
         return;
     }
     if (EnoughMoneyToBuyItem(item)) {
-        Charge(*item);
+        // The item, its price and whatever it grants are one write.
+        Preferences::Group([&] {
+            Charge(*item);
+            Quests::GameEventManager::Instance()->Event().GetShopEvent();
+            Quests::GameEventManager::Instance()->Event().BuyItemEvent(item);
+            Give(item, true);
+        });
         Find<SoundSource>()->Play();
-        Quests::GameEventManager::Instance()->Event().GetShopEvent();
-        Quests::GameEventManager::Instance()->Event().BuyItemEvent(item);
-        Give(item, true);
-        // The item is stored at once, so its price must be too, and the money or experience that it has granted.
-        PlayerInfoManager::Instance()->SaveAllInfoValues();
     } else if (item->ShopVariables.gemPrice) {
         ActivateGemsPanel(true);
     } else {

@@ -114,7 +114,7 @@ void DrivableVehicle::DeInit() {
         DetachToPool(controller);
         ChangeSubstrate(true);
     }
-    HurryGetOut();
+    // A hand-back under way goes on while the vehicle waits in its pool: the ride ends, for quests too, in its time.
     RemoveObstacle();
     WaterSensor->Reset();
     waterDepth = Character::WaterSensor::defaultSurfaceHeight;

@@ -31,6 +31,25 @@ TEST_F(WalletTest, MoneyIsWrittenOnlyOnceItHasRisenByAStepOrTheGameIsLeft) {
     EXPECT_EQ(Stored("Money"), 600);
 }
 
+TEST_F(WalletTest, AChangeInsideAGroupedWriteIsWrittenWithItAndUndoneWithIt) {
+    Preferences::Group([] {
+        Wallet::AddMoney(50);
+        Wallet::AddMoney(-20);
+        BaseProfile::StoreValue(true, "Claimed");
+    });
+    EXPECT_EQ(Stored("Money"), 30);
+
+    // A write that fails takes the change to the wallet back with the record.
+    EXPECT_THROW(Preferences::Group([] {
+                     Wallet::AddMoney(70);
+                     throw Error("the record cannot be written");
+                 }),
+                 Error);
+    EXPECT_EQ(Stored("Money"), 30);
+    Wallet::AddMoney(5);
+    EXPECT_EQ(Stored("Money"), 30);
+}
+
 TEST_F(WalletTest, CountersStopAtTheirLimitsInsteadOfWrapping) {
     Wallet::SetLevel(60);
     Wallet::SetVipLevel(-1);

@@ -21,6 +21,7 @@
 #include "game/services/events/FPSCountersController.h"
 #include "game/services/events/RetentionChecker.h"
 #include "game/services/legacy/AdsManager_Old.h"
+#include "game/services/store/IAPController.h"
 #include "game/services/store/IAPManager.h"
 #include "game/services/time/DataMaster.h"
 #include "game/services/time/DateMaster.h"
@@ -118,6 +119,37 @@ TEST_F(Services, AConfirmationOfAnotherProductLeavesThePendingGrantAlone) {
     store.ProcessPurchase({"ordered"});
     store.ProcessPurchase({"ordered"});
     EXPECT_EQ(grants, 1);
+}
+
+TEST_F(Services, AConfirmationWithoutAPendingPurchaseGrantsByProductOnceForEachTransaction) {
+    int gemGrants = 0;
+    int adRemovals = 0;
+    IAPItem& gems = IAPController::Items().At(IAPController::Item::Gems1);
+    IAPItem& noAds = IAPController::Items().At(IAPController::Item::NoAds);
+    gems.Callback = [&](const std::string&, bool) { ++gemGrants; };
+    noAds.Callback = [&](const std::string&, bool) { ++adRemovals; };
+    IAPController::MarkGrantsInstalled();
+    IAPManager& store = *IAPManager::Instance();
+
+    Phone::Product delivered{gems.Id};
+    delivered.TransactionId = "t-1";
+    store.ProcessPurchase(delivered);
+    store.ProcessPurchase(delivered);
+    EXPECT_EQ(gemGrants, 1);
+    EXPECT_DOUBLE_EQ(DataManager::Instance()->LTVRevenuePrefs().ltv, gems.price);
+    delivered.TransactionId = "t-2";
+    store.ProcessPurchase(delivered);
+    EXPECT_EQ(gemGrants, 2);
+
+    // A durable product comes back with its old transaction when it is restored: granted again, and no new revenue.
+    Phone::Product restored{noAds.Id, false};
+    restored.TransactionId = "t-3";
+    store.ProcessPurchase(restored);
+    restored.IsRestored = true;
+    store.ProcessPurchase(restored);
+    EXPECT_EQ(adRemovals, 2);
+    EXPECT_DOUBLE_EQ(DataManager::Instance()->LTVRevenuePrefs().ltv, 2 * gems.price + noAds.price);
+    gems.Callback = noAds.Callback = [](const std::string&, bool) {};
 }
 
 TEST_F(Services, OnlyAReadableServerTimeIsStoredAndEachUnderItsOwnKey) {

@@ -4,10 +4,66 @@
 #include "engine/phone/local/Cover.h"
 #include "engine/phone/local/Switchboard.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/SaveFile.h"
+
+#include <sstream>
 
 namespace Engine::Phone {
 
 namespace {
+
+/// What the store keeps of the player's purchases, as a real one keeps it on its servers: the transactions that it
+/// has confirmed and the game has not yet completed, and the durable products bought. One "kind product transaction"
+/// a line, in a file of its own beside the game's saves, so that clearing them keeps it. Read anew for each use.
+class Account {
+public:
+    struct Transaction {
+        std::string ProductId;
+        std::string Id;
+    };
+
+    static constexpr const char* Identifier = "store-account";
+
+    Account() {
+        std::istringstream lines(SaveFile::Load(Identifier).value_or(""));
+        std::string kind;
+        Transaction transaction;
+        // A damaged line is skipped: the store forgets that one transaction, as it would lose a message.
+        while (lines >> kind >> transaction.ProductId >> transaction.Id) {
+            (kind == "owned" ? owned : unfinished).push_back(transaction);
+        }
+    }
+
+    const List<Transaction>& Unfinished() const { return unfinished; }
+    const List<Transaction>& Owned() const { return owned; }
+
+    void Confirm(const Transaction& transaction, bool isDurable) {
+        unfinished.push_back(transaction);
+        if (isDurable) {
+            owned.push_back(transaction);
+        }
+        Write();
+    }
+
+    void Complete(const std::string& transactionId) {
+        unfinished.RemoveIf([&](const Transaction& each) { return each.Id == transactionId; });
+        Write();
+    }
+
+private:
+    void Write() const {
+        std::string text;
+        for (const auto& [kind, transactions] : {std::pair{"unfinished", &unfinished}, std::pair{"owned", &owned}}) {
+            for (const Transaction& transaction : *transactions) {
+                text += fmt::format("{} {} {}\n", kind, transaction.ProductId, transaction.Id);
+            }
+        }
+        SaveFile::Save(Identifier, text);
+    }
+
+    List<Transaction> unfinished;
+    List<Transaction> owned;
+};
 
 /// A store that takes no money: its sheet only asks.
 class LocalStore final : public System, public Purchasing {
@@ -39,6 +95,23 @@ public:
         }
     }
 
+    void ConfirmPendingPurchase(const Product& product) override {
+        Journal::Write("store", "completed", {{"product", product.Id}, {"transaction", product.TransactionId}});
+        Account().Complete(product.TransactionId);
+    }
+
+    void RestorePurchases() override {
+        const Account account;
+        Journal::Write("store", "restore", {{"products", account.Owned().Count()}});
+        for (const Account::Transaction& transaction : account.Owned()) {
+            if (const Product* product = FindProduct(transaction.ProductId)) {
+                Product restored = *product;
+                restored.IsRestored = true;
+                Deliver(restored, transaction.Id, false);
+            }
+        }
+    }
+
 private:
     void Stock(const List<Product>& catalogue) {
         if (IsInMode("store", "initialisation-fails")) {
@@ -53,6 +126,12 @@ private:
             product.CurrencyCode = "USD";
         }
         listener->OnInitialized();
+        const Account account;
+        for (const Account::Transaction& transaction : account.Unfinished()) {
+            if (const Product* product = FindProduct(transaction.ProductId)) {
+                Deliver(*product, transaction.Id, true);
+            }
+        }
         if (IsInMode("store", "redeliver") && !products.empty()) {
             Confirm(products.back());
         }
@@ -71,12 +150,28 @@ private:
         });
     }
 
-    void Confirm(Product product) {
+    void Confirm(const Product& product) {
         constexpr const char* CountKey = "phone.store.transactions";
         Preferences::SetInteger(CountKey, Preferences::GetInteger(CountKey) + 1);
-        product.TransactionId = fmt::format("local-{}", Preferences::GetInteger(CountKey));
-        Journal::Write("store", "confirmed", {{"product", product.Id}});
-        Later(*this, [this, product] { listener->ProcessPurchase(product); });
+        const std::string transactionId = fmt::format("local-{}", Preferences::GetInteger(CountKey));
+        Account().Confirm({product.Id, transactionId}, !product.IsConsumable);
+        Journal::Write("store", "confirmed", {{"product", product.Id}, {"transaction", transactionId}});
+        Deliver(product, transactionId, true);
+    }
+
+    /// After a frame, or after the seconds that the mode "slow" gives, as a store that waits for its server.
+    void Deliver(Product product, const std::string& transactionId, bool isUnfinished) {
+        product.TransactionId = transactionId;
+        const Switchboard::Mode& mode = SystemOf<Switchboard>().Modes.At("store");
+        const double seconds = mode.Name == "slow" ? mode.Number : 0.0;
+        Later(
+            *this,
+            [this, product, isUnfinished] {
+                if (listener->ProcessPurchase(product) == PurchaseProcessingResult::Complete && isUnfinished) {
+                    Account().Complete(product.TransactionId);
+                }
+            },
+            seconds);
     }
 
     void Fail(const Product& product, PurchaseFailureReason reason) {

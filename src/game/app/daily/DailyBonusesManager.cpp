@@ -3,6 +3,7 @@
 #include "engine/base/WallClock.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Essentials.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Picture.h"
 #include "game/app/Rewards.h"
 #include "game/app/UIGame.h"
@@ -157,7 +158,7 @@ void DailyBonusesManager::ShowBonusInfo(int index) {
 
 void DailyBonusesManager::ProceedCurrentBonus() {
     if (SomeBonusAvailable() && Bonuses.HasIndex(todayBonusIndex)) {
-        PayTodayBonus();
+        Preferences::Group([this] { PayTodayBonus(); });
     }
     HideBonusesPanel();
 }

@@ -1,6 +1,7 @@
 #include "game/app/daily/PopupDailyReward.h"
 
 #include "engine/scene/Essentials.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
 #include "game/app/Manager.h"
 #include "game/app/Rewards.h"
@@ -113,8 +114,11 @@ void PopupDailyReward::Claim(int multiplier) {
     }
     const RewardInfo reward{ItemDailyReward->rewardInfo.rewardType, ItemDailyReward->rewardInfo.number * multiplier};
     PopupReward::Show({reward}, [self = Ref<PopupDailyReward>(this), cell = ItemDailyReward, reward] {
-        Rewards::Pay(reward);
-        cell->DailyRewardPrefs().Claim();
+        Preferences::Group([&] {
+            Rewards::Pay(reward);
+            cell->DailyRewardPrefs().Claim();
+            DataManager::Instance()->StoreRecord();
+        });
         cell->UpdateUI();
         self->Select(nullptr);
         self->StartRoutine(self->Leave());

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Essentials.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/controls/Button.h"
 #include "game/app/Rewards.h"
 #include "game/app/popups/PopupBlockOperation.h"
@@ -127,7 +128,12 @@ Routine PopupSpin::PresentReward() {
 
     PopupBlockOperation::Dismiss();
     PopupReward::Show({reward}, [self = Ref<PopupSpin>(this), reward] {
-        Rewards::Pay(reward);
+        // The free spin is used up in the record of the same write: a spin that was killed before it paid is free
+        // again, and one that paid is not.
+        Preferences::Group([&] {
+            Rewards::Pay(reward);
+            DataManager::Instance()->StoreRecord();
+        });
         self->anim->Play(self->takeOff);
     });
     RefreshButtons(true);

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Essentials.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "game/character/damage/EntityManager.h"
@@ -224,7 +225,8 @@ void PlayerDieManager::PayRessurectCost(bool isWaived) {
     if (isWaived || cost == 0) {
         return;
     }
-    PlayerInfoManager::AddMoney(-cost);
+    // A fall is not written by the wallet's own rule, which would make a revival free after a killed process.
+    Preferences::Group([cost] { PlayerInfoManager::AddMoney(-cost); });
     if (InGameLogManager::HasInstance()) {
         InGameLogManager::Instance()->RegisterNewMessage(MessageType::NegativeMoney, std::to_string(-cost));
     }

@@ -123,7 +123,8 @@ void PlayerInfoManager::AddSpendMoney(int amount) {
 
 void PlayerInfoManager::SaveItemInfoValue(PlayerInfoType type) {
     InfoItem& item = InfoItems.At(type);
-    if (item.TakeSaveRequest()) {
+    // A change inside a grouped write is a payment or a charge whose record is in the same group: it cannot wait.
+    if (item.TakeSaveRequest() || Preferences::IsGrouping()) {
         BaseProfile::StoreValue(item.Value(), CounterKey(type));
     }
 }

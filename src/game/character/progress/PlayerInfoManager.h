@@ -9,6 +9,12 @@ namespace Game::Character {
 
 /// The player's wallet and progress; one for the whole run. A counter is written when it has risen by its save step,
 /// and all are written at a pause, at quit and when the game or the menu is left.
+///
+/// What pays, charges or grants makes its changes and the record that says so in one `Engine::Preferences::Group`;
+/// a counter that changes inside one is written at once, as part of it, so that a killed process keeps both or neither:
+///
+///     Preferences::Group([&] { PlayerInfoManager::AddMoney(reward); slot.Claim();
+///     DataManager::Instance()->StoreRecord(); });
 class PlayerInfoManager final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<PlayerInfoManager>& type);

@@ -140,9 +140,9 @@ void WeaponController::UpdatePlayerStats() {
         return;
     }
     meleeWeaponDamageMultipler = StatMultiplier(player, StatsList::MeleeWeaponDamage);
-    // The fists too: the animator speeds up every blow, and their windows must keep up with it.
-    for (const WeaponSlot& slot : WeaponSet.Slots) {
-        if (const Ref<MeleeWeapon> melee = slot.WeaponInstance.As<MeleeWeapon>()) {
+    // The rest, the fists among them, took the attack speed of the moment they were made.
+    if (WeaponSet.Slots.HasIndex(MeleeSlotIndex)) {
+        if (const Ref<MeleeWeapon> melee = WeaponSet.Slots[MeleeSlotIndex].WeaponInstance.As<MeleeWeapon>()) {
             melee->UpdateStats(player);
         }
     }

@@ -102,7 +102,10 @@ public:
     void CheckReloadOnWakeUp();
     bool CheckIsThisWeaponControllerWeapon(Engine::Ref<Weapon> weapon) const { return weapon == currentWeapon; }
 
-    /// Reads the hero's melee damage and attack speed.
+    /// The slot of the melee weapon, the only one that later rises of the attack speed reach.
+    static constexpr int MeleeSlotIndex = 1;
+
+    /// Reads the hero's melee damage, and the attack speed for the weapon in the melee slot.
     void UpdatePlayerStats();
 
     void UpdateAmmoText();

@@ -64,6 +64,7 @@ void DataManager::Describe(TypeBuilder<DataManager>& type) {
     type.Property("LTVRevenuePrefs", [](const DataManager& self) { return self.gameData.LTVRevenuePrefs; });
     type.Property("RemotePrefs", [](const DataManager& self) { return self.gameData.RemotePrefs; });
     type.Method("OnSaveData", &DataManager::OnSaveData);
+    type.Method("StoreRecord", &DataManager::StoreRecord);
 }
 REGISTER_CLASS(DataManager);
 
@@ -96,8 +97,14 @@ void DataManager::OnSaveData() {
     }
     OnSave.Emit();
     gameData.OnSave();
-    Preferences::SetText(dataKey, PlainJson::Write(ValueOf(gameData)));
+    StoreRecord();
     SaveFile::Save(dataKey, PlainJson::Write(ValueOf(gameDataFileStream)));
+}
+
+void DataManager::StoreRecord() {
+    if (IsInstance()) {
+        Preferences::SetText(dataKey, PlainJson::Write(ValueOf(gameData)));
+    }
 }
 
 DateTime DataManager::GetTimeNow() const {

@@ -32,6 +32,10 @@ public:
     void LoadData();
     void OnSaveData();
 
+    /// Writes the record at once, without the save file: for a change that is paid for, inside the grouped write of
+    /// its payment.
+    void StoreRecord();
+
     /// Local time.
     Engine::DateTime GetTimeNow() const;
 

@@ -70,7 +70,7 @@ protected:
 private:
     struct BodyPart {
         Engine::Ref<Engine::Transform> Transform;
-        Engine::Quaternion StoredRotation;  ///< local
+        Engine::Quaternion StoredRotation;  ///< in the world
     };
 
     Engine::Transform& Hips() const;
@@ -87,7 +87,6 @@ private:
 
     float rdEndTime = -100.0f;
     Engine::Vector3 rdHipPosition;
-    Engine::Quaternion rdHipRotation;
     Engine::Vector3 rdHeadPosition;
     Engine::Vector3 rdFeetPosition;
     Engine::List<BodyPart> bodyParts;

@@ -30,10 +30,9 @@ void RagdollWakeUper::BeginGettingUp() {
 
     bodyParts.RemoveIf([](const BodyPart& part) { return !part.Transform; });
     for (BodyPart& part : bodyParts) {
-        part.StoredRotation = part.Transform->LocalRotation();
+        part.StoredRotation = part.Transform->Rotation();
     }
     rdHipPosition = Hips().Position();
-    rdHipRotation = Hips().Rotation();
     rdHeadPosition = anim->Bone(HumanBone::Head)->Position();
     rdFeetPosition = MidpointOf(*anim, HumanBone::LeftToe, HumanBone::RightToe);
 
@@ -80,16 +79,16 @@ float RagdollWakeUper::GroundHeightBelow(Vector3 position) const {
 }
 
 void RagdollWakeUper::BlendPose(float ragdollWeight) {
-    // The hips blend in the world, since the root has moved under them. All else follows its parent.
+    // In the world, where the body lay, whatever the placement has done to the root since. Parents come before their
+    // children, so that each bone starts from where its parent has just put it.
     Transform& hips = Hips();
+    hips.SetPosition(Vector3::Lerp(hips.Position(), rdHipPosition, ragdollWeight));
     for (const BodyPart& part : bodyParts) {
-        if (part.Transform && part.Transform != &hips) {
+        if (part.Transform) {
             Transform& bone = *part.Transform;
-            bone.SetLocalRotation(Quaternion::Slerp(bone.LocalRotation(), part.StoredRotation, ragdollWeight));
+            bone.SetRotation(Quaternion::Slerp(bone.Rotation(), part.StoredRotation, ragdollWeight));
         }
     }
-    hips.SetPositionAndRotation(Vector3::Lerp(hips.Position(), rdHipPosition, ragdollWeight),
-                                Quaternion::Slerp(hips.Rotation(), rdHipRotation, ragdollWeight));
 }
 
 void RagdollWakeUper::FinishBlend() {

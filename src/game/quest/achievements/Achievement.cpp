@@ -2,6 +2,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Essentials.h"
+#include "engine/storage/Preferences.h"
 #include "game/app/UIGame.h"
 #include "game/core/profile/BaseProfile.h"
 #include "game/quest/GameEventManager.h"
@@ -45,7 +46,11 @@ void Achievement::Advance(int counter) {
 void Achievement::AchievComplite() {
     achiveParams.isDone = true;
     GameEventManager::Instance()->activeAchievements.Remove(this);
-    Rewards.GiveReward();
+    // Stored with its reward: an achievement that was paid and then forgotten would pay again.
+    Preferences::Group([this] {
+        Rewards.GiveReward();
+        SaveAchiev();
+    });
     const auto panel = UI::UIGame::Instance()->achievmentUI.As<AchievmentCompleteViewController>();
     panel->Show(achievementPicture, achievementName, Rewards);
 }

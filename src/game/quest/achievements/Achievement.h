@@ -36,7 +36,7 @@ public:
     virtual void SaveAchiev();
     virtual void LoadAchiev();
 
-    /// Pays the reward and announces it.
+    /// Pays the reward, stores the achievement as done in the same write, and announces it.
     virtual void AchievComplite();
 
 protected:

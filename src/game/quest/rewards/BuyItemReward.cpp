@@ -1,6 +1,7 @@
 #include "game/quest/rewards/BuyItemReward.h"
 
 #include "engine/scene/Essentials.h"
+#include "engine/storage/Preferences.h"
 #include "game/character/progress/PlayerInfoManager.h"
 #include "game/quest/GameEventManager.h"
 #include "game/quest/spontaneous/StartSpontaiousQuest.h"
@@ -51,10 +52,12 @@ void BuyItemReward::BuyItem() const {
     if (Character::PlayerInfoManager::Money() < price) {
         return;
     }
-    Character::PlayerInfoManager::AddMoney(-price);
-    GameEventManager::Instance()->Event().GetShopEvent();
-    GameEventManager::Instance()->Event().BuyItemEvent(OfferedItem());
-    Shop::ShopManager::Instance()->Give(OfferedItem(), true);
+    Preferences::Group([this] {
+        Character::PlayerInfoManager::AddMoney(-price);
+        GameEventManager::Instance()->Event().GetShopEvent();
+        GameEventManager::Instance()->Event().BuyItemEvent(OfferedItem());
+        Shop::ShopManager::Instance()->Give(OfferedItem(), true);
+    });
 }
 
 }  // namespace Game::Quests

@@ -34,8 +34,16 @@ public:
     /// Ends interstitials and banners for good.
     static void RemoveAds();
 
+    /// Whether the scene's components have installed what each product grants; once they have, the grants last for
+    /// the process.
+    static bool AreGrantsInstalled() { return areGrantsInstalled; }
+    static void MarkGrantsInstalled() { areGrantsInstalled = true; }
+
 protected:
     void OnCreate() override;
+
+private:
+    static inline bool areGrantsInstalled = false;
 };
 
 namespace IAPKeys {

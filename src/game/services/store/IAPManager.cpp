@@ -2,6 +2,8 @@
 
 #include "engine/base/Text.h"
 #include "engine/scene/Essentials.h"
+#include "game/core/profile/BaseProfile.h"
+#include "game/core/saved/DataManager.h"
 #include "game/services/analytics/AnalyticsServiceManager.h"
 #include "game/services/analytics/LifetimeRevenue.h"
 #include "game/services/store/IAPController.h"
@@ -24,6 +26,7 @@ REGISTER_CLASS(IAPManager);
 void IAPManager::Describe(TypeBuilder<IAPManager>& type) {
     type.State("noAds", &IAPManager::noAds);
     type.Property("IsInitialized", &IAPManager::IsInitialized);
+    type.Method("RestoreIAP", &IAPManager::RestoreIAP);
 }
 
 void IAPManager::OnStart() {
@@ -76,17 +79,81 @@ void IAPManager::BuyProductID(const std::string& productId) {
     AnalyticsServiceManager::Instance()->SetUserProperties();
 }
 
-void IAPManager::ProcessPurchase(const Phone::Product& product) {
-    if (actBuy && product.Id == pendingProductId) {
-        std::exchange(actBuy, {})();
+Phone::PurchaseProcessingResult IAPManager::ProcessPurchase(const Phone::Product& product) {
+    const bool isStarted = actBuy && product.Id == pendingProductId;
+    if (!isStarted && !IAPController::AreGrantsInstalled()) {
+        waitingPurchases.push_back(product);
+        return Phone::PurchaseProcessingResult::Pending;
     }
+    Handle(product);
+    return Phone::PurchaseProcessingResult::Complete;
+}
+
+void IAPManager::GrantWaitingPurchases() {
+    for (const Phone::Product& product : std::exchange(waitingPurchases, {})) {
+        Handle(product);
+        Phone::Store().ConfirmPendingPurchase(product);
+    }
+}
+
+void IAPManager::Handle(const Phone::Product& product) {
+    const IAPItem* listed = ListedItem(product.Id);
+    const bool isNew = !WasGranted(product.TransactionId);
+    // The grant, the record of its transaction and its revenue are one write. A transaction that the store delivers
+    // again, because it was killed before it heard that this one was done, grants nothing more; a durable product is
+    // granted whenever it comes, as a restore brings it, and a restore is no new revenue.
+    Preferences::Group([&] {
+        if (isNew || (listed && listed->IapItemType == IAPItem::IAPItemType::Durable)) {
+            Grant(product, listed);
+        }
+        if (isNew) {
+            RecordGranted(product.TransactionId);
+            if (listed && !product.IsRestored) {
+                LifetimeRevenue::SetAndLog_LTVRevenue_All(listed->price);
+            }
+        }
+        DataManager::Instance()->StoreRecord();
+    });
     AnalyticsServiceManager::Instance()->LogEvent_EventPurchaseSuccess(DetailsOf(product));
     AnalyticsServiceManager::Instance()->SetUserProperties();
+}
+
+void IAPManager::Grant(const Phone::Product& product, const IAPItem* listed) {
+    // The action of the purchase that was started, or else what the product grants: the store may confirm a purchase
+    // that this run did not start, when the last one was killed while the store worked.
+    if (actBuy && product.Id == pendingProductId) {
+        std::exchange(actBuy, {})();
+    } else if (listed) {
+        listed->Callback(product.TransactionId, true);
+    }
+}
+
+const IAPItem* IAPManager::ListedItem(const std::string& productId) {
     for (const auto& [key, item] : IAPController::Items()) {
-        if (Text::Trim(item.Id) == product.Id) {
-            LifetimeRevenue::SetAndLog_LTVRevenue_All(item.price);
+        if (Text::Trim(item.Id) == productId) {
+            return &item;
         }
     }
+    return nullptr;
+}
+
+bool IAPManager::WasGranted(const std::string& transactionId) {
+    // A store that names no transaction cannot deliver one twice.
+    return !transactionId.empty() && BaseProfile::ResolveValue(GrantedKey(transactionId), false);
+}
+
+void IAPManager::RecordGranted(const std::string& transactionId) {
+    if (!transactionId.empty()) {
+        BaseProfile::StoreValue(true, GrantedKey(transactionId));
+    }
+}
+
+std::string IAPManager::GrantedKey(const std::string& transactionId) {
+    return GrantedTransactionPrefix + transactionId;
+}
+
+void IAPManager::RestoreIAP() {
+    Phone::Store().RestorePurchases();
 }
 
 void IAPManager::OnPurchaseFailed(const Phone::Product& product, Phone::PurchaseFailureReason reason) {

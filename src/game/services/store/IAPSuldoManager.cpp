@@ -4,6 +4,7 @@
 #include "engine/scene/Essentials.h"
 #include "game/app/Rewards.h"
 #include "game/character/progress/PlayerInfoManager.h"
+#include "game/services/store/IAPManager.h"
 
 using namespace Engine;
 
@@ -38,22 +39,22 @@ void IAPSuldoManager::OnStart() {
     using Item = IAPController::Item;
     using Character::PlayerInfoManager;
     // The table outlives this scene, so its grants hold amounts and not this component.
-    // What was paid for is written at once, so that no crash can lose it.
+    // They run inside the grouped write that also records the purchase, so the wallet writes them at once.
     IAPController::Items().At(Item::Money100).Callback = [points = m_GemPacks->SpToAdd](const std::string&,
                                                                                         bool success) {
         if (success) {
             PlayerInfoManager::Instance()->ChangeInfoValue(Character::PlayerInfoType::UpgradePoints, points);
-            PlayerInfoManager::Instance()->SaveAllInfoValues();
         }
     };
     for (const Item item : {Item::Gems1, Item::Gems2, Item::Gems3, Item::Gems4}) {
         IAPController::Items().At(item).Callback = [gems = GetPack(item).GemValue](const std::string&, bool success) {
             if (success) {
                 Rewards::Pay({CurrencyType::gem, gems});
-                PlayerInfoManager::Instance()->SaveAllInfoValues();
             }
         };
     }
+    IAPController::MarkGrantsInstalled();
+    IAPManager::Instance()->GrantWaitingPurchases();
 }
 
 }  // namespace Game

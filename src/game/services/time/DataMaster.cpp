@@ -35,14 +35,16 @@ void DataMaster::OnCreate() {
 }
 
 void DataMaster::SavePurchaseTime(const std::string& key) {
-    RequestServerTime(*this, [this, key](DateTime time) { Store(key, time); });
+    RequestServerTime(*this, [this, key](DateTime time) { StorePurchaseTime(key, time); });
 }
 
-void DataMaster::Store(const std::string& key, DateTime time) {
-    BaseProfile::StoreValue(std::to_string(time.ToBinary()), key);
-    if (_listOfProperty.AddUnique(key)) {
-        BaseProfile::StoreArray(_listOfProperty, key_array);
-    }
+void DataMaster::StorePurchaseTime(const std::string& key, DateTime time) {
+    Preferences::Group([&] {
+        BaseProfile::StoreValue(std::to_string(time.ToBinary()), key);
+        if (_listOfProperty.AddUnique(key)) {
+            BaseProfile::StoreArray(_listOfProperty, key_array);
+        }
+    });
 }
 
 DateTime DataMaster::UnixTimeStampToDateTime(double milliseconds) {

@@ -20,6 +20,9 @@ public:
     /// Stores nothing when the request fails.
     void SavePurchaseTime(const std::string& key);
 
+    /// Stores a server time that is known already, at once.
+    void StorePurchaseTime(const std::string& key, Engine::DateTime time);
+
     /// A local time.
     static Engine::DateTime UnixTimeStampToDateTime(double milliseconds);
     static void DeleteAllPropertys();
@@ -28,8 +31,6 @@ protected:
     void OnCreate() override;
 
 private:
-    void Store(const std::string& key, Engine::DateTime time);
-
     static inline Engine::Ref<DataMaster> _instance;
 
     Engine::List<std::string> _listOfProperty;

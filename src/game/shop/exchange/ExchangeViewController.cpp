@@ -2,6 +2,7 @@
 
 #include "engine/base/Text.h"
 #include "engine/scene/Essentials.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
@@ -128,9 +129,10 @@ void ExchangeViewController::Exchange() {
     // Paying shrinks the slider, and with it both amounts.
     const int paid = m_InCurrency;
     const int received = m_OutCurrency;
-    PlayerInfoManager::Instance()->ChangeInfoValue(m_InCurrencyType, -paid);
-    PlayerInfoManager::Instance()->ChangeInfoValue(m_OutCurrencyType, received, true);
-    PlayerInfoManager::Instance()->SaveAllInfoValues();
+    Preferences::Group([&] {
+        PlayerInfoManager::Instance()->ChangeInfoValue(m_InCurrencyType, -paid);
+        PlayerInfoManager::Instance()->ChangeInfoValue(m_OutCurrencyType, received, true);
+    });
     Reset();
 }
 

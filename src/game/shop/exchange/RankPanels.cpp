@@ -1,6 +1,7 @@
 #include "game/shop/exchange/RankPanels.h"
 
 #include "engine/scene/Essentials.h"
+#include "engine/storage/Preferences.h"
 #include "game/character/progress/LevelManager.h"
 #include "game/character/progress/PlayerInfoManager.h"
 #include "game/shop/ShopManager.h"
@@ -74,9 +75,10 @@ RankViewController::Offer LevelViewController::OfferFor(int) const {
 }
 
 void LevelViewController::Purchase(int level) {
-    m_PlayerInfoManager->ChangeInfoValue(Currency(), -static_cast<int>(OfferFor(level).Cost));
-    m_LevelManager->AddExperience(m_LevelManager->ExpForNextLevel, false);
-    m_PlayerInfoManager->SaveAllInfoValues();
+    Preferences::Group([&] {
+        m_PlayerInfoManager->ChangeInfoValue(Currency(), -static_cast<int>(OfferFor(level).Cost));
+        m_LevelManager->AddExperience(m_LevelManager->ExpForNextLevel, false);
+    });
 }
 
 void LevelViewController::ShowBenefits(VipLevelView& view, int) const {

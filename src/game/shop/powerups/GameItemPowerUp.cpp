@@ -98,8 +98,10 @@ void GameItemPowerUp::ResetDuration() {
 
 void GameItemPowerUp::StartCooldown(std::int64_t start) {
     cdStartTime = start;
-    BaseProfile::StoreValue(cdStartTime, CooldownKey());
-    BaseProfile::StoreValue(RemainingDuration, DurationKey());
+    Preferences::Group([this] {
+        BaseProfile::StoreValue(cdStartTime, CooldownKey());
+        BaseProfile::StoreValue(RemainingDuration, DurationKey());
+    });
 }
 
 void GameItemPowerUp::Activate() {

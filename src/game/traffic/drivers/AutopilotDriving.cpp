@@ -81,8 +81,9 @@ Autopilot::Pedals Autopilot::ProceedSensors(float steer, float shouldBeSpeed) co
         return {0.0f, steer};
     }
     const float kilometresPerHour = speed / Traffic::KilometresPerHour;
+    // Whatever is ahead sets the pace, whatever the chase wants: a little below the car's own.
     if (Senses(Sensor::Front)) {
-        shouldBeSpeed = std::min(shouldBeSpeed, kilometresPerHour * FollowingShare);
+        shouldBeSpeed = kilometresPerHour * FollowingShare;
     }
     const bool isRightShut = Senses(Sensor::RightBlocking);
     const bool isLeftShut = Senses(Sensor::LeftBlocking);

@@ -239,7 +239,8 @@ void TrafficDriver::FitTrigger(float forSpeed) {
     trigger->SetCenter({0.0f, size.y * ClearOfGround, size.z / 2.0f});
 }
 
-/// Drivers never overtake or back up, so one abandoned car would otherwise gather all the traffic behind it.
+/// Drivers never overtake or back up, so one abandoned car would otherwise gather all the traffic behind it, and two
+/// that stand in each other's boxes would wait for each other for ever.
 bool TrafficDriver::IsJammedUnseen() const {
     constexpr float TooFarToNotice = 100.0f;
     if (standingTime < Patience) {

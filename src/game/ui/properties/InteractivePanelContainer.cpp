@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Essentials.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/controls/Button.h"
@@ -79,7 +80,7 @@ void InteractivePanelContainer::SetValues(Ref<Items::GameItemProperty> item, Ref
     PricePanel->SetActive(!isOwned);
     TeleportButton->GetObject().SetActive(isOwned);
     CheckedButton->SetActive(false);
-    _collectStatus = WasCollectedInThisPeriod();
+    _collectStatus = false;
     isStampMissing = isOwned;
 
     // At every opening, so that one lost answer does not leave the panel waiting for good. The panel is made at its
@@ -103,12 +104,6 @@ void InteractivePanelContainer::ShowTexts(const Items::GameItemProperty& item) {
     const Shop::ShopIcons& icons = Shop::ShopManager::Instance()->ShopIcons;
     PriceIcon->Sprite = offer.gemPrice ? icons.Gems : icons.Money;
     PriceIcon->Color = offer.gemPrice ? icons.GemColor : icons.MoneyColor;
-}
-
-bool InteractivePanelContainer::WasCollectedInThisPeriod() const {
-    const DateTime* collected = lastCollections.Find(NameProperty->Text());
-    return collected && _dateMaster->DateTimeNow &&
-           *_dateMaster->DateTimeNow - *collected < TimeSpan::Parse(Period->Text()).value();
 }
 
 void InteractivePanelContainer::OnFrame() {
@@ -151,8 +146,11 @@ void InteractivePanelContainer::Buy() {
         DontHaveMoneyPanel->SetActive(true);
         return;
     }
-    Shop::ShopManager::Instance()->Buy(item);
-    BeginPeriod();
+    // The property and the start of its first period are one write, so that a bought one always earns.
+    Preferences::Group([&] {
+        Shop::ShopManager::Instance()->Buy(item);
+        StampPeriod();
+    });
     PricePanel->SetActive(false);
     TeleportButton->GetObject().SetActive(true);
 }
@@ -163,15 +161,25 @@ void InteractivePanelContainer::SetMoney() {
     }
     _collectStatus = true;
     CheckedButton->SetActive(false);
-    lastCollections[NameProperty->Text()] = _dateMaster->DateTimeNow.value();
 
+    // The income and the stamp that begins the next period are one write: what has been collected cannot be again.
     const Items::GameItemProperty& item = *CurrentProperty->GameItemProperty;
-    if (item.ShopVariables.gemPrice) {
-        Character::PlayerInfoManager::AddGems(item.Income);
+    Preferences::Group([&] {
+        if (item.ShopVariables.gemPrice) {
+            Character::PlayerInfoManager::AddGems(item.Income);
+        } else {
+            Character::PlayerInfoManager::AddMoney(item.Income);
+        }
+        StampPeriod();
+    });
+}
+
+void InteractivePanelContainer::StampPeriod() {
+    if (_dateMaster->DateTimeNow) {
+        _dataMaster->StorePurchaseTime(NameProperty->Text(), *_dateMaster->DateTimeNow);
     } else {
-        Character::PlayerInfoManager::AddMoney(item.Income);
+        BeginPeriod();
     }
-    BeginPeriod();
 }
 
 void InteractivePanelContainer::Teleport() {

@@ -81,12 +81,12 @@ protected:
 private:
     void ShowTexts(const Items::GameItemProperty& item);
     void BeginPeriod();
-    bool WasCollectedInThisPeriod() const;
+    /// Stores the server's time now as the start of a period, or asks for it when it is not known yet.
+    void StampPeriod();
 
-    bool _collectStatus = false;  ///< collected, and the new period's stamp has not come yet
+    bool _collectStatus = false;  ///< collected in this showing
     bool isStampMissing = false;  ///< owned, and no stamp has been seen or asked for since the panel opened
     bool isTimeAsked = false;     ///< the server's time has been asked for, and no showing has begun since
-    Engine::OrderedMap<std::string, Engine::DateTime> lastCollections;
     Engine::Ref<DataMaster> _dataMaster;
     Engine::Ref<DateMaster> _dateMaster;
 };

@@ -127,8 +127,9 @@ void BikeController::DropFrom() {
 
 void BikeController::ThrowRider(float crashSpeed) {
     constexpr float ForcePopRagdoll = 400.0f;
+    constexpr float LiftOffItsSide = 2.0f;  ///< metres
     if (IsInitialized) {
-        ThrowPlayerOff(*DrivableVehicle, crashSpeed, ForcePopRagdoll);
+        ThrowPlayerOff(*DrivableVehicle, crashSpeed, ForcePopRagdoll, LiftOffItsSide);
     }
     // If he was still mounting, he has stayed on.
     crashed = false;

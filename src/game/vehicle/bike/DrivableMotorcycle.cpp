@@ -72,7 +72,8 @@ bool DrivableMotorcycle::IsDoorBlockedOffset(LayerMask blockedLayerMask, const T
         offset = Vector3::Up * ExitUpMinDistance;
         return true;
     }
-    offset = GetExitPosition(isLeftFree) - GetTransform().Position();
+    // From where he sits, so that it leads him to the side that is free.
+    offset = GetExitPosition(isLeftFree) - driver.Position();
     return false;
 }
 

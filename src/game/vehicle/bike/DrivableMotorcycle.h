@@ -20,7 +20,7 @@ public:
     void GetOut() override;
     void StopVehicle() override;
     void SetDummyDriver(Engine::Ref<Vehicle::DummyDriver> driver) override;
-    /// Only when both sides are: a rider gets off on either.
+    /// Only when both sides are: a rider gets off on either. Its `offset` leads from the rider to the free side.
     bool IsDoorBlockedOffset(Engine::LayerMask blockedLayerMask, const Engine::Transform& driver,
                              Engine::Vector3& offset, bool horizontalCheckOnly) const override;
     void SteerStabilization(float steer) override;

@@ -30,7 +30,7 @@ struct TwoWheels {
 };
 
 /// Takes the hero off his two-wheeler as a ragdoll. He flies on with some of his speed from before the crash, in km/h,
-/// and a push of so many newtons for one step.
-void ThrowPlayerOff(DrivableVehicle& vehicle, float speed, float pushForce);
+/// and a push of so many newtons for one step. From a machine that lies on its side he starts so many metres higher.
+void ThrowPlayerOff(DrivableVehicle& vehicle, float speed, float pushForce, float liftOffItsSide = 0.0f);
 
 }  // namespace Game::Vehicle

@@ -58,10 +58,6 @@ void HelicopterController::Init(Ref<Vehicle::DrivableVehicle> drivableVehicle) {
     CallLater(EnterInAnimationLength, &HelicopterController::FinishBoarding);
 }
 
-void HelicopterController::SetCameraFollowTarget(Ref<Vehicle::DrivableVehicle> drivableVehicle) {
-    Cameras::CameraManager::Instance()->GetCurrentCameraMode()->SetCameraConfigMode(ConfigName);
-}
-
 void HelicopterController::FinishBoarding() {
     IsInitialized = true;
     MainRigidbody->SetAngularDrag(RigidbodyAngularDrag);

@@ -46,8 +46,8 @@ public:
 
 protected:
     void OnPhysicsStep() override;
-    /// The camera stays with the hero until he has boarded, but stands back from the fuselage.
-    void SetCameraFollowTarget(Engine::Ref<Vehicle::DrivableVehicle> drivableVehicle) override;
+    /// The camera stays with the hero, as it was, until he has boarded.
+    void SetCameraFollowTarget(Engine::Ref<Vehicle::DrivableVehicle> drivableVehicle) override {}
 
 private:
     void FinishBoarding();

@@ -190,7 +190,8 @@ void TankController::MeasureMotion() {
     constexpr float EngineRpmMultipler = 5.0f;
     speed = MainRigidbody->Velocity().Length() * ToShowSpeedMultipler;
 
-    // Drag in proportion to the acceleration makes it feel heavy.
+    // Drag in proportion to the acceleration makes it feel heavy. While it slows that drag is none, and the wheels roll
+    // freely, so let go above the speed of the gentle brake it would roll on for ever.
     const float velocity = Vector3::Dot(MainRigidbody->Velocity(), GetTransform().Forward());
     const float acceleration = (velocity - std::exchange(lastVelocity, velocity)) / Time::Delta();
     MainRigidbody->SetDrag(motorInput == 0.0f ? CoastingDrag : Math::Clamp01(acceleration / AccelerationReducer));

@@ -155,8 +155,8 @@ bool ValuePath::IsMeantAsPath(std::string_view word) {
 Value ValuePath::Root() const {
     const ClassType& type = ClassRegistry::Get(className);
     if (objectPath.empty()) {
-        const auto components = type.IsA(TypeOf<Component>()) ? ActiveComponents(type) : List<Ref<Component>>();
-        return components.empty() ? Value{&type} : Value::Of(*components.front());
+        const Ref<Component> component = type.IsA(TypeOf<Component>()) ? FirstActiveComponent(type) : nullptr;
+        return component ? Value::Of(*component) : Value{&type};
     }
     SceneObject& object = FindObject(objectPath);
     for (const Ref<Component>& component : object.FindAll<Component>()) {
@@ -216,6 +216,20 @@ SceneObject& FindObject(std::string_view pathTail) {
         throw Error("there is no object \"{}\"", pathTail);
     }
     return *found;
+}
+
+Ref<Component> FirstActiveComponent(const ClassType& type) {
+    Ref<Component> found;
+    VisitScenes([&](SceneObject& object) {
+        for (int index = 0; !found && object.IsActive() && index < object.ComponentCount(); ++index) {
+            if (object.ComponentAt(index).Class().IsA(type)) {
+                found = object.ComponentAt(index);
+            }
+        }
+        // Once it is found, nothing more is entered.
+        return !found && object.IsActive();
+    });
+    return found;
 }
 
 List<Ref<Component>> ActiveComponents(const ClassType& type) {

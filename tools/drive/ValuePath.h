@@ -38,6 +38,9 @@ private:
 /// The first object whose path ends so: an active one if there is any. Throws when there is none.
 Engine::SceneObject& FindObject(std::string_view pathTail);
 
+/// The first component of this class or a subclass on an active object, in hierarchy order; none when there is none.
+Engine::Ref<Engine::Component> FirstActiveComponent(const Engine::ClassType& type);
+
 /// The components of this class or a subclass on active objects, in hierarchy order.
 Engine::List<Engine::Ref<Engine::Component>> ActiveComponents(const Engine::ClassType& type);
 

@@ -7,12 +7,6 @@
 
 namespace Engine {
 
-namespace {
-
-constexpr std::string_view TilingName = "_MainTex_Tiling";
-
-}  // namespace
-
 REGISTER_CLASS(Material);
 
 void Material::Describe(TypeBuilder<Material>& type) {

@@ -24,6 +24,8 @@ public:
     static constexpr std::string_view ColorName = "_Color";
     static constexpr std::string_view MainTextureName = "_MainTex";
     static constexpr std::string_view TintName = "_ColorTint";  ///< colours the vertices that have `Vertex::Tint`
+    /// The main texture's scale (x, y) and offset (z, w); a renderer's override of it moves the texture on it alone.
+    static constexpr std::string_view TilingName = "_MainTex_Tiling";
 
     /// A new asset. Throws when there is no such shader.
     static Material& Create(std::string shader, BlendMode blend = BlendMode::Opaque);

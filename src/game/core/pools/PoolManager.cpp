@@ -34,12 +34,21 @@ void CallInitables(SceneObject& copy, const PoolConfig& pool, void (IInitable::*
 
 }  // namespace
 
+void PoolConfig::Describe(TypeBuilder<PoolConfig>& type) {
+    type.State("Prefab", &PoolConfig::Prefab);
+    type.State("InitialCount", &PoolConfig::InitialCount);
+    type.State("MaximumCount", &PoolConfig::MaximumCount);
+    type.Property("ItemsInUse", &PoolConfig::ItemsInUse);
+    type.Property("VacantCount", &PoolConfig::VacantCount);
+}
+
 void PoolManager::Describe(TypeBuilder<PoolManager>& type) {
     type.Priority(Priority::Managers);
     type.Field("IsDebug", &PoolManager::IsDebug);
     type.State("DebugArray", &PoolManager::DebugArray);
     type.State("TotalItemsCount", &PoolManager::TotalItemsCount);
     type.State("ItemInUseCount", &PoolManager::ItemInUseCount);
+    type.State("poolConfigsByName", &PoolManager::poolConfigsByName);
 }
 REGISTER_CLASS(PoolManager);
 
@@ -102,10 +111,10 @@ Ref<SceneObject> PoolManager::GetFromPoolNotInitable(const std::string& poolName
     copies[copy.Id()] = {pool, CopyState::Taken, Scenes::SecondsSinceLoad()};
     activeItems.push_back(copy);
     ++pool->itemsInUse;
-    ++ItemInUseCount;
 
     copy.SetActive(true);
     CallInitables(copy, *pool, &IInitable::Init);
+    ++ItemInUseCount;
     return copy;
 }
 

@@ -10,6 +10,8 @@ namespace Game {
 
 /// One pool: the copies of one template.
 struct PoolConfig {
+    static void Describe(Engine::TypeBuilder<PoolConfig>& type);
+
     Engine::Ref<Engine::SceneObject> Prefab;
     int InitialCount = 2;    ///< copies made with the pool
     int MaximumCount = 100;  ///< refills stop here; a take beyond it still succeeds, with a warning

@@ -9,6 +9,7 @@
 #include "game/npc/status/DriverStatus.h"
 #include "game/traffic/drivers/Autopilot.h"
 #include "game/vehicle/parts/Attachment.h"
+#include "game/vehicle/tank/TankController.h"
 #include "game/vehicle/tank/TurretGun.h"
 
 using namespace Engine;
@@ -56,6 +57,16 @@ void DrivableTank::Drive(Ref<Character::Player> driver) {
 void DrivableTank::GetOut() {
     DrivableVehicle::GetOut();
     DetachToPool(gunController);
+}
+
+void DrivableTank::OnFrame() {
+    if (controller || (Wheels && !Wheels->IsActive()) || !VehicleControllerPrefab) {
+        return;
+    }
+    if (const Ref<TankController> settings = VehicleControllerPrefab->Find<TankController>()) {
+        leftAnimation.Advance(LeftTrack, settings->TrackOffset, settings->TrackScrollSpeedMultipler);
+        rightAnimation.Advance(RightTrack, settings->TrackOffset, settings->TrackScrollSpeedMultipler);
+    }
 }
 
 void DrivableTank::OnImpact(const Contact& collision) {

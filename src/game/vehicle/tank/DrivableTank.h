@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/vehicle/DrivableVehicle.h"
+#include "game/vehicle/tank/TrackAnimation.h"
 
 namespace Engine {
 class WheelCollider;
@@ -47,9 +48,14 @@ public:
 
 protected:
     void OnImpact(const Engine::Contact& collision) override;
+    /// While the player drives, his controller turns the wheels and tracks; under any other driver they follow the
+    /// wheel colliders here, so that a tank that chases him rolls as his own does.
+    void OnFrame() override;
 
 private:
     Engine::Ref<TankGunController> gunController;
+    TrackAnimation leftAnimation;
+    TrackAnimation rightAnimation;
 };
 
 }  // namespace Game::Vehicle

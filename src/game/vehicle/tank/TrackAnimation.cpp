@@ -38,7 +38,11 @@ void TrackAnimation::Advance(const TankTrack& track, float trackOffset, float sc
         track.UselessGearTransforms[index]->SetRotation(Rolled(*track.WheelColliders[index], travelled));
     }
     if (track.TrackObject) {
-        track.TrackObject->Material->TextureOffset = {0.0f, travelled / DegreesForEachTextureLength * scrollSpeed};
+        // On this track alone: the material is shared with every other tank's.
+        Renderer& renderer = *track.TrackObject;
+        const Vector2 scale = renderer.MaterialOrStandard().TextureScale;
+        const float scroll = travelled / DegreesForEachTextureLength * scrollSpeed;
+        renderer.Overrides.SetVector(std::string(Material::TilingName), {scale.x, scale.y, 0.0f, scroll});
     }
 }
 

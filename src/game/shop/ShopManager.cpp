@@ -8,7 +8,6 @@
 #include "game/app/Manager.h"
 #include "game/app/popups/PopupFreeGem.h"
 #include "game/character/QuestLinks.h"
-#include "game/character/progress/PlayerAbilityManager.h"
 #include "game/character/progress/PlayerInfoManager.h"
 #include "game/core/popups/PopupReward.h"
 #include "game/shop/SalesManager.h"
@@ -16,6 +15,7 @@
 #include "game/shop/info/ShopInfoPanelManager.h"
 #include "game/shop/items/GameItemAbility.h"
 #include "game/shop/items/ItemsManager.h"
+#include "game/shop/loadout/PlayerAbilityManager.h"
 #include "game/shop/loadout/StuffManager.h"
 #include "game/shop/screen/ShopElements.h"
 

@@ -6,6 +6,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
+#include "game/character/QuestLinks.h"
 #include "game/character/damage/EntityManager.h"
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerManager.h"
@@ -17,7 +18,6 @@
 #include "game/factions/FactionsManager.h"
 #include "game/input/Controls.h"
 #include "game/pickups/feed/InGameLogManager.h"
-#include "game/quest/GameEventManager.h"
 #include "game/services/help/HelpfullAdsManager.h"
 #include "game/vehicle/interaction/PlayerInteractionsManager.h"
 
@@ -115,6 +115,7 @@ void PlayerDieManager::ResetPanel() {
 Routine PlayerDieManager::DeathSequence() {
     constexpr float ClearAroundRadius = 160.0f;
     constexpr float DeadEventDelay = 2.0f;
+    // Taken now: he is revived, and can be knocked about, before the death is reported.
     const Quests::DethType cause =
         std::exchange(dieInCar, false) ? Quests::DethType::CarAccident : CauseOfDeath(DyingHero().LastDamageType);
     if (Links.MenuManager->GetCurrentPanel() != Links.DeadPanel) {
@@ -153,7 +154,7 @@ Routine PlayerDieManager::DeathSequence() {
     if (OnPlayerDieEvent) {
         OnPlayerDieEvent->Raise();
     }
-    Quests::GameEventManager::Instance()->Event().PlayerDeadEvent(cause);
+    QuestLinks::HeroDied(cause);
 }
 
 Routine PlayerDieManager::TypeMessage() {

@@ -8,7 +8,7 @@ using namespace Engine;
 
 namespace Game::Quests {
 
-void QuestPeople::Describe(TypeBuilder<QuestPeople>& type) {}
+void QuestPeople::Describe(TypeBuilder<QuestPeople>&) {}
 REGISTER_CLASS(QuestPeople);
 
 void QuestPeople::OnFrame() {

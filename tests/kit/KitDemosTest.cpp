@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/joints/ConfigurableJoint.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/Widget.h"
 #include "kit/effects/Followers.h"
 #include "kit/ragdoll/RagdollCharacter.h"
+#include "kit/ragdoll/RagdollCreator.h"
 #include "kit/screen/CameraRig.h"
 #include "kit/screen/CanvasProfiles.h"
 #include "kit/strategy/GridGenerator.h"
@@ -185,4 +187,15 @@ TEST_F(KitDemos, TheRagdollStandsAloneAndStepsWhenPushed) {
     }
     EXPECT_GT(doll.COM.z, start + 2.0f);
     EXPECT_GT(std::min(rightFrames, leftFrames), 10);
+}
+
+TEST_F(KitDemos, ARagdollWiredWithoutSomeJointsNamesTheOnesThatCountAndStillReportsItsWiring) {
+    Open("RagdollDemo");
+    TakeErrors();
+    const RagdollCharacter& doll = *FindInScene<RagdollCharacter>();
+    Destroy(*doll.leg_r_1->Find<ConfigurableJoint>());
+    Destroy(*doll.arm_l_2->Find<ConfigurableJoint>());
+    RunFrames(1);
+    EXPECT_FALSE(FindInScene<RagdollCreator>()->GenerateRagdoll());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("Cant find leg_r_1_Joint", "Generate Ragdoll Success"));
 }

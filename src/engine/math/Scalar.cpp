@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <glm/gtc/noise.hpp>
 
-#include "engine/math/Vector.h"
-
 namespace Engine::Math {
 
 int TruncateToInt(float value) {
@@ -55,12 +53,24 @@ float MoveTowardsAngle(float current, float target, float maximumStep) {
     return std::abs(turn) < maximumStep ? target : MoveTowards(current, current + turn, maximumStep);
 }
 
+float SmoothDampDecay(float step) {
+    return 1.0f / (1.0f + step + 0.48f * step * step + 0.235f * step * step * step);
+}
+
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maximumSpeed) {
-    Vector3 alongX{velocity, 0.0f, 0.0f};
-    const Vector3 next =
-        Vector3::SmoothDamp({current, 0.0f, 0.0f}, {target, 0.0f, 0.0f}, alongX, smoothTime, deltaTime, maximumSpeed);
-    velocity = alongX.x;
-    return next.x;
+    const float time = std::max(smoothTime, ShortestSmoothTime);
+    const float frequency = 2.0f / time;
+    const float decay = SmoothDampDecay(frequency * deltaTime);
+    const float reach = maximumSpeed * time;
+    const float offset = Clamp(current - target, -reach, reach);
+    const float drift = (velocity + offset * frequency) * deltaTime;
+    const float next = current - offset + (offset + drift) * decay;
+    velocity = (velocity - drift * frequency) * decay;
+    if ((target > current) == (next > target)) {
+        velocity = 0.0f;
+        return target;
+    }
+    return next;
 }
 
 float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime,

@@ -80,7 +80,15 @@ float DeltaAngle(float from, float to);
 float LerpAngle(float from, float to, float factor);
 float MoveTowardsAngle(float current, float target, float maximumStep);
 
+/// A smooth time below this counts as this.
+constexpr float ShortestSmoothTime = 1e-4f;
+
+/// What remains of a critically damped spring's offset after `step` radians of its motion: the cubic fit of e^-step
+/// that the camera's blends, pulls and springs are tuned on.
+float SmoothDampDecay(float step);
+
 /// One step of a critically damped spring that reaches the target in about `smoothTime` and never overshoots.
+/// The angle form takes the shorter way round.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                  float maximumSpeed = Infinity);
 float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime,

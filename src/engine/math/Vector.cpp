@@ -75,10 +75,9 @@ Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maximumDeg
 
 Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime,
                             float maximumSpeed) {
-    constexpr float ShortestSmoothTime = 1e-4f;
-    const float time = std::max(smoothTime, ShortestSmoothTime);
+    const float time = std::max(smoothTime, Math::ShortestSmoothTime);
     const float frequency = 2.0f / time;
-    const float decay = std::exp(-frequency * deltaTime);
+    const float decay = Math::SmoothDampDecay(frequency * deltaTime);
     const Vector3 offset = ClampLength(current - target, maximumSpeed * time);
     const Vector3 drift = (velocity + offset * frequency) * deltaTime;
     const Vector3 next = current - offset + (offset + drift) * decay;

@@ -10,6 +10,7 @@
 #include "game/character/player/Player.h"
 #include "game/core/quality/QualityManager.h"
 #include "game/core/saved/DataManager.h"
+#include "game/pickups/feed/InGameLogManager.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/items/GameItem.h"
 #include "game/shop/items/ItemsManager.h"
@@ -45,7 +46,21 @@ void GameMode::OnStart() {
         for (const int id : {GiftGunId, GiftAmmunitionId}) {
             Shop::ShopManager::Instance()->Give(Items::ItemsManager::Instance()->GetItem(id));
         }
+        AnnounceGift();
     }
+}
+
+void GameMode::AnnounceGift() {
+    // The gift goes into a slot without being drawn, so the player is told where to find it.
+    const Ref<Items::GameItem> gun = Items::ItemsManager::Instance()->GetItem(GiftGunId);
+    const Ref<Items::GameItem> ammunition = Items::ItemsManager::Instance()->GetItem(GiftAmmunitionId);
+    if (!InGameLogManager::HasInstance() || !gun || !ammunition) {
+        return;
+    }
+    InGameLogManager::Instance()->RegisterNewMessage(
+        MessageType::Item, fmt::format("A gift: {}, in your weapons", gun->ShopVariables.Name));
+    InGameLogManager::Instance()->RegisterNewMessage(MessageType::Bullets,
+                                                     std::to_string(ammunition->ShopVariables.PerStackAmount));
 }
 
 void GameMode::OnAfterFrame() {

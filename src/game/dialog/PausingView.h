@@ -5,7 +5,8 @@
 namespace Game {
 
 /// The base of a view that keeps the game paused while it is shown, whatever else resumes it meanwhile, and that
-/// resumes only a game which it paused itself.
+/// resumes only a game which it paused itself. A quest's reward opens while its closing dialog holds the pause, and
+/// must go on holding the game once the dialog lets go.
 class PausingView : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<PausingView>& type);

@@ -54,15 +54,16 @@ private:
         TellAchievements(event, arguments...);
     }
 
-    // A listener may end others further down the list, and those must not hear the event any more.
+    // Every quest that was active when the event came hears it, even one that another ends meanwhile.
     void TellQuests(auto event, const auto&... arguments) const {
         for (const Ref<Qwest>& quest : manager.ActiveQwests.Copy()) {
-            if (manager.ActiveQwests.Contains(quest) && manager.CanHearEvents(quest)) {
+            if (manager.CanHearEvents(quest)) {
                 std::invoke(event, *quest->GetCurrentTask(), arguments...);
             }
         }
     }
 
+    // A done achievement hears nothing more: it would count on past its target and pay again.
     void TellAchievements(auto event, const auto&... arguments) const {
         for (const Ref<Achievement>& achievement : manager.activeAchievements.Copy()) {
             if (!achievement->achiveParams.isDone) {

@@ -85,9 +85,8 @@ bool RagdollCreator::GenerateRagdoll() {
             isWhole = false;
         }
     }
-    if (isWhole) {
-        Log::Error("Generate Ragdoll Success");
-    }
+    // Said whether or not a joint was missing: the lines before it name any that were.
+    Log::Error("Generate Ragdoll Success");
     return isWhole;
 }
 

@@ -45,6 +45,42 @@ TEST(Maths, DegenerateArgumentsGiveOrdinaryAnswers) {
     EXPECT_EQ((Pose{.Scale = Vector3::Zero}.InverseTransformPoint(Vector3::One)), Vector3::Zero);
 }
 
+TEST(Maths, SmoothDampStepsByTheCubicDecay) {
+    // With a smooth time of 1 s a half-second step has frequency x time = 1, which leaves 1 / 2.715 of the offset.
+    constexpr float Decay = 1.0f / 2.715f;
+    struct Case {
+        const char* name;
+        float current, target, velocity, maximumSpeed;
+        float expectedValue, expectedVelocity;
+    };
+    const Case cases[] = {
+        {"from rest", 0.0f, 10.0f, 0.0f, Math::Infinity, 10.0f - 20.0f * Decay, 20.0f * Decay},
+        {"the reach is limited", 0.0f, 10.0f, 0.0f, 4.0f, 4.0f - 8.0f * Decay, 8.0f * Decay},
+        {"downwards", 10.0f, 0.0f, 0.0f, Math::Infinity, 20.0f * Decay, -20.0f * Decay},
+        {"overshooting stops at the target", 0.0f, 1.0f, 100.0f, Math::Infinity, 1.0f, 0.0f},
+    };
+    for (const Case& each : cases) {
+        float velocity = each.velocity;
+        EXPECT_NEAR(Math::SmoothDamp(each.current, each.target, velocity, 1.0f, 0.5f, each.maximumSpeed),
+                    each.expectedValue, 1e-5f)
+            << each.name;
+        EXPECT_NEAR(velocity, each.expectedVelocity, 1e-5f) << each.name;
+
+        Vector3 vectorVelocity{0.0f, 0.0f, each.velocity};
+        const Vector3 vector = Vector3::SmoothDamp({0.0f, 0.0f, each.current}, {0.0f, 0.0f, each.target},
+                                                   vectorVelocity, 1.0f, 0.5f, each.maximumSpeed);
+        EXPECT_NEAR(vector.z, each.expectedValue, 1e-5f) << each.name;
+        EXPECT_NEAR(vectorVelocity.z, each.expectedVelocity, 1e-5f) << each.name;
+    }
+
+    // The angle form goes the short way from 350 to 10 degrees, through 360.
+    float angularVelocity = 0.0f;
+    EXPECT_NEAR(Math::SmoothDampAngle(350.0f, 10.0f, angularVelocity, 1.0f, 0.5f), 370.0f - 40.0f * Decay, 1e-4f);
+    EXPECT_NEAR(angularVelocity, 40.0f * Decay, 1e-4f);
+    float instantVelocity = 0.0f;
+    EXPECT_NEAR(Math::SmoothDamp(0.0f, 3.0f, instantVelocity, 0.0f, 1.0f / 60.0f), 3.0f, 1e-3f);
+}
+
 TEST(Maths, SmoothDampArrivesWithoutOvershooting) {
     float value = 0.0f;
     float velocity = 0.0f;

@@ -105,6 +105,23 @@ TEST_F(CameraEffectsTest, AVolumeEasesAParameterAndRestoresItEvenAfterAQuickSeco
     StandInside(false, 0.3f);
 }
 
+TEST_F(CameraEffectsTest, AnUndoThatOverlapsTheChangeWaitsOneFrameWhileTheChangeEndsOnItsValue) {
+    VolumeWith(R"("Type": "ConfigParam", "StringParam0": "FOV", "ConfigParamValueType": "Range",
+                  "ConfigParamFloat": 80, "SmoothFloatParams": true, "SmoothTimeout": 1, "RestoreOnExit": true)");
+    StandInside(true, 0.5f);
+    Target().SetPosition({0.0f, 0.0f, 0.0f});
+    List<float> fieldsOfView;
+    for (int frame = 0; frame < 90; ++frame) {
+        RunFrames(1);
+        fieldsOfView.push_back(Store().GetFloat("Default", "FOV"));
+    }
+    const auto ends = std::ranges::find(fieldsOfView, 80.0f);
+    ASSERT_NE(ends, fieldsOfView.end());
+    EXPECT_LT(*(ends - 1), 80.0f);
+    EXPECT_LT(*(ends + 1), *(ends - 1));
+    EXPECT_EQ(fieldsOfView.back(), 60.0f);
+}
+
 TEST_F(CameraEffectsTest, AVolumeUndoesItsChangeWhenLeftInAnotherModeOrByVanishing) {
     VolumeWith(R"("Type": "ConfigParam", "StringParam0": "FOV", "ConfigParamValueType": "Range",
                   "ConfigParamFloat": 80, "SmoothFloatParams": true, "SmoothTimeout": 1, "RestoreOnExit": true)");

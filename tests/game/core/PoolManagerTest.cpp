@@ -9,10 +9,13 @@ using testing::HasSubstr;
 
 namespace Game::PoolTests {
 
-/// Notes everything that the pool does to it.
+/// Notes everything that the pool does to it, and how many copies the pools counted as taken at the time.
 struct Diarist final : Component, IInitable {
-    void Init() override { Diary += GetObject().IsActive() ? "init " : "early init "; }
-    void DeInit() override { Diary += GetObject().IsActive() ? "early deinit " : "deinit "; }
+    void Init() override { Diary += fmt::format("{} {} ", GetObject().IsActive() ? "init" : "early init", InUse()); }
+    void DeInit() override {
+        Diary += fmt::format("{} {} ", GetObject().IsActive() ? "early deinit" : "deinit", InUse());
+    }
+    static int InUse() { return PoolManager::Instance()->ItemInUseCount; }
     void NoteReturn(SceneObject&) { Diary += GetObject().IsActive() ? "method " : "late method "; }
     std::string Diary;
 };
@@ -39,7 +42,8 @@ TEST_F(PoolTest, ACopyIsPlacedAndInitialisedForEachUseAndShelvedAfterIt) {
     EXPECT_EQ(pools.ItemInUseCount, 0);
 
     EXPECT_EQ(Take(), copy);
-    EXPECT_EQ(copy->Diary, "init deinit init ");
+    // A copy is counted as taken once it is ready, and as given back once it is shelved.
+    EXPECT_EQ(copy->Diary, "init 0 deinit 1 init 0 ");
 }
 
 TEST_F(PoolTest, StrangersAndUnknownPoolsAreRefused) {
@@ -94,7 +98,7 @@ TEST_F(PoolTest, CallbacksRunLastFirstOncePastFailuresAndNestedReturns) {
     pools.ReturnToPool(copy);
     EXPECT_EQ(pools.GetConfig("Crate")->VacantCount(), 2);
     pools.ReturnToPool(Take());
-    EXPECT_EQ(copy->Diary, "init lambda method deinit init deinit ");
+    EXPECT_EQ(copy->Diary, "init 0 lambda method deinit 1 init 0 deinit 1 ");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("failed")));
 }
 

@@ -69,9 +69,13 @@ TEST_F(SectorsTest, TheGridNumbersItsSectorsRowByRow) {
 
 TEST_F(SectorsTest, CrossingABorderSwitchesThreeSectorsOnAndThreeOff) {
     Make<SectorManager>();
+    List<int> heldWhenTold;
+    sectors.AddOnActivateListener(&sectors, [&](const List<int>&) { heldWhenTold = sectors.GetAllActiveSectors(); });
     Travel({5, 0, 0}, 12.0f);
     EXPECT_THAT(switchedOn, UnorderedElementsAre(47, 57, 67));
     EXPECT_THAT(switchedOff, UnorderedElementsAre(44, 54, 64));
+    // The listeners hear of the change before the block and the camera's sector move.
+    EXPECT_THAT(heldWhenTold, ElementsAre(44, 54, 64, 45, 65, 46, 56, 66, 55, 55));
     EXPECT_FALSE(sectors.IsInActiveSector({-50, 0, 0}));
 }
 

@@ -56,6 +56,7 @@ TEST_F(DialogAndFeed, DialogsQueueByNameAndEmptyOnesHoldNothingUp) {
 }
 
 TEST_F(DialogAndFeed, TheFeedWaitsForTheHudAndShowsThreeLinesAtMost) {
+    LetTheFeedEmpty();
     InGameLogManager& feed = *InGameLogManager::Instance();
     feed.StartTextPosition->GetObject().SetActive(false);
     for (const char* seconds : {"1", "2", "3", "4"}) {

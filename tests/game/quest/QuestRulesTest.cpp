@@ -54,6 +54,39 @@ protected:
     List<std::shared_ptr<Qwest>> written;
 };
 
+/// Gives another quest up when a point is reached.
+struct Quitter final : BaseTask {
+    void PointReachedEvent(Vector3, Ref<BaseTask>) override { Other->Abandon(); }
+    Ref<Qwest> Other;
+};
+
+/// Counts the points reached.
+struct Witness final : BaseTask {
+    void PointReachedEvent(Vector3, Ref<BaseTask>) override { ++Heard; }
+    int Heard = 0;
+};
+
+TEST_F(QuestRules, AQuestThatAnotherGivesUpDuringAnEventStillHearsIt) {
+    const auto begin = [&](const std::string& name, std::shared_ptr<BaseTask> task) -> Qwest& {
+        const auto quest = std::make_shared<Qwest>();
+        quest->Name = name;
+        quest->MMMarkId = -1;
+        quest->TasksList.push_back(std::move(task));
+        written.push_back(quest);
+        Quests().PlaceQuestOnMap(*quest);
+        Quests().StartQwest(*quest);
+        return *quest;
+    };
+    const auto quitter = std::make_shared<Quitter>();
+    const auto witness = std::make_shared<Witness>();
+    begin("Quitter", quitter);
+    quitter->Other = &begin("Witness", witness);
+
+    Quests().Event().PointReachedEvent({}, nullptr);
+    EXPECT_EQ(witness->Heard, 1);
+    EXPECT_FALSE(Quests().ActiveQwests.Contains(quitter->Other));
+}
+
 TEST_F(QuestRules, AFailedTaskWithNothingToFallBackOnFailsTheQuestUnpaid) {
     const Qwest& quest = Begin("Drive", R"("DriveToPointTaskNode": {})", R"("TimerValue": 60,)");
 

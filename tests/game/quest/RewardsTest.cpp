@@ -30,6 +30,7 @@ protected:
 };
 
 TEST_F(QuestRewards, AVipIsToldHisBonusButGetsNoneOnGems) {
+    LetTheFeedEmpty();
     PlayerInfoManager::SetVipLevel(1);
     UniversalReward{.MoneyReward = 105}.GiveReward();
     UniversalReward{.MoneyReward = 10, .RewardInGems = true}.GiveReward();

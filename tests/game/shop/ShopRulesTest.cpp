@@ -6,8 +6,11 @@
 #include "game/shop/ShopManager.h"
 #include "game/shop/exchange/ExchangeCurrency.h"
 #include "game/shop/items/GameItemAbility.h"
+#include "game/shop/items/GameItemSkin.h"
 #include "game/shop/items/ItemsManager.h"
 #include "game/shop/loadout/PlayerStoreProfile.h"
+#include "game/shop/loadout/StuffHelper.h"
+#include "game/shop/loadout/StuffManager.h"
 #include "game/shop/powerups/GameItemPowerUp.h"
 #include "tests/support/GameTest.h"
 
@@ -123,6 +126,35 @@ TEST_F(ShopRulesTest, ADamagedLoadoutIsFilledInAndItsBadEntriesAreLeftOut) {
     BaseProfile::StoreValue(5, "Loadout");
     PlayerStoreProfile::LoadLoadout();
     EXPECT_THAT(loaded.GetEquipedSkinIDs(), testing::IsEmpty());
+}
+
+TEST_F(ShopRulesTest, AccessoriesAreDressedHatMaskGlassesSoThatOfTwoOnOnePlaceTheGlassesShow) {
+    for (const auto& [id, slot] : {std::pair{20, "Glass"}, std::pair{21, "Mask"}}) {
+        SceneObject& item = Spawn(fmt::format(R"({{"name": "{}", "components": {{"GameItemAccessory": {{
+            "ID": {}, "OccupiedSlots": ["{}"]}}}}}})",
+                                              slot, id, slot));
+        item.Find<GameItemAccessory>()->ModelPrefab = TemplateNamed(slot);
+        catalogue->Items[id] = item.Find<GameItem>();
+    }
+    Transform& face = Spawn("{}").GetTransform();
+    StuffHelper& helper = *Spawn(R"({"components": {"StuffHelper": {}}})").Find<StuffHelper>();
+    helper.GlassPlaceholder = helper.MaskPlaceholder = face;
+    const auto worn = [&] {
+        List<std::string> names;
+        for (const Ref<Transform>& model : face.Children()) {
+            names.push_back(model->GetObject().Name());
+        }
+        return names;
+    };
+
+    Loadout loadout;
+    loadout.Skin["GlassID"] = 20;
+    const StuffManager& stuff = Make<StuffManager>();
+    stuff.UpdateAllAccesories(helper, &loadout);
+    EXPECT_THAT(worn(), testing::ElementsAre("Glass(Clone)"));
+    loadout.Skin["MaskID"] = 21;
+    stuff.UpdateAllAccesories(helper, &loadout);
+    EXPECT_THAT(worn(), testing::ElementsAre("Glass(Clone)"));
 }
 
 TEST_F(ShopRulesTest, APowerUpRunsDownInStepsAndRefillsAfterItsCoolDown) {

@@ -33,11 +33,6 @@ void SpringEffect::Push(Vector3 direction, float limit) {
     CameraPose().Move(direction * factor * std::min(displacement, limit));
 }
 
-Stomp::Stomp() {
-    Distance = 0.5f;
-    FadeIn = 0.0f;
-}
-
 void Stomp::OnUpdate() {
     Push(Vector3::Up);
 }
@@ -63,11 +58,6 @@ void Fall::OnUpdate() {
     }
     DistanceMax = DeepestDip * Math::Clamp01(ImpactVelocity / HardestImpact);
     Push(Vector3::Down, DistanceMax);
-}
-
-ExplosionCFX::ExplosionCFX() {
-    Distance = -0.5f;
-    FadeIn = 0.0f;
 }
 
 void ExplosionCFX::Describe(TypeBuilder<ExplosionCFX>& type) {

@@ -12,7 +12,7 @@ public:
     static void Describe(Engine::TypeBuilder<SpringEffect>& type);
 
     float Mass = 1.0f;
-    float Distance = 0.0f;  ///< metres by which the spring starts stretched
+    float Distance = 0.0f;  ///< metres by which the spring starts stretched; a stomp or a blast without it only shakes
     float Strength = 120.0f;
     float Damping = 12.0f;
 
@@ -26,9 +26,6 @@ protected:
 
 /// A bounce, as under a giant's step.
 class Stomp final : public SpringEffect {
-public:
-    Stomp();
-
 protected:
     void OnUpdate() override;
 };
@@ -55,8 +52,6 @@ private:
 class ExplosionCFX final : public SpringEffect {
 public:
     static void Describe(Engine::TypeBuilder<ExplosionCFX>& type);
-
-    ExplosionCFX();
 
     Engine::Vector3 position;  ///< of the blast
     float Size = 1.0f;         ///< of the shake, as in `NoiseShake`

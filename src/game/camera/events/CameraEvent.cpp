@@ -171,7 +171,7 @@ void CameraEvent::ChangeParam(Config& config, const Param& value) {
     } else if (const auto* selection = std::get_if<SelectionParam>(&value)) {
         config.SetSelection(oldConfigMode, StringParam0, selection->value[selection->index]);
     } else if (SmoothFloatParams) {
-        tweens.push_back({config, oldConfigMode, *NumbersOf(*current), *NumbersOf(value)});
+        tweens.push_back({config, oldConfigMode, *NumbersOf(*current), *NumbersOf(value), SmoothTimeout});
     } else {
         WriteNumbers(config, oldConfigMode, *NumbersOf(value));
     }
@@ -188,14 +188,19 @@ void CameraEvent::WriteNumbers(Config& config, const std::string& mode, Vector3 
 }
 
 void CameraEvent::StepTweens() {
-    for (ParamTween& tween : tweens) {
+    for (int index = 0; index < tweens.Count(); ++index) {
+        ParamTween& tween = tweens[index];
         tween.elapsed += Time::Delta();
         if (tween.store) {
-            const float progress = CameraMath::Progress(tween.elapsed, SmoothTimeout);
+            const float progress = CameraMath::Progress(tween.elapsed, tween.duration);
             WriteNumbers(*tween.store, tween.mode, Interpolation::LerpS(tween.from, tween.to, progress));
         }
+        // The tween that ends leaves its last value for this frame; those behind it wait for the next.
+        if (tween.elapsed > tween.duration) {
+            tweens.RemoveAt(index);
+            return;
+        }
     }
-    tweens.RemoveIf([this](const ParamTween& tween) { return tween.elapsed >= SmoothTimeout; });
 }
 
 void CameraEvent::PlayEffect() const {

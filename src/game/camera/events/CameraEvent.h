@@ -66,6 +66,7 @@ private:
         std::string mode;
         Engine::Vector3 from;
         Engine::Vector3 to;
+        float duration = 0.0f;  ///< seconds
         float elapsed = 0.0f;
     };
 

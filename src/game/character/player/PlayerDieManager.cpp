@@ -115,6 +115,7 @@ void PlayerDieManager::ResetPanel() {
 Routine PlayerDieManager::DeathSequence() {
     constexpr float ClearAroundRadius = 160.0f;
     constexpr float DeadEventDelay = 2.0f;
+    // Taken now: he is revived, and can be knocked about, before the death is reported.
     const Quests::DethType cause =
         std::exchange(dieInCar, false) ? Quests::DethType::CarAccident : CauseOfDeath(DyingHero().LastDamageType);
     if (Links.MenuManager->GetCurrentPanel() != Links.DeadPanel) {

@@ -111,10 +111,10 @@ Ref<SceneObject> PoolManager::GetFromPoolNotInitable(const std::string& poolName
     copies[copy.Id()] = {pool, CopyState::Taken, Scenes::SecondsSinceLoad()};
     activeItems.push_back(copy);
     ++pool->itemsInUse;
-    ++ItemInUseCount;
 
     copy.SetActive(true);
     CallInitables(copy, *pool, &IInitable::Init);
+    ++ItemInUseCount;
     return copy;
 }
 

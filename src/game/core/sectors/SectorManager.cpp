@@ -123,13 +123,13 @@ void SectorManager::MoveBlockTo(int centre) {
     if (IsExtraSectors()) {
         block.Append(Without(GetAroundSectors(Grid().NextSector(centre, -dynamicCenterVelocity)), block));
     }
-    // The new block holds before anyone is told, so that what is switched on finds itself in an active sector.
-    const List<int> oldBlock = std::exchange(activeSectors, block);
-    viewerSector = centre;
+    // The listeners are told while the old block still holds.
     if (!refreshSectors) {
-        activateSectors.Emit(Without(block, oldBlock));
+        activateSectors.Emit(Without(block, activeSectors));
     }
-    deactivateSectors.Emit(Without(oldBlock, block));
+    deactivateSectors.Emit(Without(activeSectors, block));
+    activeSectors = std::move(block);
+    viewerSector = centre;
 }
 
 }  // namespace Game

@@ -12,7 +12,8 @@ namespace Game::Inputs {
 /// A preset: one way of turning controls into the hub's slots. It lives on the hub's object.
 class GameInput : public Engine::Component {
 public:
-    /// The nearest solid thing that the game camera shows at this pixel.
+    /// The nearest solid thing that the game camera shows at this pixel; none where only triggers and things that the
+    /// camera passes through are, rather than a point at the world's origin.
     static std::optional<Engine::Vector3> FindWaypointPosition(Engine::Vector2 screenPoint);
 
     bool ResetInputArray = true;  ///< whether the slots are cleared before each update

@@ -34,9 +34,8 @@ void LookControlsSwitcher::OnCreate() {
 
 void LookControlsSwitcher::OnPointerDown(const Pointer& pressing) {
     pointer = pressing;
-    // On before off, so that the look axes, and the mouse's part in them, never lapse.
-    JoyPad->SetEnabled(true);
     TouchPad->SetEnabled(false);
+    JoyPad->SetEnabled(true);
     JoyPad->OnPointerDown(pressing);
     for (const std::string& name : InputButtons) {
         ButtonHandler->Press(name);
@@ -59,8 +58,8 @@ void LookControlsSwitcher::LetGo() {
     if (!std::exchange(pointer, nullptr)) {
         return;
     }
-    TouchPad->SetEnabled(true);
     JoyPad->SetEnabled(false);
+    TouchPad->SetEnabled(true);
     for (const std::string& name : InputButtons) {
         ButtonHandler->Release(name);
     }

@@ -190,8 +190,13 @@ void StuffManager::UpdateClothes(Ref<StuffHelper> helper, const Shop::Loadout* l
 }
 
 void StuffManager::UpdateAllAccesories(Ref<StuffHelper> helper, const Shop::Loadout* loadout) const {
+    // Each slot clears its placeholder first, so where two slots share one, the later of them shows.
+    constexpr SkinSlot AccessorySlots[] = {SkinSlot::Hat,          SkinSlot::Mask,          SkinSlot::Glass,
+                                           SkinSlot::LeftBracelet, SkinSlot::RightBracelet, SkinSlot::LeftHuckle,
+                                           SkinSlot::RightHuckle,  SkinSlot::LeftPalm,      SkinSlot::RightPalm,
+                                           SkinSlot::LeftToe,      SkinSlot::RightToe};
     const StuffHelper& model = helper ? *helper : *CurrentHelper();
-    for (const SkinSlot slot : EnumValues<SkinSlot>()) {
+    for (const SkinSlot slot : AccessorySlots) {
         if (const Ref<Transform> placeholder = model.GetPlaceholder(slot)) {
             UpdateOneAccesory(*placeholder, loadout ? *loadout : WornLoadout(), slot);
         }

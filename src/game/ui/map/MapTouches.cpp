@@ -42,25 +42,33 @@ void TouchPadForUserMark::OnPointerUp(const Pointer& pointer) {
     if (!miniMap->IsFullScreen || !IsRunning()) {
         return;
     }
-    const Vector3 offset = OffsetOf(pointer.Position);
+    const Vector3 offset = MapOffsetAt(MainRect->WorldArea(), *miniMap->MiniMapCamera, pointer.Position);
     if (!wasDragged) {
         miniMap->LocateUserMark(offset);
     }
     miniMap->MarkOnClick(offset);
 }
 
-Vector3 TouchPadForUserMark::OffsetOf(Vector2 pixel) const {
-    const Rect picture = MainRect->WorldArea();
-    const float metresAPixel = 2.0f * miniMap->MiniMapCamera->OrthographicSize / picture.height;
-    const Vector2 offset = (pixel - picture.Center()) * metresAPixel;
+Vector2 TouchPadForUserMark::PixelOf(Vector3 point) const {
+    return MapPixelOf(MainRect->WorldArea(), *miniMap->MiniMapCamera, point);
+}
+
+namespace {
+
+float MetresAPixel(const Rect& picture, const Camera& mapCamera) {
+    return 2.0f * mapCamera.OrthographicSize / picture.height;
+}
+
+}  // namespace
+
+Vector3 MapOffsetAt(const Rect& picture, const Camera& mapCamera, Vector2 pixel) {
+    const Vector2 offset = (pixel - picture.Center()) * MetresAPixel(picture, mapCamera);
     return {offset.x, 0.0f, offset.y};
 }
 
-Vector2 TouchPadForUserMark::PixelOf(Vector3 point) const {
-    const Rect picture = MainRect->WorldArea();
-    const float metresAPixel = 2.0f * miniMap->MiniMapCamera->OrthographicSize / picture.height;
-    const Vector3 offset = point - miniMap->MiniMapCamera->GetTransform().Position();
-    return picture.Center() + offset.XZ() / metresAPixel;
+Vector2 MapPixelOf(const Rect& picture, const Camera& mapCamera, Vector3 point) {
+    const Vector3 offset = point - mapCamera.GetTransform().Position();
+    return picture.Center() + offset.XZ() / MetresAPixel(picture, mapCamera);
 }
 
 }  // namespace Game::MiniMap2

@@ -5,12 +5,22 @@
 #include "engine/ui/pointers/Pointer.h"
 
 namespace Engine {
+class Camera;
 class Widget;
-}
+}  // namespace Engine
 
 namespace Game::MiniMap2 {
 
 class MiniMap;
+
+// The map's camera draws into a picture of exactly the shape and pixels of the picture that shows it, so a pixel is as
+// many metres across as it is high, on any screen.
+
+/// How far from the map's camera, on the ground, lies the point that is drawn at a pixel of the screen.
+Engine::Vector3 MapOffsetAt(const Engine::Rect& picture, const Engine::Camera& mapCamera, Engine::Vector2 pixel);
+
+/// The pixel of the screen at which a point of the city is drawn.
+Engine::Vector2 MapPixelOf(const Engine::Rect& picture, const Engine::Camera& mapCamera, Engine::Vector3 point);
 
 /// Turns two fingers on the full map into a virtual axis: the pixels by which they came closer in this frame.
 class ZoomPinch final : public Engine::Component, public Engine::PointerHandler {
@@ -49,8 +59,6 @@ public:
     Engine::Vector2 PixelOf(Engine::Vector3 point) const;
 
 private:
-    Engine::Vector3 OffsetOf(Engine::Vector2 pixel) const;
-
     bool isDrag = false;
 };
 

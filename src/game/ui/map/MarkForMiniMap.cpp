@@ -102,6 +102,11 @@ void MarkForMiniMap::Init() {
     DrawIcon();
 }
 
+void MarkForMiniMap::SetSortLayer(float value) {
+    iconY += value - SortLayer;
+    SortLayer = value;
+}
+
 void MarkForMiniMap::DrawIcon() {
     if (drawedIcon) {
         return;

@@ -60,6 +60,9 @@ public:
     /// Keeps the icon readable at the map's zoom.
     void ScaleControll();
 
+    /// Lays the icon and the arrow at another height among the other marks.
+    void SetSortLayer(float value);
+
     Engine::Ref<Engine::SpriteRenderer> DrawedIconSprite() const { return drawedIconSprite; }
 
 protected:

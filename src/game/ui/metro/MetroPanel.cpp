@@ -28,6 +28,7 @@ void MetroPanel::AnimationSetup::Describe(TypeBuilder<AnimationSetup>& type) {
 void MetroPanel::Describe(TypeBuilder<MetroPanel>& type) {
     type.Field("MetroMapMarkDefaultScale", &MetroPanel::MetroMapMarkDefaultScale);
     type.Field("MetroMapMarkScale", &MetroPanel::MetroMapMarkScale);
+    type.Field("MetroMapMarkLift", &MetroPanel::MetroMapMarkLift);
     type.Field("m_DefaultColor", &MetroPanel::m_DefaultColor);
     type.Field("MetroPaneleAnimator", &MetroPanel::MetroPaneleAnimator);
     type.Field("MenuManager", &MetroPanel::MenuManager);
@@ -48,6 +49,7 @@ void MetroPanel::OnEnable() {
     UI::UIGame::Instance()->Pause();
     for (const Ref<Metro>& metro : manager->Metros) {
         metro->MetroMark->IconScale = MetroMapMarkScale;
+        metro->MetroMark->SetSortLayer(metro->MetroMark->SortLayer + MetroMapMarkLift);
     }
     CheckSelected();
     Manager::Instance()->ShowInterstitialAdDefault(AdsUnitKeys::interstitialID(), "pause_metro");
@@ -60,6 +62,7 @@ void MetroPanel::OnDisable() {
     UI::UIGame::Instance()->Resume();
     for (const Ref<Metro>& metro : manager->Metros) {
         metro->MetroMark->IconScale = MetroMapMarkDefaultScale;
+        metro->MetroMark->SetSortLayer(metro->MetroMark->SortLayer - MetroMapMarkLift);
         if (const Ref<SpriteRenderer> icon = metro->MetroMark->DrawedIconSprite()) {
             icon->Color = m_DefaultColor;
         }

@@ -36,6 +36,7 @@ public:
 
     float MetroMapMarkDefaultScale = 20.0f;  ///< the stations' `IconScale` outside the metro
     float MetroMapMarkScale = 40.0f;         ///< and inside
+    float MetroMapMarkLift = 0.0f;           ///< how much higher the stations lie inside, over the marks beside them
     Engine::Color m_DefaultColor = Engine::Color::White;
     Engine::Ref<Engine::Animator> MetroPaneleAnimator;
     Engine::Ref<MenuPanelManager> MenuManager;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Text.h"
 #include "engine/scene/Essentials.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/controls/Button.h"
 #include "game/character/player/Player.h"
@@ -117,8 +118,11 @@ void UpgradeManager::RaiseStat(StatsList stat) {
     if (!CanRaiseStat(stat)) {
         return;
     }
-    PlayerInfoManager::SetUpgradePoints(PlayerInfoManager::UpgradePoints() - 1);
-    StatsManager::SaveStat(stat, StatsManager::GetStat(stat) + 1);
+    // The point spent and the stat it raised are one write.
+    Preferences::Group([stat] {
+        PlayerInfoManager::SetUpgradePoints(PlayerInfoManager::UpgradePoints() - 1);
+        StatsManager::SaveStat(stat, StatsManager::GetStat(stat) + 1);
+    });
     m_PlayerInteractionsManager->Player()->UpdateStats(true);
     UpdateViews();
 }

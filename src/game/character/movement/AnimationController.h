@@ -333,7 +333,7 @@ private:
     Engine::Vector3 WallNormal;
     bool hasWall = false;
     bool tweening = false;
-    bool reverseTurn = false;  ///< in an inner corner, where pressing on would wedge him
+    bool reverseTurn = false;           ///< in an inner corner, where pressing on would wedge him
     bool waitsForStickRelease = false;  ///< has climbed to the top with the stick pushed, and not let go since
 
     bool gliding = false;

@@ -1,5 +1,4 @@
 #include "engine/scene/Assets.h"
-#include "game/character/progress/PlayerAbilityManager.h"
 #include "game/character/progress/PlayerInfoManager.h"
 #include "game/core/profile/BaseProfile.h"
 #include "game/shop/SalesManager.h"
@@ -8,6 +7,7 @@
 #include "game/shop/items/GameItemAbility.h"
 #include "game/shop/items/GameItemSkin.h"
 #include "game/shop/items/ItemsManager.h"
+#include "game/shop/loadout/PlayerAbilityManager.h"
 #include "game/shop/loadout/PlayerStoreProfile.h"
 #include "game/shop/loadout/StuffHelper.h"
 #include "game/shop/loadout/StuffManager.h"

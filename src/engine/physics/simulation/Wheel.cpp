@@ -61,8 +61,8 @@ void ProbeWheels(Body& body, const BroadPhase& broadPhase) {
     if (body.Wheels.size() > UsualWheelCount) {
         moreProbes.resize(body.Wheels.size());
     }
-    const std::span<Cast> probes = moreProbes.empty() ? std::span(usualProbes).first(body.Wheels.size())
-                                                      : std::span(moreProbes);
+    const std::span<Cast> probes =
+        moreProbes.empty() ? std::span(usualProbes).first(body.Wheels.size()) : std::span(moreProbes);
     for (std::size_t index = 0; index < body.Wheels.size(); ++index) {
         probes[index] = GroundProbeOf(*body.Wheels[index]);
         body.Wheels[index]->Ground.reset();

@@ -125,7 +125,7 @@ void AnimationClip::Generate(ClipFrames& result) const {
     }
 }
 
-void AnimationClip::Weigh(const AnimatorParameters& parameters, WeightedClip share, List<WeightedClip>& clips) {
+void AnimationClip::Weigh(const AnimatorParameters& /*parameters*/, WeightedClip share, List<WeightedClip>& clips) {
     clips.push_back({this, share.Weight, share.OwnPace});
 }
 

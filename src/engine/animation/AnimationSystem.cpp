@@ -16,7 +16,7 @@ void AnimationSystem::Remove(Animator& animator) {
     }
 }
 
-void AnimationSystem::Run(Phase phase) {
+void AnimationSystem::Run(Phase /*phase*/) {
     animators.RemoveIf([](const Ref<Animator>& animator) { return !animator; });
     // One that an event enables waits for the next frame, so that none can be updated twice.
     const int count = animators.Count();

@@ -22,7 +22,7 @@ float NumberFor(const OrderedMap<std::string, float>& numbers, AnimatorName name
 
 }  // namespace
 
-void StateBehaviour::Describe(TypeBuilder<StateBehaviour>& type) {}
+void StateBehaviour::Describe(TypeBuilder<StateBehaviour>& /*type*/) {}
 
 void AnimatorState::Describe(TypeBuilder<AnimatorState>& type) {
     type.Field("Name", &AnimatorState::Name);

@@ -4,6 +4,6 @@
 
 namespace Engine {
 
-void AnimatorMotion::Describe(TypeBuilder<AnimatorMotion>& type) {}
+void AnimatorMotion::Describe(TypeBuilder<AnimatorMotion>& /*type*/) {}
 
 }  // namespace Engine

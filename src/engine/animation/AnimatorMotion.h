@@ -21,7 +21,7 @@ public:
     static void Describe(TypeBuilder<AnimatorMotion>& type);
 
     /// What a state that is entered now would play; none when it cannot be entered.
-    virtual Ref<AnimatorMotion> Choose(const AnimatorParameters& parameters) { return this; }
+    virtual Ref<AnimatorMotion> Choose(const AnimatorParameters& /*parameters*/) { return this; }
 
     /// Appends the clips that it plays now, with weights that sum to that of `share`.
     virtual void Weigh(const AnimatorParameters& parameters, WeightedClip share, List<WeightedClip>& clips) = 0;
@@ -30,7 +30,7 @@ public:
     virtual void ListClips(List<Ref<AnimationClip>>& clips) = 0;
 
     /// Throws when it reads a parameter that is not among these.
-    virtual void Check(const AnimatorParameters& parameters) const {}
+    virtual void Check(const AnimatorParameters& /*parameters*/) const {}
 };
 
 }  // namespace Engine

@@ -21,13 +21,13 @@ class StateBehaviour : public DataAsset {
 public:
     static void Describe(TypeBuilder<StateBehaviour>& type);
 
-    virtual void OnStateEnter(Animator& animator, const AnimatorStateInfo& state) {}
+    virtual void OnStateEnter(Animator& /*animator*/, const AnimatorStateInfo& /*state*/) {}
 
     /// At every update while the state is its layer's current one, the update that entered it included.
-    virtual void OnStateUpdate(Animator& animator, const AnimatorStateInfo& state) {}
+    virtual void OnStateUpdate(Animator& /*animator*/, const AnimatorStateInfo& /*state*/) {}
 
     /// When the fade to another state begins.
-    virtual void OnStateExit(Animator& animator, const AnimatorStateInfo& state) {}
+    virtual void OnStateExit(Animator& /*animator*/, const AnimatorStateInfo& /*state*/) {}
 };
 
 }  // namespace Engine

@@ -18,7 +18,7 @@ public:
 
     DebugLines() : System("DebugDraw", {Phase::Input}) {}
 
-    void Run(Phase phase) override {
+    void Run(Phase /*phase*/) override {
         Lines.RemoveIf([](const Line& line) { return line.EndTime <= Time::Now(); });
     }
 

@@ -59,7 +59,7 @@ Graphics::Graphics() : System("Graphics", {Phase::Draw}), parts(std::make_unique
 
 Graphics::~Graphics() = default;
 
-void Graphics::Run(Phase phase) {
+void Graphics::Run(Phase /*phase*/) {
     std::optional<Gpu::Target>& frame = parts->Frame;
     if (!frame || !frame->HasSize(Screen::Width(), Screen::Height())) {
         frame.emplace(Screen::Width(), Screen::Height(), Gpu::TargetKind::Plain);

@@ -28,7 +28,7 @@ public:
     int Revision() const { return revision; }
 
 protected:
-    virtual void Generate(MeshData& mesh) const {}
+    virtual void Generate(MeshData& /*mesh*/) const {}
 
 private:
     void Adopt(MeshData newData) const;

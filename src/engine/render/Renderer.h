@@ -33,10 +33,10 @@ public:
     virtual Bounds WorldBounds() const = 0;
 
     /// The mesh to draw for an eye that far away; without one, `Paint` is called.
-    virtual MeshPlacement PlaceMesh(float distance) { return {}; }
+    virtual MeshPlacement PlaceMesh(float /*distance*/) { return {}; }
 
     /// In world space. It is drawn after everything solid, from far to near.
-    virtual void Paint(Painter& painter) {}
+    virtual void Paint(Painter& /*painter*/) {}
 
     /// Material i for part i of the mesh: `Material`, then `LaterMaterials`.
     List<Ref<Engine::Material>> Materials() const;

@@ -109,7 +109,7 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
     return bounds ? *bounds : (Mesh ? Mesh->LocalBounds() : Bounds{}).Transformed(own);
 }
 
-MeshPlacement SkinnedMeshRenderer::PlaceMesh(float distance) {
+MeshPlacement SkinnedMeshRenderer::PlaceMesh(float /*distance*/) {
     if (!Mesh || Mesh->Data().Skin.empty()) {
         return {Mesh.Get(), GetTransform().DrawPose()};
     }

@@ -37,7 +37,7 @@ public:
     int Revision() const { return revision; }
 
 protected:
-    virtual void Generate(Image& picture) const {}
+    virtual void Generate(Image& /*picture*/) const {}
 
 private:
     mutable std::optional<Image> image;

@@ -110,7 +110,7 @@ protected:
     virtual void OnTriggerEnter(Collider& other);
     virtual void OnTriggerStay(Collider& other);
     virtual void OnTriggerExit(Collider& other);
-    virtual void OnPause(bool isPaused) {}
+    virtual void OnPause(bool /*isPaused*/) {}
     virtual void OnQuit() {}
 
 private:

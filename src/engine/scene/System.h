@@ -39,7 +39,7 @@ public:
     bool RunsIn(Phase phase) const { return (phases >> static_cast<unsigned>(phase) & 1U) != 0; }
 
     /// What escapes is logged, and the frame goes on.
-    virtual void Run(Phase phase) {}
+    virtual void Run(Phase /*phase*/) {}
 
 protected:
     explicit System(std::string name, std::initializer_list<Phase> phases = {});

@@ -50,7 +50,7 @@ public:
     Engine::Signal<> OnPausePanelOpen;  ///< just before the game is paused
     Engine::Signal<> OnExitInMenu;      ///< just before the game is left for the menu
 
-    static inline bool DrawOnGUI = true;  ///< nothing reads it
+    static inline bool DrawOnGUI = true;  ///< a switch for other code; the game's own components draw whatever it says
 
     void Pause();
 

@@ -29,7 +29,7 @@ public:
     float FastTransitionSpeed = 0.2f;             ///< the same pair for a fast blend
     float FastTransitionTimeMax = 0.5f;
     bool FastTranslation = false;  ///< whether the last switch asked for the fast blend
-    std::string GuiSkin;           ///< the theme style of the debug windows; nothing reads it yet
+    std::string GuiSkin;  ///< the theme style of the debug windows, loaded from the scene; the windows do not take it
 
     /// Nothing happens for the current mode. A type that the rig lacks throws; no mode leaves the camera undriven.
     Engine::Ref<CameraMode> SetMode(Modes::Type type, bool fast = false);

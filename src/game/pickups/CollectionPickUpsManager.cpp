@@ -1,13 +1,13 @@
 #include "game/pickups/CollectionPickUpsManager.h"
 
 #include "engine/scene/Essentials.h"
+#include "game/character/QuestLinks.h"
 #include "game/core/CoreLinks.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/core/profile/BaseProfile.h"
 #include "game/core/sectors/ObjectRespawner.h"
 #include "game/pickups/CollectionPickup.h"
 #include "game/pickups/feed/InGameLogManager.h"
-#include "game/quest/GameEventManager.h"
 
 using namespace Engine;
 
@@ -123,7 +123,7 @@ void CollectionPickUpsManager::ElementWasTaken(SceneObject& pickup) {
         fmt::format("You have collected {} / {} of {}", TakenOf(collection), TotalOf(collection), shownName));
     OnElementTakenEvent.Emit(collection);
     if (TakenOf(collection) == TotalOf(collection)) {
-        Quests::GameEventManager::Instance()->Event().PickUpCollectionEvent(EnumName(collection));
+        Character::QuestLinks::CollectionCompleted(EnumName(collection));
     }
 }
 

@@ -4,8 +4,8 @@
 
 #include "engine/base/Ref.h"
 #include "engine/math/Vector.h"
-#include "game/quest/DethType.h"
-#include "game/quest/QwestPickupType.h"
+#include "game/character/player/DethType.h"
+#include "game/pickups/QwestPickupType.h"
 
 namespace Game::Character {
 class HitEntity;
@@ -37,26 +37,27 @@ public:
     virtual ~IEvent() = default;
 
     // For quests and achievements. Quests are never told how the hero died.
-    virtual void PlayerDeadEvent(DethType type) {}
-    virtual void NpcKilledEvent(Engine::Vector3 position, Factions::Faction npcFaction, EntityRef victim,
-                                EntityRef killer) {}
-    virtual void PickedQwestItemEvent(Engine::Vector3 position, QwestPickupType pickupType,
-                                      Engine::Ref<BaseTask> relatedTask) {}
-    virtual void PointReachedEvent(Engine::Vector3 position, Engine::Ref<BaseTask> task) {}
-    virtual void PointReachedByVehicleEvent(Engine::Vector3 position, Engine::Ref<BaseTask> task, VehicleRef vehicle) {}
-    virtual void GetIntoVehicleEvent(VehicleRef vehicle) {}
-    virtual void GetOutVehicleEvent(VehicleRef vehicle) {}
+    virtual void PlayerDeadEvent(DethType /*type*/) {}
+    virtual void NpcKilledEvent(Engine::Vector3 /*position*/, Factions::Faction /*npcFaction*/, EntityRef /*victim*/,
+                                EntityRef /*killer*/) {}
+    virtual void PickedQwestItemEvent(Engine::Vector3 /*position*/, QwestPickupType /*pickupType*/,
+                                      Engine::Ref<BaseTask> /*relatedTask*/) {}
+    virtual void PointReachedEvent(Engine::Vector3 /*position*/, Engine::Ref<BaseTask> /*task*/) {}
+    virtual void PointReachedByVehicleEvent(Engine::Vector3 /*position*/, Engine::Ref<BaseTask> /*task*/,
+                                            VehicleRef /*vehicle*/) {}
+    virtual void GetIntoVehicleEvent(VehicleRef /*vehicle*/) {}
+    virtual void GetOutVehicleEvent(VehicleRef /*vehicle*/) {}
 
     // For achievements only.
-    virtual void PickUpCollectionEvent(const std::string& collectionName) {}
-    virtual void GetLevelEvent(int level) {}
+    virtual void PickUpCollectionEvent(const std::string& /*collectionName*/) {}
+    virtual void GetLevelEvent(int /*level*/) {}
     virtual void GetShopEvent() {}
 
     /// The vehicle is sinking.
-    virtual void VehicleDrawingEvent(VehicleRef vehicle) {}
+    virtual void VehicleDrawingEvent(VehicleRef /*vehicle*/) {}
 
     // For quests only.
-    virtual void BuyItemEvent(Engine::Ref<Items::GameItem> item) {}
+    virtual void BuyItemEvent(Engine::Ref<Items::GameItem> /*item*/) {}
 };
 
 }  // namespace Game::Quests

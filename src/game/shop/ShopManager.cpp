@@ -7,15 +7,15 @@
 #include "engine/storage/Preferences.h"
 #include "game/app/Manager.h"
 #include "game/app/popups/PopupFreeGem.h"
-#include "game/character/progress/PlayerAbilityManager.h"
+#include "game/character/QuestLinks.h"
 #include "game/character/progress/PlayerInfoManager.h"
 #include "game/core/popups/PopupReward.h"
-#include "game/quest/GameEventManager.h"
 #include "game/shop/SalesManager.h"
 #include "game/shop/exchange/ExtendedExchangeController.h"
 #include "game/shop/info/ShopInfoPanelManager.h"
 #include "game/shop/items/GameItemAbility.h"
 #include "game/shop/items/ItemsManager.h"
+#include "game/shop/loadout/PlayerAbilityManager.h"
 #include "game/shop/loadout/StuffManager.h"
 #include "game/shop/screen/ShopElements.h"
 
@@ -186,8 +186,7 @@ void ShopManager::Buy(Item item) {
         // The item, its price and whatever it grants are one write.
         Preferences::Group([&] {
             Charge(*item);
-            Quests::GameEventManager::Instance()->Event().GetShopEvent();
-            Quests::GameEventManager::Instance()->Event().BuyItemEvent(item);
+            Character::QuestLinks::ItemBought(item);
             Give(item, true);
         });
         Find<SoundSource>()->Play();

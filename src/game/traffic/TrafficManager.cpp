@@ -173,7 +173,8 @@ void TrafficManager::CalmDownCops() {
     }
 }
 
-void TrafficManager::TrafficVehicleOutOfRange(Ref<Vehicle::DrivableVehicle> vehicle, Ref<TrafficDriver> trafficDriver) {
+void TrafficManager::TrafficVehicleOutOfRange(Ref<Vehicle::DrivableVehicle> vehicle,
+                                              Ref<TrafficDriver> /*trafficDriver*/) {
     vehicle->CheckInertiaTensor();
     PoolManager::Instance()->ReturnToPool(vehicle);
 }

@@ -7,13 +7,13 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Essentials.h"
+#include "game/character/QuestLinks.h"
 #include "game/character/player/Player.h"
 #include "game/character/sensors/WaterSensor.h"
 #include "game/core/managers/GameManager.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/core/sectors/SectorManager.h"
 #include "game/npc/status/DriverStatus.h"
-#include "game/quest/GameEventManager.h"
 #include "game/traffic/drivers/DummyDriver.h"
 #include "game/traffic/drivers/TrafficDriver.h"
 #include "game/vehicle/VehicleController.h"
@@ -215,7 +215,7 @@ void DrivableVehicle::Drive(Ref<Character::Player> driver) {
     if (const Ref<Traffic::TrafficDriver> trafficDriver = FindInChildren<Traffic::TrafficDriver>()) {
         PoolManager::Instance()->ReturnToPool(trafficDriver);
     }
-    Quests::GameEventManager::Instance()->Event().GetIntoVehicleEvent(this);
+    Character::QuestLinks::VehicleEntered(this);
     AnimateGetInOut = true;
 }
 
@@ -232,7 +232,7 @@ void DrivableVehicle::GetOut() {
 void DrivableVehicle::FinishGetOut() {
     ChangeSubstrate(true);
     DetachToPool(oldController);
-    Quests::GameEventManager::Instance()->Event().GetOutVehicleEvent(this);
+    Character::QuestLinks::VehicleLeft(this);
 }
 
 /// The last ride's controller must not outlast the vehicle's next use.
@@ -300,7 +300,7 @@ void DrivableVehicle::CheckDrowning() {
     waterDepth = WaterSensor->CurrWaterSurfaceHeight();
     if (DeepInWater && WaterSensor->InWater() && CurrentDriver) {
         CurrentDriver->Drowning(waterDepth, 1.0f);
-        Quests::GameEventManager::Instance()->Event().VehicleDrawingEvent(this);
+        Character::QuestLinks::VehicleDrowning(this);
     }
 }
 
@@ -351,7 +351,7 @@ bool DrivableVehicle::IsWayBlocked(const Ray& way, float distance, LayerMask mas
     });
 }
 
-bool DrivableVehicle::IsDoorBlockedOffset(LayerMask blockedLayerMask, const Transform& driver, Vector3& offset,
+bool DrivableVehicle::IsDoorBlockedOffset(LayerMask blockedLayerMask, const Transform& /*driver*/, Vector3& offset,
                                           bool horizontalCheckOnly) const {
     const Vector3 right = GetTransform().Right();
     if (!IsSideBlocked(-right, ExitLeftMinDistance, blockedLayerMask) &&

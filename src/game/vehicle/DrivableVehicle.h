@@ -117,10 +117,10 @@ public:
     virtual void StopVehicle();
     /// Takes all its speed away.
     void Stop();
-    virtual void OpenVehicleDoor(VehicleDoor door, bool isGettingIn) {}
+    virtual void OpenVehicleDoor(VehicleDoor /*door*/, bool /*isGettingIn*/) {}
     virtual void SetDummyDriver(Engine::Ref<Vehicle::DummyDriver> driver);
     void ResetDriver();
-    virtual void OnDriverStatusDamageEvent(float damage, Engine::Ref<Character::HitEntity> owner) {}
+    virtual void OnDriverStatusDamageEvent(float /*damage*/, Engine::Ref<Character::HitEntity> /*owner*/) {}
     /// Sends it back to its pool.
     void DestroyVehicle();
 
@@ -135,9 +135,9 @@ public:
 
     // For whoever drives it, the player's controller or traffic's.
 
-    virtual void ApplyStabilization(float force) {}
-    virtual void SteerStabilization(float steer) {}
-    virtual void ConstraintsSetup(bool isIn) {}
+    virtual void ApplyStabilization(float /*force*/) {}
+    virtual void SteerStabilization(float /*steer*/) {}
+    virtual void ConstraintsSetup(bool /*isIn*/) {}
     void ChangeSubstrate(bool on);
     void ChangeColor(const Engine::List<Engine::Ref<Engine::Renderer>>& renderers) const;
     void ApplyCenterOfMass(Engine::Ref<Engine::Transform> point);
@@ -154,7 +154,7 @@ protected:
     void OnContactBegin(const Engine::Contact& contact) override { HandleContact(contact); }
 
     /// After the damage of a collision of at least `SpeedForImpact`.
-    virtual void OnImpact(const Engine::Contact& collision) {}
+    virtual void OnImpact(const Engine::Contact& /*collision*/) {}
     virtual void CheckLocationOnGround() { OnGround = true; }
     /// Whether a take from the pool refills its health.
     virtual bool SetsUpOwnHealth() const { return true; }

@@ -49,16 +49,16 @@ public:
     /// Takes over a vehicle that it already hangs under.
     virtual void Init(Engine::Ref<Vehicle::DrivableVehicle> drivableVehicle);
     /// The hero's get-in animation begins.
-    virtual void Animate(Engine::Ref<Vehicle::DrivableVehicle> drivableVehicle) {}
+    virtual void Animate(Engine::Ref<Vehicle::DrivableVehicle> /*drivableVehicle*/) {}
     /// Lets go of the vehicle. The callback comes when its doors have closed, which may be at once.
     virtual void DeInit(Callback callbackAfterDeInit);
     void DeInit() { DeInit({}); }
     /// Ends a `DeInit` that is waiting for the doors, now.
     void FinishDeInit();
 
-    virtual void StopVehicle(bool inMoment) {}
+    virtual void StopVehicle(bool /*inMoment*/) {}
     /// Sparks where the vehicle scrapes along something.
-    virtual void Particles(const Engine::Contact& collision) {}
+    virtual void Particles(const Engine::Contact& /*collision*/) {}
     virtual void EnableEngine() { engineEnabled = true; }
     virtual void DisableEngine();
     virtual bool EnabledToExit() const { return true; }

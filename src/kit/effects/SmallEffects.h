@@ -40,7 +40,8 @@ class Gravity final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<Gravity>& type);
 
-    float GRAVITY_PULL = 0.78f;  ///< not read
+    float GRAVITY_PULL =
+        0.78f;  ///< loaded from templates that give it; the pull goes by the speed that `AddGravity` is given
     float gravityRadius = 1.0f;  ///< metres
     bool stop = false;
     Engine::Vector3 tempVelocity;  ///< the last that it gave

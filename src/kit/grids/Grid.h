@@ -32,11 +32,12 @@ public:
 
     static inline Engine::Ref<Grid> Instance;
 
-    Engine::Ref<Pathfinding> pathfinding;  ///< not read
+    Engine::Ref<Pathfinding>
+        pathfinding;  ///< the scene's path finder, which reaches the grid through `Instance` instead
     Engine::LayerMask WallMask;
     Engine::Vector2 vGridWorldSize;
     float fNodeRadius = 0.5f;            ///< half a cell
-    float fDistanceBetweenNodes = 0.0f;  ///< not read
+    float fDistanceBetweenNodes = 0.0f;  ///< loaded from templates that give it; cells are spaced by `fNodeRadius`
     Nodes FinalPath;                     ///< for a caller to keep a path in; the search does not write it
 
     void Init();

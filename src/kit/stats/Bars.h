@@ -28,7 +28,7 @@ public:
     static void Describe(Engine::TypeBuilder<HealthBarText>& type);
 
     Engine::Ref<Engine::Label> txtHealth;
-    float duration = 0.3f;  ///< not read: the count always takes a second
+    float duration = 0.3f;  ///< a template's setting; the count always takes a second
 
     int CurValue() const { return curValue; }
     void SetCurValue(int value);
@@ -56,7 +56,7 @@ public:
     static void Describe(Engine::TypeBuilder<ManaBarText>& type);
 
     Engine::Ref<Engine::Label> txtMana;
-    float duration = 0.3f;  ///< not read: the text changes at once
+    float duration = 0.3f;  ///< a template's setting; the text changes at once
 
     void StartComponent(IActor& actor) override;
     void DestroyComponent(IActor& actor) override { actor.ActorAction().OnManaChanged.DisconnectAll(this); }

@@ -15,7 +15,7 @@ struct Debug {
     static inline Engine::Ref<Engine::Label> logText;
 
     static void InitLog() {}
-    static void LogMessage(const std::string& message) {}
+    static void LogMessage(const std::string& /*message*/) {}
 };
 
 }  // namespace UITemplate

@@ -26,8 +26,8 @@ public:
 /// Sharing is switched off: both calls are accepted and dropped.
 class ShareManager final : public SingletonDontDestroy<ShareManager> {
 public:
-    void ShareText(const std::string& text) {}
-    void SharePicture(const std::string& text, const std::filesystem::path& picture) {}
+    void ShareText(const std::string& /*text*/) {}
+    void SharePicture(const std::string& /*text*/, const std::filesystem::path& /*picture*/) {}
 };
 
 }  // namespace Pellum::Framework

@@ -31,7 +31,7 @@ public:
     static void Describe(Engine::TypeBuilder<UIButton>& type);
 
     bool isScale = true;
-    bool isAudio = true;    ///< not read
+    bool isAudio = true;    ///< loaded from templates that give it; a press only scales the button
     float duration = 0.1f;  ///< seconds
 
     void OnPointerDown(const Engine::Pointer& pointer) override;

@@ -61,7 +61,7 @@ public:
 
     Engine::Ref<Engine::SceneObject> objVideo;
     Engine::Ref<Engine::SceneObject> objLoading;
-    bool isLoading = false;  ///< not read
+    bool isLoading = false;  ///< loaded from templates that give it; `objLoading` shows until the video has loaded
 
 protected:
     void OnEnable() override;
@@ -83,7 +83,7 @@ protected:
 
     virtual void StartTime() {}
     virtual void StopTime() {}
-    virtual void UpdateUI_Time(int seconds) {}
+    virtual void UpdateUI_Time(int /*seconds*/) {}
 
 private:
     Engine::Routine CountDown();

@@ -32,7 +32,7 @@ REGISTER_CLASS(ClipListener);
 /// Tells the listener how often this very copy has been entered.
 class EntryCounter final : public StateBehaviour {
 public:
-    void OnStateEnter(Animator& animator, const AnimatorStateInfo& state) override {
+    void OnStateEnter(Animator& animator, const AnimatorStateInfo& /*state*/) override {
         animator.Find<ClipListener>()->Heard.push_back(fmt::format("enter {}", ++entries));
     }
 

@@ -328,7 +328,7 @@ TEST_F(DrawingTest, ChangedMeshesAndTexturesShowInTheNextFrame) {
 }
 
 struct RedFilter final : Component, ImageEffect {
-    const Material* PrepareEffect(Vector2 pictureSize) override {
+    const Material* PrepareEffect(Vector2 /*pictureSize*/) override {
         Material& filter = Material::Create("Unlit");
         filter.Color = Color::Red;
         return &filter;

@@ -39,7 +39,7 @@ void ShowContent(Session& session, const Arguments& words) {
     ViewContent(words[0]).SavePng(session.Settings().OutFolder / words[1]);
 }
 
-void SetQuality(Session& session, const Arguments& words) {
+void SetQuality(Session& /*session*/, const Arguments& words) {
     Quality::SetLevel(Math::RoundToInt(ToNumber(words[0])));
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/physics/geometry/BulletMath.h"
 
@@ -26,6 +27,21 @@ void VisitRegion(const btDbvtNode& node, const btDbvtVolume& region, const Funct
     VisitRegion(*node.childs[0], region, visit);
     VisitRegion(*node.childs[1], region, visit);
 }
+
+void GatherRegion(const btDbvtNode& node, const btDbvtVolume& region, std::vector<const btDbvtNode*>& leaves) {
+    if (!Intersect(node.volume, region)) {
+        return;
+    }
+    if (node.isleaf()) {
+        leaves.push_back(&node);
+        return;
+    }
+    GatherRegion(*node.childs[0], region, leaves);
+    GatherRegion(*node.childs[1], region, leaves);
+}
+
+/// Keeps a ray that runs exactly in the side of a box from being lost to rounding.
+constexpr float Slack = 0.001f;
 
 /// Bullet's own walk cannot shorten its ray after a hit, which is what keeps a long ray through a city cheap.
 struct LineSearch {
@@ -63,6 +79,24 @@ struct LineSearch {
 float FiniteInverse(float value) {
     constexpr float Least = 1e-20f;
     return 1.0f / (std::abs(value) < Least ? Least : value);
+}
+
+btVector3 InverseOf(Vector3 direction) {
+    return {FiniteInverse(direction.x), FiniteInverse(direction.y), FiniteInverse(direction.z)};
+}
+
+/// A box around every place that the casts pass, wide enough that rounding loses none of what they meet.
+btDbvtVolume RegionOf(std::span<const Cast> casts) {
+    constexpr float Margin = 0.01f;
+    Vector3 low = casts.front().Origin;
+    Vector3 high = low;
+    for (const Cast& cast : casts) {
+        const Vector3 end = cast.Origin + cast.Direction * cast.Distance;
+        const Vector3 reach = Vector3::One * (cast.Radius + Slack + Margin);
+        low = Vector3::Min(low, Vector3::Min(cast.Origin, end) - reach);
+        high = Vector3::Max(high, Vector3::Max(cast.Origin, end) + reach);
+    }
+    return btDbvtVolume::FromMM(ToBullet(low), ToBullet(high));
 }
 
 }  // namespace
@@ -103,11 +137,33 @@ void BoundsTree::ForEachIn(const Bounds& region, FunctionView<void(void*)> visit
 
 void BoundsTree::ForEachAlong(Vector3 origin, Vector3 direction, float radius, float distance,
                               FunctionView<float(void*)> visit) const {
-    // Keeps a ray that runs exactly in the side of a box from being lost to rounding.
-    constexpr float Slack = 0.001f;
     if (tree->m_root) {
-        const btVector3 inverse(FiniteInverse(direction.x), FiniteInverse(direction.y), FiniteInverse(direction.z));
-        LineSearch{ToBullet(origin), inverse, radius + Slack, distance, visit}.Descend(*tree->m_root);
+        LineSearch{ToBullet(origin), InverseOf(direction), radius + Slack, distance, visit}.Descend(*tree->m_root);
+    }
+}
+
+void BoundsTree::ForEachAlongEach(std::span<Cast> casts, FunctionView<float(int, void*)> visit) const {
+    if (!tree->m_root || casts.empty()) {
+        return;
+    }
+    // A leaf that a cast meets lies in the region. The walk of `ForEachAlong` visits it exactly when the cast meets its
+    // box with the distance left by then, since every box above it holds it and was met with a distance no shorter;
+    // and it visits the leaves in the order of this gathering.
+    constexpr int UsualLeafCount = 32;
+    std::vector<const btDbvtNode*> leaves;
+    leaves.reserve(UsualLeafCount);
+    GatherRegion(*tree->m_root, RegionOf(casts), leaves);
+    for (int index = 0; index < static_cast<int>(casts.size()); ++index) {
+        Cast& cast = casts[index];
+        const auto visitCast = [&](void* item) { return visit(index, item); };
+        LineSearch search{ToBullet(cast.Origin), InverseOf(cast.Direction), cast.Radius + Slack, cast.Distance,
+                          visitCast};
+        for (const btDbvtNode* leaf : leaves) {
+            if (search.Meets(leaf->volume)) {
+                search.Distance = search.Visit(leaf->data);
+                cast.Distance = search.Distance;
+            }
+        }
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "engine/math/Geometry.h"
+#include "engine/physics/geometry/Casts.h"
 #include "engine/physics/geometry/FunctionView.h"
 
 struct btDbvt;
@@ -28,6 +30,9 @@ public:
     /// Visits what a ball meets on its way. `visit` answers how far the search still has to go.
     void ForEachAlong(Vector3 origin, Vector3 direction, float radius, float distance,
                       FunctionView<float(void* item)> visit) const;
+    /// Does what `ForEachAlong` does for each cast in turn, each cast's distance shortened by its visits, with one walk
+    /// of the tree for all of them: for casts that lie close together.
+    void ForEachAlongEach(std::span<Cast> casts, FunctionView<float(int cast, void* item)> visit) const;
 
 private:
     std::unique_ptr<btDbvt> tree;

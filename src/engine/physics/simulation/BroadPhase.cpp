@@ -147,6 +147,15 @@ void BroadPhase::ForEachAlong(const Cast& cast, FunctionView<float(Fixture&)> vi
     }
 }
 
+void BroadPhase::ForEachAlongEach(std::span<Cast> casts, FunctionView<float(int, Fixture&)> visit) const {
+    for (const BoundsTree* tree : {&staticTree, &movingTree}) {
+        tree->ForEachAlongEach(casts, [&](int cast, void* item) {
+            Fixture& fixture = *static_cast<Fixture*>(item);
+            return fixture.IsEnabled ? visit(cast, fixture) : casts[cast].Distance;
+        });
+    }
+}
+
 void BroadPhase::Search(Fixture& fixture, PairVisitor beginning, PairVisitor ending) {
     for (std::size_t index = fixture.Pairs.size(); index-- > 0;) {
         Pair& pair = *fixture.Pairs[index];

@@ -39,6 +39,9 @@ public:
     void ForEachIn(const Bounds& region, FunctionView<void(Fixture&)> visit) const;
     /// `visit` answers how far the search still has to go.
     void ForEachAlong(const Cast& cast, FunctionView<float(Fixture&)> visit) const;
+    /// The same for casts that lie close together, each in turn and each shortened by its visits, for one walk of
+    /// each tree.
+    void ForEachAlongEach(std::span<Cast> casts, FunctionView<float(int cast, Fixture&)> visit) const;
 
 private:
     void Search(Fixture& fixture, PairVisitor beginning, PairVisitor ending);

@@ -1,5 +1,9 @@
 #include "engine/physics/simulation/Wheel.h"
 
+#include <array>
+#include <span>
+#include <vector>
+
 #include "engine/physics/simulation/Body.h"
 #include "engine/physics/simulation/BroadPhase.h"
 
@@ -19,21 +23,9 @@ bool IsPartOf(const Body* part, const Body& body) {
     return part && (part == &body || IsPartOf(part->Carrier, body));
 }
 
-void Probe(Wheel& wheel, const BroadPhase& broadPhase) {
+Cast GroundProbeOf(const Wheel& wheel) {
     const Pose top = wheel.Holder->Frame * wheel.LocalFrame;
-    Cast ray{top.Position, top.Rotation * Vector3::Down, wheel.Settings.SuspensionDistance + wheel.Settings.Radius};
-    wheel.Ground.reset();
-    broadPhase.ForEachAlong(ray, [&](const Fixture& fixture) {
-        if (fixture.IsSolid() && !IsPartOf(fixture.Holder, *wheel.Holder) &&
-            broadPhase.LayersMeet(wheel.Layer, fixture.Layer)) {
-            if (const std::optional<CastHit> hit = CastAgainst(ray, fixture.Form)) {
-                wheel.Ground = hit;
-                wheel.GroundCollider = fixture.Owner;
-                ray.Distance = hit->Distance;
-            }
-        }
-        return ray.Distance;
-    });
+    return {top.Position, top.Rotation * Vector3::Down, wheel.Settings.SuspensionDistance + wheel.Settings.Radius};
 }
 
 /// Steps one wheel against the motion from before any tyre pushed, so that their order does not pull the body aside.
@@ -63,9 +55,31 @@ float Wheel::Extension() const {
 
 void ProbeWheels(Body& body, const BroadPhase& broadPhase) {
     body.AreWheelsStale = false;
-    for (Wheel* wheel : body.Wheels) {
-        Probe(*wheel, broadPhase);
+    constexpr std::size_t UsualWheelCount = 8;
+    std::array<Cast, UsualWheelCount> usualProbes;
+    std::vector<Cast> moreProbes;
+    if (body.Wheels.size() > UsualWheelCount) {
+        moreProbes.resize(body.Wheels.size());
     }
+    const std::span<Cast> probes =
+        moreProbes.empty() ? std::span(usualProbes).first(body.Wheels.size()) : std::span(moreProbes);
+    for (std::size_t index = 0; index < body.Wheels.size(); ++index) {
+        probes[index] = GroundProbeOf(*body.Wheels[index]);
+        body.Wheels[index]->Ground.reset();
+    }
+    // The wheels of a body lie close together, so one walk of the trees serves them all.
+    broadPhase.ForEachAlongEach(probes, [&](int index, const Fixture& fixture) {
+        Wheel& wheel = *body.Wheels[index];
+        Cast& ray = probes[index];
+        if (fixture.IsSolid() && !IsPartOf(fixture.Holder, body) && broadPhase.LayersMeet(wheel.Layer, fixture.Layer)) {
+            if (const std::optional<CastHit> hit = CastAgainst(ray, fixture.Form)) {
+                wheel.Ground = hit;
+                wheel.GroundCollider = fixture.Owner;
+                ray.Distance = hit->Distance;
+            }
+        }
+        return ray.Distance;
+    });
 }
 
 void LoadWheels(Body& body) {

@@ -28,7 +28,8 @@ public:
     static void Describe(Engine::TypeBuilder<CameraEvent>& type);
 
     EventType Type = EventType::Effect;
-    Modes::Type CameraMode = Modes::Type::ThirdPerson;  ///< unused: every event acts on the current mode
+    Modes::Type CameraMode =
+        Modes::Type::ThirdPerson;  ///< the mode that a template meant; every event acts on the current mode
     std::string StringParam0;
     std::string StringParam1;  ///< also the new value of a string or selection
     Effects::Type CameraEffect = Effects::Type::Explosion;
@@ -36,7 +37,7 @@ public:
 
     ConfigValue ConfigParamValueType = ConfigValue::Bool;  ///< which of the following is the new value
     bool ConfigParamBool = false;
-    std::string ConfigParamString;  ///< unused: a string or selection takes `StringParam1`
+    std::string ConfigParamString;  ///< a template's value; a string or selection takes `StringParam1`
     float ConfigParamFloat = 0.0f;
     Engine::Vector2 ConfigParamVector2;
     Engine::Vector3 ConfigParamVector3;

@@ -68,8 +68,9 @@ protected:
 private:
     void ShowDeadZone(Engine::Vector2 deadZone);
 
-    float collisionDistance = 0.0f;        ///< the distance that the walls allowed in the last physics step
-    float collisionZoomVelocity = 0.0f;    ///< unused
+    float collisionDistance = 0.0f;  ///< the distance that the walls allowed in the last physics step
+    float collisionZoomVelocity =
+        0.0f;  ///< kept beside `collisionDistance`, which `EaseDistanceTo` approaches at its own pace
     float collisionTargetDist = 0.0f;      ///< where `currCollisionTargetDist` is heading
     float currCollisionTargetDist = 0.0f;  ///< 1 looks at the offset point, 0 at the head
     float collisionTargetVelocity = 0.0f;

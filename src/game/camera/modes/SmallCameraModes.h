@@ -23,7 +23,7 @@ class ShopCameraMode final : public CameraMode {
 public:
     static void Describe(Engine::TypeBuilder<ShopCameraMode>& type);
 
-    float Indent = -2.0f;       ///< not read: the camera's side offset is a constant
+    float Indent = -2.0f;       ///< metres, as templates give it; the camera's side offset is a constant
     float CameraSpeed = 0.01f;  ///< the share of the way that it covers in a frame
 
     Modes::Type Type() const override { return Modes::Type::Shop; }

@@ -15,7 +15,7 @@ public:
     float AutoResetSpeed = 1.0f;      ///< 1 closes the gap at a rate of 10 a second
     float AutoAimSensitivity = 1.0f;  ///< how hard the view is pulled to a target...
     float AutoAimDuration = 0.2f;     ///< ...for this many seconds after aiming begins
-    bool disableInputCamera = false;  ///< unused: `disableInput` is what holds the view still
+    bool disableInputCamera = false;  ///< a template's switch; `disableInput` is what holds the view still
 
     Modes::Type Type() const override { return Modes::Type::ThirdPerson; }
     void OnActivate() override;

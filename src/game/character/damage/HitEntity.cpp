@@ -2,9 +2,9 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/Essentials.h"
+#include "game/character/QuestLinks.h"
 #include "game/character/damage/EntityManager.h"
 #include "game/character/damage/HitEffects.h"
-#include "game/quest/GameEventManager.h"
 
 using namespace Engine;
 
@@ -96,9 +96,7 @@ void HitEntity::OnDie() {
     const Vector3 position = GetTransform().Position();
     EntityManager::Instance()->OnDeath(this);
     DiedEvent.Emit();
-    if (Quests::GameEventManager::HasInstance()) {
-        Quests::GameEventManager::Instance()->Event().NpcKilledEvent(position, Faction, this, LastHitOwner);
-    }
+    QuestLinks::EntityKilled(position, Faction, this, LastHitOwner);
 }
 
 void HitEntity::Resurrect(bool registerEntity) {

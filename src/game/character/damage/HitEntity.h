@@ -61,7 +61,7 @@ public:
     /// Only the dead rise, with full health.
     virtual void Resurrect(bool registerEntity = true);
 
-    virtual void Drowning(float waterHeight, float damageMultiplier = 1.0f) {}
+    virtual void Drowning(float /*waterHeight*/, float /*damageMultiplier*/ = 1.0f) {}
 
     /// Heals the living. Always answers false.
     virtual bool OnHealthPickUp(float health);

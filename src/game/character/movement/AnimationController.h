@@ -82,7 +82,7 @@ public:
 
     // Gliding.
     float fallToGlideSpeed = 10.0f;       ///< downward speed at which he spreads his cape
-    float maxGlideAngle = 45.0f;          ///< unused
+    float maxGlideAngle = 45.0f;          ///< degrees, loaded from templates that give it; the glide does not take it
     float MinHeightForGlide = 5.0f;       ///< metres of free air that he needs below for that
     float superheroAirSpeed = 5.0f;       ///< along his facing
     float superheroFastAirSpeed = 10.0f;  ///< added along the stick
@@ -300,7 +300,7 @@ private:
     float originalHeight = 0.0f;
     float defaultDrag = 0.0f;
     float meleeWeaponAttackSpeedMultipler = 1.0f;
-    float fistsAttackSpeedMultipler = 1.0f;  ///< unused: fists play at the weapon's speed
+    float fistsAttackSpeedMultipler = 1.0f;  ///< a template's setting; fists play at the weapon's speed
     // Layer numbers of plain obstacles, of buildings and of small props.
     int SimpleObjectsLH = 0;
     int ComplexObjectsLH = 0;
@@ -341,7 +341,7 @@ private:
     float FlyInputsCDstart = 0.0f;
     Engine::Vector3 collisionNormal;  ///< of the building that he is flying against
     bool flyNearWalls = false;
-    float nearWallsLastChangeTime = 0.0f;  ///< unused
+    float nearWallsLastChangeTime = 0.0f;  ///< kept beside `flyNearWalls`, which switches without a delay
     bool resetNearWalls = false;
     bool holdsCollisionInvulnerability = false;
     bool holdsExplosionInvulnerability = false;

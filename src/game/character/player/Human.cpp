@@ -70,7 +70,7 @@ void Human::OnEnable() {
     checkSpeedTimer = CheckSpeedTime;
 }
 
-void Human::Initialization(bool setUpHealth, bool registerEntity) {
+void Human::Initialization(bool setUpHealth, bool /*registerEntity*/) {
     HitEntity::Initialization(setUpHealth, true);
     if (!rootModel) {
         for (const Ref<Animator>& animator : FindAllInChildren<Animator>()) {
@@ -121,7 +121,7 @@ void Human::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec
     }
 }
 
-void Human::Drowning(float waterHeight, float damageMultiplier) {
+void Human::Drowning(float /*waterHeight*/, float damageMultiplier) {
     OnHit(DamageType::Water, nullptr, DamagePerDrow * damageMultiplier * Time::Delta(), {}, {});
 }
 

@@ -39,8 +39,8 @@ public:
     Engine::Ref<Engine::SceneObject> RagdollWakeUper;  ///< a template; without it he never gets up again
     float DestroyTime = 0.0f;                          ///< seconds for which his corpse stays; 0 for ever
     int LayerNumber = 12;                              ///< of the ragdoll's parts
-    Engine::Ref<Engine::SceneObject> PickupPrefab;     ///< unused: the pickup manager makes the loot
-    float OnCollisionKnockingTreshold = 10.0f;         ///< metres a second of impact that hurt and fell him
+    Engine::Ref<Engine::SceneObject> PickupPrefab;  ///< a template's loot; the pickup manager makes what a human drops
+    float OnCollisionKnockingTreshold = 10.0f;      ///< metres a second of impact that hurt and fell him
     Engine::Ref<Engine::SceneObject> groundHitPrefab;  ///< the effect of a hard landing
     Engine::Ref<Engine::SoundSource> AudioSource;      ///< the first on the object unless set
     Engine::List<Engine::Ref<Engine::SoundClip>> footsteps;
@@ -57,6 +57,7 @@ public:
     bool IsDrowning = false;
     float DestroyRagdollTime = 0.0f;  ///< the game time at which the ragdoll is cleared; 0 for never
 
+    /// A human is always registered with the entity manager, whatever the second argument says.
     void Initialization(bool setUpHealth = true, bool registerEntity = true) override;
     void InitializationWithoutHPAndAnimator();
     void Init() override;

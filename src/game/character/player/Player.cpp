@@ -75,7 +75,7 @@ void Player::OnStart() {
     inputManager = Game::Inputs::InputManager::Instance();
 }
 
-void Player::Initialization(bool setUpHealth, bool registerEntity) {
+void Player::Initialization(bool setUpHealth, bool /*registerEntity*/) {
     Human::Initialization(setUpHealth, true);
     stats.Init();
     UpdateStats(true);

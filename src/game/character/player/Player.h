@@ -62,11 +62,11 @@ public:
     };
 
     StatsManager stats;
-    float StaminaPerSprint = 0.4f;                        ///< a second
-    float StaminaPerFlySprint = 0.4f;                     ///< a second; taken from his stats
-    float StaminaPerSwim = 0.4f;                          ///< a second
-    float StaminaPerJump = 5.0f;                          ///< below this much he is offered a refill
-    float StaminaSilk = 0.4f;                             ///< unused: the silk line is free
+    float StaminaPerSprint = 0.4f;     ///< a second
+    float StaminaPerFlySprint = 0.4f;  ///< a second; taken from his stats
+    float StaminaPerSwim = 0.4f;       ///< a second
+    float StaminaPerJump = 5.0f;       ///< below this much he is offered a refill
+    float StaminaSilk = 0.4f;          ///< stamina of a silk line, as templates give it; the line costs none
     Engine::Ref<Engine::SoundSource> StaminaAduioSource;  ///< plays while his stamina is low
     Engine::List<Engine::Ref<Engine::SoundClip>> FlySounds;
     bool WalkByDefault = false;  ///< the walk input makes him run instead
@@ -76,7 +76,8 @@ public:
     Engine::Vector3 LandingExplosionOffset{0, 0.03f, 0};  ///< from the ground below him
     float TriggerSpeed = 5.0f;                            ///< metres a second from which a landing is a shock
     Engine::Vector3 TriggerSpeedMults{0, 1, 0};           ///< how much each of his axes counts towards that
-    Engine::Vector3 ExplosionOffset{0, -0.1f, 0};         ///< unused: the landing goes by `LandingExplosionOffset`
+    Engine::Vector3 ExplosionOffset{0, -0.1f,
+                                    0};  ///< a template's offset; the landing goes by `LandingExplosionOffset`
 
     Engine::Ref<Engine::SceneObject> DriverStatusPrefab;  ///< what enemies shoot at while he drives
     Engine::LayerMask BlockedLayerMask;                   ///< what keeps a door shut
@@ -95,6 +96,7 @@ public:
     Engine::Ref<Engine::Transform> CarToMove;  ///< its door
     Engine::Ref<Enemy::DriverStatus> InitiatedDriverStatus;
 
+    /// He is always registered with the entity manager, whatever the second argument says; so is his resurrection.
     void Initialization(bool setUpHealth = true, bool registerEntity = true) override;
     void UpdateStats(bool resetCurrent);
 
@@ -138,6 +140,7 @@ public:
     void ForcedOutOfTheVehicle(Engine::Vector3 offset, Engine::Ref<Vehicle::DrivableVehicle> vehicle);
     void ProceedDriverStatus(Engine::Ref<Vehicle::DrivableVehicle> vehicle, bool isGettingIn,
                              float delayedActivateTime);
+    /// Out of a moving vehicle by a jump; `lookOnVehicleFirst` has no effect.
     void JumpOutFromVehicle(bool canWakeUp, float animationTimeLength, bool isReplaceOnRagdoll, bool lookOnVehicleFirst,
                             bool jumpInAir, bool revertYRotateOnFinish, Engine::Ref<Vehicle::DrivableVehicle> vehicle);
 
@@ -208,7 +211,7 @@ private:
     Inputs inputs;
     Engine::Vector3 camForward;     ///< the camera's, along the ground unless he flies
     Engine::Vector3 move;           ///< the way to go in this step, in the world
-    float prevSwitchWeapon = 0.0f;  ///< unused
+    float prevSwitchWeapon = 0.0f;  ///< kept with his state; no step of his reads it
     MoveState state = MoveState::Default;
     MoveState defMoveState = MoveState::Default;  ///< `Fly` in flight
     float moveStateSwitchTime = 0.0f;

@@ -6,6 +6,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
+#include "game/character/QuestLinks.h"
 #include "game/character/damage/EntityManager.h"
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerManager.h"
@@ -17,7 +18,6 @@
 #include "game/factions/FactionsManager.h"
 #include "game/input/Controls.h"
 #include "game/pickups/feed/InGameLogManager.h"
-#include "game/quest/GameEventManager.h"
 #include "game/services/help/HelpfullAdsManager.h"
 #include "game/vehicle/interaction/PlayerInteractionsManager.h"
 
@@ -154,7 +154,7 @@ Routine PlayerDieManager::DeathSequence() {
     if (OnPlayerDieEvent) {
         OnPlayerDieEvent->Raise();
     }
-    Quests::GameEventManager::Instance()->Event().PlayerDeadEvent(cause);
+    QuestLinks::HeroDied(cause);
 }
 
 Routine PlayerDieManager::TypeMessage() {

@@ -149,7 +149,7 @@ void Player::OnDieSpecific() {
     }
 }
 
-void Player::Resurrect(bool registerEntity) {
+void Player::Resurrect(bool /*registerEntity*/) {
     Human::Resurrect(true);
     ClearCurrentRagdoll();
     StopAllRoutines();

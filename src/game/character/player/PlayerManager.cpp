@@ -4,6 +4,7 @@
 #include "engine/scene/Essentials.h"
 #include "game/camera/CameraManager.h"
 #include "game/camera/collision/CameraCollision.h"
+#include "game/character/QuestLinks.h"
 #include "game/character/movement/AnimationController.h"
 #include "game/character/movement/Upright.h"
 #include "game/character/player/Player.h"
@@ -16,7 +17,6 @@
 #include "game/core/CoreLinks.h"
 #include "game/npc/ragdoll/RagdollStatus.h"
 #include "game/npc/status/DriverStatus.h"
-#include "game/quest/GameEventManager.h"
 #include "game/shop/loadout/StuffHelper.h"
 #include "game/vehicle/DrivableVehicle.h"
 #include "game/vehicle/interaction/PlayerInteractionsManager.h"
@@ -211,7 +211,7 @@ void PlayerManager::HandOverTo(PlayerSetuperHelper& setup, Ref<Cameras::CameraMo
     Cameras::CameraManager::Instance()->ActivateModeOnStart = startMode;
     Cameras::CameraCollision::Instance()->SetCollisionConfig(setup.CollisionConfigName);
     Cameras::CameraManager::Instance()->ResetCameraMode();
-    Quests::GameEventManager::Instance()->RefreshQwestArrow();
+    QuestLinks::RefreshArrow();
     defaultHelper->FindInChildren<SuperKick>(Inactive::Include)->Reset();
 }
 

@@ -94,7 +94,7 @@ public:
     static void Describe(Engine::TypeBuilder<PlayerSwitchTest>& type);
 
     Engine::Ref<Engine::SceneObject> NewPlayerPref;
-    bool testStart = false;  ///< marks for whoever sets the test up; nothing reads them
+    bool testStart = false;  ///< marks for whoever sets the test up; `StartTest` and `StopTest` do the work
     bool testStop = false;
 
     void StartTest() { PlayerManager::Instance()->SwitchPlayer(NewPlayerPref); }

@@ -185,7 +185,7 @@ void Player::ProceedDriverStatus(Ref<DrivableVehicle> vehicle, bool isGettingIn,
 }
 
 void Player::JumpOutFromVehicle(bool canWakeUp, float animationTimeLength, bool isReplaceOnRagdoll,
-                                bool lookOnVehicleFirst, bool jumpInAir, bool revertYRotateOnFinish,
+                                bool /*lookOnVehicleFirst*/, bool jumpInAir, bool revertYRotateOnFinish,
                                 Ref<DrivableVehicle> vehicle) {
     if (IsTransformer) {
         return;

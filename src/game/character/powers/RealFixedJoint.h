@@ -18,7 +18,7 @@ public:
     Engine::Vector3 HandOfsetRotation{90, 0, 0};     ///< and to the upper arm
     float Transition = 0.1f;                         ///< from the animated pose (0) to the solved one (1)
     float elbowAngle = 0.0f;                         ///< degrees about the line to the target
-    bool Debug = false;                              ///< unused
+    bool Debug = false;                              ///< a template's debug switch; the solver draws nothing
 
 protected:
     void OnStart() override;

@@ -51,7 +51,7 @@ private:
     State state = State::disabled;
     float increasingTime = 0.5f;
     float straighteningTime = 0.5f;
-    float StartDelay = 0.0f;  ///< unused
+    float StartDelay = 0.0f;  ///< a template's setting; the launch waits `flyStartDelay`
     float startTime = 0.0f;
     float t = 0.0f;  ///< how far the stage under way has gone, from 0 to 1
     bool failShoot = false;

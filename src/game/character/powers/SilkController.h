@@ -33,7 +33,8 @@ public:
     enum class MoveType { none, left, right, up, down };
 
     Engine::Ref<Character::AnimationController> AnimationController;
-    Engine::Ref<Cameras::ThirdPersonCameraMode> ThirdPersonCameraMode;  ///< unused: the line aims with the main camera
+    Engine::Ref<Cameras::ThirdPersonCameraMode>
+        ThirdPersonCameraMode;  ///< the scene's camera mode; the line aims with the main camera
     Engine::Ref<Player> player;
     Engine::Ref<Engine::Animator> animator;
     Engine::Ref<Engine::RigidBody> rb;
@@ -53,8 +54,8 @@ public:
     float force = 20.0f;            ///< metres a second of the zip
     float distanceJoystick = 0.4f;  ///< the stick's dead zone on a wall
     float forceMoveUp = 100000.0f;  ///< newtons, for one step, that throw him over the top
-    float val = 1.0f;               ///< unused
-    float setPointOffset = -0.3f;   ///< unused
+    float val = 1.0f;               ///< a template's setting, which no stage of the line takes
+    float setPointOffset = -0.3f;   ///< loaded from templates that give it; no stage of the line takes it
 
     void OnButtonSilk(ButtonInputType buttonInputType);
     void FindWall(Engine::Vector2 screenPosition);
@@ -89,7 +90,7 @@ private:
     Engine::AnimatorName isSilkMove;
     SilkSkillState silkSkillState = SilkSkillState::none;
     MoveType moveType = MoveType::none;
-    Engine::Plane plane{Engine::Vector3::Zero, 0.0f};  ///< unused
+    Engine::Plane plane{Engine::Vector3::Zero, 0.0f};  ///< kept with the line's state, which no stage of the line takes
     Engine::Ray ray;                                   ///< the last aim
     Engine::Vector3 direction;
     Engine::Vector3 endPoint;

@@ -27,7 +27,7 @@ struct ForceMultipliers {
     float human = 5.0f;
     float ragdoll = 5.0f;
     float PDO = 1.5f;          ///< knock-over props
-    float hevyVehicle = 0.3f;  ///< unused: heavy vehicles count as any other body
+    float hevyVehicle = 0.3f;  ///< loaded from templates that give it, as the explosion's; no kick reads it
 };
 
 /// The kick that sends people, cars and props flying. It sits on a trigger in front of the hero, and offers its button
@@ -42,16 +42,18 @@ public:
     static inline bool isInKickState = false;  ///< from the press to the hit
 
     Engine::Ref<Engine::SceneObject> SuperKickButton;
-    Engine::Ref<Engine::RigidBody> MainRigidbody;  ///< unused
-    Engine::LayerMask GroundLayerMask;             ///< unused
-    float TimeOffsetForAnimation = 0.5f;           ///< seconds from the press to the hit
+    // Loaded from templates that give them: the kick pushes its target's body, and `isGrounded` decides whether he
+    // may kick.
+    Engine::Ref<Engine::RigidBody> MainRigidbody;
+    Engine::LayerMask GroundLayerMask;
+    float TimeOffsetForAnimation = 0.5f;  ///< seconds from the press to the hit
     float kickDamage = 100.0f;
     float HorizontalPushForce = 700.0f;  ///< newtons for one step
     float VerticalPushForce = 250.0f;
     bool IgnoreMass = true;  ///< the forces are for each kilogram
     int staminaForKick = 50;
     ForceMultipliers multipliers;
-    bool debug = false;  ///< unused
+    bool debug = false;  ///< a template's debug switch; the kick logs nothing
 
     bool KickConditions() const;
     void Reset();

@@ -1,9 +1,9 @@
 #include "game/character/progress/LevelManager.h"
 
 #include "engine/scene/Essentials.h"
+#include "game/character/QuestLinks.h"
 #include "game/character/progress/PlayerInfoManager.h"
 #include "game/core/managers/GameManager.h"
-#include "game/quest/GameEventManager.h"
 
 using namespace Engine;
 
@@ -41,7 +41,7 @@ void LevelManager::AddExperience(int amount, bool useVipBonus) {
 void LevelManager::LevelUp() {
     PlayerInfoManager::SetUpgradePoints(PlayerInfoManager::UpgradePoints() + 1);
     PlayerInfoManager::SetLevel(PlayerInfoManager::Level() + 1);
-    Quests::GameEventManager::Instance()->Event().GetLevelEvent(PlayerInfoManager::Level());
+    QuestLinks::LevelReached(PlayerInfoManager::Level());
     OnLevelUpAction.Emit();
     if (Managers::GameManager::ShowDebugs) {
         Log::Info("new lvl: {}", PlayerInfoManager::Level());

@@ -34,8 +34,9 @@ void CharacterSensor::OnTriggerStay(Collider& other) {
             interactions->NewNearestVehicle(vehicle);
         }
     }
+    // A rider is not offered the stairs: he would be taken down on his seat and could not be set down at the far end.
     if (const Ref<GlobalComponent::Metro> metro = other.FindInParents<GlobalComponent::Metro>();
-        metro && !hero->IsFlying()) {
+        metro && !hero->IsFlying() && !interactions->inVehicle) {
         interactions->GetInMetroButton->GetObject().SetActive(true);
         GlobalComponent::MetroManager::Instance()->CurrentMetro = metro;
     }

@@ -18,8 +18,8 @@ public:
 
     Engine::Ref<Engine::ParticleEmitter> WaterEffect;  ///< kept on the surface above a wader
     float DepthForDrowning = 1.6f;                     ///< metres from the surface to the feet
-    bool CWS_DebugLog = false;                         ///< unused
-    int DrowningDamageMult = 1;                        ///< unused
+    bool CWS_DebugLog = false;                         ///< a template's debug switch; the sensor logs nothing
+    int DrowningDamageMult = 1;                        ///< a template's setting; a drowning body takes the full damage
 
     using WaterSensor::Init;
 

@@ -10,7 +10,7 @@ class SurfaceSensor : public WaterSensor {
 public:
     static void Describe(Engine::TypeBuilder<SurfaceSensor>& type);
 
-    bool PSS_DebugLog = false;  ///< unused
+    bool PSS_DebugLog = false;  ///< a template's debug switch; the sensor logs nothing
     Engine::LayerMask SurfaceLayerMask;
     Engine::Vector3 TransformPositionOffset;  ///< where the probe starts, in the world's axes
     float CheckingRayLenght = 3.0f;           ///< metres

@@ -53,7 +53,7 @@ public:
     using BaseBuff::StartEffect;
     using BaseBuff::StopEffect;
     virtual void StartEffect(const ComboInfo& combo);
-    virtual void StopEffect(const ComboInfo& combo) { StopEffect(); }
+    virtual void StopEffect(const ComboInfo& /*combo*/) { StopEffect(); }
 };
 
 }  // namespace Game::Weapons

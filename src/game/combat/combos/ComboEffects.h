@@ -74,7 +74,7 @@ public:
     using BaseComboEffect::StartEffect;
     using BaseComboEffect::StopEffect;
     void StartEffect(const ComboInfo& combo) override;
-    void StopEffect(const ComboInfo& combo) override {}
+    void StopEffect(const ComboInfo& /*combo*/) override {}
 };
 
 /// Heals a share of the hero's full health, at once.
@@ -88,7 +88,7 @@ public:
     using BaseComboEffect::StartEffect;
     using BaseComboEffect::StopEffect;
     void StartEffect(const ComboInfo& combo) override;
-    void StopEffect(const ComboInfo& combo) override {}
+    void StopEffect(const ComboInfo& /*combo*/) override {}
 };
 
 /// Keeps the hero on his feet.

@@ -37,9 +37,9 @@ public:
     void Init() override;
     void DeInit() override;
 
-    void Attack(Engine::Ref<Character::HitEntity> owner) override {}
-    void Attack(Engine::Ref<Character::HitEntity> owner, Engine::Vector3 direction) override {}
-    void Attack(Engine::Ref<Character::HitEntity> owner, Engine::Ref<Character::HitEntity> victim) override {}
+    void Attack(Engine::Ref<Character::HitEntity> /*owner*/) override {}
+    void Attack(Engine::Ref<Character::HitEntity> /*owner*/, Engine::Vector3 /*direction*/) override {}
+    void Attack(Engine::Ref<Character::HitEntity> /*owner*/, Engine::Ref<Character::HitEntity> /*victim*/) override {}
 
     /// One of its blows at random, as a `MeleeAttackState`: `Idle` during the cooldown, `None` when it has none.
     int GetMeleeAttackState();
@@ -69,7 +69,8 @@ private:
     Engine::Routine SwitchTriggerLater(Engine::Ref<MeleeDamageTrigger> trigger, bool isOpen, float seconds);
 
     int animationRandom = 0;
-    float fistPlayerAttackSpeed = 1.0f;  ///< nothing reads it: the fists take the speed of every blow
+    float fistPlayerAttackSpeed =
+        1.0f;  ///< the fists' own speed, kept with the weapon; a blow of the fists plays at the speed of every blow
     float meleeWeaponPlayerAttackSpeed = 1.0f;
     float baseDelay = 0.0f;
     Engine::List<float> animationsLength;

@@ -120,7 +120,8 @@ private:
     Engine::Transform& MuzzleOrSelf() const { return Muzzle ? *Muzzle : GetTransform(); }
 
     float rechargeStartTime = 0.0f;
-    float saveAmmoTimer = SaveAmmoTime;  ///< nothing reads it: the reserve is stored at each reload and release
+    float saveAmmoTimer =
+        SaveAmmoTime;  ///< a countdown kept with the gun; the reserve is stored at each reload and release instead
     bool scatterCalculateFromMuzzle = false;
     float maxScatterRadius = 0.0f;  ///< the widest scatter, as the tangent of `ScatterAngle`
 };

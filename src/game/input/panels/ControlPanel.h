@@ -30,7 +30,7 @@ public:
     static void Describe(Engine::TypeBuilder<SubPanelsController>& type);
 
     Engine::List<Engine::Ref<Engine::SceneObject>> ControlPanels;
-    int IndexForFirstPanel = 0;  ///< unused: the scene shows the first sub-panel itself
+    int IndexForFirstPanel = 0;  ///< a template's choice of first sub-panel; the scene shows the first one itself
 
     using ControlPanel::OnOpen;
     /// Nothing happens for the one that is shown, or for an index that has none.

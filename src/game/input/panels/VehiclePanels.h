@@ -76,7 +76,8 @@ public:
     Engine::Ref<Engine::Picture> ReloadIndicator;  ///< the launcher fills it
     Engine::Ref<Engine::SceneObject> RotateRight;
     Engine::Ref<Engine::SceneObject> RotateLeft;
-    bool isBigFoot = false;  ///< unused: the two turning buttons are shown on request
+    bool isBigFoot =
+        false;  ///< a template's mark of the big-foot mech; the two turning buttons are shown on request for any mech
 
     /// Shows the two buttons for turning on the spot, until the panel closes.
     void EnableToSideRotationButtons();

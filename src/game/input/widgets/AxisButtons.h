@@ -34,9 +34,10 @@ public:
     static void Describe(Engine::TypeBuilder<AxisTouchButton>& type);
 
     std::string axisName = "Horizontal";
-    float axisValue = 1.0f;            ///< where a press nudges it towards
-    float responseSpeed = 3.0f;        ///< the size of a nudge is this times the frame's length
-    float returnToCentreSpeed = 3.0f;  ///< unused: a release nudges at `responseSpeed` too
+    float axisValue = 1.0f;      ///< where a press nudges it towards
+    float responseSpeed = 3.0f;  ///< the size of a nudge is this times the frame's length
+    float returnToCentreSpeed =
+        3.0f;  ///< a template's setting; a release nudges the axis back at `responseSpeed` as a press does
 
     void OnPointerDown(const Engine::Pointer&) override { Nudge(axisValue); }
     void OnPointerUp(const Engine::Pointer&) override { Nudge(0.0f); }

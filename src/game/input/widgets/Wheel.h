@@ -17,7 +17,7 @@ class Wheel final : public Engine::Component, public Engine::PointerHandler, pub
 public:
     static void Describe(Engine::TypeBuilder<Wheel>& type);
 
-    int MovementRange = 100;  ///< unused
+    int MovementRange = 100;  ///< canvas units, as templates give it; the wheel turns by angle, not by distance
     Engine::Ref<Engine::Widget> WheelImage;
     float MaxMinRotationAngle = 540.0f;  ///< degrees either way, at which the axis reads 1
     float WheelMoveSmoothness = 1.0f;    ///< the rate at which it centres

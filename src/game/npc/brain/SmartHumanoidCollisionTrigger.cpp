@@ -13,7 +13,7 @@ void SmartHumanoidCollisionTrigger::Describe(TypeBuilder<SmartHumanoidCollisionT
     type.Field("HumanoidController", &SmartHumanoidCollisionTrigger::HumanoidController);
 }
 
-void SmartHumanoidCollisionTrigger::OnTriggerStay(Collider& other) {
+void SmartHumanoidCollisionTrigger::OnTriggerStay(Collider& /*other*/) {
     if (HumanoidController) {
         HumanoidController->UpdateSensorInfo(SensorType);
     }

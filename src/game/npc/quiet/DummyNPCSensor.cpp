@@ -12,7 +12,7 @@ void DummyNPCSensor::Describe(TypeBuilder<DummyNPCSensor>& type) {
     type.Property("CanMove", &DummyNPCSensor::CanMove);
 }
 
-void DummyNPCSensor::OnTriggerStay(Collider& other) {
+void DummyNPCSensor::OnTriggerStay(Collider& /*other*/) {
     constexpr float WaitSeconds = 1.0f;
     counter = WaitSeconds;
 }

@@ -138,7 +138,7 @@ void RagdollStatus::OnDie() {
     }
 }
 
-void RagdollStatus::Drowning(float waterHeight, float damageMultiplier) {
+void RagdollStatus::Drowning(float waterHeight, float /*damageMultiplier*/) {
     wakeUper->Drowning(waterHeight);
     if (Dead) {
         return;

@@ -43,7 +43,7 @@ protected:
     void OnContactBegin(const Engine::Contact& contact) override;
 
     /// He has survived a hard collision, or (null) is being carried along too fast to stay on his feet.
-    virtual void OnCollisionSpecific(const Engine::Contact* contact) {}
+    virtual void OnCollisionSpecific(const Engine::Contact* /*contact*/) {}
     virtual void DropPickup();
 
 private:

@@ -111,7 +111,7 @@ void HumanoidStatusNPC::Drowning(float waterHeight, float damageMultiplier) {
     OnHit(DamageType::Water, nullptr, DeductedHpForDrowning * damageMultiplier, Vector3::Zero, Vector3::Zero, 0.0f);
 }
 
-void HumanoidStatusNPC::OnCollisionSpecific(const Contact* contact) {
+void HumanoidStatusNPC::OnCollisionSpecific(const Contact* /*contact*/) {
     if (Ragdollable) {
         ReplaceOnRagdoll(!Dead);
     }

@@ -26,7 +26,7 @@ Ref<SmartHumanoidWeaponController> WeaponControllerOf(const Animator& animator) 
 
 REGISTER_CLASS(NPCShootingAssistant);
 
-void NPCShootingAssistant::OnStateEnter(Animator& animator, const AnimatorStateInfo& state) {
+void NPCShootingAssistant::OnStateEnter(Animator& animator, const AnimatorStateInfo& /*state*/) {
     const Ref<SmartHumanoidWeaponController> controller = WeaponControllerOf(animator);
     if (controller && controller->CurrentWeapon()->AttackDelay > 0.0f) {
         animator.SetFloat("ShootSpeed", 1.0f / controller->CurrentWeapon()->AttackDelay);
@@ -43,12 +43,12 @@ void NPCShootingAssistant::OnStateUpdate(Animator& animator, const AnimatorState
 
 REGISTER_CLASS(NPCMeleeHitAssistant);
 
-void NPCMeleeHitAssistant::OnStateEnter(Animator& animator, const AnimatorStateInfo& state) {
+void NPCMeleeHitAssistant::OnStateEnter(Animator& animator, const AnimatorStateInfo& /*state*/) {
     meleeAttackState = animator.GetInt("Melee");
     hitted = false;
 }
 
-void NPCMeleeHitAssistant::OnStateUpdate(Animator& animator, const AnimatorStateInfo& state) {
+void NPCMeleeHitAssistant::OnStateUpdate(Animator& animator, const AnimatorStateInfo& /*state*/) {
     if (std::exchange(hitted, true)) {
         return;
     }
@@ -59,7 +59,7 @@ void NPCMeleeHitAssistant::OnStateUpdate(Animator& animator, const AnimatorState
 
 REGISTER_CLASS(ForceGetOutReset);
 
-void ForceGetOutReset::OnStateEnter(Animator& animator, const AnimatorStateInfo& state) {
+void ForceGetOutReset::OnStateEnter(Animator& /*animator*/, const AnimatorStateInfo& /*state*/) {
     reseted = false;
 }
 

@@ -22,7 +22,7 @@ protected:
 /// Die five times.
 class DieAchievment final : public Achievement {
 public:
-    void PlayerDeadEvent(DethType type) override { CountOne(); }
+    void PlayerDeadEvent(DethType /*type*/) override { CountOne(); }
 
 protected:
     int InitialTarget() const override { return 5; }
@@ -95,8 +95,8 @@ public:
     void SaveAchiev() override;
     void LoadAchiev() override;
     void GetIntoVehicleEvent(VehicleRef vehicle) override;
-    void GetOutVehicleEvent(VehicleRef vehicle) override { isDriving = false; }
-    void PlayerDeadEvent(DethType type) override { isDriving = false; }
+    void GetOutVehicleEvent(VehicleRef /*vehicle*/) override { isDriving = false; }
+    void PlayerDeadEvent(DethType /*type*/) override { isDriving = false; }
 
 protected:
     int InitialTarget() const override { return 150; }

@@ -69,7 +69,7 @@ void ReachPointTask::TaskStart() {
     placed->GetTransform().SetLocalScale(Vector3::One * (AdditionalPointRadius + 1.0f));
 }
 
-void ReachPointTask::PointReachedEvent(Vector3 position, Ref<BaseTask> task) {
+void ReachPointTask::PointReachedEvent(Vector3 /*position*/, Ref<BaseTask> task) {
     if (task == this) {
         MoveOn();
     }
@@ -101,7 +101,7 @@ void DriveToPointTask::TaskStart() {
     PlaceDrivePoint();
 }
 
-void DriveToPointTask::PointReachedByVehicleEvent(Vector3 position, Ref<BaseTask> task, VehicleRef vehicle) {
+void DriveToPointTask::PointReachedByVehicleEvent(Vector3 /*position*/, Ref<BaseTask> task, VehicleRef vehicle) {
     if (task == this && Wanted().Accepts(*vehicle)) {
         MoveOn();
     }
@@ -124,7 +124,7 @@ void LeaveACarAtPointTask::TaskStart() {
     }
 }
 
-void LeaveACarAtPointTask::PointReachedByVehicleEvent(Vector3 position, Ref<BaseTask> task, VehicleRef vehicle) {
+void LeaveACarAtPointTask::PointReachedByVehicleEvent(Vector3 /*position*/, Ref<BaseTask> task, VehicleRef vehicle) {
     if (task == this && Wanted().AcceptsNameOf(*vehicle)) {
         StartDialog(AtPointDialog);
     }

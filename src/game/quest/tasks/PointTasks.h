@@ -44,7 +44,7 @@ public:
     Vehicle::VehicleType VehicleType{};
     float PointRadius = 0.0f;  ///< metres
 
-    void PlayerDeadEvent(DethType type) override { FallBack(); }
+    void PlayerDeadEvent(DethType /*type*/) override { FallBack(); }
 
 protected:
     void PlaceDrivePoint();
@@ -58,7 +58,7 @@ public:
 
     void TaskStart() override;
     void PointReachedByVehicleEvent(Engine::Vector3 position, Engine::Ref<BaseTask> task, VehicleRef vehicle) override;
-    void GetOutVehicleEvent(VehicleRef vehicle) override { FallBack(); }
+    void GetOutVehicleEvent(VehicleRef /*vehicle*/) override { FallBack(); }
 };
 
 /// Deliver a vehicle: get out near the place, and it is taken away.

@@ -97,7 +97,7 @@ std::string CollectItemsTask::TaskStatus() const {
     return fmt::format("{}\nItem collected {}/{}", TaskText, itemsCollected, InitialCountToCollect);
 }
 
-void CollectItemsTask::PlayerDeadEvent(DethType type) {
+void CollectItemsTask::PlayerDeadEvent(DethType /*type*/) {
     itemsCollected = 0;
     FallBack();
 }
@@ -116,7 +116,8 @@ void CollectItemsTask::NpcKilledEvent(Vector3 position, Factions::Faction npcFac
     item->RelatedTask = this;
 }
 
-void CollectItemsTask::PickedQwestItemEvent(Vector3 position, QwestPickupType pickupType, Ref<BaseTask> relatedTask) {
+void CollectItemsTask::PickedQwestItemEvent(Vector3 /*position*/, QwestPickupType pickupType,
+                                            Ref<BaseTask> relatedTask) {
     if (relatedTask == this && pickupType == PickupType && ++itemsCollected >= InitialCountToCollect) {
         MoveOn();
     }

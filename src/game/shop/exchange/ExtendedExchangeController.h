@@ -13,7 +13,8 @@ public:
     static void Describe(Engine::TypeBuilder<ExtendedExchangeController>& type);
 
     Engine::Ref<Engine::Button> m_ExtendedButton;
-    bool m_showExtendedButton = false;  ///< nothing reads it; the button shows while a purchase waits
+    bool m_showExtendedButton =
+        false;  ///< a template's setting; the button shows while a purchase waits, whatever it says
 
     /// The money that is missing; less than 1 is ignored.
     void SetTargetCost(int money);

@@ -21,7 +21,8 @@ public:
 
     static inline Loadout CurrentLoadout;
 
-    Engine::Ref<Weapons::WeaponController> weaponController;  ///< the hero's; nothing reads it
+    Engine::Ref<Weapons::WeaponController>
+        weaponController;  ///< the hero's, loaded from templates that give it; the loadout itself does not call it
 
     static void LoadLoadout();
     static void SaveLoadout();

@@ -56,7 +56,8 @@ public:
     SlotRenderer SlotRenderers;
     Engine::List<Engine::Ref<GameItemClothes>> DefaultClotheses;  ///< worn in the slots that a loadout leaves empty
 
-    // The model's bones, found by name unless content gives them; nothing reads them.
+    // The model's bones, found by name unless content gives them; templates and copies carry them, and the
+    // dressing itself does not read them.
     Engine::Ref<Engine::Transform> LeftUpperArmBone;
     Engine::Ref<Engine::Transform> RightUpperArmBone;
     Engine::Ref<Engine::Transform> LeftForearmBone;

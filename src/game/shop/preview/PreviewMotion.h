@@ -20,7 +20,8 @@ public:
 
     static constexpr const char* AnimationStateName = "AnimationType";
 
-    PreviewAnimType animationToPlay = PreviewAnimType::Rifle;  ///< nothing reads it
+    PreviewAnimType animationToPlay =
+        PreviewAnimType::Rifle;  ///< loaded from templates that give it; `SetPreviewAnimation` chooses the pose
 
     void SetPreviewAnimation(PreviewAnimType type);
 

@@ -23,6 +23,7 @@ public:
 
     /// Drops destroyed objects from the lists of every light.
     void ClearTrafficLightsLinks();
+    /// The packs are generated, not spawned, so this does nothing.
     void SpawnTrafficLightsPacks() {}
 
 private:

@@ -34,6 +34,7 @@ public:
 
     /// Content binds this to the event of a changed standing.
     void UpdateValues();
+    /// The stars need no set-up of their own: `UpdateValues` paints them from the start.
     void Setup() {}
 
 protected:

@@ -38,8 +38,10 @@ void FollowUs::SetBonusUsed(bool isUsed) {
 void FollowUs::Open(const std::string& page) {
     Phone::Device().OpenUrl(page);
     if (!BonusUsed()) {
-        SetBonusUsed(true);
-        Character::PlayerInfoManager::AddMoney(bonus);
+        Preferences::Group([this] {
+            SetBonusUsed(true);
+            Character::PlayerInfoManager::AddMoney(bonus);
+        });
     }
     UpdateText();
 }

@@ -54,21 +54,23 @@ Ref<MetroManager> MetroManager::Instance() {
 
 void MetroManager::OnStart() {
     getInButton = Character::PlayerInteractionsManager::Instance()->GetInMetroButton->GetObject();
-    slowUpdate = SlowUpdateProc([this] { HideButtonWhenFar(); }, SlowUpdateProcTime);
+    slowUpdate = SlowUpdateProc([this] { HideButtonOutOfReach(); }, SlowUpdateProcTime);
 }
 
-void MetroManager::HideButtonWhenFar() {
+void MetroManager::HideButtonOutOfReach() {
     if (!CurrentMetro) {
         return;
     }
-    const Vector3 hero = Character::PlayerInteractionsManager::Instance()->GetPlayerPosition();
-    if (Vector3::Distance(hero, CurrentMetro->GetTransform().Position()) > DistanceToDisableButton) {
+    const auto interactions = Character::PlayerInteractionsManager::Instance();
+    const Vector3 hero = interactions->GetPlayerPosition();
+    if (interactions->inVehicle ||
+        Vector3::Distance(hero, CurrentMetro->GetTransform().Position()) > DistanceToDisableButton) {
         getInButton->SetActive(false);
     }
 }
 
 void MetroManager::GetInMetro() {
-    if (InMetro || !CurrentMetro) {
+    if (InMetro || !CurrentMetro || Character::PlayerInteractionsManager::Instance()->inVehicle) {
         return;
     }
     InMetro = true;

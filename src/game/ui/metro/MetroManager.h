@@ -28,6 +28,7 @@ public:
     Engine::Ref<Metro> TerminusMetro;  ///< where he wants to go
 
     void RegisterMetro(Engine::Ref<Metro> metro) { Metros.AddUnique(metro); }
+    /// Not for a hero who sits in a vehicle.
     void GetInMetro();
     void SetTerminus(Engine::Ref<Metro> metro) { TerminusMetro = metro; }
     void TakeTheSubway();
@@ -41,7 +42,8 @@ protected:
     void OnPhysicsStep() override { slowUpdate.ProceedOnFixedUpdate(); }
 
 private:
-    void HideButtonWhenFar();
+    /// Far from the station, or seated in a vehicle, the hero is not offered the stairs.
+    void HideButtonOutOfReach();
     void OfferStations();
 
     static inline Engine::Ref<MetroManager> instance;

@@ -65,7 +65,7 @@ void DrivableMotorcycle::SteerStabilization(float steer) {
 }
 
 bool DrivableMotorcycle::IsDoorBlockedOffset(LayerMask blockedLayerMask, const Transform& driver, Vector3& offset,
-                                             bool horizontalCheckOnly) const {
+                                             bool /*horizontalCheckOnly*/) const {
     const Vector3 right = GetTransform().Right();
     const bool isLeftFree = !IsSideBlocked(-right, ExitLeftMinDistance, blockedLayerMask);
     if (!isLeftFree && IsSideBlocked(right, ExitRightMinDistance, blockedLayerMask)) {

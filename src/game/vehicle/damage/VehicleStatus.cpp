@@ -61,7 +61,7 @@ void VehicleStatus::OnStart() {
     }
 }
 
-void VehicleStatus::Initialization(bool setUpHealth, bool registerInManager) {
+void VehicleStatus::Initialization(bool setUpHealth, bool /*registerInManager*/) {
     HitEntity::Initialization(setUpHealth, true);
     if (setUpHealth) {
         RefreshSmoke();

@@ -30,6 +30,7 @@ public:
     Engine::Ref<Engine::SceneObject> Explosion;
     float ReplacementDestroyTime = 5.0f;  ///< seconds that the wreck stays
 
+    /// A vehicle is always registered with the entity manager, whatever the second argument says.
     void Initialization(bool setUpHealth, bool registerInManager) override;
     void OnHit(Character::DamageType damageType, Engine::Ref<HitEntity> owner, float damage, Engine::Vector3 hitPos,
                Engine::Vector3 hitVector, float defenceReduction) override;

@@ -41,13 +41,13 @@ public:
     Vehicle::VehicleType GetVehicleType() const override { return Vehicle::VehicleType::Copter; }
     void Init(Engine::Ref<Vehicle::DrivableVehicle> drivableVehicle) override;
     void DeInit(Callback callbackAfterDeInit) override;
-    void StopVehicle(bool inMoment) override { LosePower(); }
+    void StopVehicle(bool /*inMoment*/) override { LosePower(); }
     void Drowning() override;
 
 protected:
     void OnPhysicsStep() override;
     /// The camera stays with the hero, as it was, until he has boarded.
-    void SetCameraFollowTarget(Engine::Ref<Vehicle::DrivableVehicle> drivableVehicle) override {}
+    void SetCameraFollowTarget(Engine::Ref<Vehicle::DrivableVehicle> /*drivableVehicle*/) override {}
 
 private:
     void FinishBoarding();

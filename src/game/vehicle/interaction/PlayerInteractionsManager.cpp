@@ -8,11 +8,11 @@
 #include "engine/ui/controls/Button.h"
 #include "game/camera/CameraManager.h"
 #include "game/camera/modes/FollowCameraMode.h"
+#include "game/character/QuestLinks.h"
 #include "game/character/movement/AnimationController.h"
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerManager.h"
 #include "game/character/player/TunnelGuard.h"
-#include "game/quest/GameEventManager.h"
 #include "game/ui/metro/MetroManager.h"
 #include "game/vehicle/DrivableVehicle.h"
 
@@ -141,8 +141,7 @@ Routine PlayerInteractionsManager::Teleport(Vector3 position, Quaternion rotatio
 }
 
 bool PlayerInteractionsManager::InteractionsAllowed() const {
-    return !Quests::GameEventManager::Instance()->MassacreTaskActive &&
-           !PlayerManager::Instance()->WeaponIsRecharging();
+    return !QuestLinks::MassacreUnderway() && !PlayerManager::Instance()->WeaponIsRecharging();
 }
 
 void PlayerInteractionsManager::NewNearestVehicle(Ref<DrivableVehicle> vehicle) {

@@ -85,6 +85,7 @@ public:
     bool IsReplaceOnRagdollAfterAnimation() const;
     /// With no walk and no animation.
     void InstantEnterVehicle(Engine::Ref<Vehicle::DrivableVehicle> vehicle, bool isTransformer);
+    /// With no animation. The flag is not read: a transformer and any other hero leave alike.
     Engine::Ref<Vehicle::DrivableVehicle> InstantExitVehicle(bool isTransformer);
     void DieInCar();
     /// Puts him beside his vehicle at once, whatever he was doing in it.

@@ -4,13 +4,13 @@
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Essentials.h"
+#include "game/character/QuestLinks.h"
 #include "game/character/movement/AnimationController.h"
 #include "game/character/player/Player.h"
 #include "game/character/powers/SuperKick.h"
 #include "game/character/sensors/WaterSensor.h"
 #include "game/core/sound/RadioManager.h"
 #include "game/pickups/feed/InGameLogManager.h"
-#include "game/quest/GameEventManager.h"
 #include "game/traffic/drivers/DummyDriver.h"
 #include "game/ui/map/MiniMap.h"
 #include "game/vehicle/DrivableVehicle.h"
@@ -147,7 +147,7 @@ void PlayerInteractionsManager::AnnounceSeated() {
     // A mech walks along its -z, and its arrow on the map must point the way that the camera sees it go.
     const Ref<Transform> ownTarget = LastDrivableVehicle->GetTransform().FindChild("CameraTarget");
     MiniMap2::MiniMap::Instance()->SetTarget(ownTarget ? ownTarget->GetObject() : LastDrivableVehicle->GetObject());
-    Quests::GameEventManager::Instance()->RefreshQwestArrow();
+    QuestLinks::RefreshArrow();
 }
 
 void PlayerInteractionsManager::SwitchRadio(bool on) const {

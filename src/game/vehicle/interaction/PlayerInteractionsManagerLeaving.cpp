@@ -4,12 +4,12 @@
 #include "game/app/Manager.h"
 #include "game/app/tutorial/PopupTutorial.h"
 #include "game/camera/CameraManager.h"
+#include "game/character/QuestLinks.h"
 #include "game/character/movement/AnimationController.h"
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerDieManager.h"
 #include "game/core/saved/DataManager.h"
 #include "game/input/Controls.h"
-#include "game/quest/GameEventManager.h"
 #include "game/ui/map/MiniMap.h"
 #include "game/vehicle/DrivableVehicle.h"
 #include "game/vehicle/VehicleController.h"
@@ -103,7 +103,7 @@ void PlayerInteractionsManager::ReturnToFoot(bool isCameraOnHero) {
     SwitchInOutVehicleButtons(LastDrivableVehicle->IsAbleToEnter(), false, true);
 }
 
-Ref<Vehicle::DrivableVehicle> PlayerInteractionsManager::InstantExitVehicle(bool isTransformer) {
+Ref<Vehicle::DrivableVehicle> PlayerInteractionsManager::InstantExitVehicle(bool /*isTransformer*/) {
     LastDrivableVehicle = Player()->FindInParents<Vehicle::DrivableVehicle>();
     LastDrivableVehicle->controller->StopVehicle(true);
     ResetCharacterHipsPlace();
@@ -127,7 +127,7 @@ void PlayerInteractionsManager::ReleaseVehicle() {
     outFromCar = true;
     inVehicle = false;
     sitInVehicle = false;
-    Quests::GameEventManager::Instance()->RefreshQwestArrow();
+    QuestLinks::RefreshArrow();
 }
 
 void PlayerInteractionsManager::DieInCar() {

@@ -25,6 +25,7 @@ public:
     virtual void SetupRTS() = 0;
     virtual void SetupRPG() = 0;
     virtual void SetupOrbit() = 0;
+    /// The look-at mode needs no set-up in the demos, nor does the debug camera.
     void SetupLookAt() {}
     virtual void SetupDead() {}
     void SetupDebug() {}

@@ -19,7 +19,7 @@ public:
     bool DoSetColor = false;  ///< paint the slider's fill and the blink in code
     Engine::Color BarColor = Engine::Color::White;
     float fillAmountPercent = 1.0f;          ///< the slider's value for a full stat
-    Engine::Ref<Engine::Picture> fillImage;  ///< unused: the slider paints its own fill
+    Engine::Ref<Engine::Picture> fillImage;  ///< a template's picture; the slider paints its own fill in `BarColor`
     Engine::Ref<Engine::Slider> slider;      ///< by default the one on this object
     bool DoBlink = true;
 

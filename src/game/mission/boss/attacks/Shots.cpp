@@ -48,7 +48,7 @@ void BlastShot::HitHeroInReach() const {
 
 REGISTER_CLASS(SmashShot);
 
-void SmashShot::Init(float damageMultiplier, BossManager& boss) {
+void SmashShot::Init(float damageMultiplier, BossManager& /*boss*/) {
     m_Damage *= damageMultiplier;
     HitHeroInReach();
 }
@@ -66,7 +66,7 @@ void RocketShot::Describe(TypeBuilder<RocketShot>& type) {
 }
 REGISTER_CLASS(RocketShot);
 
-void RocketShot::Init(float damageMultiplier, BossManager& boss) {
+void RocketShot::Init(float damageMultiplier, BossManager& /*boss*/) {
     m_Damage *= damageMultiplier;
     basePoint = GetTransform().Position();
     end = HeroPosition();

@@ -1,4 +1,4 @@
-#include "game/character/player/CutscenePlayerMoveToPoint.h"
+#include "game/ui/cutscenes/CutscenePlayerMoveToPoint.h"
 
 #include "engine/scene/Essentials.h"
 #include "game/character/movement/AnimationController.h"

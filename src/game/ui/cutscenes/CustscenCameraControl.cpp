@@ -1,4 +1,4 @@
-#include "game/camera/events/CustscenCameraControl.h"
+#include "game/ui/cutscenes/CustscenCameraControl.h"
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Essentials.h"

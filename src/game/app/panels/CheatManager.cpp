@@ -1,4 +1,4 @@
-#include "game/character/progress/CheatManager.h"
+#include "game/app/panels/CheatManager.h"
 
 #include "engine/physics/Queries.h"
 #include "engine/scene/Essentials.h"

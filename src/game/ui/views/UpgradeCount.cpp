@@ -1,4 +1,4 @@
-#include "game/character/progress/views/UpgradeCount.h"
+#include "game/ui/views/UpgradeCount.h"
 
 #include "engine/reflection/Describe.h"
 #include "game/character/progress/PlayerInfoManager.h"

@@ -1,16 +1,17 @@
-#include "game/character/progress/upgrades/UpgradeManager.h"
+#include "game/shop/upgrades/UpgradeManager.h"
 
 #include "engine/base/Text.h"
 #include "engine/scene/Essentials.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/controls/Button.h"
 #include "game/character/player/Player.h"
 #include "game/character/progress/PlayerInfoManager.h"
 #include "game/character/progress/StatsManager.h"
 #include "game/character/progress/UpgradeList.h"
-#include "game/character/progress/upgrades/StatIconList.h"
-#include "game/character/progress/upgrades/UpgradeViews.h"
 #include "game/core/utilities/Utils.h"
+#include "game/shop/upgrades/StatIconList.h"
+#include "game/shop/upgrades/UpgradeViews.h"
 #include "game/shop/views/TabViewController.h"
 #include "game/vehicle/interaction/PlayerInteractionsManager.h"
 
@@ -117,8 +118,11 @@ void UpgradeManager::RaiseStat(StatsList stat) {
     if (!CanRaiseStat(stat)) {
         return;
     }
-    PlayerInfoManager::SetUpgradePoints(PlayerInfoManager::UpgradePoints() - 1);
-    StatsManager::SaveStat(stat, StatsManager::GetStat(stat) + 1);
+    // The point spent and the stat it raised are one write.
+    Preferences::Group([stat] {
+        PlayerInfoManager::SetUpgradePoints(PlayerInfoManager::UpgradePoints() - 1);
+        StatsManager::SaveStat(stat, StatsManager::GetStat(stat) + 1);
+    });
     m_PlayerInteractionsManager->Player()->UpdateStats(true);
     UpdateViews();
 }

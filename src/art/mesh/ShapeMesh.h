@@ -16,7 +16,7 @@ public:
     static void Describe(Engine::TypeBuilder<ShapeMesh>& type);
 
     Engine::List<Shape> Shapes;
-    /// Each a part of the mesh after the one that `Shapes` make, which a renderer can colour with a material of its own.
+    /// Each a part of the mesh after the one that `Shapes` make, for a renderer to colour with a material of its own.
     Engine::List<Shape> LaterParts;
     PaintNames Colors;  ///< the model's own names, over the palette's
 

@@ -23,10 +23,10 @@ public:
     /// Those of the mesh's later parts: entry i colours part i + 1. A part beyond them takes `Material`, and one left
     /// over colours nothing. While the list is empty the mesh is drawn whole, in one call.
     List<Ref<Engine::Material>> LaterMaterials;
-    MaterialProperties Overrides;    ///< laid over the material's properties, for this renderer alone
-    float DrawDistance = 0.0f;       ///< metres at high quality beyond which it is dropped; 0 for never
-    int SortingOrder = 0;            ///< among blended things a higher one is drawn later, whatever the distance
-    bool CastsShadows = true;        ///< of solid meshes; switch it off for the ground
+    MaterialProperties Overrides;  ///< laid over the material's properties, for this renderer alone
+    float DrawDistance = 0.0f;     ///< metres at high quality beyond which it is dropped; 0 for never
+    int SortingOrder = 0;          ///< among blended things a higher one is drawn later, whatever the distance
+    bool CastsShadows = true;      ///< of solid meshes; switch it off for the ground
     bool Static = false;  ///< it never moves, so its shadow is drawn in the distance too, as that of anything huge is
 
     /// The box around all that it draws.

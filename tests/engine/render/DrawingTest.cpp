@@ -148,9 +148,7 @@ TEST_F(DrawingTest, EachPartOfAMeshTakesItsOwnMaterialAndOneMaterialDrawsItWhole
     const Ref<Material> blue = coloured(Color::Blue);
     const Ref<Material> green = coloured(Color::Green);
     MeshRenderer& renderer = Place(Mesh::Create(SquaresInParts(3)), {0, 0, 10}, red);
-    const auto shownLeftToRight = [&] {
-        return std::vector<PackedColor>{Pixel(19), Pixel(Middle), Pixel(45)};
-    };
+    const auto shownLeftToRight = [&] { return std::vector<PackedColor>{Pixel(19), Pixel(Middle), Pixel(45)}; };
 
     EXPECT_EQ(DrawFrame().DrawCalls, 1);
     EXPECT_THAT(shownLeftToRight(), testing::Each(Shows(Color::Red)));

@@ -177,8 +177,10 @@ TEST_F(ShopRulesTest, ClothesGiveEveryMaterialToTheirSlotsAndTheDefaultsTakeThem
         "Body": {"components": {"SkinnedMeshRenderer": {}}}, "Arms": {"components": {"SkinnedMeshRenderer": {}}}
     }})")
                                .Find<StuffHelper>();
-    helper.SlotRenderers.BodyRenderer = helper.GetTransform().FindChild("Body")->GetObject().Find<SkinnedMeshRenderer>();
-    helper.SlotRenderers.ArmsRenderer = helper.GetTransform().FindChild("Arms")->GetObject().Find<SkinnedMeshRenderer>();
+    helper.SlotRenderers.BodyRenderer =
+        helper.GetTransform().FindChild("Body")->GetObject().Find<SkinnedMeshRenderer>();
+    helper.SlotRenderers.ArmsRenderer =
+        helper.GetTransform().FindChild("Arms")->GetObject().Find<SkinnedMeshRenderer>();
     const Ref<GameItemClothes> own = clothes(31, ownMaterials);
     own->OccupiedSlots = {SkinSlot::Body};
     helper.DefaultClotheses = {own};

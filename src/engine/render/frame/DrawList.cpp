@@ -7,8 +7,9 @@ namespace Engine {
 namespace {
 
 bool CanJoin(const DrawCommand& first, const DrawCommand& second) {
-    return first.Mesh == second.Mesh && first.Part == second.Part && first.Brush == second.Brush && first.IsLines == second.IsLines &&
-           first.IsMirrored == second.IsMirrored && first.Posed.empty() && second.Posed.empty();
+    return first.Mesh == second.Mesh && first.Part == second.Part && first.Brush == second.Brush &&
+           first.IsLines == second.IsLines && first.IsMirrored == second.IsMirrored && first.Posed.empty() &&
+           second.Posed.empty();
 }
 
 }  // namespace

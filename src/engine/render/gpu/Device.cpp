@@ -225,8 +225,8 @@ void Device::DrawMesh(const DrawCommand& command) {
         indexCount = static_cast<GLsizei>(part.IndexCount);
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.Indices.Name());
-    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
-                            BufferOffset(firstIndex * sizeof(std::uint32_t)), copies);
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(std::uint32_t)),
+                            copies);
     counts.Triangles += indexCount / 3 * copies;
 }
 

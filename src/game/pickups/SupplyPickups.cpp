@@ -9,7 +9,6 @@
 #include "game/pickups/CollectionPickUpsManager.h"
 #include "game/pickups/PickUpManager.h"
 #include "game/pickups/feed/InGameLogManager.h"
-#include "game/quest/rewards/UniversalReward.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/items/GameItem.h"
 #include "game/shop/items/ItemsManager.h"
@@ -91,7 +90,7 @@ REGISTER_CLASS(WeaponPickup);
 
 void WeaponPickup::TakePickUp() {
     const Ref<Items::GameItem> weapon = Items::ItemsManager::Instance()->GetItem(GameItemWeaponId);
-    Quests::GiveItemOrRefill(*weapon);
+    Shop::GiveItemOrRefill(*weapon);
     Shop::ShopManager::Instance()->Equip(weapon, true);
     PointSoundManager::Instance()->PlayCustomClipAtPoint(GetTransform().Position(),
                                                          PickUpManager::Instance()->WeaponItemPickupSound);

@@ -147,6 +147,21 @@ TEST_F(CameraEffectsTest, AVolumeWithATimeOutRestoresByTheClockAlone) {
     EXPECT_EQ(Store().GetCurrentMode(), "Default");
 }
 
+TEST_F(CameraEffectsTest, AModeVolumeEnteredInItsOwnModeSwitchesNothingYetUndoesToIt) {
+    VolumeWith(R"("Type": "ConfigMode", "StringParam0": "Aim", "RestoreOnExit": true)");
+    StandInside(true, 0.3f);
+    EXPECT_EQ(Store().GetCurrentMode(), "Aim");
+    StandInside(false, 0.3f);
+    EXPECT_EQ(Store().GetCurrentMode(), "Default");
+
+    Store().SetCameraMode("Aim");
+    StandInside(true, 0.3f);
+    EXPECT_EQ(Store().GetCurrentMode(), "Aim");
+    Store().SetCameraMode("Crouch");
+    StandInside(false, 0.3f);
+    EXPECT_EQ(Store().GetCurrentMode(), "Aim");
+}
+
 TEST_F(CameraEffectsTest, AnEffectVolumePlaysNothingInASceneWithoutEffects) {
     Destroy(*EffectManager::Instance());
     world.RunFor(0.1f);

@@ -117,9 +117,12 @@ void CameraEvent::Fire() {
             oldValue = current ? std::optional(*current) : std::nullopt;
         }
         ChangeParam(*config, NewValue());
-    } else if (Type == EventType::ConfigMode && config) {
+    } else if (Type == EventType::ConfigMode && config && !StringParam0.empty()) {
+        // Entered in its own mode, it switches nothing and keeps what it knew of its last switch.
         oldConfigMode = config->GetCurrentMode();
-        paramChanged = config->SetCameraMode(StringParam0);
+        if (oldConfigMode != StringParam0) {
+            paramChanged = config->SetCameraMode(StringParam0);
+        }
     } else if (Type == EventType::LookAt && HasLookAtObjects() && CurrentMode()) {
         oldCameraMode = CurrentMode()->Type();
     } else if (Type == EventType::CustomMessage) {
@@ -127,6 +130,9 @@ void CameraEvent::Fire() {
     }
 }
 
+// The undo goes to the store that the change was made in, though the current mode be another by now: getting into a
+// car inside a volume that widens the view must neither write the on-foot view into the car's camera nor leave the
+// on-foot view widened.
 void CameraEvent::Restore() {
     cameraTrigger = nullptr;
     if (Type == EventType::ConfigParam && changedStore && oldValue) {

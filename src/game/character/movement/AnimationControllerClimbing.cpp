@@ -102,8 +102,23 @@ void AnimationController::ClimbOntoTheTop() {
     Tweener::Instance()->MoveTo(body, top, Seconds, [self = Ref<AnimationController>(this)] {
         if (self) {
             self->tweening = false;
+            self->waitsForStickRelease = true;
         }
     });
+}
+
+void AnimationController::HoldStillAfterTheClimb() {
+    constexpr float StickAtRest = 0.1f;
+    if (!waitsForStickRelease) {
+        return;
+    }
+    if (input.inputMove.XY().Length() < StickAtRest) {
+        waitsForStickRelease = false;
+        return;
+    }
+    input.camMove = {};
+    input.inputMove = {};
+    input.sprint = false;
 }
 
 void AnimationController::StartWallClimb() {

@@ -1,5 +1,5 @@
+#include "game/character/WeaponKinds.h"
 #include "game/character/progress/PlayerInfoManager.h"
-#include "game/combat/WeaponKinds.h"
 #include "game/pickups/PickUpManager.h"
 #include "game/pickups/SupplyPickups.h"
 #include "game/pickups/feed/InGameLogManager.h"

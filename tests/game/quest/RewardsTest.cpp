@@ -71,6 +71,15 @@ TEST_F(QuestRewards, OnlyTimeInATaxiCountsAndOnlyASunkenTank) {
     EXPECT_EQ(PlayerInfoManager::Gems(), FindInScene<DrownTankAchievement>()->Rewards.MoneyReward);
 }
 
+TEST_F(QuestRewards, TheTaxiDriverIsToldHisMinutesOfTheTenNotTheInnerCount) {
+    TaxiDriverAchievement& taxis = *FindInScene<TaxiDriverAchievement>();
+    taxis.achiveParams.achiveCounter = 200;  // seconds
+    const Achievement::Progress progress = taxis.ShownProgress();
+    EXPECT_EQ(progress.Done, 3);
+    EXPECT_EQ(progress.Goal, 10);
+    EXPECT_EQ(progress.Unit, " min");
+}
+
 TEST_F(QuestRewards, EveryKindOfAmmunitionCanDropAndNewDropsPushOldOnesOut) {
     PickUps::PickUpManager& drops = *PickUps::PickUpManager::Instance();
     const Vector3 outOfReach = Hero().GetTransform().Position() + Vector3::Up * 10.0f;

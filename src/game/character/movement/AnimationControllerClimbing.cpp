@@ -77,6 +77,8 @@ void AnimationController::WallClimbCheck() {
         JumpOffTheWall();
     } else if (AnimOnGround || !hasWall) {
         animState = AnimState::Move;
+        // Stepped off the wall onto a roof (or the street) with the stick still pushed.
+        waitsForStickRelease = waitsForStickRelease || AnimOnGround;
     }
 }
 

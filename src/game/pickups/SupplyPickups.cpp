@@ -1,9 +1,9 @@
 #include "game/pickups/SupplyPickups.h"
 
 #include "engine/scene/Essentials.h"
+#include "game/character/WeaponKinds.h"
 #include "game/character/player/Player.h"
 #include "game/character/progress/PlayerInfoManager.h"
-#include "game/combat/WeaponKinds.h"
 #include "game/combat/ammo/AmmoManager.h"
 #include "game/core/sound/PointSoundManager.h"
 #include "game/pickups/CollectionPickUpsManager.h"

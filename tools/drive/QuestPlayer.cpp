@@ -1,5 +1,6 @@
 #include "tools/drive/QuestPlayer.h"
 
+#include "engine/navigation/Navigation.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Essentials.h"
 #include "engine/ui/controls/Button.h"
@@ -11,6 +12,7 @@
 #include "game/quest/GameEventManager.h"
 #include "game/quest/Qwest.h"
 #include "game/quest/QwestStart.h"
+#include "game/quest/panels/AchievmentCompleteViewController.h"
 #include "game/quest/panels/RewardListView.h"
 #include "game/quest/tasks/PlainTasks.h"
 #include "game/quest/tasks/PointTasks.h"
@@ -36,6 +38,19 @@ constexpr float GlanceSeconds = 0.1f;
 constexpr int MostTries = 60;
 constexpr float EntranceSeconds = 0.4f;  ///< a reward's window rises into place before it can be read
 
+/// How far from the place where a task begins the people and vehicles that it needs may be. A player looks for them
+/// round the marker that sent him there, and walks to them.
+constexpr float TaskReach = 45.0f;
+
+bool IsWithinReach(Vector3 place, Vector3 target) {
+    return Vector3::Distance(place.WithY(0.0f), target.WithY(0.0f)) <= TaskReach &&
+           Navigation::FindPath(place, target).Status == PathStatus::Complete;
+}
+
+std::string Near(Vector3 place) {
+    return fmt::format("within {} m of ({:.0f}, {:.0f}) that a player can walk to", TaskReach, place.x, place.z);
+}
+
 Character::PlayerInteractionsManager& Hero() {
     return *Character::PlayerInteractionsManager::Instance();
 }
@@ -59,12 +74,31 @@ Ref<Sought> NearestWhere(Test isWanted) {
     return nearest == found.end() ? nullptr : *nearest;
 }
 
+/// Where the player is sent before the task begins: the point of the last task before it that has one, or the
+/// quest's start.
+Vector3 PlaceBefore(const Qwest& quest, const BaseTask& task) {
+    Vector3 place = quest.StartPosition;
+    for (const std::shared_ptr<BaseTask>& earlier : quest.TasksList) {
+        if (earlier.get() == &task) {
+            break;
+        }
+        if (const auto* point = dynamic_cast<const PointTask*>(earlier.get())) {
+            place = point->PointPosition;
+        }
+    }
+    return place;
+}
+
 /// The path of the button that closes whatever has stopped the game; empty when nothing has.
 std::string ButtonToGoOn() {
+    const auto isOpen = [](const RewardListView& view) { return view.m_ViewPanel->IsActive(); };
+    // An achievement is announced over everything, a dialog too.
+    if (NearestWhere<AchievmentCompleteViewController>(isOpen)) {
+        return "AchievementComplete/Panel/Window/Continue";
+    }
     if (DialogSystem::DialogManager::Instance()->IsPlaying()) {
         return "Dialog/Box/Next";
     }
-    const auto isOpen = [](const RewardListView& view) { return view.m_ViewPanel->IsActive(); };
     return NearestWhere<RewardListView>(isOpen) ? "Continue" : "";
 }
 
@@ -79,7 +113,7 @@ void QuestPlayer::TapThrough() {
         if (taps == MostTries) {
             throw Error("the dialogs do not end");
         }
-        if (ButtonToGoOn() == "Continue") {
+        if (ButtonToGoOn().ends_with("Continue")) {
             session.RunFor(EntranceSeconds);
         }
         Say("tap", {ButtonToGoOn()});
@@ -142,11 +176,12 @@ void QuestPlayer::PlayTask() {
         return quest->GetCurrentTask() != task || !GameEventManager::Instance()->ActiveQwests.Contains(quest);
     };
     Log::Info("playing {}", quest->GetQwestStatus());
+    const Vector3 place = PlaceBefore(*quest, *task);
 
     if (const auto reach = task.As<ReachPointTask>()) {
         GoTo(reach->PointPosition);
     } else if (const auto boarding = task.As<BoardingTask>()) {
-        Board(*boarding);
+        Board(*boarding, place);
     } else if (const auto driving = task.As<DrivingTask>()) {
         Drive(*driving);
     } else if (const auto purchase = task.As<BuyGameItemTask>()) {
@@ -154,20 +189,21 @@ void QuestPlayer::PlayTask() {
     } else {
         for (int tries = 0; tries < MostTries && !isOver(); ++tries) {
             if (const auto collecting = task.As<CollectItemsTask>()) {
-                Collect(*collecting);
+                Collect(*collecting, place);
             } else {
-                Defeat([](const Character::HitEntity&) { return true; });
+                Defeat([](const Character::HitEntity&) { return true; }, place);
             }
         }
     }
     WaitUntil("the end of " + quest->GetQwestStatus(), isOver);
 }
 
-void QuestPlayer::Board(const BoardingTask& task) {
+void QuestPlayer::Board(const BoardingTask& task, Vector3 place) {
     Ref<Vehicle::DrivableVehicle> vehicle;
-    WaitUntil("a vehicle that will do", [&] {
+    WaitUntil("a vehicle that will do " + Near(place), [&] {
         vehicle = NearestWhere<Vehicle::DrivableVehicle>([&](const Vehicle::DrivableVehicle& candidate) {
-            return task.Accepts(candidate) && !candidate.DummyDriver;
+            return task.Accepts(candidate) && !candidate.DummyDriver &&
+                   IsWithinReach(place, candidate.VehiclePoints.EnterFromPositions.front()->Position());
         });
         return static_cast<bool>(vehicle);
     });
@@ -188,20 +224,21 @@ void QuestPlayer::Drive(const DrivingTask& task) {
     }
 }
 
-void QuestPlayer::Collect(const CollectItemsTask& task) {
+void QuestPlayer::Collect(const CollectItemsTask& task, Vector3 place) {
     const auto isDropped = [&](const PickUps::QuestPickUp& item) { return item.RelatedTask == &task; };
     if (const auto item = NearestWhere<PickUps::QuestPickUp>(isDropped)) {
         GoTo(item->GetTransform().Position() + Vector3::Down * PickUps::QuestPickUp::QuestItemSpawnY);
     } else {
-        Defeat([&](const Character::HitEntity& person) { return person.Faction == task.TargetFaction; });
+        Defeat([&](const Character::HitEntity& person) { return person.Faction == task.TargetFaction; }, place);
     }
 }
 
-void QuestPlayer::Defeat(const std::function<bool(const Character::HitEntity&)>& isWanted) {
+void QuestPlayer::Defeat(const std::function<bool(const Character::HitEntity&)>& isWanted, Vector3 place) {
     Ref<Enemy::BaseStatusNPC> victim;
-    WaitUntil("somebody to fight", [&] {
-        victim = NearestWhere<Enemy::BaseStatusNPC>(
-            [&](const Enemy::BaseStatusNPC& person) { return !person.IsDead() && isWanted(person); });
+    WaitUntil("somebody to fight " + Near(place), [&] {
+        victim = NearestWhere<Enemy::BaseStatusNPC>([&](const Enemy::BaseStatusNPC& person) {
+            return !person.IsDead() && isWanted(person) && IsWithinReach(place, person.GetTransform().Position());
+        });
         return static_cast<bool>(victim);
     });
     TapThrough();

@@ -24,7 +24,8 @@ namespace Drive {
 class Session;
 
 /// Plays quests through the game's own triggers, buttons and events. It spares itself the skill: it teleports the hero
-/// and his vehicle, and its blows never miss. It throws when a task cannot be done.
+/// and his vehicle, and its blows never miss. It throws when a task cannot be done, or when the people or vehicles that
+/// a task needs do not stand near the place where the task begins.
 class QuestPlayer {
 public:
     explicit QuestPlayer(Session& session) : session(session) {}
@@ -51,10 +52,11 @@ private:
     void Say(std::string_view command, const Arguments& words);
     void WaitUntil(std::string_view what, const std::function<bool()>& condition);
     void GetOut();
-    void Board(const Game::Quests::BoardingTask& task);
+    /// What a task needs must stand near the place where it begins.
+    void Board(const Game::Quests::BoardingTask& task, Engine::Vector3 place);
     void Drive(const Game::Quests::DrivingTask& task);
-    void Collect(const Game::Quests::CollectItemsTask& task);
-    void Defeat(const std::function<bool(const Game::Character::HitEntity&)>& isWanted);
+    void Collect(const Game::Quests::CollectItemsTask& task, Engine::Vector3 place);
+    void Defeat(const std::function<bool(const Game::Character::HitEntity&)>& isWanted, Engine::Vector3 place);
     void Buy(int itemId);
 
     Session& session;

@@ -69,6 +69,13 @@ class Walker {
 public:
     MeshData Take() { return builder.Take(); }
 
+    /// Ends a part at the triangles made so far.
+    void EndPart(std::vector<MeshPart>& parts) const {
+        const auto end = static_cast<std::uint32_t>(builder.TriangleCount() * 3);
+        const std::uint32_t start = parts.empty() ? 0 : parts.back().FirstIndex + parts.back().IndexCount;
+        parts.push_back({start, end - start});
+    }
+
     void AddGroup(const List<Shape>& shapes, Inherited inherited) {
         constexpr int DeepestNesting = 32;
         if (++inherited.Depth > DeepestNesting) {
@@ -191,11 +198,29 @@ private:
 }  // namespace
 
 MeshData BuildShapes(const List<Shape>& shapes, const Paints& paints) {
+    return BuildShapes(shapes, {}, paints);
+}
+
+MeshData BuildShapes(const List<Shape>& shapes, const List<Shape>& laterParts, const Paints& paints) {
     Inherited inherited;
     inherited.Paints = paints;
     Walker walker;
     walker.AddGroup(shapes, inherited);
-    return walker.Take();
+    std::vector<MeshPart> parts;
+    for (int part = 0; part < laterParts.Count(); ++part) {
+        walker.EndPart(parts);
+        try {
+            walker.AddGroup({laterParts[part]}, inherited);
+        } catch (const Error& error) {
+            throw Error("part {}: {}", part + 2, error.what());
+        }
+    }
+    if (!parts.empty()) {
+        walker.EndPart(parts);
+    }
+    MeshData data = walker.Take();
+    data.Parts = std::move(parts);
+    return data;
 }
 
 }  // namespace Art

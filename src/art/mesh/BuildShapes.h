@@ -9,4 +9,9 @@ namespace Art {
 /// place of the shape in the list.
 Engine::MeshData BuildShapes(const Engine::List<Shape>& shapes, const Paints& paints);
 
+/// The same, with each of the later shapes as a part of its own after the first, so that a renderer can give each part
+/// a material of its own. Without later shapes the mesh is one part.
+Engine::MeshData BuildShapes(const Engine::List<Shape>& shapes, const Engine::List<Shape>& laterParts,
+                             const Paints& paints);
+
 }  // namespace Art

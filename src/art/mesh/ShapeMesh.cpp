@@ -55,6 +55,7 @@ void BindToSkeleton(MeshData& data, const ShapeMesh& mesh) {
 void ShapeMesh::Describe(TypeBuilder<ShapeMesh>& type) {
     type.Inherits<Mesh>();
     type.Field("Shapes", &ShapeMesh::Shapes);
+    type.Field("LaterParts", &ShapeMesh::LaterParts);
     type.Field("Colors", &ShapeMesh::Colors);
     type.Field("Swatches", &ShapeMesh::Swatches);
     type.Field("Skeleton", &ShapeMesh::Skeleton);
@@ -63,7 +64,7 @@ void ShapeMesh::Describe(TypeBuilder<ShapeMesh>& type) {
 
 void ShapeMesh::Generate(MeshData& data) const {
     try {
-        data = BuildShapes(Shapes, {&Palette::Shared(), Colors, Swatches});
+        data = BuildShapes(Shapes, LaterParts, {&Palette::Shared(), Colors, Swatches});
         BindToSkeleton(data, *this);
     } catch (const Error& error) {
         throw Error("{}: {}", AssetPath().empty() ? "a mesh written in place" : AssetPath(), error.what());

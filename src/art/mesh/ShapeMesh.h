@@ -16,6 +16,8 @@ public:
     static void Describe(Engine::TypeBuilder<ShapeMesh>& type);
 
     Engine::List<Shape> Shapes;
+    /// Each a part of the mesh after the one that `Shapes` make, for a renderer to colour with a material of its own.
+    Engine::List<Shape> LaterParts;
     PaintNames Colors;  ///< the model's own names, over the palette's
 
     /// Colour names that a `SwatchMaterial` supplies, in its order, so that a material alone can recolour the mesh.

@@ -9,6 +9,7 @@ REGISTER_CLASS(Mesh);
 
 void Mesh::Describe(TypeBuilder<Mesh>& type) {
     type.Property("TriangleCount", [](const Mesh& mesh) { return static_cast<int>(mesh.Data().TriangleCount()); });
+    type.Property("PartCount", [](const Mesh& mesh) { return static_cast<int>(mesh.Data().PartCount()); });
 }
 
 Mesh& Mesh::Create(MeshData data) {

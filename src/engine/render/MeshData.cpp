@@ -38,7 +38,36 @@ void RecalculateNormals(MeshData& mesh) {
     }
 }
 
+MeshPart MeshData::Part(std::size_t part) const {
+    if (Parts.empty() && part == 0) {
+        return {0, static_cast<std::uint32_t>(Indices.size())};
+    }
+    if (part >= Parts.size()) {
+        throw Error("a mesh of {} parts has no part {}", PartCount(), part);
+    }
+    return Parts[part];
+}
+
+namespace {
+
+void ValidateParts(const MeshData& mesh) {
+    std::size_t next = 0;
+    for (const MeshPart& part : mesh.Parts) {
+        if (part.FirstIndex != next || part.IndexCount % 3 != 0) {
+            throw Error("a mesh part of indices {} to {} does not follow whole triangles from index {}",
+                        part.FirstIndex, part.FirstIndex + part.IndexCount, next);
+        }
+        next += part.IndexCount;
+    }
+    if (!mesh.Parts.empty() && next != mesh.Indices.size()) {
+        throw Error("the parts of a mesh cover {} of its {} indices", next, mesh.Indices.size());
+    }
+}
+
+}  // namespace
+
 void Validate(const MeshData& mesh) {
+    ValidateParts(mesh);
     if (mesh.Indices.size() % 3 != 0) {
         throw Error("a mesh needs three indices a triangle, but has {}", mesh.Indices.size());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -37,14 +38,27 @@ struct MeshBone {
     Matrix4 InverseBind{1.0f};  ///< from the mesh's space into the bone's, in the pose of modelling
 };
 
+/// A run of triangles that a renderer can draw with a material of its own.
+struct MeshPart {
+    std::uint32_t FirstIndex = 0;
+    std::uint32_t IndexCount = 0;  ///< three a triangle
+};
+
 /// Triangles as plain data. A triangle a, b, c faces the way of Cross(b - a, c - a): clockwise, seen from outside.
 struct MeshData {
     std::vector<Vertex> Vertices;
     std::vector<std::uint32_t> Indices;  ///< three a triangle
     std::vector<BoneWeights> Skin;       ///< one a vertex, or none for a rigid mesh
     std::vector<MeshBone> Bones;
+    std::vector<MeshPart> Parts;  ///< one after the other over all the indices; none when the mesh is all one part
 
     std::size_t TriangleCount() const { return Indices.size() / 3; }
+
+    /// At least 1.
+    std::size_t PartCount() const { return std::max<std::size_t>(Parts.size(), 1); }
+
+    /// The whole mesh for part 0 of a mesh without parts.
+    MeshPart Part(std::size_t part) const;
 };
 
 /// The smallest box around the vertices; an empty box at the origin when there are none.
@@ -53,7 +67,8 @@ Bounds MeasureBounds(const MeshData& mesh);
 /// Gives each vertex the mean normal of the triangles that share it.
 void RecalculateNormals(MeshData& mesh);
 
-/// Throws when an index, a bone number or a pattern is out of range, or the skin does not match the vertices.
+/// Throws when an index, a bone number or a pattern is out of range, the skin does not match the vertices, or the
+/// parts do not follow one another over the whole of the indices in whole triangles.
 void Validate(const MeshData& mesh);
 
 }  // namespace Engine

@@ -10,11 +10,28 @@ REGISTER_CLASS(Renderer);
 
 void Renderer::Describe(TypeBuilder<Renderer>& type) {
     type.Field("Material", &Renderer::Material);
+    type.Field("LaterMaterials", &Renderer::LaterMaterials);
     type.Field("Overrides", &Renderer::Overrides);
     type.Field("DrawDistance", &Renderer::DrawDistance);
     type.Field("SortingOrder", &Renderer::SortingOrder);
     type.Field("CastsShadows", &Renderer::CastsShadows);
     type.Field("Static", &Renderer::Static);
+}
+
+List<Ref<Material>> Renderer::Materials() const {
+    List<Ref<Engine::Material>> materials{Material};
+    materials.insert(materials.end(), LaterMaterials.begin(), LaterMaterials.end());
+    return materials;
+}
+
+void Renderer::SetMaterials(std::span<const Ref<Engine::Material>> materials) {
+    Material = materials.empty() ? nullptr : materials.front();
+    LaterMaterials.assign(materials.begin() + (materials.empty() ? 0 : 1), materials.end());
+}
+
+const Material* Renderer::MaterialOfPart(std::size_t part) const {
+    const bool hasOwn = part > 0 && part <= LaterMaterials.size();
+    return hasOwn ? LaterMaterials[part - 1].Get() : Material.Get();
 }
 
 const Material& Renderer::MaterialOrStandard() const {

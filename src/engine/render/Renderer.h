@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+
+#include "engine/base/List.h"
 #include "engine/math/Geometry.h"
 #include "engine/render/MaterialProperties.h"
 #include "engine/render/MeshPlacement.h"
@@ -16,11 +19,14 @@ class Renderer : public Component {
 public:
     static void Describe(TypeBuilder<Renderer>& type);
 
-    Ref<Engine::Material> Material;  ///< none for the standard one
-    MaterialProperties Overrides;    ///< laid over the material's properties, for this renderer alone
-    float DrawDistance = 0.0f;       ///< metres at high quality beyond which it is dropped; 0 for never
-    int SortingOrder = 0;            ///< among blended things a higher one is drawn later, whatever the distance
-    bool CastsShadows = true;        ///< of solid meshes; switch it off for the ground
+    Ref<Engine::Material> Material;  ///< none for the standard one; that of the mesh's first part
+    /// Those of the mesh's later parts: entry i colours part i + 1. A part beyond them takes `Material`, and one left
+    /// over colours nothing. While the list is empty the mesh is drawn whole, in one call.
+    List<Ref<Engine::Material>> LaterMaterials;
+    MaterialProperties Overrides;  ///< laid over the material's properties, for this renderer alone
+    float DrawDistance = 0.0f;     ///< metres at high quality beyond which it is dropped; 0 for never
+    int SortingOrder = 0;          ///< among blended things a higher one is drawn later, whatever the distance
+    bool CastsShadows = true;      ///< of solid meshes; switch it off for the ground
     bool Static = false;  ///< it never moves, so its shadow is drawn in the distance too, as that of anything huge is
 
     /// The box around all that it draws.
@@ -31,6 +37,13 @@ public:
 
     /// In world space. It is drawn after everything solid, from far to near.
     virtual void Paint(Painter& /*painter*/) {}
+
+    /// Material i for part i of the mesh: `Material`, then `LaterMaterials`.
+    List<Ref<Engine::Material>> Materials() const;
+    void SetMaterials(std::span<const Ref<Engine::Material>> materials);
+
+    /// None for the standard one.
+    const Engine::Material* MaterialOfPart(std::size_t part) const;
 
     const Engine::Material& MaterialOrStandard() const;
     bool IsTransparent() const;

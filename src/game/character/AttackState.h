@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/combat/WeaponKinds.h"
+#include "game/character/WeaponKinds.h"
 
 namespace Game::Character {
 

@@ -13,6 +13,11 @@ namespace Game::Factions {
 enum class Faction;
 }  // namespace Game::Factions
 
+namespace Game::Quests {
+class BaseTask;
+enum class QwestPickupType;
+}  // namespace Game::Quests
+
 namespace Game::Items {
 class GameItem;
 }  // namespace Game::Items
@@ -42,6 +47,8 @@ void VehicleLeft(Engine::Ref<Vehicle::DrivableVehicle> vehicle);
 void VehicleDrowning(Engine::Ref<Vehicle::DrivableVehicle> vehicle);
 /// The hero has bought something in the shop.
 void ItemBought(Engine::Ref<Items::GameItem> item);
+/// The hero has picked up a thing that a quest has him collect, for this task or any.
+void QuestItemPicked(Engine::Vector3 position, Quests::QwestPickupType type, Engine::Ref<Quests::BaseTask> task);
 /// The last piece of a collection has been picked up.
 void CollectionCompleted(const std::string& collectionName);
 

@@ -2,7 +2,7 @@
 
 #include "engine/audio/SoundClip.h"
 #include "engine/scene/Essentials.h"
-#include "game/combat/WeaponKinds.h"
+#include "game/character/WeaponKinds.h"
 #include "game/core/CoreLinks.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/core/sound/PointSoundManager.h"

@@ -1,8 +1,8 @@
 #include "game/pickups/QuestPickUp.h"
 
 #include "engine/scene/Essentials.h"
+#include "game/character/QuestLinks.h"
 #include "game/pickups/feed/InGameLogManager.h"
-#include "game/quest/GameEventManager.h"
 
 using namespace Engine;
 
@@ -16,7 +16,7 @@ REGISTER_CLASS(QuestPickUp);
 
 void QuestPickUp::TakePickUp() {
     InGameLogManager::Instance()->RegisterNewMessage(MessageType::QuestItem, EnumName(type));
-    Quests::GameEventManager::Instance()->Event().PickedQwestItemEvent(GetTransform().Position(), type, RelatedTask);
+    Character::QuestLinks::QuestItemPicked(GetTransform().Position(), type, RelatedTask);
     PickUp::TakePickUp();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/pickups/PickUp.h"
-#include "game/quest/QwestPickupType.h"
+#include "game/pickups/QwestPickupType.h"
 
 namespace Game::Quests {
 class BaseTask;

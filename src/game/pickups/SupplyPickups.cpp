@@ -1,15 +1,14 @@
 #include "game/pickups/SupplyPickups.h"
 
 #include "engine/scene/Essentials.h"
+#include "game/character/WeaponKinds.h"
 #include "game/character/player/Player.h"
 #include "game/character/progress/PlayerInfoManager.h"
-#include "game/combat/WeaponKinds.h"
 #include "game/combat/ammo/AmmoManager.h"
 #include "game/core/sound/PointSoundManager.h"
 #include "game/pickups/CollectionPickUpsManager.h"
 #include "game/pickups/PickUpManager.h"
 #include "game/pickups/feed/InGameLogManager.h"
-#include "game/quest/rewards/UniversalReward.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/items/GameItem.h"
 #include "game/shop/items/ItemsManager.h"
@@ -91,7 +90,7 @@ REGISTER_CLASS(WeaponPickup);
 
 void WeaponPickup::TakePickUp() {
     const Ref<Items::GameItem> weapon = Items::ItemsManager::Instance()->GetItem(GameItemWeaponId);
-    Quests::GiveItemOrRefill(*weapon);
+    Shop::GiveItemOrRefill(*weapon);
     Shop::ShopManager::Instance()->Equip(weapon, true);
     PointSoundManager::Instance()->PlayCustomClipAtPoint(GetTransform().Position(),
                                                          PickUpManager::Instance()->WeaponItemPickupSound);

@@ -22,6 +22,7 @@
 #include "game/quest/tasks/QwestPoints.h"
 #include "game/services/ads/AdsUnitKeys.h"
 #include "game/services/analytics/AnalyticsServiceManager.h"
+#include "game/shop/items/GameItem.h"
 #include "game/ui/map/MarkForMiniMap.h"
 #include "game/ui/marks/UIMarkManager.h"
 #include "game/ui/sound/BackgroundMusic.h"
@@ -239,6 +240,9 @@ void GameEventManager::QwestResolved(Ref<Qwest> quest) {
         PlaceQuestOnMap(quest);
     } else {
         QwestProfile::RecordCompleted(quest->Name);
+        if (QwestProfile::SpontaneousQwest() == quest->Name) {
+            QwestProfile::ClearSpontaneousQwest();
+        }
         for (const std::weak_ptr<Qwest>& next : quest->QwestTree) {
             PlaceQuestOnMap(next.lock().get());
         }
@@ -285,8 +289,19 @@ bool GameEventManager::StartSpontaiousQuestMethod() {
     if (quest && !quest->TasksList.empty() && !QwestProfile::IsCompleted(quest->Name)) {
         availableQwests.push_back(quest);
         StartQwest(quest);
+        const Ref<Items::GameItem> reward = startSpontaniousQuest->BranchReward();
+        QwestProfile::SetSpontaneousQwest(quest->Name, reward ? reward->ID : 0);
     }
     return true;
+}
+
+bool GameEventManager::OfferSpontaneousQuestAgain(const std::string& name) {
+    const Ref<Qwest> quest = QuestNamed(name);
+    if (!quest || QwestProfile::IsCompleted(name) || availableQwests.Contains(quest) || ActiveQwests.Contains(quest)) {
+        return false;
+    }
+    PlaceQuestOnMap(quest);
+    return availableQwests.Contains(quest);
 }
 
 }  // namespace Game::Quests

@@ -84,6 +84,10 @@ public:
     /// Starts the chosen spontaneous quest, if one is left. False when it should be tried again later.
     bool StartSpontaiousQuestMethod();
 
+    /// Puts a spontaneous quest that an earlier visit began, and did not finish, back on the map at its start; false
+    /// when it is unknown, completed, or on the map or under way already.
+    bool OfferSpontaneousQuestAgain(const std::string& name);
+
     /// False during a massacre, when tasks keep their dialogs and the marked quest stays.
     bool TaskSelectionAvailable() const { return !MassacreTaskActive; }
     bool TimeQwestActive() const;

@@ -5,7 +5,7 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Vector.h"
 #include "game/character/player/DethType.h"
-#include "game/quest/QwestPickupType.h"
+#include "game/pickups/QwestPickupType.h"
 
 namespace Game::Character {
 class HitEntity;

@@ -43,6 +43,10 @@ void ItemBought(Ref<Items::GameItem> item) {
     GameEventManager::Instance()->Event().BuyItemEvent(item);
 }
 
+void QuestItemPicked(Vector3 position, Quests::QwestPickupType type, Ref<Quests::BaseTask> task) {
+    GameEventManager::Instance()->Event().PickedQwestItemEvent(position, type, task);
+}
+
 void CollectionCompleted(const std::string& collectionName) {
     GameEventManager::Instance()->Event().PickUpCollectionEvent(collectionName);
 }

@@ -37,6 +37,24 @@ void QwestProfile::RecordCompleted(const std::string& name) {
     }
 }
 
+std::string QwestProfile::SpontaneousQwest() {
+    return BaseProfile::ResolveValue(EnumName(QwestProfileList::SpontaneousQwest), std::string());
+}
+
+int QwestProfile::SpontaneousQwestReward() {
+    return BaseProfile::ResolveValue(EnumName(QwestProfileList::SpontaneousQwestReward), 0);
+}
+
+void QwestProfile::SetSpontaneousQwest(const std::string& name, int rewardItemId) {
+    BaseProfile::StoreValue(name, EnumName(QwestProfileList::SpontaneousQwest));
+    BaseProfile::StoreValue(rewardItemId, EnumName(QwestProfileList::SpontaneousQwestReward));
+}
+
+void QwestProfile::ClearSpontaneousQwest() {
+    BaseProfile::ClearValue(EnumName(QwestProfileList::SpontaneousQwest));
+    BaseProfile::ClearValue(EnumName(QwestProfileList::SpontaneousQwestReward));
+}
+
 bool QwestProfile::QwestArrow() {
     return BaseProfile::ResolveValue(EnumName(QwestProfileList::QwestArrow), true);
 }

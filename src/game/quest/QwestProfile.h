@@ -6,7 +6,7 @@
 namespace Game::Quests {
 
 /// The keys under which quests keep something in the profile.
-enum class QwestProfileList { QwestStatus, QwestArrow };
+enum class QwestProfileList { QwestStatus, QwestArrow, SpontaneousQwest, SpontaneousQwestReward };
 
 class QwestProfile {
 public:
@@ -19,6 +19,13 @@ public:
     static void SetQwestStatus(const Status& status);
     static bool IsCompleted(const std::string& name) { return QwestStatus().Contains(name); }
     static void RecordCompleted(const std::string& name);
+
+    /// The spontaneous quest that has begun and is not yet completed, so that the next visit to the city offers it
+    /// again; empty when there is none. With it, the ID of the item that it lends and offers.
+    static std::string SpontaneousQwest();
+    static int SpontaneousQwestReward();
+    static void SetSpontaneousQwest(const std::string& name, int rewardItemId);
+    static void ClearSpontaneousQwest();
 
     /// Whether the player wants the on-screen quest mark; at first he does.
     static bool QwestArrow();

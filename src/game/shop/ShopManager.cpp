@@ -8,14 +8,18 @@
 #include "game/app/Manager.h"
 #include "game/app/popups/PopupFreeGem.h"
 #include "game/character/QuestLinks.h"
-#include "game/character/progress/PlayerAbilityManager.h"
 #include "game/character/progress/PlayerInfoManager.h"
+#include "game/combat/ammo/AmmoManager.h"
+#include "game/combat/weapons/Weapon.h"
 #include "game/core/popups/PopupReward.h"
+#include "game/pickups/feed/InGameLogManager.h"
 #include "game/shop/SalesManager.h"
 #include "game/shop/exchange/ExtendedExchangeController.h"
 #include "game/shop/info/ShopInfoPanelManager.h"
 #include "game/shop/items/GameItemAbility.h"
+#include "game/shop/items/GameItemWeapon.h"
 #include "game/shop/items/ItemsManager.h"
+#include "game/shop/loadout/PlayerAbilityManager.h"
 #include "game/shop/loadout/StuffManager.h"
 #include "game/shop/screen/ShopElements.h"
 
@@ -253,6 +257,16 @@ void ShopManager::Equip(Item item, bool instantly) {
     }
     Items::StuffManager::Instance()->EquipItem(item, instantly);
     UpdateInfo();
+}
+
+void GiveItemOrRefill(Items::GameItem& item) {
+    InGameLogManager::Instance()->RegisterNewMessage(MessageType::Item, item.ShopVariables.Name);
+    const auto* weapon = dynamic_cast<const Items::GameItemWeapon*>(&item);
+    if (weapon && ShopManager::BoughtAlredy(item)) {
+        Weapons::AmmoManager::Instance()->AddAmmo(weapon->Weapon->AmmoType);
+    } else {
+        ShopManager::Instance()->Give(item);
+    }
 }
 
 }  // namespace Game::Shop

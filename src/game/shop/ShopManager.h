@@ -179,4 +179,7 @@ private:
     Engine::OrderedMap<Items::ItemsTypes, Engine::OrderedMap<Engine::Ref<ShopCategory>, Entries>> ShopStuff;
 };
 
+/// Gives an item of the catalogue, with a line in the feed. A weapon that the hero owns is worth a refill instead.
+void GiveItemOrRefill(Items::GameItem& item);
+
 }  // namespace Game::Shop

@@ -119,6 +119,68 @@ TEST_F(DrawingTest, EqualMeshesShareADrawCallAndKeepTheirTints) {
     EXPECT_THAT(Pixel(48), Shows(Color::Blue));
 }
 
+/// White squares side by side from left to right at a depth of 10 m, each a part of the mesh.
+MeshData SquaresInParts(int count) {
+    MeshData mesh;
+    for (int part = 0; part < count; ++part) {
+        MeshData square = Square(Color::White, 1.5f);
+        const auto first = static_cast<std::uint32_t>(mesh.Vertices.size());
+        for (Vertex& vertex : square.Vertices) {
+            vertex.Position.x += 4.0f * static_cast<float>(part - count / 2);
+            mesh.Vertices.push_back(vertex);
+        }
+        mesh.Parts.push_back({static_cast<std::uint32_t>(mesh.Indices.size()), 6});
+        for (const std::uint32_t index : square.Indices) {
+            mesh.Indices.push_back(first + index);
+        }
+    }
+    return mesh;
+}
+
+TEST_F(DrawingTest, EachPartOfAMeshTakesItsOwnMaterialAndOneMaterialDrawsItWhole) {
+    camera.Shadows = false;
+    const auto coloured = [](Color color) {
+        Material& material = Material::Create("Unlit");
+        material.Color = color;
+        return Ref<Material>(material);
+    };
+    const Ref<Material> red = coloured(Color::Red);
+    const Ref<Material> blue = coloured(Color::Blue);
+    const Ref<Material> green = coloured(Color::Green);
+    MeshRenderer& renderer = Place(Mesh::Create(SquaresInParts(3)), {0, 0, 10}, red);
+    const auto shownLeftToRight = [&] { return std::vector<PackedColor>{Pixel(19), Pixel(Middle), Pixel(45)}; };
+
+    EXPECT_EQ(DrawFrame().DrawCalls, 1);
+    EXPECT_THAT(shownLeftToRight(), testing::Each(Shows(Color::Red)));
+
+    renderer.SetMaterials(std::vector{red, blue});
+    EXPECT_EQ(DrawFrame().DrawCalls, 3);
+    EXPECT_THAT(shownLeftToRight(), testing::ElementsAre(Shows(Color::Red), Shows(Color::Blue), Shows(Color::Red)));
+
+    renderer.SetMaterials(std::vector{green, red, blue, green});
+    EXPECT_EQ(DrawFrame().DrawCalls, 3);
+    EXPECT_THAT(shownLeftToRight(), testing::ElementsAre(Shows(Color::Green), Shows(Color::Red), Shows(Color::Blue)));
+    EXPECT_EQ(renderer.Materials(), (List<Ref<Material>>{green, red, blue, green}));
+
+    renderer.Mesh = Mesh::Create(Square(Color::White, 8.0f));
+    EXPECT_EQ(DrawFrame().DrawCalls, 1);
+    EXPECT_THAT(Pixel(), Shows(Color::Green));
+}
+
+TEST(MeshDataTest, PartsFollowOneAnotherInWholeTrianglesOverAllTheIndices) {
+    MeshData mesh = SquaresInParts(2);
+    EXPECT_NO_THROW(Validate(mesh));
+    EXPECT_EQ(mesh.PartCount(), 2u);
+    mesh.Parts.back().IndexCount = 3;
+    EXPECT_THROW(Validate(mesh), Error);
+    mesh.Parts.back() = {7, 5};
+    EXPECT_THROW(Validate(mesh), Error);
+    mesh.Parts.clear();
+    EXPECT_NO_THROW(Validate(mesh));
+    EXPECT_EQ(mesh.PartCount(), 1u);
+    EXPECT_EQ(mesh.Part(0).IndexCount, 12u);
+}
+
 TEST_F(DrawingTest, WhatIsOutOfSightTooFarOrOnAnotherLayerCostsNothing) {
     camera.Shadows = false;
     camera.CullingMask = ~LayerMask::OfLayer(5);

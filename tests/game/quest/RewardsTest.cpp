@@ -1,5 +1,5 @@
+#include "game/character/WeaponKinds.h"
 #include "game/character/progress/PlayerInfoManager.h"
-#include "game/combat/WeaponKinds.h"
 #include "game/pickups/PickUpManager.h"
 #include "game/pickups/SupplyPickups.h"
 #include "game/pickups/feed/InGameLogManager.h"
@@ -69,6 +69,15 @@ TEST_F(QuestRewards, OnlyTimeInATaxiCountsAndOnlyASunkenTank) {
     Events().VehicleDrawingEvent(Model("Tank"));
     Events().VehicleDrawingEvent(Model("Tank"));
     EXPECT_EQ(PlayerInfoManager::Gems(), FindInScene<DrownTankAchievement>()->Rewards.MoneyReward);
+}
+
+TEST_F(QuestRewards, TheTaxiDriverIsToldHisMinutesOfTheTenNotTheInnerCount) {
+    TaxiDriverAchievement& taxis = *FindInScene<TaxiDriverAchievement>();
+    taxis.achiveParams.achiveCounter = 200;  // seconds
+    const Achievement::Progress progress = taxis.ShownProgress();
+    EXPECT_EQ(progress.Done, 3);
+    EXPECT_EQ(progress.Goal, 10);
+    EXPECT_EQ(progress.Unit, " min");
 }
 
 TEST_F(QuestRewards, EveryKindOfAmmunitionCanDropAndNewDropsPushOldOnesOut) {

@@ -1,5 +1,6 @@
+#include "engine/render/Material.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Assets.h"
-#include "game/character/progress/PlayerAbilityManager.h"
 #include "game/character/progress/PlayerInfoManager.h"
 #include "game/core/profile/BaseProfile.h"
 #include "game/shop/SalesManager.h"
@@ -8,6 +9,7 @@
 #include "game/shop/items/GameItemAbility.h"
 #include "game/shop/items/GameItemSkin.h"
 #include "game/shop/items/ItemsManager.h"
+#include "game/shop/loadout/PlayerAbilityManager.h"
 #include "game/shop/loadout/PlayerStoreProfile.h"
 #include "game/shop/loadout/StuffHelper.h"
 #include "game/shop/loadout/StuffManager.h"
@@ -155,6 +157,45 @@ TEST_F(ShopRulesTest, AccessoriesAreDressedHatMaskGlassesSoThatOfTwoOnOnePlaceTh
     loadout.Skin["MaskID"] = 21;
     stuff.UpdateAllAccesories(helper, &loadout);
     EXPECT_THAT(worn(), testing::ElementsAre("Glass(Clone)"));
+}
+
+TEST_F(ShopRulesTest, ClothesGiveEveryMaterialToTheirSlotsAndTheDefaultsTakeThemBackWhenTheyComeOff) {
+    const auto material = [] { return Ref<Material>(Material::Create("Lit")); };
+    const List<Ref<Material>> jacketMaterials{material(), material()};
+    const List<Ref<Material>> ownMaterials{material()};
+    const auto clothes = [&](int id, const List<Ref<Material>>& materials) {
+        const Ref<GameItemClothes> item = Spawn(fmt::format(R"({{"components": {{"GameItemClothes": {{
+            "ID": {}, "OccupiedSlots": ["Body", "Arms"]}}}}}})",
+                                                            id))
+                                              .Find<GameItemClothes>();
+        item->SkinMaterials = materials;
+        catalogue->Items[id] = item;
+        return item;
+    };
+    clothes(30, jacketMaterials);
+    StuffHelper& helper = *Spawn(R"({"components": {"StuffHelper": {}}, "children": {
+        "Body": {"components": {"SkinnedMeshRenderer": {}}}, "Arms": {"components": {"SkinnedMeshRenderer": {}}}
+    }})")
+                               .Find<StuffHelper>();
+    helper.SlotRenderers.BodyRenderer =
+        helper.GetTransform().FindChild("Body")->GetObject().Find<SkinnedMeshRenderer>();
+    helper.SlotRenderers.ArmsRenderer =
+        helper.GetTransform().FindChild("Arms")->GetObject().Find<SkinnedMeshRenderer>();
+    const Ref<GameItemClothes> own = clothes(31, ownMaterials);
+    own->OccupiedSlots = {SkinSlot::Body};
+    helper.DefaultClotheses = {own};
+    const StuffManager& stuff = Make<StuffManager>();
+
+    Loadout loadout;
+    loadout.Skin["BodyID"] = loadout.Skin["ArmsID"] = 30;
+    stuff.UpdateClothes(helper, &loadout);
+    EXPECT_EQ(helper.SlotRenderers.BodyRenderer->Materials(), jacketMaterials);
+    EXPECT_EQ(helper.SlotRenderers.ArmsRenderer->Materials(), jacketMaterials);
+
+    loadout.Skin["BodyID"] = loadout.Skin["ArmsID"] = 0;
+    stuff.UpdateClothes(helper, &loadout);
+    EXPECT_EQ(helper.SlotRenderers.BodyRenderer->Materials(), ownMaterials);
+    EXPECT_TRUE(helper.SlotRenderers.BodyRenderer->IsEnabled());
 }
 
 TEST_F(ShopRulesTest, APowerUpRunsDownInStepsAndRefillsAfterItsCoolDown) {

@@ -3,8 +3,8 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/Toggle.h"
 #include "game/core/profile/BaseProfile.h"
+#include "game/core/sound/BaseSoundController.h"
 #include "game/ui/sound/BackgroundMusic.h"
-#include "game/ui/sound/BaseSoundController.h"
 #include "tests/support/GameTest.h"
 
 using namespace Engine;

@@ -3,7 +3,6 @@
 #include "engine/phone/Store.h"
 #include "engine/phone/local/Cover.h"
 #include "engine/phone/local/Switchboard.h"
-#include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFile.h"
 
 #include <sstream>
@@ -12,9 +11,10 @@ namespace Engine::Phone {
 
 namespace {
 
-/// What the store keeps of the player's purchases, as a real one keeps it on its servers: the transactions that it
-/// has confirmed and the game has not yet completed, and the durable products bought. One "kind product transaction"
-/// a line, in a file of its own beside the game's saves, so that clearing them keeps it. Read anew for each use.
+/// What the store keeps of the player's purchases, as a real one keeps it on its servers: how many transactions it has
+/// confirmed, which the game has not yet completed, and the durable products bought. One "kind product transaction"
+/// a line ("confirmed all N" for the count), in a file of its own beside the game's saves, so that clearing them keeps
+/// it. Read anew for each use.
 class Account {
 public:
     struct Transaction {
@@ -26,23 +26,36 @@ public:
 
     Account() {
         std::istringstream lines(SaveFile::Load(Identifier).value_or(""));
-        std::string kind;
-        Transaction transaction;
         // A damaged line is skipped: the store forgets that one transaction, as it would lose a message.
-        while (lines >> kind >> transaction.ProductId >> transaction.Id) {
-            (kind == "owned" ? owned : unfinished).push_back(transaction);
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream words(line);
+            std::string kind;
+            Transaction transaction;
+            if (!(words >> kind >> transaction.ProductId >> transaction.Id)) {
+                continue;
+            }
+            if (kind == "owned") {
+                owned.push_back(transaction);
+            } else if (kind == "unfinished") {
+                unfinished.push_back(transaction);
+            } else if (kind == "confirmed") {
+                confirmed = std::max(confirmed, std::atoi(transaction.Id.c_str()));
+            }
         }
     }
 
     const List<Transaction>& Unfinished() const { return unfinished; }
     const List<Transaction>& Owned() const { return owned; }
 
-    void Confirm(const Transaction& transaction, bool isDurable) {
+    /// Each confirmation is a new transaction, whatever became of the game's saves.
+    std::string Confirm(const std::string& productId, bool isDurable) {
+        const Transaction transaction{productId, fmt::format("local-{}", ++confirmed)};
         unfinished.push_back(transaction);
         if (isDurable) {
             owned.push_back(transaction);
         }
         Write();
+        return transaction.Id;
     }
 
     void Complete(const std::string& transactionId) {
@@ -52,7 +65,7 @@ public:
 
 private:
     void Write() const {
-        std::string text;
+        std::string text = fmt::format("confirmed all {}\n", confirmed);
         for (const auto& [kind, transactions] : {std::pair{"unfinished", &unfinished}, std::pair{"owned", &owned}}) {
             for (const Transaction& transaction : *transactions) {
                 text += fmt::format("{} {} {}\n", kind, transaction.ProductId, transaction.Id);
@@ -61,6 +74,7 @@ private:
         SaveFile::Save(Identifier, text);
     }
 
+    int confirmed = 0;
     List<Transaction> unfinished;
     List<Transaction> owned;
 };
@@ -151,10 +165,7 @@ private:
     }
 
     void Confirm(const Product& product) {
-        constexpr const char* CountKey = "phone.store.transactions";
-        Preferences::SetInteger(CountKey, Preferences::GetInteger(CountKey) + 1);
-        const std::string transactionId = fmt::format("local-{}", Preferences::GetInteger(CountKey));
-        Account().Confirm({product.Id, transactionId}, !product.IsConsumable);
+        const std::string transactionId = Account().Confirm(product.Id, !product.IsConsumable);
         Journal::Write("store", "confirmed", {{"product", product.Id}, {"transaction", transactionId}});
         Deliver(product, transactionId, true);
     }

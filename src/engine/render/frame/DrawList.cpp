@@ -7,8 +7,9 @@ namespace Engine {
 namespace {
 
 bool CanJoin(const DrawCommand& first, const DrawCommand& second) {
-    return first.Mesh == second.Mesh && first.Brush == second.Brush && first.IsLines == second.IsLines &&
-           first.IsMirrored == second.IsMirrored && first.Posed.empty() && second.Posed.empty();
+    return first.Mesh == second.Mesh && first.Part == second.Part && first.Brush == second.Brush &&
+           first.IsLines == second.IsLines && first.IsMirrored == second.IsMirrored && first.Posed.empty() &&
+           second.Posed.empty();
 }
 
 }  // namespace
@@ -17,6 +18,7 @@ void DrawList::AddMesh(const Brush& brush, const MeshPlacement& placement, Packe
     Append({.Brush = brush,
             .Mesh = placement.Mesh,
             .Posed = placement.Posed,
+            .Part = placement.Part,
             .IsMirrored = placement.IsMirrored(),
             .First = instances.size(),
             .Count = 1});

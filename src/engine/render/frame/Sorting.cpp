@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/frame/DrawList.h"
 #include "engine/render/frame/Shot.h"
@@ -23,10 +24,15 @@ struct Item {
 };
 
 /// A tint travels with the instance, so renderers that override nothing else can still share a draw call.
-Brush BrushOf(const Renderer& renderer) {
+Brush BrushOf(const Renderer& renderer, const Material* material) {
     const MaterialProperties& overrides = renderer.Overrides;
     const bool isOnlyTinted = overrides.Count() == (overrides.Colors.Contains(Material::TintName) ? 1 : 0);
-    return {.Material = renderer.Material.Get(), .Properties = isOnlyTinted ? nullptr : &overrides};
+    return {.Material = material, .Properties = isOnlyTinted ? nullptr : &overrides};
+}
+
+/// A mesh of several parts under several materials is drawn part by part; anything else whole, in one call.
+bool IsDrawnByParts(const Renderer& renderer, const MeshPlacement& placement) {
+    return placement.Mesh && !renderer.LaterMaterials.empty() && placement.Mesh->Data().PartCount() > 1;
 }
 
 /// Ground and water reach up to the eye yet lie behind nearly everything, so they go last, the higher ones first.
@@ -44,10 +50,10 @@ void SortByRank(std::vector<Item>& items) {
 
 /// Moves every item up to the first one that it can share a draw call with.
 void GatherEqualMeshes(std::vector<Item>& items) {
-    std::map<std::tuple<const void*, const void*, const void*, const void*, bool>, std::size_t> groups;
+    std::map<std::tuple<const void*, int, const void*, const void*, const void*, bool>, std::size_t> groups;
     for (Item& item : items) {
-        const auto key = std::make_tuple(item.Placement.Mesh, item.Placement.Posed.data(), item.Brush.Material,
-                                         item.Brush.Properties, item.Placement.IsMirrored());
+        const auto key = std::make_tuple(item.Placement.Mesh, item.Placement.Part, item.Placement.Posed.data(),
+                                         item.Brush.Material, item.Brush.Properties, item.Placement.IsMirrored());
         item.Group = groups.try_emplace(key, groups.size()).first->second;
     }
     std::ranges::stable_sort(items, {}, &Item::Group);
@@ -91,13 +97,26 @@ void ListVisible(const Shot& shot, std::span<const Subject> subjects, DrawList& 
             continue;
         }
         Renderer& renderer = *subject.Renderer;
-        Item item{&renderer, renderer.PlaceMesh(subject.Distance), BrushOf(renderer)};
-        if (item.Placement.Mesh && !renderer.IsTransparent()) {
-            item.Rank = SolidRank(subject);
-            solid.push_back(item);
-        } else {
-            item.Rank = -Vector3::Dot(subject.Bounds.Center - shot.View.Position, shot.View.Forward());
-            blended.push_back(item);
+        const MeshPlacement placement = renderer.PlaceMesh(subject.Distance);
+        const auto add = [&](MeshPlacement drawn, const Material* material) {
+            Item item{&renderer, drawn, BrushOf(renderer, material)};
+            const Material& shown = material ? *material : Material::Standard();
+            if (item.Placement.Mesh && !shown.IsTransparent(&renderer.Overrides)) {
+                item.Rank = SolidRank(subject);
+                solid.push_back(item);
+            } else {
+                item.Rank = -Vector3::Dot(subject.Bounds.Center - shot.View.Position, shot.View.Forward());
+                blended.push_back(item);
+            }
+        };
+        if (!IsDrawnByParts(renderer, placement)) {
+            add(placement, renderer.Material.Get());
+            continue;
+        }
+        for (std::size_t part = 0; part < placement.Mesh->Data().PartCount(); ++part) {
+            MeshPlacement drawn = placement;
+            drawn.Part = static_cast<int>(part);
+            add(drawn, renderer.MaterialOfPart(part));
         }
     }
     SortByRank(solid);

@@ -4,6 +4,7 @@
 
 #include "engine/base/Text.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshData.h"
 #include "engine/render/frame/DrawList.h"
 
@@ -216,9 +217,17 @@ void Device::DrawMesh(const DrawCommand& command) {
     Feed<Instance>(Attribute::Tint, 4, GL_UNSIGNED_BYTE, first + offsetof(Instance, Tint));
 
     const auto copies = static_cast<GLsizei>(command.Count);
+    std::size_t firstIndex = 0;
+    auto indexCount = static_cast<GLsizei>(buffers.IndexCount);
+    if (command.Part >= 0) {
+        const MeshPart part = command.Mesh->Data().Part(command.Part);
+        firstIndex = part.FirstIndex;
+        indexCount = static_cast<GLsizei>(part.IndexCount);
+    }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.Indices.Name());
-    glDrawElementsInstanced(GL_TRIANGLES, buffers.IndexCount, GL_UNSIGNED_INT, nullptr, copies);
-    counts.Triangles += buffers.IndexCount / 3 * copies;
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(std::uint32_t)),
+                            copies);
+    counts.Triangles += indexCount / 3 * copies;
 }
 
 void Device::DrawPaint(const DrawCommand& command) {

@@ -4,7 +4,6 @@
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerManager.h"
 #include "game/character/progress/LevelManager.h"
-#include "game/combat/HeroAccess.h"
 #include "game/core/CoreLinks.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/factions/FactionsManager.h"
@@ -91,7 +90,8 @@ void EntityManager::UnregisterRagdoll(Ref<RagdollStatus> ragdoll) {
 }
 
 void EntityManager::OnDeath(Ref<HitEntity> entity) {
-    const Ref<HitEntity> hero = Weapons::CurrentHero();
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    const Ref<HitEntity> hero = players ? players->Player : nullptr;
     if (hero && entity->LastHitOwner == hero) {
         if (!AreFriends(*hero, *entity)) {
             LevelManager::Instance()->AddExperience(Math::TruncateToInt(entity->ExperienceForAKill), true);

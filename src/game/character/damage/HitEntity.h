@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "engine/scene/Component.h"
+#include "game/character/WeaponNameList.h"
 #include "game/character/damage/Defence.h"
 #include "game/character/progress/CharacterStat.h"
-#include "game/combat/WeaponNameList.h"
 #include "game/factions/Faction.h"
 
 namespace Game::Character {

@@ -251,6 +251,9 @@ private:
     void WallClimbCheck();
     void CheckClimbSensors();
     void ClimbOntoTheTop();
+    /// Once he is up, he stands until the stick has been let go: the push that climbed the wall would otherwise carry
+    /// him on across a narrow roof and off its far side.
+    void HoldStillAfterTheClimb();
     void StartWallClimb();
     void FaceWall(const Engine::Contact& contact);
     void JumpOffTheWall();
@@ -330,7 +333,8 @@ private:
     Engine::Vector3 WallNormal;
     bool hasWall = false;
     bool tweening = false;
-    bool reverseTurn = false;  ///< in an inner corner, where pressing on would wedge him
+    bool reverseTurn = false;           ///< in an inner corner, where pressing on would wedge him
+    bool waitsForStickRelease = false;  ///< has climbed to the top with the stick pushed, and not let go since
 
     bool gliding = false;
     bool flyCameraEnabled = false;

@@ -77,6 +77,8 @@ void AnimationController::WallClimbCheck() {
         JumpOffTheWall();
     } else if (AnimOnGround || !hasWall) {
         animState = AnimState::Move;
+        // Stepped off the wall onto a roof (or the street) with the stick still pushed.
+        waitsForStickRelease = waitsForStickRelease || AnimOnGround;
     }
 }
 
@@ -102,8 +104,23 @@ void AnimationController::ClimbOntoTheTop() {
     Tweener::Instance()->MoveTo(body, top, Seconds, [self = Ref<AnimationController>(this)] {
         if (self) {
             self->tweening = false;
+            self->waitsForStickRelease = true;
         }
     });
+}
+
+void AnimationController::HoldStillAfterTheClimb() {
+    constexpr float StickAtRest = 0.1f;
+    if (!waitsForStickRelease) {
+        return;
+    }
+    if (input.inputMove.XY().Length() < StickAtRest) {
+        waitsForStickRelease = false;
+        return;
+    }
+    input.camMove = {};
+    input.inputMove = {};
+    input.sprint = false;
 }
 
 void AnimationController::StartWallClimb() {

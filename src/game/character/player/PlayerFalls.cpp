@@ -8,6 +8,7 @@
 #include "game/camera/effects/EffectManager.h"
 #include "game/camera/effects/SpringEffects.h"
 #include "game/camera/effects/TurningEffects.h"
+#include "game/character/HudLinks.h"
 #include "game/character/movement/AnimationController.h"
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerDieManager.h"
@@ -21,7 +22,6 @@
 #include "game/npc/ragdoll/RagdollWakeUper.h"
 #include "game/services/ads/AdsUnitKeys.h"
 #include "game/traffic/TrafficManager.h"
-#include "game/ui/map/MiniMap.h"
 #include "game/vehicle/interaction/PlayerInteractionsManager.h"
 #include "game/vehicle/transformer/Transformer.h"
 
@@ -195,7 +195,7 @@ void Player::RestoreView() {
     cameras->ResetCameraMode();
     cameras->ActivateModeOnStart->SetCameraConfigMode("Default");
     cameras->GetCurrentCameraMode()->Reset();
-    MiniMap2::MiniMap::Instance()->SetTarget(GetObject());
+    HudLinks::FollowOnMap(GetObject());
     Game::Inputs::Controls::SetControlsSubPanel(ControlsType::Character, 0);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Essentials.h"
 #include "game/app/UIGame.h"
 #include "game/camera/CameraManager.h"
+#include "game/character/HudLinks.h"
 #include "game/character/movement/AnimationController.h"
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerSetuperHelper.h"
@@ -12,7 +13,6 @@
 #include "game/character/powers/SuperKick.h"
 #include "game/combat/slots/WeaponController.h"
 #include "game/input/panels/ControlsPanelManager.h"
-#include "game/ui/map/MiniMap.h"
 
 using namespace Engine;
 
@@ -78,7 +78,7 @@ void HandOverPlaceholders(const Transform& oldModel, const Transform& newModel) 
 
 void SetUpManagers(const PlayerSetuperHelper& setup) {
     Cameras::CameraManager::Instance()->SetCameraTarget(setup.PlayerScript->GetTransform());
-    MiniMap2::MiniMap::Instance()->SetTarget(setup.PlayerScript->GetObject());
+    HudLinks::FollowOnMap(setup.PlayerScript->GetObject());
 }
 
 void SetUpUI(const PlayerSetuperHelper& setup, const PlayerSetuperHelper& defaultSetup, Ref<SceneObject> ui) {

@@ -4,6 +4,7 @@
 #include "game/camera/CameraManager.h"
 #include "game/camera/effects/EffectManager.h"
 #include "game/camera/effects/TurningEffects.h"
+#include "game/character/HudLinks.h"
 #include "game/character/movement/AnimationController.h"
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerManager.h"
@@ -16,7 +17,6 @@
 #include "game/input/Controls.h"
 #include "game/input/InputManager.h"
 #include "game/services/help/HelpfullAdsManager.h"
-#include "game/ui/displays/DangerIndicator.h"
 #include "game/vehicle/interaction/PlayerInteractionsManager.h"
 
 using namespace Engine;
@@ -100,11 +100,7 @@ void Player::EnforceHeightLimit() {
     if (ToHighToFly()) {
         OnHit(DamageType::Instant, nullptr, animController->OverHighDamagePerTic * Time::Delta(), {}, {});
     }
-    if (ToHighToFly() && !Dead) {
-        UI::DangerIndicator::Instance()->Activate();
-    } else {
-        UI::DangerIndicator::Instance()->Deactivate();
-    }
+    HudLinks::ShowHeightDanger(ToHighToFly() && !Dead);
 }
 
 bool Player::CheckSwiming() {

@@ -4,7 +4,7 @@
 #include "engine/math/Geometry.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
-#include "game/combat/WeaponNameList.h"
+#include "game/character/WeaponNameList.h"
 
 namespace Engine {
 class Camera;

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/scene/Component.h"
-#include "game/combat/WeaponNameList.h"
+#include "game/character/WeaponNameList.h"
 
 namespace Engine {
 class Label;

@@ -13,9 +13,9 @@
 #include "game/combat/slots/WeaponManager.h"
 #include "game/combat/weapons/MeleeWeapon.h"
 #include "game/combat/weapons/RangedWeapon.h"
+#include "game/core/sound/BaseSoundController.h"
 #include "game/shop/items/GameItemWeapon.h"
 #include "game/shop/loadout/PlayerStoreProfile.h"
-#include "game/ui/sound/BaseSoundController.h"
 
 // The weapon in the hand. Choosing and equipping are in WeaponControllerSlots.cpp.
 

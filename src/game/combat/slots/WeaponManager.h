@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/combat/WeaponKinds.h"
+#include "game/character/WeaponKinds.h"
 
 namespace Game::Character {
 class GunSFX;

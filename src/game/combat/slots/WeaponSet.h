@@ -2,7 +2,7 @@
 
 #include "engine/base/List.h"
 #include "engine/base/Ref.h"
-#include "game/combat/WeaponKinds.h"
+#include "game/character/WeaponKinds.h"
 
 namespace Engine {
 class SceneObject;

@@ -94,7 +94,8 @@ void RangedWeapon::DeInit() {
     AmmoChangedEvent.Clear();
     RechargeStartedEvent.Clear();
 
-    // A reload that went on would take bullets out of the stored reserve into a gun that is put away.
+    // A reload let run on (or finished as the gun is hidden) would take bullets out of the stored reserve into the
+    // cartridge of a gun that is put away, which nothing stores: they would be lost at the next quit.
     StopAllRoutines();
     IsRecharging = false;
 

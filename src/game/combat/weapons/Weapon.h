@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/character/WeaponKinds.h"
+#include "game/character/WeaponNameList.h"
 #include "game/character/damage/DamageType.h"
-#include "game/combat/WeaponKinds.h"
-#include "game/combat/WeaponNameList.h"
 
 namespace Engine {
 class SoundClip;

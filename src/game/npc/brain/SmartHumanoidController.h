@@ -3,7 +3,7 @@
 #include "engine/math/Vector.h"
 #include "engine/navigation/NavigationPath.h"
 #include "game/character/AttackState.h"
-#include "game/combat/WeaponKinds.h"
+#include "game/character/WeaponKinds.h"
 #include "game/core/timing/SlowUpdateProc.h"
 #include "game/input/InputFilter.h"
 #include "game/npc/ActionType.h"

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
 #include "game/factions/Faction.h"
+#include "game/npc/ragdoll/StoredPose.h"
 
 namespace Engine {
 class Animator;
@@ -68,10 +69,7 @@ protected:
     void OnAfterFrame() override;
 
 private:
-    struct BodyPart {
-        Engine::Ref<Engine::Transform> Transform;
-        Engine::Quaternion StoredRotation;  ///< in the world
-    };
+    using BodyPart = StoredBone;
 
     Engine::Transform& Hips() const;
     void BeginGettingUp();

@@ -78,17 +78,20 @@ float RagdollWakeUper::GroundHeightBelow(Vector3 position) const {
     return position.y;
 }
 
-void RagdollWakeUper::BlendPose(float ragdollWeight) {
-    // In the world, where the body lay, whatever the placement has done to the root since. Parents come before their
-    // children, so that each bone starts from where its parent has just put it.
-    Transform& hips = Hips();
-    hips.SetPosition(Vector3::Lerp(hips.Position(), rdHipPosition, ragdollWeight));
-    for (const BodyPart& part : bodyParts) {
-        if (part.Transform) {
-            Transform& bone = *part.Transform;
-            bone.SetRotation(Quaternion::Slerp(bone.Rotation(), part.StoredRotation, ragdollWeight));
+void BlendTowardsStoredPose(const List<StoredBone>& bones, float storedWeight) {
+    for (const StoredBone& stored : bones) {
+        if (stored.Transform) {
+            Transform& bone = *stored.Transform;
+            bone.SetRotation(Quaternion::Slerp(bone.Rotation(), stored.StoredRotation, storedWeight));
         }
     }
+}
+
+void RagdollWakeUper::BlendPose(float ragdollWeight) {
+    // The hips, where the body lay, whatever the placement has done to the root since.
+    Transform& hips = Hips();
+    hips.SetPosition(Vector3::Lerp(hips.Position(), rdHipPosition, ragdollWeight));
+    BlendTowardsStoredPose(bodyParts, ragdollWeight);
 }
 
 void RagdollWakeUper::FinishBlend() {

@@ -3,7 +3,7 @@
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "game/character/AttackState.h"
-#include "game/combat/WeaponKinds.h"
+#include "game/character/WeaponKinds.h"
 
 namespace Engine {
 class SoundSource;

@@ -39,6 +39,14 @@ public:
     /// Pays the reward, stores the achievement as done in the same write, and announces it.
     virtual void AchievComplite();
 
+    /// How far the player has come, in the units in which the goal is told to him.
+    struct Progress {
+        int Done = 0;
+        int Goal = 0;
+        std::string Unit;  ///< follows the numbers, as in "3/10 min"; empty for a plain count
+    };
+    virtual Progress ShownProgress() const { return {achiveParams.achiveCounter, achiveParams.achiveTarget, ""}; }
+
 protected:
     virtual int InitialTarget() const { return 0; }
 

@@ -98,6 +98,9 @@ public:
     void GetOutVehicleEvent(VehicleRef /*vehicle*/) override { isDriving = false; }
     void PlayerDeadEvent(DethType /*type*/) override { isDriving = false; }
 
+    /// Whole minutes driven of the ten; the counter holds the seconds.
+    Progress ShownProgress() const override { return {achiveParams.achiveCounter / 60, SecondsToDrive / 60, " min"}; }
+
 protected:
     int InitialTarget() const override { return 150; }
     void OnAfterFrame() override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/combat/WeaponNameList.h"
+#include "game/character/WeaponNameList.h"
 #include "game/quest/authoring/TaskNode.h"
 
 namespace Game::Quests {

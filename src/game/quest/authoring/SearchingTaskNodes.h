@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/factions/Faction.h"
-#include "game/quest/QwestPickupType.h"
+#include "game/pickups/QwestPickupType.h"
 #include "game/quest/authoring/TaskNode.h"
 #include "game/vehicle/VehicleList.h"
 #include "game/vehicle/VehicleType.h"

@@ -3,12 +3,9 @@
 #include "engine/scene/Essentials.h"
 #include "game/character/progress/LevelManager.h"
 #include "game/character/progress/PlayerInfoManager.h"
-#include "game/combat/ammo/AmmoManager.h"
-#include "game/combat/weapons/Weapon.h"
 #include "game/factions/FactionsManager.h"
 #include "game/pickups/feed/InGameLogManager.h"
 #include "game/shop/ShopManager.h"
-#include "game/shop/items/GameItemWeapon.h"
 #include "game/shop/items/ItemsManager.h"
 
 using namespace Engine;
@@ -31,16 +28,6 @@ void AnnounceAmount(MessageType message, int amount, PlayerInfoType bonusKind) {
 }
 
 }  // namespace
-
-void GiveItemOrRefill(Items::GameItem& item) {
-    InGameLogManager::Instance()->RegisterNewMessage(MessageType::Item, item.ShopVariables.Name);
-    const auto* weapon = dynamic_cast<const Items::GameItemWeapon*>(&item);
-    if (weapon && Shop::ShopManager::BoughtAlredy(item)) {
-        Weapons::AmmoManager::Instance()->AddAmmo(weapon->Weapon->AmmoType);
-    } else {
-        Shop::ShopManager::Instance()->Give(item);
-    }
-}
 
 void FactionRelationReward::Describe(TypeBuilder<FactionRelationReward>& type) {
     type.Field("Faction", &FactionRelationReward::Faction);
@@ -68,7 +55,7 @@ void UniversalReward::GiveReward() const {
         AnnounceAmount(MessageType::Experience, ExperienceReward, PlayerInfoType::Experience);
     }
     if (const Ref<Items::GameItem> item = Item()) {
-        GiveItemOrRefill(*item);
+        Shop::GiveItemOrRefill(*item);
     }
     for (const FactionRelationReward& relation : RelationRewards) {
         Factions::FactionsManager::Instance()->ChangePlayerRelations(relation.Faction, relation.ChangeRelationValue);

@@ -20,9 +20,6 @@ class GameItem;
 
 namespace Game::Quests {
 
-/// Gives an item of the catalogue, with a line in the feed. A weapon that the hero owns is worth a refill instead.
-void GiveItemOrRefill(Items::GameItem& item);
-
 struct FactionRelationReward {
     static void Describe(Engine::TypeBuilder<FactionRelationReward>& type);
 

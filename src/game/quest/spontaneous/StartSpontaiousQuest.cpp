@@ -3,9 +3,11 @@
 #include "engine/scene/Essentials.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/quest/GameEventManager.h"
+#include "game/quest/QwestProfile.h"
 #include "game/quest/authoring/QwestNode.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/items/GameItemVehicle.h"
+#include "game/shop/items/ItemsManager.h"
 
 using namespace Engine;
 
@@ -61,6 +63,41 @@ void StartSpontaiousQuest::OnStart() {
     if (probability < 0.0f) {
         probability = 1.0f;
     }
+    ResumeUnfinishedQuest();
+}
+
+void StartSpontaiousQuest::ResumeUnfinishedQuest() {
+    const std::string name = QwestProfile::SpontaneousQwest();
+    const auto isNamed = [&](Ref<SceneObject> branch) { return branch && branch->Name() == name; };
+    const Ref<SceneObject>* branch = name.empty() ? nullptr : spontaneousQuestBranches.FindIf(isNamed);
+    if (!branch) {
+        return;
+    }
+    spontaneousQuestBranche = *branch;
+    DrawRewards();
+    if (!spontaneousQuestBranche) {
+        return;
+    }
+    const Ref<Items::GameItem> kept = Items::ItemsManager::Instance()->GetItem(QwestProfile::SpontaneousQwestReward());
+    const List<Ref<Items::GameItem>>& bunch = IsBranchOfCar() ? bunchOfVehicleRewards : bunchOfWeaponRewards;
+    if (kept && bunch.Contains(kept) && !Shop::ShopManager::BoughtAlredy(kept)) {
+        (IsBranchOfCar() ? rewardItemCar : rewardItemWeapon) = kept;
+    }
+    if (GameEventManager::Instance()->OfferSpontaneousQuestAgain(name) && timer) {
+        Destroy(*timer);
+    }
+}
+
+bool StartSpontaiousQuest::IsBranchOfCar() const {
+    const auto nodes = spontaneousQuestBranche->FindAllInChildren<QuestNodeBuyItem>(Inactive::Include);
+    return !nodes.empty() && nodes.front()->BuyItemReward.rewardIsACarNotAWeapon;
+}
+
+Ref<Items::GameItem> StartSpontaiousQuest::BranchReward() const {
+    if (!spontaneousQuestBranche) {
+        return nullptr;
+    }
+    return IsBranchOfCar() ? rewardItemCar : rewardItemWeapon;
 }
 
 void StartSpontaiousQuest::DrawRewards() {

@@ -34,6 +34,9 @@ public:
     /// Draws what the branch needs, or one of each while there is no branch.
     void DrawRewards();
 
+    /// What the branch of this visit lends and offers: its car or its weapon; none without a branch.
+    Engine::Ref<Items::GameItem> BranchReward() const;
+
     /// Puts the drawn car there, in place of one summoned earlier.
     void SummonCar(Engine::Vector3 point);
     void HideTheCar();
@@ -43,6 +46,12 @@ protected:
     void OnStart() override;
 
 private:
+    bool IsBranchOfCar() const;
+
+    /// A spontaneous quest that was under way when the game last ended is offered again, with the same item where the
+    /// player still does not own it, in place of this visit's draws.
+    void ResumeUnfinishedQuest();
+
     static inline Engine::Ref<StartSpontaiousQuest> instance;
 };
 

@@ -139,7 +139,7 @@ const IAPItem* IAPManager::ListedItem(const std::string& productId) {
 
 bool IAPManager::WasGranted(const std::string& transactionId) {
     // A store that names no transaction cannot deliver one twice.
-    return !transactionId.empty() && BaseProfile::ResolveValue(GrantedKey(transactionId), false);
+    return !transactionId.empty() && BaseProfile::HasKey(GrantedKey(transactionId));
 }
 
 void IAPManager::RecordGranted(const std::string& transactionId) {

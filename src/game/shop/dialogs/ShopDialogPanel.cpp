@@ -2,13 +2,13 @@
 
 #include "engine/scene/Essentials.h"
 #include "game/app/panels/UniversalYesNoPanel.h"
-#include "game/character/progress/PlayerAbilityManager.h"
 #include "game/combat/slots/WeaponController.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/dialogs/DialogSlotHelper.h"
 #include "game/shop/items/GameItemAbility.h"
 #include "game/shop/items/GameItemWeapon.h"
+#include "game/shop/loadout/PlayerAbilityManager.h"
 #include "game/shop/loadout/StuffManager.h"
 
 using namespace Engine;

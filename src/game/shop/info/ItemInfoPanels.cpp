@@ -5,7 +5,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/controls/Slider.h"
-#include "game/character/progress/upgrades/StatIconList.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/core/utilities/StringsUtility.h"
 #include "game/core/utilities/Utils.h"
@@ -16,6 +15,7 @@
 #include "game/shop/items/GameItemWeapon.h"
 #include "game/shop/powerups/GameItemPowerUp.h"
 #include "game/shop/screen/ShopElements.h"
+#include "game/shop/upgrades/StatIconList.h"
 #include "game/ui/views/StatView.h"
 
 using namespace Engine;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/combat/WeaponNameList.h"
+#include "game/character/WeaponNameList.h"
 #include "game/shop/items/SkinSlot.h"
 
 // Aids for those who write the catalogue and its screens. The running game reads none of them.

@@ -1,7 +1,7 @@
 #include "game/shop/items/GameItemAmmo.h"
 
 #include "engine/scene/Essentials.h"
-#include "game/combat/WeaponKinds.h"
+#include "game/character/WeaponKinds.h"
 #include "game/combat/ammo/AmmoManager.h"
 
 using namespace Engine;

@@ -33,12 +33,12 @@ public:
     bool SameParametrWithOther(const ItemParameters& values) const override;
 };
 
-/// A material for the renderers of its slots.
+/// Materials for the renderers of its slots.
 class GameItemClothes final : public GameItemSkin {
 public:
     static void Describe(Engine::TypeBuilder<GameItemClothes>& type);
 
-    Engine::List<Engine::Ref<Engine::Material>> SkinMaterials;       ///< a renderer takes the first
+    Engine::List<Engine::Ref<Engine::Material>> SkinMaterials;       ///< material i for part i of each mesh
     Engine::Ref<Engine::Mesh> SkinMesh;                              ///< used only for a model's default clothes
     Engine::List<Engine::Ref<GameItemAccessory>> RelatedAccesories;  ///< put on and taken off with it
     bool HideByDefault = false;                                      ///< as default clothes, it leaves its slot bare

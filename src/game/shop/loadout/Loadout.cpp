@@ -2,7 +2,7 @@
 
 #include "engine/base/Text.h"
 #include "engine/reflection/Describe.h"
-#include "game/character/progress/PlayerAbilityManager.h"
+#include "game/shop/loadout/PlayerAbilityManager.h"
 
 using namespace Engine;
 

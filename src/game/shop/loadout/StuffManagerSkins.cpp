@@ -29,9 +29,7 @@ Ref<Kind> CatalogueItem(int id) {
 
 void ShowMaterial(SkinnedMeshRenderer& renderer, const GameItemClothes& clothes) {
     renderer.SetEnabled(true);
-    if (!clothes.SkinMaterials.empty()) {
-        renderer.Material = clothes.SkinMaterials.front();
-    }
+    renderer.SetMaterials(clothes.SkinMaterials);
 }
 
 void WearClothes(const StuffHelper& helper, const GameItemClothes& clothes) {

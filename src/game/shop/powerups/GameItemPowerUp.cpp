@@ -6,12 +6,12 @@
 #include "game/character/movement/AnimationController.h"
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerManager.h"
-#include "game/character/progress/PlayerAbilityManager.h"
 #include "game/core/profile/BaseProfile.h"
 #include "game/services/time/TimeManager.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/items/GameItemAbility.h"
 #include "game/shop/items/ItemsManager.h"
+#include "game/shop/loadout/PlayerAbilityManager.h"
 #include "game/shop/loadout/StuffManager.h"
 
 using namespace Engine;

@@ -21,6 +21,10 @@ namespace Game::Vehicle {
 
 /// Drives a police car after the hero, along the roads, round obstacles and out of corners, and lets the officer out
 /// once the hero stands still nearby. It can also drive a tour of waypoints. Pooled.
+/// The speed, in km/h, that a chasing car makes for: what it wants, unless something is in its front sensor, which
+/// sets the pace a little below the car's own, whatever it wants: more, or a halt.
+float PaceMadeFor(bool isSomethingAhead, float ownKilometresPerHour, float wantedKilometresPerHour);
+
 class Autopilot : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<Autopilot>& type);

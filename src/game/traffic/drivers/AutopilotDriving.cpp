@@ -74,17 +74,18 @@ bool Autopilot::Senses(Sensor sensor) const {
     return sensorFlags.at(IndexOf(sensor));
 }
 
-Autopilot::Pedals Autopilot::ProceedSensors(float steer, float shouldBeSpeed) const {
+float PaceMadeFor(bool isSomethingAhead, float ownKilometresPerHour, float wantedKilometresPerHour) {
     constexpr float FollowingShare = 0.95f;
+    return isSomethingAhead ? ownKilometresPerHour * FollowingShare : wantedKilometresPerHour;
+}
+
+Autopilot::Pedals Autopilot::ProceedSensors(float steer, float shouldBeSpeed) const {
     constexpr float Swerve = 0.5f;
     if (isStacked) {
         return {0.0f, steer};
     }
     const float kilometresPerHour = speed / Traffic::KilometresPerHour;
-    // Whatever is ahead sets the pace, whatever the chase wants: a little below the car's own.
-    if (Senses(Sensor::Front)) {
-        shouldBeSpeed = kilometresPerHour * FollowingShare;
-    }
+    shouldBeSpeed = PaceMadeFor(Senses(Sensor::Front), kilometresPerHour, shouldBeSpeed);
     const bool isRightShut = Senses(Sensor::RightBlocking);
     const bool isLeftShut = Senses(Sensor::LeftBlocking);
     steer = Math::Clamp(steer, isLeftShut ? 0.0f : -1.0f, isRightShut ? 0.0f : 1.0f);

@@ -48,11 +48,11 @@ void AchievementPanelItem::SetActivateProgressBar(bool isShown) {
     m_Info->GetObject().SetActive(isShown);
 }
 
-void AchievementPanelItem::SetProgress(int current, int target) {
+void AchievementPanelItem::SetProgress(int current, int target, const std::string& unit) {
     m_SliderProgress->IsReadOnly = true;
     m_SliderProgress->SetRange(0.0f, static_cast<float>(target));
     m_SliderProgress->SetValue(static_cast<float>(current));
-    m_LabelProgress->SetText(fmt::format("{}/{}", current, target));
+    m_LabelProgress->SetText(fmt::format("{}/{}{}", current, target, unit));
 }
 
 void AchievementPanelItem::SetReward(Ref<Sprite> icon, Color iconColor, int amount, Color labelColor) {
@@ -112,7 +112,8 @@ void AchievmentPanel::Fill(AchievementPanelItem& row, const Quests::Achievement&
     row.SetViewColor(isDone ? m_ColorViewUnlock : m_ColorViewLock);
     row.SetActivateCompliteIcon(isDone);
     row.SetActivateProgressBar(!isDone && target != 0);
-    row.SetProgress(counter, target);
+    const Quests::Achievement::Progress progress = achievement.ShownProgress();
+    row.SetProgress(progress.Done, progress.Goal, progress.Unit);
 }
 
 }  // namespace Game::GameAchievements

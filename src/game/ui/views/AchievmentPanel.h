@@ -39,7 +39,7 @@ public:
 
     /// The bar, its label and the info text.
     void SetActivateProgressBar(bool isShown);
-    void SetProgress(int current, int target);
+    void SetProgress(int current, int target, const std::string& unit);
     void SetReward(Engine::Ref<Engine::Sprite> icon, Engine::Color iconColor, int amount, Engine::Color labelColor);
 
     /// Of the reward's background and the bar.

@@ -125,11 +125,19 @@ void BikeController::DropFrom() {
     CallLater(TwoWheels::DropFromTimeOut, [this, crashSpeed = Speed] { ThrowRider(crashSpeed); });
 }
 
+Vector3 BikeController::ThrowStart(const Transform& bike) {
+    constexpr float Lift = 2.0f;          ///< metres along its up axis
+    constexpr float OffItsSide = 2.0f;    ///< metres more, straight up: over a bicycle on its side he would start in it
+    constexpr float UprightLeast = 0.4f;  ///< of its up axis, upwards
+    const Vector3 start = bike.Position() + bike.Up() * Lift;
+    return bike.Up().y < UprightLeast ? start + Vector3::Up * OffItsSide : start;
+}
+
 void BikeController::ThrowRider(float crashSpeed) {
     constexpr float ForcePopRagdoll = 400.0f;
-    constexpr float LiftOffItsSide = 2.0f;  ///< metres
     if (IsInitialized) {
-        ThrowPlayerOff(*DrivableVehicle, crashSpeed, ForcePopRagdoll, LiftOffItsSide);
+        ThrowPlayerOff(*DrivableVehicle, crashSpeed, ForcePopRagdoll, ThrowStart(DrivableVehicle->GetTransform()),
+                       true);
     }
     // If he was still mounting, he has stayed on.
     crashed = false;

@@ -33,6 +33,9 @@ public:
     void DropFrom() override;
     /// Only with the rear wheel on the ground.
     void Jump();
+    /// Where a rider thrown off starts: over the saddle, up the bicycle's own axis, and higher still when it lies on
+    /// its side.
+    static Engine::Vector3 ThrowStart(const Engine::Transform& bike);
 
 protected:
     void OnFrame() override;

@@ -177,8 +177,10 @@ void MotorcycleController::DropFrom() {
 
 void MotorcycleController::ThrowRider(float crashSpeed) {
     constexpr float ForcePopRagdoll = 4000.0f;
+    constexpr float Lift = 0.6f;  ///< metres over the machine, for his legs to clear the saddle
     if (IsInitialized) {
-        ThrowPlayerOff(*DrivableVehicle, crashSpeed, ForcePopRagdoll);
+        const Vector3 overTheSeat = DrivableVehicle->GetTransform().Position() + Vector3::Up * Lift;
+        ThrowPlayerOff(*DrivableVehicle, crashSpeed, ForcePopRagdoll, overTheSeat, false);
     }
 }
 

@@ -56,9 +56,7 @@ void TwoWheels::Park(float brake) const {
     Rear->SetBrakeTorque(brake);
 }
 
-void ThrowPlayerOff(DrivableVehicle& vehicle, float speed, float pushForce, float liftOffItsSide) {
-    constexpr float Lift = 0.6f;          ///< metres, for his legs to clear the saddle
-    constexpr float UprightLeast = 0.4f;  ///< of its up axis, upwards
+void ThrowPlayerOff(DrivableVehicle& vehicle, float speed, float pushForce, Vector3 start, bool levelled) {
     constexpr float KeptSpeedShare = 0.4f;
     constexpr float Vault = 4.0f;  ///< m/s upwards
     Character::PlayerInteractionsManager& interactions = *Character::PlayerInteractionsManager::Instance();
@@ -67,19 +65,21 @@ void ThrowPlayerOff(DrivableVehicle& vehicle, float speed, float pushForce, floa
     }
     const Transform& body = vehicle.GetTransform();
     const Vector3 heading = body.Forward().WithY(0.0f).Normalized();
-    // Over a machine that lies on its side he would start inside it.
-    const float lift = Lift + (body.Up().y < UprightLeast ? liftOffItsSide : 0.0f);
     interactions.GetOutFromVehicle(true);
     vehicle.MainRigidbody()->SetLockedRotation(RotationLock::None);
 
-    // Getting out has stood him beside it, but he should leave from the saddle, as he sat.
+    // Getting out has stood him beside it, but he leaves from where he was thrown, in the pose in which he sat.
     Character::Player& player = *interactions.Player();
-    player.GetTransform().SetPosition(body.Position() + Vector3::Up * lift);
+    player.GetTransform().SetPosition(start);
     interactions.TweakingSkeleton(interactions.CharacterHips(), interactions.DriverHips(), 1.0f);
     const Ref<SceneObject> ragdoll = player.ReplaceOnRagdoll(true, false);
     if (!ragdoll) {
         Cameras::CameraManager::Instance()->SetCameraTarget(player.GetTransform());
         return;
+    }
+    if (levelled) {
+        Transform& root = ragdoll->GetTransform();
+        root.SetEulerAngles(root.EulerAngles().WithZ(0.0f));
     }
     const float keptSpeed = speed / DrivableVehicle::KmhPerMetreASecond * KeptSpeedShare;
     for (const Ref<RigidBody>& part : ragdoll->FindAllInChildren<RigidBody>()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/math/Vector.h"
 
 namespace Engine {
 class WheelCollider;
@@ -29,8 +30,8 @@ struct TwoWheels {
     void Park(float brake) const;
 };
 
-/// Takes the hero off his two-wheeler as a ragdoll. He flies on with some of his speed from before the crash, in km/h,
-/// and a push of so many newtons for one step. From a machine that lies on its side he starts so many metres higher.
-void ThrowPlayerOff(DrivableVehicle& vehicle, float speed, float pushForce, float liftOffItsSide = 0.0f);
+/// Takes the hero off his two-wheeler as a ragdoll, from `start`. He flies on with some of his speed from before the
+/// crash, in km/h, and a push of so many newtons for one step; a `levelled` ragdoll starts with no roll.
+void ThrowPlayerOff(DrivableVehicle& vehicle, float speed, float pushForce, Engine::Vector3 start, bool levelled);
 
 }  // namespace Game::Vehicle

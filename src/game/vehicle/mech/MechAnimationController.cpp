@@ -67,7 +67,14 @@ void MechAnimationController::Move(const MechInputs& inputs) {
     animator->SetFloat("Turn", inputs.move.x, DampSeconds, Time::Delta());
     if (!isSpider) {
         TurnOnTheSpot(inputs);
+        TurnViewWithTheMech();
         animator->SetBool("MakeShoot", TakesFiringStance(inputs));
+    }
+}
+
+void MechAnimationController::TurnViewWithTheMech() const {
+    if (animator->IsInState("Right90") || animator->IsInState("Left90") || animator->IsInState("Turn180")) {
+        Cameras::CameraManager::Instance()->GetCurrentCameraMode()->Reset();
     }
 }
 

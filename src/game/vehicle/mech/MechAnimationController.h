@@ -35,6 +35,9 @@ protected:
 
 private:
     void TurnOnTheSpot(const MechInputs& inputs);
+    /// While it steps round, and a moment after, the view is held behind it: its guns fire only ahead, at what the
+    /// view looks at, so a view left where it was would leave them nothing to fire at.
+    void TurnViewWithTheMech() const;
     bool TakesFiringStance(const MechInputs& inputs) const;
     void CheckGround();
     void SwitchOff();

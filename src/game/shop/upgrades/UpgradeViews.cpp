@@ -1,4 +1,4 @@
-#include "game/character/progress/upgrades/UpgradeViews.h"
+#include "game/shop/upgrades/UpgradeViews.h"
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Essentials.h"

@@ -1,4 +1,4 @@
-#include "game/character/progress/PlayerAbilityManager.h"
+#include "game/shop/loadout/PlayerAbilityManager.h"
 
 #include "engine/scene/Essentials.h"
 #include "game/shop/items/GameItemAbility.h"

@@ -1,4 +1,4 @@
-#include "game/character/progress/upgrades/StatIconList.h"
+#include "game/shop/upgrades/StatIconList.h"
 
 #include "engine/render/Sprite.h"
 

@@ -1,4 +1,4 @@
-#include "game/ui/sound/BaseSoundController.h"
+#include "game/core/sound/BaseSoundController.h"
 
 #include "engine/audio/SoundSource.h"
 #include "engine/scene/Essentials.h"

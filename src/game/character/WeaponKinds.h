@@ -2,7 +2,8 @@
 
 #include "engine/base/Enumeration.h"
 
-// The ways in which weapons are told apart. Numbers are kept by stored games and read by animator graphs.
+// The ways in which weapons are told apart: the hero's attacks, his weapons, people and the shop all speak of them, so
+// they lie in the lowest of those folders. Numbers are kept by stored games and read by animator graphs.
 
 namespace Game::Weapons {
 

@@ -1,4 +1,4 @@
-#include "game/character/progress/upgrades/UpgradeManager.h"
+#include "game/shop/upgrades/UpgradeManager.h"
 
 #include "engine/base/Text.h"
 #include "engine/scene/Essentials.h"
@@ -9,9 +9,9 @@
 #include "game/character/progress/PlayerInfoManager.h"
 #include "game/character/progress/StatsManager.h"
 #include "game/character/progress/UpgradeList.h"
-#include "game/character/progress/upgrades/StatIconList.h"
-#include "game/character/progress/upgrades/UpgradeViews.h"
 #include "game/core/utilities/Utils.h"
+#include "game/shop/upgrades/StatIconList.h"
+#include "game/shop/upgrades/UpgradeViews.h"
 #include "game/shop/views/TabViewController.h"
 #include "game/vehicle/interaction/PlayerInteractionsManager.h"
 

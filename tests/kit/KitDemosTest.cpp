@@ -199,3 +199,17 @@ TEST_F(KitDemos, ARagdollWiredWithoutSomeJointsNamesTheOnesThatCountAndStillRepo
     EXPECT_FALSE(FindInScene<RagdollCreator>()->GenerateRagdoll());
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("Cant find leg_r_1_Joint", "Generate Ragdoll Success"));
 }
+
+TEST_F(KitDemos, TheRagdollsWiringLinksEachLimbToTheOneAboveAndLeavesThePelvisAsItWasGiven) {
+    Open("RagdollDemo");
+    TakeErrors();
+    const RagdollCharacter& doll = *FindInScene<RagdollCharacter>();
+    ConfigurableJoint& pelvis = *doll.pelvis->Find<ConfigurableJoint>();
+    const Ref<RigidBody> anchor = SceneObject::Create("Anchor").Add<RigidBody>();
+    pelvis.SetConnectedBody(anchor);
+    EXPECT_TRUE(FindInScene<RagdollCreator>()->GenerateRagdoll());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("Generate Ragdoll Success"));
+    EXPECT_EQ(pelvis.ConnectedBody(), anchor);
+    EXPECT_EQ(doll.body->Find<ConfigurableJoint>()->ConnectedBody(), doll.pelvis);
+    EXPECT_EQ(doll.leg_foot_l->Find<ConfigurableJoint>()->ConnectedBody(), doll.leg_l_2);
+}

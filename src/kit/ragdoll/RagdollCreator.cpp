@@ -78,7 +78,9 @@ bool RagdollCreator::GenerateRagdoll() {
     for (const Wiring& wiring : WiringOf(*Find<RagdollCharacter>())) {
         const Ref<ConfigurableJoint> joint = *wiring.Joint = wiring.Limb->Find<ConfigurableJoint>();
         if (joint) {
-            joint->SetConnectedBody(wiring.Parent);
+            if (wiring.Parent) {
+                joint->SetConnectedBody(wiring.Parent);
+            }
             OnInitConfiguration(*joint, *wiring.Config);
         } else if (wiring.IsRequired) {
             Log::Error("Cant find {}", wiring.Name);

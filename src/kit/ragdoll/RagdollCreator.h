@@ -29,7 +29,7 @@ private:
         const char* Name;
         RagdollCharacter::Limb Limb;
         RagdollCharacter::Muscle* Joint;
-        RagdollCharacter::Limb Parent;
+        RagdollCharacter::Limb Parent;  ///< none for the pelvis, whose joint keeps the body that it was given
         const RagdollConfigurableConfig* Config;
         bool IsRequired = true;
     };

@@ -1,6 +1,7 @@
 #include "game/camera/effects/EffectManager.h"
 #include "game/camera/effects/SpringEffects.h"
 #include "game/camera/effects/TurningEffects.h"
+#include "game/camera/events/CameraEvent.h"
 #include "tests/support/CameraTest.h"
 #include "tests/support/Near.h"
 
@@ -160,6 +161,15 @@ TEST_F(CameraEffectsTest, AModeVolumeEnteredInItsOwnModeSwitchesNothingYetUndoes
     Store().SetCameraMode("Crouch");
     StandInside(false, 0.3f);
     EXPECT_EQ(Store().GetCurrentMode(), "Aim");
+}
+
+TEST_F(CameraEffectsTest, AnEaseAskedOfAVolumeFollowsTheSmoothstepAndEndsOnItsValue) {
+    VolumeWith(R"("Type": "Effect")");
+    FindInScene<CameraEvent>()->SmoothParam("Default", "FOV", 60.0f, 90.0f, 1.0f);
+    world.RunFor(0.5f);
+    EXPECT_NEAR(Store().GetFloat("Default", "FOV"), 75.0f, 1.5f);
+    world.RunFor(0.6f);
+    EXPECT_EQ(Store().GetFloat("Default", "FOV"), 90.0f);
 }
 
 TEST_F(CameraEffectsTest, AnEffectVolumePlaysNothingInASceneWithoutEffects) {

@@ -177,19 +177,41 @@ void CameraEvent::ChangeParam(Config& config, const Param& value) {
     } else if (const auto* selection = std::get_if<SelectionParam>(&value)) {
         config.SetSelection(oldConfigMode, StringParam0, selection->value[selection->index]);
     } else if (SmoothFloatParams) {
-        tweens.push_back({config, oldConfigMode, *NumbersOf(*current), *NumbersOf(value), SmoothTimeout});
+        tweens.push_back({config, oldConfigMode, StringParam0, ConfigParamValueType, *NumbersOf(*current),
+                          *NumbersOf(value), SmoothTimeout});
     } else {
-        WriteNumbers(config, oldConfigMode, *NumbersOf(value));
+        WriteNumbers(config, {config, oldConfigMode, StringParam0, ConfigParamValueType}, *NumbersOf(value));
     }
 }
 
-void CameraEvent::WriteNumbers(Config& config, const std::string& mode, Vector3 numbers) const {
-    if (ConfigParamValueType == ConfigValue::Range) {
-        config.SetFloat(mode, StringParam0, numbers.x);
-    } else if (ConfigParamValueType == ConfigValue::Vector2) {
-        config.SetVector2(mode, StringParam0, numbers.XY());
+void CameraEvent::SmoothParam(const std::string& mode, const std::string& key, float from, float to, float duration) {
+    Ease(ConfigValue::Range, mode, key, {from, 0.0f, 0.0f}, {to, 0.0f, 0.0f}, duration);
+}
+
+void CameraEvent::SmoothParam(const std::string& mode, const std::string& key, Vector2 from, Vector2 to,
+                              float duration) {
+    Ease(ConfigValue::Vector2, mode, key, {from.x, from.y, 0.0f}, {to.x, to.y, 0.0f}, duration);
+}
+
+void CameraEvent::SmoothParam(const std::string& mode, const std::string& key, Vector3 from, Vector3 to,
+                              float duration) {
+    Ease(ConfigValue::Vector3, mode, key, from, to, duration);
+}
+
+void CameraEvent::Ease(ConfigValue kind, const std::string& mode, const std::string& key, Vector3 from, Vector3 to,
+                       float duration) {
+    if (const Ref<Config> config = CurrentStore()) {
+        tweens.push_back({config, mode, key, kind, from, to, duration});
+    }
+}
+
+void CameraEvent::WriteNumbers(Config& config, const ParamTween& where, Vector3 numbers) {
+    if (where.kind == ConfigValue::Range) {
+        config.SetFloat(where.mode, where.key, numbers.x);
+    } else if (where.kind == ConfigValue::Vector2) {
+        config.SetVector2(where.mode, where.key, numbers.XY());
     } else {
-        config.SetVector3(mode, StringParam0, numbers);
+        config.SetVector3(where.mode, where.key, numbers);
     }
 }
 
@@ -199,7 +221,7 @@ void CameraEvent::StepTweens() {
         tween.elapsed += Time::Delta();
         if (tween.store) {
             const float progress = CameraMath::Progress(tween.elapsed, tween.duration);
-            WriteNumbers(*tween.store, tween.mode, Interpolation::LerpS(tween.from, tween.to, progress));
+            WriteNumbers(*tween.store, tween, Interpolation::LerpS(tween.from, tween.to, progress));
         }
         // The tween that ends leaves its last value for this frame; those behind it wait for the next.
         if (tween.elapsed > tween.duration) {

@@ -55,6 +55,13 @@ public:
     bool RestoreOnTimeout = false;
     float RestoreTimeout = 0.0f;  ///< seconds since anything last entered
 
+    /// Eases a parameter of the current mode's store along the smoothstep curve, ending exactly on `to`.
+    void SmoothParam(const std::string& mode, const std::string& key, float from, float to, float duration);
+    void SmoothParam(const std::string& mode, const std::string& key, Engine::Vector2 from, Engine::Vector2 to,
+                     float duration);
+    void SmoothParam(const std::string& mode, const std::string& key, Engine::Vector3 from, Engine::Vector3 to,
+                     float duration);
+
 protected:
     void OnTriggerEnter(Engine::Collider& other) override;
     void OnTriggerExit(Engine::Collider& other) override;
@@ -65,6 +72,8 @@ private:
     struct ParamTween {
         Engine::Ref<Config> store;
         std::string mode;
+        std::string key;
+        ConfigValue kind = ConfigValue::Range;
         Engine::Vector3 from;
         Engine::Vector3 to;
         float duration = 0.0f;  ///< seconds
@@ -75,7 +84,9 @@ private:
     void Restore();
     Param NewValue() const;
     void ChangeParam(Config& config, const Param& value);
-    void WriteNumbers(Config& config, const std::string& mode, Engine::Vector3 numbers) const;
+    void Ease(ConfigValue kind, const std::string& mode, const std::string& key, Engine::Vector3 from,
+              Engine::Vector3 to, float duration);
+    static void WriteNumbers(Config& config, const ParamTween& where, Engine::Vector3 numbers);
     void StepTweens();
     /// Plays nothing in a scene without an effect manager, or for a kind that names no effect.
     void PlayEffect() const;

@@ -136,7 +136,8 @@ Vector3 BikeController::ThrowStart(const Transform& bike) {
 void BikeController::ThrowRider(float crashSpeed) {
     constexpr float ForcePopRagdoll = 400.0f;
     if (IsInitialized) {
-        ThrowPlayerOff(*DrivableVehicle, crashSpeed, ForcePopRagdoll, ThrowStart(DrivableVehicle->GetTransform()), true);
+        ThrowPlayerOff(*DrivableVehicle, crashSpeed, ForcePopRagdoll, ThrowStart(DrivableVehicle->GetTransform()),
+                       true);
     }
     // If he was still mounting, he has stayed on.
     crashed = false;

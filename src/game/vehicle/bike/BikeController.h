@@ -33,8 +33,8 @@ public:
     void DropFrom() override;
     /// Only with the rear wheel on the ground.
     void Jump();
-    /// Where a rider thrown off starts: over the saddle, up the bicycle's own axis, and higher still when it lies on its
-    /// side.
+    /// Where a rider thrown off starts: over the saddle, up the bicycle's own axis, and higher still when it lies on
+    /// its side.
     static Engine::Vector3 ThrowStart(const Engine::Transform& bike);
 
 protected:

@@ -35,6 +35,12 @@ void Texture::SetImage(Image newImage) {
     ++revision;
 }
 
+void Texture::ReleaseGeneratedPixels() const {
+    if (IsReleasedOnceDrawn() && revision == 0) {
+        image.reset();
+    }
+}
+
 Image& Texture::Edit() {
     Pixels();
     ++revision;

@@ -36,8 +36,15 @@ public:
     /// Rises whenever the pixels change.
     int Revision() const { return revision; }
 
+    /// Once drawing holds its own copy, lets go of pixels that `Generate` made and nothing changed since; they are made
+    /// again if asked for. Only a subclass whose size is known without them allows it.
+    void ReleaseGeneratedPixels() const;
+
 protected:
     virtual void Generate(Image& /*picture*/) const {}
+
+    /// Whether the pixels are large and seldom needed outside drawing, and `Width` and `Height` do not need them.
+    virtual bool IsReleasedOnceDrawn() const { return false; }
 
 private:
     mutable std::optional<Image> image;

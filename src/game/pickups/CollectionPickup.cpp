@@ -2,6 +2,7 @@
 
 #include "engine/audio/SoundClip.h"
 #include "engine/scene/Essentials.h"
+#include "engine/storage/Preferences.h"
 #include "game/character/progress/PlayerInfoManager.h"
 #include "game/core/sound/PointSoundManager.h"
 #include "game/pickups/CollectionPickUpsManager.h"
@@ -21,8 +22,13 @@ void CollectionPickup::Describe(TypeBuilder<CollectionPickup>& type) {
 REGISTER_CLASS(CollectionPickup);
 
 void CollectionPickup::TakePickUp() {
-    CollectionPickUpsManager::Instance()->ElementWasTaken(GetObject());
-    Character::PlayerInfoManager::Instance()->ChangeInfoValue(Character::PlayerInfoType::Money, MoneyReward, true);
+    // The piece taken and its money are one write: a piece that paid is not there again after a killed process.
+    Preferences::Group([this] {
+        const Ref<CollectionPickUpsManager> collections = CollectionPickUpsManager::Instance();
+        collections->ElementWasTaken(GetObject());
+        Character::PlayerInfoManager::Instance()->ChangeInfoValue(Character::PlayerInfoType::Money, MoneyReward, true);
+        collections->SaveCollections();
+    });
     InGameLogManager::Instance()->RegisterNewMessage(MessageType::Money, std::to_string(MoneyReward));
     if (collectionPickupSound) {
         const Vector3 hero = Character::PlayerInteractionsManager::Instance()->GetPlayerPosition();

@@ -325,6 +325,37 @@ TEST_F(DrawingTest, ChangedMeshesAndTexturesShowInTheNextFrame) {
     EXPECT_THAT(Pixel(), Shows(Color::Green));
 }
 
+/// A large generated picture, such as a map, that drawing may take off its hands.
+struct PlainMap final : Texture {
+    mutable int Generated = 0;
+    int Width() const override { return 2; }
+    int Height() const override { return 2; }
+    void Generate(Image& picture) const override {
+        ++Generated;
+        picture = Image(2, 2, Color::Magenta);
+    }
+    bool IsReleasedOnceDrawn() const override { return true; }
+};
+REGISTER_CLASS(PlainMap);
+
+TEST_F(DrawingTest, AGeneratedPictureLetGoOnceDrawnStillShowsAndIsMadeAgainOnlyWhenAskedFor) {
+    PlainMap& map = Assets::Create<PlainMap>();
+    unlit.MainTexture = map;
+    PlaceSquare(Color::White, {0, 0, 5});
+    DrawFrame();
+    EXPECT_THAT(Pixel(), Shows(Color::Magenta));
+    EXPECT_EQ(map.Generated, 1);
+
+    EXPECT_THAT(map.Pixels().At(1, 1), Shows(Color::Magenta));
+    EXPECT_EQ(map.Generated, 2);
+    // Changed pixels are not made again, so they are kept.
+    map.Edit() = Image(2, 2, Color::Cyan);
+    DrawFrame();
+    EXPECT_THAT(Pixel(), Shows(Color::Cyan));
+    EXPECT_THAT(map.Pixels().At(0, 0), Shows(Color::Cyan));
+    EXPECT_EQ(map.Generated, 2);
+}
+
 struct RedFilter final : Component, ImageEffect {
     const Material* PrepareEffect(Vector2 /*pictureSize*/) override {
         Material& filter = Material::Create("Unlit");

@@ -7,8 +7,10 @@
 
 #include <thread>
 
+#include "engine/base/Text.h"
 #include "engine/phone/Journal.h"
 #include "engine/phone/LocalProviders.h"
+#include "engine/phone/local/LineFile.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Widget.h"
 #include "game/core/profile/BaseProfile.h"
@@ -150,6 +152,27 @@ TEST_F(Services, AConfirmationWithoutAPendingPurchaseGrantsByProductOnceForEachT
     EXPECT_EQ(adRemovals, 2);
     EXPECT_DOUBLE_EQ(DataManager::Instance()->LTVRevenuePrefs().ltv, 2 * gems.price + noAds.price);
     gems.Callback = noAds.Callback = [](const std::string&, bool) {};
+}
+
+TEST_F(Services, AConfirmedPurchaseIsReportedBeforeItsRevenueIsCounted) {
+    AnalyticsServiceManager::Instance();
+    RunFrames(5);
+    IAPController::MarkGrantsInstalled();
+    Phone::Product delivered{IAPController::Items().At(IAPController::Item::Gems2).Id};
+    delivered.TransactionId = "t-reported";
+    IAPManager::Instance()->ProcessPurchase(delivered);
+
+    const List<std::string> lines = Phone::LineFile("journal.jsonl").Read();
+    const auto lastWith = [&](std::string_view text) {
+        const auto found = std::ranges::find_if(lines.rbegin(), lines.rend(),
+                                                [&](const std::string& line) { return Text::Contains(line, text); });
+        return std::distance(found, lines.rend());
+    };
+    const auto reported = lastWith("purchase_success");
+    const auto counted = lastWith(R"("ltv")");
+    ASSERT_GT(reported, 0);
+    ASSERT_GT(counted, 0);
+    EXPECT_LT(reported, counted);
 }
 
 TEST_F(Services, OnlyAReadableServerTimeIsStoredAndEachUnderItsOwnKey) {

@@ -29,6 +29,7 @@ public:
 
 protected:
     void Generate(Engine::Image& picture) const override;
+    bool IsReleasedOnceDrawn() const override { return true; }
 };
 
 }  // namespace Art

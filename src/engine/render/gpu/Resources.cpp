@@ -58,13 +58,20 @@ TextureName Resources::NameOf(const Texture* texture) {
     if (const auto* drawnInto = dynamic_cast<const RenderTexture*>(texture)) {
         return {TargetOf(*drawnInto).TextureName()};
     }
-    if (!texture || texture->Pixels().IsEmpty()) {
+    if (!texture) {
+        return {white.Name()};
+    }
+    // The copy is looked for first: the texture may have let go of the pixels it was made from.
+    const auto found = textures.find(texture->Id());
+    if (found != textures.end() && found->second.Revision == texture->Revision()) {
+        return {found->second.Storage.Name()};
+    }
+    if (texture->Pixels().IsEmpty()) {
         return {white.Name()};
     }
     TextureCopy& copy = textures[texture->Id()];
-    if (copy.Revision != texture->Revision()) {
-        copy = {UploadImage(texture->Pixels(), texture->Filter, texture->Wrap, texture->Mipmaps), texture->Revision()};
-    }
+    copy = {UploadImage(texture->Pixels(), texture->Filter, texture->Wrap, texture->Mipmaps), texture->Revision()};
+    texture->ReleaseGeneratedPixels();
     return {copy.Storage.Name()};
 }
 

@@ -101,11 +101,14 @@ void IAPManager::Handle(const Phone::Product& product) {
     const bool isNew = !WasGranted(product.TransactionId);
     // The grant, the record of its transaction and its revenue are one write. A transaction that the store delivers
     // again, because it was killed before it heard that this one was done, grants nothing more; a durable product is
-    // granted whenever it comes, as a restore brings it, and a restore is no new revenue.
+    // granted whenever it comes, as a restore brings it, and a restore is no new revenue. The success is reported
+    // between the grant and the revenue, in the order that analytics reads them.
     Preferences::Group([&] {
         if (isNew || (listed && listed->IapItemType == IAPItem::IAPItemType::Durable)) {
             Grant(product, listed);
         }
+        AnalyticsServiceManager::Instance()->LogEvent_EventPurchaseSuccess(DetailsOf(product));
+        AnalyticsServiceManager::Instance()->SetUserProperties();
         if (isNew) {
             RecordGranted(product.TransactionId);
             if (listed && !product.IsRestored) {
@@ -114,8 +117,6 @@ void IAPManager::Handle(const Phone::Product& product) {
         }
         DataManager::Instance()->StoreRecord();
     });
-    AnalyticsServiceManager::Instance()->LogEvent_EventPurchaseSuccess(DetailsOf(product));
-    AnalyticsServiceManager::Instance()->SetUserProperties();
 }
 
 void IAPManager::Grant(const Phone::Product& product, const IAPItem* listed) {

@@ -96,6 +96,31 @@ const Widget& FindTappable(const std::string& path) {
     throw Error(obstacles.empty() ? "there is no object " + path : Text::Join(obstacles, "; "));
 }
 
+/// How many pixels of the first active widget at the path lie beyond the screen's farthest-crossed edge; 0 when all of
+/// it is on screen. A tap only needs the centre, so this is what shows a button that the screen cuts in half.
+Json PixelsOffScreen(std::string_view path) {
+    Ref<SceneObject> found;
+    VisitScenes([&](SceneObject& object) {
+        if (!found && object.IsActive() && object.Find<Widget>() && object.PathEndsWith(path)) {
+            found = object;
+        }
+        return !found;
+    });
+    if (!found) {
+        throw Error("there is no active widget {}", path);
+    }
+    SystemOf<InterfaceSystem>().Settle();
+    const Widget& widget = Widget::Of(*found);
+    const Vector2 corner = widget.LocalToScreen(widget.Area().Min());
+    const Vector2 opposite = widget.LocalToScreen(widget.Area().Max());
+    const Vector2 low = Vector2::Min(corner, opposite);
+    const Vector2 high = Vector2::Max(corner, opposite);
+    const Vector2 beyond = Vector2::Max(Vector2::Max(-low, high - Screen::Size()), Vector2::Zero);
+    return Math::RoundToInt(std::max(beyond.x, beyond.y));
+}
+
+[[maybe_unused]] const bool isOffScreenAdded = AddFunction("offscreen", PixelsOffScreen);
+
 void Tap(Session& session, const Arguments& words) {
     const Vector2 centre = CentreOf(FindTappable(words[0]));
     Send(session, FingerEvent{TappingFinger, FingerEvent::Kind::Down, centre}, FramesHeld);

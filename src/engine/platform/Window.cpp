@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/base/Error.h"
@@ -26,6 +27,16 @@ bool HasDisplay() {
     const char* driver = SDL_GetCurrentVideoDriver();
     const std::string_view name = driver ? driver : "dummy";
     return name != "dummy" && name != "offscreen" && name != "evdev";
+}
+
+/// A window larger than the desktop would open with its edges, and the controls along them, off the screen.
+WindowOptions FittedToDesktop(WindowOptions options) {
+    SDL_Rect usable;
+    if (!options.IsFullscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        options.Width = std::min(options.Width, usable.w);
+        options.Height = std::min(options.Height, usable.h);
+    }
+    return options;
 }
 
 Vector2 FromTopLeft(Vector2 pixels) {
@@ -92,7 +103,8 @@ std::shared_ptr<Window> Window::Open(const WindowOptions& options) {
             "package xvfb.");
     }
     const unsigned fullscreen = options.IsFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-    std::shared_ptr<Window> window = Create(options, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen);
+    std::shared_ptr<Window> window =
+        Create(FittedToDesktop(options), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen);
     window->isOnDisplay = true;
     window->MeasureScreen();
     float dotsPerInch = 0.0f;

@@ -202,7 +202,8 @@ TEST_F(PointerTest, DraggingAListScrollsItInAPauseAndClicksNothing) {
 TEST_F(PointerTest, AListOfWholeItemsEndsAfterTheLastThatFitsAndTurnsByItems) {
     std::string items;
     for (int index = 0; index < 8; ++index) {
-        items += (index ? ", " : "") + fmt::format(R"("Item{}": {{"components": {{"Widget": {{"Size": [0, 200]}}}}}})", index);
+        items += (index ? ", " : "") +
+                 fmt::format(R"("Item{}": {{"components": {{"Widget": {{"Size": [0, 200]}}}}}})", index);
     }
     Show(fmt::format(R"({{"List": {{"extends": "ui/widgets/ScrollList",
         "components": {{"ScrollView": {{"ShowsWholeItems": true}}}},

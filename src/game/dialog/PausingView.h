@@ -14,8 +14,6 @@ public:
 protected:
     void HoldPause();
     void ReleasePause();
-    /// Whether the pause that it holds is its own, rather than one that it found.
-    bool HoldsItsOwnPause() const { return timeWasFreezed; }
     void OnFrame() override;
 
 private:

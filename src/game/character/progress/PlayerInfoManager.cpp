@@ -1,5 +1,7 @@
 #include "game/character/progress/PlayerInfoManager.h"
 
+#include <algorithm>
+
 #include "engine/scene/Essentials.h"
 #include "engine/scene/Scenes.h"
 #include "game/app/UIGame.h"
@@ -140,6 +142,11 @@ void PlayerInfoManager::SaveAllInfoValues() {
     });
 }
 
+void PlayerInfoManager::KeepMoneyForNewGame(int amount) {
+    const long long kept = BaseProfile::ResolveValue(KeptMoneyKey, 0) + static_cast<long long>(amount);
+    BaseProfile::StoreValue(static_cast<int>(std::min<long long>(kept, MoneyMaxValue)), KeptMoneyKey);
+}
+
 void PlayerInfoManager::ClearPlayerInfo() {
     for (const PlayerInfoType type : EnumValues<PlayerInfoType>()) {
         if (!IsLifetimeTotal(type)) {
@@ -148,6 +155,7 @@ void PlayerInfoManager::ClearPlayerInfo() {
     }
     const int gemsEverReceived = BaseProfile::ResolveValue(CounterKey(PlayerInfoType::AllReceivedGems), 0);
     BaseProfile::StoreValue(gemsEverReceived, CounterKey(PlayerInfoType::Gems));
+    BaseProfile::StoreValue(BaseProfile::ResolveValue(KeptMoneyKey, 0), CounterKey(PlayerInfoType::Money));
     if (instance) {
         instance->InitInfoDictionary();
     }

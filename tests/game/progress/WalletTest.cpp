@@ -74,7 +74,7 @@ TEST_F(WalletTest, TheVipBonusIsPaidOnlyWhenAskedFor) {
     EXPECT_EQ(wallet.GetVipAmount(PlayerInfoType::Money, 1000), 300);
 }
 
-TEST_F(WalletTest, ANewGameKeepsTheTotalsAndHandsBackEveryGemAndTheDailyRewardsMoney) {
+TEST_F(WalletTest, ANewGameKeepsTheTotalsAndHandsBackEveryGemEverReceived) {
     Scenes::Loaded().Emit("Menu");
     Wallet::AddGems(120);
     Wallet::AddGems(-80);
@@ -86,18 +86,6 @@ TEST_F(WalletTest, ANewGameKeepsTheTotalsAndHandsBackEveryGemAndTheDailyRewardsM
     EXPECT_EQ(Wallet::Money(), 0);
     EXPECT_EQ(Wallet::Level(), 1);
     EXPECT_EQ(Wallet::TotalReceivedMoney(), 5000);
-
-    // Two days' rewards, one of them spent: a new game hands both back, and the one after it too.
-    Wallet::AddMoney(2000);
-    Wallet::KeepMoneyForNewGame(2000);
-    Wallet::AddMoney(-2000);
-    Wallet::AddMoney(6000);
-    Wallet::KeepMoneyForNewGame(6000);
-    for (int newGame = 0; newGame < 2; ++newGame) {
-        BaseProfile::ClearBaseProfileWithoutSystemSettings();
-        EXPECT_EQ(Wallet::Money(), 8000);
-        EXPECT_EQ(Stored("Money"), 8000);
-    }
 }
 
 TEST_F(WalletTest, ListenersHearTheNewValueUntilTheSceneIsLeft) {

@@ -6,7 +6,6 @@
 #include "game/app/Manager.h"
 #include "game/app/Rewards.h"
 #include "game/app/popups/PopupBlockOperation.h"
-#include "game/character/progress/PlayerInfoManager.h"
 #include "game/core/popups/ItemReward.h"
 #include "game/core/popups/PopupReward.h"
 #include "game/core/saved/DataManager.h"
@@ -117,9 +116,6 @@ void PopupDailyReward::Claim(int multiplier) {
     PopupReward::Show({reward}, [self = Ref<PopupDailyReward>(this), cell = ItemDailyReward, reward] {
         Preferences::Group([&] {
             Rewards::Pay(reward);
-            if (reward.rewardType == CurrencyType::coin) {
-                Character::PlayerInfoManager::KeepMoneyForNewGame(reward.number);
-            }
             cell->DailyRewardPrefs().Claim();
             DataManager::Instance()->StoreRecord();
         });

@@ -1,7 +1,5 @@
 #include "game/character/progress/PlayerInfoManager.h"
 
-#include <algorithm>
-
 #include "engine/scene/Essentials.h"
 #include "engine/scene/Scenes.h"
 #include "game/app/UIGame.h"
@@ -142,11 +140,6 @@ void PlayerInfoManager::SaveAllInfoValues() {
     });
 }
 
-void PlayerInfoManager::KeepMoneyForNewGame(int amount) {
-    const long long kept = BaseProfile::ResolveValue(KeptMoneyKey, 0) + static_cast<long long>(amount);
-    BaseProfile::StoreValue(static_cast<int>(std::min<long long>(kept, MoneyMaxValue)), KeptMoneyKey);
-}
-
 void PlayerInfoManager::ClearPlayerInfo() {
     for (const PlayerInfoType type : EnumValues<PlayerInfoType>()) {
         if (!IsLifetimeTotal(type)) {
@@ -155,7 +148,6 @@ void PlayerInfoManager::ClearPlayerInfo() {
     }
     const int gemsEverReceived = BaseProfile::ResolveValue(CounterKey(PlayerInfoType::AllReceivedGems), 0);
     BaseProfile::StoreValue(gemsEverReceived, CounterKey(PlayerInfoType::Gems));
-    BaseProfile::StoreValue(BaseProfile::ResolveValue(KeptMoneyKey, 0), CounterKey(PlayerInfoType::Money));
     if (instance) {
         instance->InitInfoDictionary();
     }

@@ -53,15 +53,7 @@ public:
     static int TotalTimeInGame() { return Get(PlayerInfoType::TotalTimeInGame); }
     static void SetTotalTimeInGame(long long value) { Set(PlayerInfoType::TotalTimeInGame, value); }
 
-    /// Where the money stands that a new game hands back: all that the daily rewards have paid. A claimed day cannot
-    /// be claimed again, so a new game that took its money would take the reward itself.
-    static constexpr const char* KeptMoneyKey = "DailyRewardMoney";
-
-    /// Adds a daily reward's money to what a new game hands back. Pay the reward in the same grouped write.
-    static void KeepMoneyForNewGame(int amount);
-
-    /// Starts a new game: keeps the lifetime totals, and hands back every gem ever received and the money of the daily
-    /// rewards.
+    /// Starts a new game: keeps the lifetime totals, and hands back every gem ever received.
     static void ClearPlayerInfo();
 
     int GetInfoValue(PlayerInfoType type) const { return InfoItems.At(type).Value(); }

@@ -139,6 +139,10 @@ List<Faction> FactionsManager::FriendsOf(Faction rootFaction) const {
     return friends;
 }
 
+bool FactionsManager::SharesPoliceStanding(Faction faction) const {
+    return faction == Faction::Police || FriendsOf(Faction::Police).Contains(faction);
+}
+
 void FactionsManager::CommitedACrime() {
     if (GetPlayerRelations(Faction::Police) != Relations::Hostile) {
         ChangePoliceStanding(CrimeWeight);
@@ -169,7 +173,7 @@ void FactionsManager::ChangePoliceStanding(float delta) {
 void FactionsManager::RecoverPoliceStanding() {
     if (Time::Now() > lastCrimeTime + PolliceAttentionTime && GetPlayerRelationsValue(Faction::Police) < 0.0f) {
         ChangePoliceStanding(PoliceRelationWarmingValue);
-        // Officers who saw or suffered his crimes would otherwise hunt him for as long as they live.
+        // Officers and soldiers who saw or suffered his crimes would otherwise hunt him for as long as they live.
         if (PoliceStars() == 0) {
             PoliceGaveUpEvent.Emit();
         }

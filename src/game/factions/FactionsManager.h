@@ -33,7 +33,8 @@ public:
     Engine::Ref<RelationManager> m_RelationManager;
     Engine::Ref<Events::GameEvent> m_RelationChangeEvent;  ///< raised whenever a standing changes
 
-    /// Raised at each step of the recovery that leaves the hero without a wanted star: the police give up the chase.
+    /// Raised at each step of the recovery that leaves the hero without a wanted star: the police, and all whose
+    /// standing moves with theirs, give up the chase.
     Engine::Signal<> PoliceGaveUpEvent;
 
     Relations GetRelations(Faction entityFaction, Faction targetFaction) const;
@@ -54,6 +55,9 @@ public:
     /// The same for every friend of a faction, but not for the faction itself.
     void ChangeFriendlyFactionsRelation(Faction rootFaction, float delta);
     void ChangeFriendlyFactionsRelation(Faction rootFaction, Relations relations);
+
+    /// Whether his standing with the faction moves with that with the police: theirs and their friends'.
+    bool SharesPoliceStanding(Faction faction) const;
 
     void CommitedACrime();
 

@@ -75,8 +75,11 @@ void SmartHumanoidController::Init(Ref<BaseNPC> npc) {
     currentStatus = npc->StatusNpc;
     currentStatus->OnHitEvent.Connect(this, &SmartHumanoidController::AddPersonalTarget);
     currentStatus->DiedEvent.Connect(this, &SmartHumanoidController::DropGunOnDeath);
-    if (currentStatus->Faction == Factions::Faction::Police && Factions::FactionsManager::HasInstance()) {
-        Factions::FactionsManager::Instance()->PoliceGaveUpEvent.Connect(this, &SmartHumanoidController::GiveUpTheHero);
+    if (Factions::FactionsManager::HasInstance()) {
+        const Ref<Factions::FactionsManager> factions = Factions::FactionsManager::Instance();
+        if (factions->SharesPoliceStanding(currentStatus->Faction)) {
+            factions->PoliceGaveUpEvent.Connect(this, &SmartHumanoidController::GiveUpTheHero);
+        }
     }
     rootTransform = npc->GetTransform();
     // Until he has had a target he looks ahead, not at that of the brain's last user.

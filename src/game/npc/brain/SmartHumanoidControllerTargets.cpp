@@ -139,7 +139,8 @@ bool SmartHumanoidController::StandsForHero(const Target& entity, TargetKind kin
            (ragdoll && ragdoll->wakeUper->OriginHitEntity() == Character::PlayerManager::Instance()->Player);
 }
 
-/// An officer lets the hero go once his wanted stars are gone, and calms down as after any lost target.
+/// An officer or a friend of the police lets the hero go once his wanted stars are gone, and calms down as after any
+/// lost target.
 void SmartHumanoidController::GiveUpTheHero() {
     for (const TargetKind kind : {TargetKind::Personal, TargetKind::InSight, TargetKind::Secondary}) {
         TargetsOf(kind).RemoveIf(

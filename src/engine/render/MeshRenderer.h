@@ -16,6 +16,7 @@ public:
 
     Bounds WorldBounds() const override;
     MeshPlacement PlaceMesh(float distance) override;
+    bool HasMesh() const override { return Mesh || FarMesh; }
 
 private:
     /// What the kept bounds were worked out from.

@@ -43,7 +43,7 @@ bool Renderer::IsTransparent() const {
 }
 
 bool Renderer::ThrowsShadow() const {
-    return CastsShadows && MaterialOrStandard().Blend == BlendMode::Opaque;
+    return CastsShadows && HasMesh() && MaterialOrStandard().Blend == BlendMode::Opaque;
 }
 
 Color Renderer::Tint() const {

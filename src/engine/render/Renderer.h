@@ -35,6 +35,9 @@ public:
     /// The mesh to draw for an eye that far away; without one, `Paint` is called.
     virtual MeshPlacement PlaceMesh(float /*distance*/) { return {}; }
 
+    /// Whether `PlaceMesh` has a mesh to give. Only meshes throw shadows: what a renderer paints itself throws none.
+    virtual bool HasMesh() const { return false; }
+
     /// In world space. It is drawn after everything solid, from far to near.
     virtual void Paint(Painter& /*painter*/) {}
 
@@ -47,6 +50,8 @@ public:
 
     const Engine::Material& MaterialOrStandard() const;
     bool IsTransparent() const;
+
+    /// An opaque mesh that is let cast shadows.
     bool ThrowsShadow() const;
 
     /// The property "_ColorTint".

@@ -23,6 +23,7 @@ public:
 
     Bounds WorldBounds() const override;
     MeshPlacement PlaceMesh(float distance) override;
+    bool HasMesh() const override { return static_cast<bool>(Mesh); }
 
 protected:
     void OnCreate() override;

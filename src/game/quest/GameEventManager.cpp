@@ -252,6 +252,7 @@ void GameEventManager::QwestResolved(Ref<Qwest> quest) {
 
 void GameEventManager::Retire(Ref<Qwest> quest) {
     ActiveQwests.Remove(quest);
+    QwestProfile::ForgetAdvancesOf(quest->Name);
     if (quest == CurrentTimeQwest) {
         CurrentTimeQwest = nullptr;
         BackgroundMusic::Instance()->StopTimeQuestClip();

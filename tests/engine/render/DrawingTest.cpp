@@ -1,3 +1,6 @@
+#include <set>
+
+#include "engine/effects/LineRenderer.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -216,6 +219,21 @@ TEST_F(DrawingTest, ShadowsFallNearAndFarAndFollowTheirCasters) {
         wall.SetEnabled(false);
         board.SetEnabled(false);
     }
+}
+
+TEST_F(DrawingTest, AHugePaintedEffectOnTheMoveLeavesTheDistantShadowsAlone) {
+    MeshRenderer& wall = Place(Mesh::Create(Square(Color::White, 10)), {0, 0, 20}, nullptr);
+    wall.Static = true;
+    // Forty metres of beam, as large as a building, yet it throws no shadow: it must not count as something that moved.
+    LineRenderer& beam =
+        *Spawn(R"({"components": {"LineRenderer": {"Points": [[-20, 0, 15], [20, 0, 15]]}}})").Find<LineRenderer>();
+    DrawFrame();
+    std::set<int> callsPerFrame;
+    for (int frame = 0; frame < 90; ++frame) {
+        beam.Points[1].y = static_cast<float>(frame % 10);
+        callsPerFrame.insert(DrawFrame().DrawCalls);
+    }
+    EXPECT_EQ(callsPerFrame.size(), 1U);
 }
 
 TEST_F(DrawingTest, FogIsCompleteAtTheFarPlaneAndTakesTheFogColourWithoutASky) {

@@ -21,8 +21,11 @@ public:
     /// Turns the view behind the target at once, as the reset input does.
     void SnapBehindTarget();
     /// Puts the camera where it settles behind the target, in this very frame, walls heeded; a paused game then shows
-    /// the target and what he faces.
+    /// the target and what he faces. Where someone stands in that view, or in the camera's own spot, the camera goes
+    /// round him to the nearest bearing that nobody blocks.
     void SettleBehindTarget();
+    /// Whether somebody other than the target stands in the camera's spot or between it and the target's chest.
+    bool IsAnyoneInTheShot() const;
     void FixedStepUpdate() override;
     Engine::Vector3 ShownShift() const override;
 
@@ -67,6 +70,8 @@ protected:
 
 private:
     void ShowDeadZone(Engine::Vector2 deadZone);
+    /// Settles the camera at once along that heading, as close as the walls let it.
+    void SettleAlong(CameraMath::Heading settled);
 
     float collisionDistance = 0.0f;  ///< the distance that the walls allowed in the last physics step
     float collisionZoomVelocity =

@@ -42,11 +42,7 @@ void TouchPadForUserMark::OnPointerUp(const Pointer& pointer) {
     if (!miniMap->IsFullScreen || !IsRunning()) {
         return;
     }
-    const Vector3 offset = MapOffsetAt(MainRect->WorldArea(), *miniMap->MiniMapCamera, pointer.Position);
-    if (!wasDragged) {
-        miniMap->LocateUserMark(offset);
-    }
-    miniMap->MarkOnClick(offset);
+    miniMap->Tap(MapOffsetAt(MainRect->WorldArea(), *miniMap->MiniMapCamera, pointer.Position), wasDragged);
 }
 
 Vector2 TouchPadForUserMark::PixelOf(Vector3 point) const {

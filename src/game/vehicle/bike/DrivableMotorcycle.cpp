@@ -116,6 +116,18 @@ void DrivableMotorcycle::ThrowRiderOff(Ref<Character::HitEntity> disturber, Vect
     }
 }
 
+void DrivableMotorcycle::LetGoRunning() {
+    constexpr float PushOff = 60.0f;      ///< newton seconds: a rider leaving sideways at a slow step
+    constexpr float SaddleHeight = 0.9f;  ///< metres over its origin
+    ConstraintsSetup(false);
+    const Transform& body = GetTransform();
+    const Ref<Transform> jumpOut = VehiclePoints.JumpOutPosition;
+    const Vector3 riderSide = jumpOut ? jumpOut->Position() : GetExitPosition(true);
+    const float side = Vector3::Dot(riderSide - body.Position(), body.Right()) > 0.0f ? 1.0f : -1.0f;
+    const Vector3 saddle = body.Position() + body.Up() * SaddleHeight;
+    MainRigidbody()->AddForceAtPoint(body.Right() * (-side * PushOff), saddle, ForceMode::Impulse);
+}
+
 void DrivableMotorcycle::LetFall() {
     ConstraintsSetup(false);
     MainRigidbody()->ResetInertia();

@@ -26,6 +26,9 @@ public:
     void SteerStabilization(float steer) override;
     void ConstraintsSetup(bool isIn) override;
     void HandleContact(const Engine::Contact& collision) override;
+    /// Its rider has jumped off while it runs: nothing holds it up any more, and his push off the saddle tips it
+    /// away from the side that he leaves by. Running straight, it would balance on its wheels until it stopped.
+    void LetGoRunning();
 
 private:
     void OnRiderHit(float damage, Engine::Ref<Character::HitEntity> attacker);

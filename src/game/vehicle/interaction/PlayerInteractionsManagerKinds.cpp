@@ -4,6 +4,7 @@
 #include "engine/scene/Essentials.h"
 #include "game/character/player/Player.h"
 #include "game/vehicle/VehicleController.h"
+#include "game/vehicle/bike/DrivableMotorcycle.h"
 #include "game/vehicle/helicopter/DrivableHelicopter.h"
 #include "game/vehicle/interaction/PlayerInteractionsManager.h"
 #include "game/vehicle/parts/SimpleWheelController.h"
@@ -74,7 +75,7 @@ void PlayerInteractionsManager::GetInOutMoto(bool isIn, bool isRagdoll) {
         Player()->GetTransform().SetParent(nullptr);
         Player()->JumpOutFromVehicle(true, JumpOutFromMotoAnimationLenght, speed >= DropFromSpeedFastMoto, true, false,
                                      false, motorcycle);
-        motorcycle->ConstraintsSetup(false);
+        motorcycle.As<Vehicle::DrivableMotorcycle>()->LetGoRunning();
     } else {
         motorcycle->StopVehicle();
         StepOut(isRagdoll);

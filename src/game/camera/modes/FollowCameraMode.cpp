@@ -129,7 +129,7 @@ void FollowCameraMode::SnapBehindTarget() {
 }
 
 void FollowCameraMode::SettleBehindTarget() {
-    // Round from behind him, a bearing a side at a time, to the first whose view of him nobody stands in.
+    // Round from the first bearing, a side at a time, to the first whose view of him nobody stands in.
     constexpr std::array Turns{0.0f, 0.6f, -0.6f, 1.2f, -1.2f, 1.8f, -1.8f, 2.4f, -2.4f, Math::Pi};
     targetPos = lastTargetPos = Target->Position();
     targetFilter.Reset(targetPos);
@@ -138,13 +138,33 @@ void FollowCameraMode::SettleBehindTarget() {
     // The flight tables have no resting pitch; there the view keeps its own.
     const float pitch =
         config->IsFloat("DefaultYRotation") ? DefaultPitch() : CameraMath::ToSpherical(CameraPose().Forward()).Pitch;
+    const float yaw = YawTowardsCompany().value_or(TargetYaw());
     for (const float turn : Turns) {
-        SettleAlong({TargetYaw() + turn, pitch});
+        SettleAlong({yaw + turn, pitch});
         if (!IsAnyoneInTheShot()) {
             return;
         }
     }
-    SettleAlong({TargetYaw(), pitch});
+    SettleAlong({yaw, pitch});
+}
+
+std::optional<float> FollowCameraMode::YawTowardsCompany() const {
+    constexpr float Reach = 4.0f;      // metres from him: whom he would talk to
+    constexpr float AsideTurn = 0.3f;  // radians, so that the other stands beside him in the picture, not behind
+    static const LayerMask People = LayerMask::Of({"Character"});
+    const Vector3 feet = Target->Position();
+    std::optional<Vector3> nearest;
+    for (const Ref<Collider>& body : Physics::OverlapSphere(feet, Reach, {People, Triggers::Ignore})) {
+        const Vector3 towards = CameraMath::VectorXZ(body->GetObject().GetTransform().Position() - feet);
+        if (!body->GetObject().GetTransform().IsInside(Target) && towards.Length() > TinyLength &&
+            (!nearest || towards.Length() < nearest->Length())) {
+            nearest = towards;
+        }
+    }
+    if (!nearest) {
+        return std::nullopt;
+    }
+    return CameraMath::ToSpherical(*nearest).Yaw - AsideTurn;
 }
 
 void FollowCameraMode::SettleAlong(CameraMath::Heading settled) {

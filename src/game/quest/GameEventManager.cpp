@@ -236,6 +236,7 @@ void GameEventManager::QwestResolved(Ref<Qwest> quest) {
         return;
     }
     Retire(quest);
+    QwestProfile::ForgetAdvancesOf(quest->Name);
     if (quest->RepeatableQuest) {
         PlaceQuestOnMap(quest);
     } else {
@@ -252,7 +253,6 @@ void GameEventManager::QwestResolved(Ref<Qwest> quest) {
 
 void GameEventManager::Retire(Ref<Qwest> quest) {
     ActiveQwests.Remove(quest);
-    QwestProfile::ForgetAdvancesOf(quest->Name);
     if (quest == CurrentTimeQwest) {
         CurrentTimeQwest = nullptr;
         BackgroundMusic::Instance()->StopTimeQuestClip();

@@ -27,8 +27,9 @@ public:
     static void SetSpontaneousQwest(const std::string& name, int rewardItemId);
     static void ClearSpontaneousQwest();
 
-    /// The money that buying tasks hand over before the purchase, in quests that have not ended since: a quest begun
-    /// again after the game was left must not pay it twice. A task is named by its quest and its place in it.
+    /// The money that buying tasks hand over before the purchase, in quests that have not been finished since: a quest
+    /// begun again, after it failed or was cancelled or after the game was left, must not pay it twice. A task is named
+    /// by its quest and its place in it.
     static bool IsAdvancePaid(const std::string& questName, int task);
     static void RecordAdvancePaid(const std::string& questName, int task);
     static void ForgetAdvancesOf(const std::string& questName);

@@ -42,7 +42,11 @@ void TouchPadForUserMark::OnPointerUp(const Pointer& pointer) {
     if (!miniMap->IsFullScreen || !IsRunning()) {
         return;
     }
-    miniMap->Tap(MapOffsetAt(MainRect->WorldArea(), *miniMap->MiniMapCamera, pointer.Position), wasDragged);
+    const Vector3 offset = MapOffsetAt(MainRect->WorldArea(), *miniMap->MiniMapCamera, pointer.Position);
+    if (!wasDragged) {
+        miniMap->LocateUserMark(offset);
+    }
+    miniMap->MarkOnClick(offset);
 }
 
 Vector2 TouchPadForUserMark::PixelOf(Vector3 point) const {

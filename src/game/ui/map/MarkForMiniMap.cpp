@@ -19,7 +19,7 @@ namespace Game::MiniMap2 {
 namespace {
 
 constexpr float HeightAbovePlane = 1.0f;
-constexpr float IconLift = 100.0f;  // metres above the picture, for icons and arrows alike
+constexpr float IconLift = 100.0f;  // metres: icons lie above all arrows
 constexpr float TapAreaThickness = 0.01f;
 constexpr Vector3 LyingFlat{90.0f, 0.0f, 0.0f};
 
@@ -43,7 +43,6 @@ void MarkForMiniMap::Describe(TypeBuilder<MarkForMiniMap>& type) {
     type.State("drawedIconSprite", &MarkForMiniMap::drawedIconSprite);
     type.State("drawedArrowSprite", &MarkForMiniMap::drawedArrowSprite);
     type.State("drawing", &MarkForMiniMap::drawing);
-    type.State("iconNudge", &MarkForMiniMap::iconNudge);
     type.Method("ShowIcon", &MarkForMiniMap::ShowIcon);
     type.Method("HideIcon", &MarkForMiniMap::HideIcon);
     type.Method("MarckOnClick", &MarkForMiniMap::MarckOnClick);
@@ -100,7 +99,6 @@ void MarkForMiniMap::Init() {
     parent = miniMap->WorldSpace->GetTransform();
     visibleRange = miniMap->MiniMapOrthographicSize - MarkVisibleOffset;
     iconY = SortLayer + parent->Position().y + HeightAbovePlane;
-    miniMap->Enlist(this);
     DrawIcon();
 }
 
@@ -137,22 +135,6 @@ SpriteRenderer& MarkForMiniMap::DrawSprite(const char* name, Ref<Sprite> sprite,
     return renderer;
 }
 
-bool MarkForMiniMap::IsIconShown() const {
-    return drawing && drawedIcon && drawedIcon->IsActive();
-}
-
-Vector2 MarkForMiniMap::DrawnPlace() const {
-    return drawedIcon->GetTransform().Position().XZ();
-}
-
-float MarkForMiniMap::DrawnRadius() const {
-    return IconImage ? IconImage->LocalArea().Size().x / 2.0f * drawedIcon->GetTransform().LocalScale().x : 0.0f;
-}
-
-bool MarkForMiniMap::IsClickable() const {
-    return drawedIcon && drawedIcon->Find<MarkButton>();
-}
-
 void MarkForMiniMap::MakeIconClickable() {
     if (drawedIcon->Find<MarkButton>()) {
         return;
@@ -174,13 +156,6 @@ void MarkForMiniMap::Erase() {
     drawedArrowSprite = nullptr;
 }
 
-void MarkForMiniMap::OnDestroy() {
-    if (miniMap) {
-        miniMap->Dismiss(this);
-    }
-    Erase();
-}
-
 void MarkForMiniMap::OnEnable() {
     StartArrowCheck();
     ShowIcon();
@@ -193,8 +168,7 @@ void MarkForMiniMap::OnDisable() {
 
 void MarkForMiniMap::OnFrame() {
     if (drawing) {
-        const Vector3 nudge{iconNudge.x, 0.0f, iconNudge.y};
-        const Vector3 place = OnMap(GetTransform().Position() + nudge) - parent->Forward() * IconLift;
+        const Vector3 place = OnMap(GetTransform().Position()) - parent->Forward() * IconLift;
 
         // Most marks never move, and moving a clickable icon would move its collider too.
         if (!place.Approximately(drawedIcon->GetTransform().Position())) {
@@ -252,9 +226,7 @@ void MarkForMiniMap::DrawArrow(Vector3 point, bool draw) {
     if (draw) {
         const Vector3 toMark = OnMap(GetTransform().Position()) - OnMap(point);
         const Quaternion heading = RotateArrow ? Quaternion::LookRotation(toMark) : Quaternion{};
-        // As high as the icons, so that an arrow on the rim is not lost under the icon of a mark below its own.
-        drawedArrow->GetTransform().SetPositionAndRotation(OnMap(point) - parent->Forward() * IconLift,
-                                                           heading * Quaternion::Euler(LyingFlat));
+        drawedArrow->GetTransform().SetPositionAndRotation(OnMap(point), heading * Quaternion::Euler(LyingFlat));
     }
     drawedArrow->SetActive(draw);
     drawedIcon->SetActive(!draw);

@@ -20,7 +20,6 @@ public:
 
     static constexpr int MMLayer = 21;
     static constexpr float MarkVisibleOffset = 13.0f;  ///< metres between the arrows and the small map's rim
-    static constexpr float TapReach = 2.0f;            ///< how much wider than an icon the area is that taps it
 
     Engine::Ref<Engine::Sprite> IconImage;
     Engine::Ref<Engine::Sprite> ArrowImage;  ///< without one there is never an arrow
@@ -66,25 +65,14 @@ public:
 
     Engine::Ref<Engine::SpriteRenderer> DrawedIconSprite() const { return drawedIconSprite; }
 
-    /// Whether its icon shows now, and the disc that it covers on the ground where it is drawn.
-    bool IsIconShown() const;
-    Engine::Vector2 DrawnPlace() const;
-    float DrawnRadius() const;
-
-    /// Draws the icon this far, on the ground, from the place that it marks, so that it covers no other.
-    void SetIconNudge(Engine::Vector2 nudge) { iconNudge = nudge; }
-
-    /// Whether a tap on its icon reaches `MarckOnClick`.
-    bool IsClickable() const;
-
 protected:
-    static constexpr float ColliderScaleRate = TapReach;
+    static constexpr float ColliderScaleRate = 2.0f;  ///< how much larger than an icon its tap area is
 
     void OnCreate() override { Init(); }
     void OnEnable() override;
     void OnFrame() override;
     void OnDisable() override;
-    void OnDestroy() override;
+    void OnDestroy() override { Erase(); }
 
     /// For an override of `DrawIcon`: lets taps on the icon reach `MarckOnClick`.
     void MakeIconClickable();
@@ -104,7 +92,6 @@ private:
     Engine::Ref<Engine::SpriteRenderer> drawedArrowSprite;
     bool drawing = false;
     float iconY = 0.0f;
-    Engine::Vector2 iconNudge;
     Engine::Ref<Engine::SceneObject> target;
     Engine::Ref<Engine::Transform> parent;
     float visibleRange = 0.0f;

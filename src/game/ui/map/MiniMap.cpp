@@ -18,7 +18,6 @@
 #include "game/traffic/TrafficManager.h"
 #include "game/ui/map/CircleHighlight.h"
 #include "game/ui/map/MapFraming.h"
-#include "game/ui/map/MapIconSpacing.h"
 #include "game/ui/map/MarkForMiniMap.h"
 #include "game/vehicle/interaction/PlayerInteractionsManager.h"
 
@@ -78,8 +77,6 @@ void MiniMap::Describe(TypeBuilder<MiniMap>& type) {
     type.Method("ChangeMapSize", &MiniMap::ChangeMapSize);
     type.Method("LocateUserMark", &MiniMap::LocateUserMark);
     type.Method("MarkOnClick", &MiniMap::MarkOnClick);
-    type.Method("Tap", &MiniMap::Tap);
-    type.Property("CoveredIcons", &MiniMap::CoveredIcons);
 }
 REGISTER_CLASS(MiniMap);
 
@@ -127,7 +124,6 @@ void MiniMap::CreateMapPlane() {
 }
 
 void MiniMap::OnFrame() {
-    KeepIconsApart();
     if (!Target) {
         return;
     }
@@ -135,73 +131,6 @@ void MiniMap::OnFrame() {
         ControlFullMap();
     } else {
         FollowTarget();
-    }
-}
-
-void MiniMap::Enlist(Ref<MarkForMiniMap> mark) {
-    if (std::ranges::find(marks, mark) == marks.end()) {
-        marks.push_back(mark);
-    }
-}
-
-void MiniMap::Dismiss(Ref<MarkForMiniMap> mark) {
-    std::erase(marks, mark);
-}
-
-std::vector<Ref<MarkForMiniMap>> MiniMap::ShownMarks(bool isHeroCounted) const {
-    std::vector<Ref<MarkForMiniMap>> shown;
-    for (const Ref<MarkForMiniMap>& mark : marks) {
-        if (mark && mark->IsIconShown() && (isHeroCounted || &mark->GetObject() != PlayerMark.Get())) {
-            shown.push_back(mark);
-        }
-    }
-    return shown;
-}
-
-void MiniMap::KeepIconsApart() {
-    const std::vector<Ref<MarkForMiniMap>> shown = ShownMarks(true);
-    std::vector<MapIcon> icons;
-    icons.reserve(shown.size());
-    for (const Ref<MarkForMiniMap>& mark : shown) {
-        icons.push_back({mark->GetTransform().Position().XZ(), mark->DrawnRadius(), mark->SortLayer});
-    }
-    const std::vector<Vector2> drawn = SpreadIcons(icons);
-    for (std::size_t index = 0; index < shown.size(); ++index) {
-        shown[index]->SetIconNudge(drawn[index] - icons[index].Place);
-    }
-}
-
-std::vector<MapIcon> MiniMap::DrawnIcons(const std::vector<Ref<MarkForMiniMap>>& shown) {
-    std::vector<MapIcon> drawn;
-    drawn.reserve(shown.size());
-    for (const Ref<MarkForMiniMap>& mark : shown) {
-        drawn.push_back({mark->DrawnPlace(), mark->DrawnRadius(), mark->SortLayer});
-    }
-    return drawn;
-}
-
-int MiniMap::CoveredIcons() const {
-    return MiniMap2::CoveredIcons(DrawnIcons(ShownMarks(true)));
-}
-
-// A tap on the hero's own icon is meant for the street that it hides.
-void MiniMap::Tap(Vector3 offset, bool isEndOfDrag) {
-    const std::vector<Ref<MarkForMiniMap>> shown = ShownMarks(false);
-    const std::vector<MapIcon> drawn = DrawnIcons(shown);
-    const Vector3 middle = MiniMapCamera->GetTransform().Position();
-    const std::optional<std::size_t> touched = IconAt(drawn, (middle + offset).XZ(), MarkForMiniMap::TapReach);
-    const Ref<MarkForMiniMap> aimed = touched ? shown[*touched] : nullptr;
-    if (aimed && !aimed->IsClickable()) {
-        if (!isEndOfDrag) {
-            LocateUserMark((aimed->GetTransform().Position() - middle).WithY(0.0f));
-        }
-        return;
-    }
-    if (!isEndOfDrag) {
-        LocateUserMark(offset);
-    }
-    if (aimed) {
-        aimed->MarckOnClick();
     }
 }
 

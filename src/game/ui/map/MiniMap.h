@@ -14,8 +14,6 @@ class Widget;
 namespace Game::MiniMap2 {
 
 class CircleHighlight;
-class MarkForMiniMap;
-struct MapIcon;
 
 /// The map, small or full: a camera that looks straight down on a picture of the city, which lies below the streets on
 /// a layer of its own. North is up. The small map follows its target; the full one is panned and zoomed by the player.
@@ -72,18 +70,6 @@ public:
     /// Clicks the icon at that place, if there is one.
     void MarkOnClick(Engine::Vector3 offset);
 
-    /// A finger has left the full map there. A tap on an icon is meant for it alone: it clicks one that takes clicks
-    /// (and sets the waypoint under the finger), and puts the waypoint at the place of any other, whatever lies
-    /// beneath. Elsewhere it sets the waypoint. The end of a drag only clicks.
-    void Tap(Engine::Vector3 offset, bool isEndOfDrag);
-
-    /// How many icons that show lie under another, which should be none.
-    int CoveredIcons() const;
-
-    /// The marks on the map, which keep their icons apart.
-    void Enlist(Engine::Ref<MarkForMiniMap> mark);
-    void Dismiss(Engine::Ref<MarkForMiniMap> mark);
-
     /// The location itself until the traffic has its lanes.
     static Engine::Vector3 FindClosestTrafficPoint(Engine::Vector3 location);
 
@@ -96,11 +82,6 @@ private:
     void CreateMapPlane();
     void FollowTarget();
     void ControlFullMap();
-    void KeepIconsApart();
-    std::vector<Engine::Ref<MarkForMiniMap>> ShownMarks(bool isHeroCounted) const;
-    static std::vector<MapIcon> DrawnIcons(const std::vector<Engine::Ref<MarkForMiniMap>>& shown);
-
-    std::vector<Engine::Ref<MarkForMiniMap>> marks;
 
     static inline Engine::Ref<MiniMap> instance;
     static inline int miniMapLayerNumber = -1;

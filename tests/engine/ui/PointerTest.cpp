@@ -199,6 +199,35 @@ TEST_F(PointerTest, DraggingAListScrollsItInAPauseAndClicksNothing) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(PointerTest, AListOfWholeItemsEndsAfterTheLastThatFitsAndTurnsByItems) {
+    std::string items;
+    for (int index = 0; index < 8; ++index) {
+        items += (index ? ", " : "") +
+                 fmt::format(R"("Item{}": {{"components": {{"Widget": {{"Size": [0, 200]}}}}}})", index);
+    }
+    Show(fmt::format(R"({{"List": {{"extends": "ui/widgets/ScrollList",
+        "components": {{"ScrollView": {{"ShowsWholeItems": true}}}},
+        "children": {{"Viewport/Content": {{"children": {{{}}}}}}}}}}})",
+                     items));
+    ScrollView& view = At<ScrollView>("List");
+    RunFrames(2);
+    // Items of 200 with gaps of 12: five fit whole on a screen 1080 high.
+    EXPECT_NEAR(At<Widget>("List/Viewport").Size().y, 5 * 212.0f - 12.0f, 0.01f);
+    EXPECT_NEAR(At<Widget>("List/Rail").Size().y, 5 * 212.0f - 12.0f, 0.01f);
+
+    Send(MouseMoveEvent{{900, 500}, {}});
+    Send(MouseWheelEvent{-1.0f});
+    EXPECT_NEAR(view.Offset(), 212.0f, 0.01f);
+    Send(MouseWheelEvent{-9.0f});
+    EXPECT_NEAR(view.Offset(), 3 * 212.0f, 0.01f) << "the last item ends where the viewport does";
+
+    At("List/Viewport/Content/Item7").SetActive(false);
+    At("List/Viewport/Content/Item6").SetActive(false);
+    At("List/Viewport/Content/Item5").SetActive(false);
+    RunFrames(2);
+    EXPECT_NEAR(At<Widget>("List/Viewport").Size().y, 1080.0f, 0.01f) << "all that is left fits";
+}
+
 TEST_F(PointerTest, APagerRestsWithAPageInTheMiddle) {
     Show(R"({"Pager": {"extends": "ui/widgets/Pager", "children": {"Viewport/Content": {"children": {
         "A": {"components": {"Widget": {"Size": [600, 0]}}},

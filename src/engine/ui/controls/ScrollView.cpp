@@ -30,6 +30,7 @@ void ScrollView::Describe(TypeBuilder<ScrollView>& type) {
     type.Field("Content", &ScrollView::Content);
     type.Field("IsHorizontal", &ScrollView::IsHorizontal);
     type.Field("Thumb", &ScrollView::Thumb);
+    type.Field("ShowsWholeItems", &ScrollView::ShowsWholeItems);
     type.Property("Offset", &ScrollView::Offset);
     type.Property("Fraction", &ScrollView::Fraction);
     type.Method("SetFraction", &ScrollView::SetFraction);
@@ -62,6 +63,10 @@ void ScrollView::Reveal(const Widget& item) {
 }
 
 void ScrollView::Turn(float notches) {
+    if (const float pitch = ShowsWholeItems ? ItemPitch() : 0.0f; pitch > 0.0f) {
+        SetOffset(std::round(Offset() / pitch - notches) * pitch);
+        return;
+    }
     SetOffset(Offset() - notches * UnitsPerNotch);
 }
 
@@ -82,6 +87,9 @@ void ScrollView::OnDragEnd(const Pointer&) {
 }
 
 void ScrollView::OnAfterFrame() {
+    if (ShowsWholeItems) {
+        FitWholeItems();
+    }
     const float seconds = Time::UnscaledDelta();
     if (!isHeld) {
         Coast(seconds);
@@ -137,6 +145,56 @@ void ScrollView::MoveTo(float offset) {
 void ScrollView::EaseTowards(float offset, float seconds) {
     const float left = (Offset() - offset) * Decay(SpringRate, seconds);
     MoveTo(std::abs(left) < RestingDistance ? offset : offset + left);
+}
+
+void ScrollView::FitWholeItems() {
+    constexpr float Slack = 0.5f;  ///< units
+    Widget& viewport = Viewport();
+    const float room = InViewport(viewport).Length() + trimmed;
+    const Stretch content = InViewport(*Content);
+    float shown = room;
+    if (content.Length() > room + Slack) {
+        float lastWholeEnd = 0.0f;
+        const Transform& items = Content->GetTransform();
+        for (int index = 0; index < items.ChildCount(); ++index) {
+            SceneObject& item = items.Child(index).GetObject();
+            const float end = item.IsActive() ? InViewport(Widget::Of(item)).End - content.Start : 0.0f;
+            if (end <= room + Slack) {
+                lastWholeEnd = std::max(lastWholeEnd, end);
+            }
+        }
+        shown = lastWholeEnd > 0.0f ? lastWholeEnd : room;
+    }
+    const float change = (room - shown) - trimmed;
+    if (std::abs(change) < Slack) {
+        return;
+    }
+    trimmed += change;
+    const auto shorten = [&](Widget& widget) {
+        Insets margin = widget.Margin();
+        (IsHorizontal ? margin.Right : margin.Bottom) += change;
+        widget.SetMargin(margin);
+    };
+    shorten(viewport);
+    const Ref<Transform> rail = Thumb ? Thumb->GetTransform().Parent() : nullptr;
+    if (rail && rail != &viewport.GetTransform() && rail != &GetTransform()) {
+        shorten(Widget::Of(rail->GetObject()));
+    }
+}
+
+float ScrollView::ItemPitch() const {
+    const Transform& items = Content->GetTransform();
+    List<Stretch> places;
+    for (int index = 0; index < items.ChildCount() && places.size() < 2; ++index) {
+        SceneObject& item = items.Child(index).GetObject();
+        if (item.IsActive()) {
+            places.push_back(InViewport(Widget::Of(item)));
+        }
+    }
+    if (places.empty()) {
+        return 0.0f;
+    }
+    return places.size() == 2 ? places[1].Start - places[0].Start : places[0].Length();
 }
 
 float ScrollView::Along(Vector2 pixel) const {

@@ -18,6 +18,10 @@ public:
     bool IsHorizontal = false;
     Ref<Widget> Thumb;  ///< stretched over the part of its parent that stands for what is in view; hidden if all is
 
+    /// The viewport ends after the last item of the content that it shows whole, so that at rest no item is cut off,
+    /// and a notch of the wheel moves by one item.
+    bool ShowsWholeItems = false;
+
     /// Units of content that have passed the top or left edge.
     float Offset() const;
     void SetOffset(float value);
@@ -67,9 +71,16 @@ private:
     float Along(Vector2 pixel) const;
     void ShowThumb();
 
+    /// Shortens the viewport, and the thumb's rail, to the items that fit whole.
+    void FitWholeItems();
+
+    /// The length of the first item and the gap after it.
+    float ItemPitch() const;
+
     bool isHeld = false;
     float grabbedAt = 0.0f;  ///< the point of the content that the finger holds
     float lastOffset = 0.0f;
+    float trimmed = 0.0f;  ///< units that the viewport has been shortened by
 };
 
 /// A scroll view that comes to rest with one child of its content, a page, in the middle.

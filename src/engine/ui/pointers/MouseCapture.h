@@ -15,6 +15,9 @@ public:
 
     void Update(const List<Ref<KeyControl>>& controls);
 
+    /// Whether the mouse looks around now.
+    bool IsCaptured() const { return isCaptured; }
+
 private:
     bool isWanted = false;
     bool isCaptured = false;

@@ -22,6 +22,7 @@ void SetOpenFlag(Animator& panel, bool isOpen) {
 void MenuPanelManager::Describe(TypeBuilder<MenuPanelManager>& type) {
     type.Field("FirstOpen", &MenuPanelManager::FirstOpen);
     type.State("_currentPanelAnimator", &MenuPanelManager::_currentPanelAnimator);
+    type.State("PreviousPanel", &MenuPanelManager::previousPanel);
     type.Method("OpenPanel", &MenuPanelManager::OpenPanel);
     type.Method("SwitchPanel", &MenuPanelManager::SwitchPanel);
     type.Method("ResetSaves", &MenuPanelManager::ResetSaves);
@@ -46,6 +47,7 @@ void MenuPanelManager::SwitchPanel(Ref<Animator> panel) {
 }
 
 void MenuPanelManager::ChangeTo(Ref<Animator> panel, bool isAnimated) {
+    previousPanel = _currentPanelAnimator;
     if (_currentPanelAnimator) {
         SetOpenFlag(*_currentPanelAnimator, false);
         _currentPanelAnimator->GetObject().SetActive(false);

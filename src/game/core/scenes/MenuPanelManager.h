@@ -26,6 +26,9 @@ public:
 
     Engine::Ref<Engine::Animator> GetCurrentPanel() const { return _currentPanelAnimator; }
 
+    /// The panel that was open before the current one. It is already known while the new panel is being switched on.
+    Engine::Ref<Engine::Animator> GetPreviousPanel() const { return previousPanel; }
+
     /// Forgets the player's progress, and keeps the settings.
     void ResetSaves();
     void ExitApplication();
@@ -37,6 +40,7 @@ private:
     void ChangeTo(Engine::Ref<Engine::Animator> panel, bool isAnimated);
 
     Engine::Ref<Engine::Animator> _currentPanelAnimator;
+    Engine::Ref<Engine::Animator> previousPanel;
 };
 
 }  // namespace Game

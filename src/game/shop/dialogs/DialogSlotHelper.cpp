@@ -44,6 +44,10 @@ void DialogSlotHelper::UpdateSlot(bool isAvailable, Ref<Sprite> sprite, bool isH
     if (objAdd) {
         objAdd->SetActive(false);
     }
+    // A slot that must be bought first still takes a tap, which offers it for sale, so it has to look different.
+    if (objLocked) {
+        objLocked->SetActive(BuyFirst);
+    }
     ItemIcon->Sprite = sprite;
     ItemIcon->GetObject().SetActive(static_cast<bool>(sprite));
 }

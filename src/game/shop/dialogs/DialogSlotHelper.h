@@ -34,7 +34,7 @@ public:
     Engine::Color NotAvailavleColor = Engine::Color::Grey;
     Engine::Color HighlightedColor = Engine::Color::White;
     Engine::Ref<Engine::SceneObject> objAdd;     ///< may be none
-    Engine::Ref<Engine::SceneObject> objLocked;  ///< may be none; the slot's picture shows the lock
+    Engine::Ref<Engine::SceneObject> objLocked;  ///< may be none; shown while the slot must be bought first
 
     void UpdateSlot(bool isAvailable, Engine::Ref<Engine::Sprite> sprite, bool isHighlighted);
     void OnClick();

@@ -71,6 +71,17 @@ void ParticleEmitter::Simulate(float seconds) {
     }
 }
 
+void ParticleEmitter::NotePlaced() {
+    if (!PlaysWhenMoved || !IsRunning()) {
+        return;
+    }
+    for (const Ref<ParticleEmitter>& emitter : FindAllInChildren<ParticleEmitter>()) {
+        emitter->seenPoseVersion = emitter->GetTransform().PoseVersion();
+        emitter->cloud.Play();
+        emitter->cloud.Advance(*emitter, emitter->GetTransform().WorldPose(), 0.0f);
+    }
+}
+
 void ParticleEmitter::Emit(int count) {
     if (IsRunning()) {
         cloud.Emit(*this, GetTransform().WorldPose(), count);

@@ -19,6 +19,10 @@ public:
     /// It plays in each frame in which it has been put somewhere: one flash for all guns. Its parent must stand still.
     bool PlaysWhenMoved = false;
 
+    /// Whoever puts one that plays when moved says so here: it plays at once, where it now stands, even where it
+    /// stood before and however often in a frame, so that each of several shots leaves its own burst.
+    void NotePlaced();
+
     // These reach the emitters below, too.
     void Play();
     void Stop();  ///< the living particles fly on

@@ -33,6 +33,7 @@ void FactionsManager::Describe(TypeBuilder<FactionsManager>& type) {
     type.Method("ChangePlayerRelations", [](FactionsManager& self, Faction faction, float delta) {
         self.ChangePlayerRelations(faction, delta);
     });
+    type.Property("PoliceStars", &FactionsManager::PoliceStars);
     type.Method("GetRelations", &FactionsManager::GetRelations);
     type.Method("GetPlayerRelationsValue", &FactionsManager::GetPlayerRelationsValue);
     type.Method("CommitedACrime", &FactionsManager::CommitedACrime);
@@ -86,6 +87,11 @@ Relations FactionsManager::GetNPCRelations(Faction first, Faction second) const 
 
 float FactionsManager::GetPlayerRelationsValue(Faction faction) const {
     return m_RelationManager->GetPlayerRelations(faction).RelationValue;
+}
+
+int FactionsManager::PoliceStars() const {
+    const float standing = GetPlayerRelationsValue(Faction::Police);
+    return Math::TruncateToInt(std::abs(standing) / PlayerRelations::OneStarWeight);
 }
 
 float FactionsManager::GetPlayerRelationNormalized(Faction faction) const {
@@ -163,6 +169,10 @@ void FactionsManager::ChangePoliceStanding(float delta) {
 void FactionsManager::RecoverPoliceStanding() {
     if (Time::Now() > lastCrimeTime + PolliceAttentionTime && GetPlayerRelationsValue(Faction::Police) < 0.0f) {
         ChangePoliceStanding(PoliceRelationWarmingValue);
+        // Officers who saw or suffered his crimes would otherwise hunt him for as long as they live.
+        if (PoliceStars() == 0) {
+            PoliceGaveUpEvent.Emit();
+        }
     }
 }
 

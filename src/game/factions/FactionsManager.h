@@ -33,10 +33,16 @@ public:
     Engine::Ref<RelationManager> m_RelationManager;
     Engine::Ref<Events::GameEvent> m_RelationChangeEvent;  ///< raised whenever a standing changes
 
+    /// Raised at each step of the recovery that leaves the hero without a wanted star: the police give up the chase.
+    Engine::Signal<> PoliceGaveUpEvent;
+
     Relations GetRelations(Faction entityFaction, Faction targetFaction) const;
     Relations GetPlayerRelations(Faction faction) const;
     Relations GetNPCRelations(Faction first, Faction second) const;
     float GetPlayerRelationsValue(Faction faction) const;
+
+    /// How wanted the hero is: every two points of his standing with the police away from 0 make a star.
+    int PoliceStars() const;
 
     /// -1 where hostility begins, 1 where friendship does.
     float GetPlayerRelationNormalized(Faction faction) const;

@@ -236,6 +236,7 @@ void GameEventManager::QwestResolved(Ref<Qwest> quest) {
         return;
     }
     Retire(quest);
+    QwestProfile::ForgetAdvancesOf(quest->Name);
     if (quest->RepeatableQuest) {
         PlaceQuestOnMap(quest);
     } else {

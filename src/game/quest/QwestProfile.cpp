@@ -55,6 +55,44 @@ void QwestProfile::ClearSpontaneousQwest() {
     BaseProfile::ClearValue(EnumName(QwestProfileList::SpontaneousQwestReward));
 }
 
+namespace {
+
+std::string AdvancePrefix(const std::string& questName) {
+    return questName + "/";
+}
+
+std::string AdvanceKey(const std::string& questName, int task) {
+    return AdvancePrefix(questName) + std::to_string(task);
+}
+
+QwestProfile::Status PaidAdvances() {
+    return BaseProfile::ResolveValue(EnumName(QwestProfileList::PaidAdvances), QwestProfile::Status());
+}
+
+void SetPaidAdvances(const QwestProfile::Status& paid) {
+    BaseProfile::StoreValue(paid, EnumName(QwestProfileList::PaidAdvances));
+}
+
+}  // namespace
+
+bool QwestProfile::IsAdvancePaid(const std::string& questName, int task) {
+    return PaidAdvances().Contains(AdvanceKey(questName, task));
+}
+
+void QwestProfile::RecordAdvancePaid(const std::string& questName, int task) {
+    Status paid = PaidAdvances();
+    paid[AdvanceKey(questName, task)] = true;
+    SetPaidAdvances(paid);
+}
+
+void QwestProfile::ForgetAdvancesOf(const std::string& questName) {
+    Status paid = PaidAdvances();
+    const std::string prefix = AdvancePrefix(questName);
+    if (paid.RemoveIf([&](const auto& entry) { return entry.first.starts_with(prefix); }) > 0) {
+        SetPaidAdvances(paid);
+    }
+}
+
 bool QwestProfile::QwestArrow() {
     return BaseProfile::ResolveValue(EnumName(QwestProfileList::QwestArrow), true);
 }

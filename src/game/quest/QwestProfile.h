@@ -6,7 +6,7 @@
 namespace Game::Quests {
 
 /// The keys under which quests keep something in the profile.
-enum class QwestProfileList { QwestStatus, QwestArrow, SpontaneousQwest, SpontaneousQwestReward };
+enum class QwestProfileList { QwestStatus, QwestArrow, SpontaneousQwest, SpontaneousQwestReward, PaidAdvances };
 
 class QwestProfile {
 public:
@@ -26,6 +26,13 @@ public:
     static int SpontaneousQwestReward();
     static void SetSpontaneousQwest(const std::string& name, int rewardItemId);
     static void ClearSpontaneousQwest();
+
+    /// The money that buying tasks hand over before the purchase, in quests that have not been finished since: a quest
+    /// begun again, after it failed or was cancelled or after the game was left, must not pay it twice. A task is named
+    /// by its quest and its place in it.
+    static bool IsAdvancePaid(const std::string& questName, int task);
+    static void RecordAdvancePaid(const std::string& questName, int task);
+    static void ForgetAdvancesOf(const std::string& questName);
 
     /// Whether the player wants the on-screen quest mark; at first he does.
     static bool QwestArrow();

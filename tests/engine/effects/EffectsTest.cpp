@@ -98,6 +98,29 @@ TEST_F(EffectsTest, ASharedEmitterPlaysOnceForEachFrameInWhichItIsMoved) {
     }
 }
 
+TEST_F(EffectsTest, ASharedEmitterToldOfEachPlacingBurstsForEachWhereverItStood) {
+    ParticleEmitter& emitter = SpawnEmitter(
+        R"("Burst": 1, "PlaysOnEnable": false, "PlaysWhenMoved": true, "Speed": [0, 0], "Size": [0.2, 0.2])");
+    RunFrames(3);
+    // Two shots in one frame, each from its own muzzle, then one more from the second muzzle.
+    for (const Vector3 muzzle : {Vector3{1, 0, 0}, Vector3{5, 0, 0}}) {
+        emitter.GetTransform().SetPosition(muzzle);
+        emitter.NotePlaced();
+    }
+    RunFrames(1);
+    emitter.GetTransform().SetPosition({5, 0, 0});
+    emitter.NotePlaced();
+    RunFrames(1);
+    EXPECT_EQ(emitter.ParticleCount(), 3);
+    EXPECT_LT(emitter.WorldBounds().Min().x, 1.5f);
+    EXPECT_GT(emitter.WorldBounds().Max().x, 4.5f);
+
+    ParticleEmitter& unmoved = SpawnEmitter(R"("Burst": 1, "PlaysOnEnable": false)");
+    unmoved.NotePlaced();
+    RunFrames(1);
+    EXPECT_EQ(unmoved.ParticleCount(), 0);
+}
+
 TEST_F(EffectsTest, APoolReusesIdleCopiesOfTheSameTemplateAndTheyPlayAfresh) {
     const SceneObject& dust = Template::Load("templates/effects/Dust");
     SpawnPool& pool = SpawnPool::Named("hit");

@@ -28,14 +28,19 @@ protected:
 TEST_F(CameraCollisionTest, EachAlgorithmKeepsItsMarginFromAWall) {
     Config& store = *CameraCollision::Instance()->Find<Config>();
     SceneObject& wall = WallBehind(-3.0f);
+    constexpr float WallFace = 3.1f;  // metres behind the head
+    constexpr float ConeMargin = 0.5f;
+    const float rayTolerance = store.GetFloat("RaycastTolerance");
     const std::pair<const char*, float> roomsByAlgorithm[] = {
-        {"Simple", 2.5f}, {"Spherical", 2.5f}, {"Volumetric", 2.0f}};
+        {"Simple", WallFace - rayTolerance},
+        {"Spherical", WallFace - store.GetFloat("SphereCastTolerance")},
+        {"Volumetric", WallFace - rayTolerance - ConeMargin}};
     for (const auto& [algorithm, room] : roomsByAlgorithm) {
         store.SetSelection("Default", "CollisionAlgorithm", algorithm);
         wall.GetTransform().SetPosition({0, 0, -3.1f});
         EXPECT_NEAR(RoomBehindHead(), room, 0.1f) << algorithm;
         wall.GetTransform().SetPosition({0, 0, -0.4f});
-        EXPECT_EQ(RoomBehindHead(), 0.5f) << algorithm;
+        EXPECT_EQ(RoomBehindHead(), store.GetFloat("MinDistance")) << algorithm;
         EXPECT_EQ(Manager().ViewCamera->NearClip, 0.07f);
         wall.GetTransform().SetPosition({0, 0, -30.0f});
         EXPECT_EQ(RoomBehindHead(), 5.0f) << algorithm;
@@ -53,7 +58,8 @@ TEST_F(CameraCollisionTest, MarkedThingsAreNeitherWallsNorWaypoints) {
     EXPECT_FALSE(Game::Inputs::GameInput::FindWaypointPosition({640.0f, 360.0f}));
 
     Manager().SetMode(Modes::Type::ThirdPersonVehicle);
-    EXPECT_NEAR(RoomBehindHead(), 2.5f, 0.001f);
+    const float wallFace = 3.0f;  // of the wall that the third-person camera alone ignores
+    EXPECT_NEAR(RoomBehindHead(), wallFace - CameraCollision::Instance()->GetRaycastTolerance(), 0.001f);
 }
 
 TEST_F(CameraCollisionTest, OnlyAWallWithinReachOfTheHeadPullsThePointLookedAtTowardsIt) {

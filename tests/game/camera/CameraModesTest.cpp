@@ -1,6 +1,8 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
+#include "game/camera/collision/CameraCollision.h"
+#include "game/camera/config/Config.h"
 #include "game/camera/utilities/FreeCameras.h"
 #include "tests/support/CameraTest.h"
 #include "tests/support/Near.h"
@@ -118,7 +120,8 @@ TEST_F(CameraModesTest, ZerosInTheConfigurationDoNoHarmEvenInAPause) {
     RunFrames(2);
     Time::SetScale(1.0f);
     world.RunFor(1.0f);
-    EXPECT_NEAR(Vector3::Distance(Eye().Position(), {0.0f, 1.6f, 0.0f}), 0.5f, 0.01f);
+    const float nearest = CameraCollision::Instance()->Find<Config>()->GetFloat("MinDistance");
+    EXPECT_NEAR(Vector3::Distance(Eye().Position(), {0.0f, 1.6f, 0.0f}), nearest, 0.01f);
 }
 
 TEST_F(CameraModesTest, ATargetInsideTheDeadZoneDoesNotMoveTheCamera) {

@@ -111,7 +111,9 @@ private:
         shown = ad;
         closingTime = Time::ExactUnscaledNow() + (isVideo ? VideoSeconds : CardSeconds);
         cover.Raise("Advertisement");
-        cover.Part("Close").SetActive(!isVideo || IsInMode("ads", "early-close"));
+        // The card closes itself when its countdown ends: an X beside it would only say the same. The mode in which
+        // the player gives up early has one.
+        cover.Part("Close").SetActive(IsInMode("ads", "early-close"));
         cover.OnClick("Close", this, [this] { Close(); });
         cover.OnClick("Card", this, [this] { Events(shown.Format).Clicked.Emit(shown); });
     }

@@ -2,7 +2,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Essentials.h"
-#include "game/app/UIGame.h"
 #include "game/core/scenes/MenuPanelManager.h"
 
 using namespace Engine;
@@ -28,11 +27,7 @@ Ref<Animator> ReturnToOpener::Destination() const {
 }
 
 void ReturnToOpener::Return() {
-    const Ref<Animator> destination = Destination();
-    Manager->OpenPanel(destination);
-    if (destination == PlayPanel && UIGame::Instance()) {
-        UIGame::Instance()->Resume();
-    }
+    Manager->OpenPanel(Destination());
 }
 
 }  // namespace Game::UI

@@ -12,8 +12,8 @@ class MenuPanelManager;
 
 namespace Game::UI {
 
-/// For a page that more than one panel opens: going back returns to whichever panel opened it, and resumes play when
-/// that was the panel under which the game runs.
+/// For a page that more than one panel opens: going back returns to whichever panel opened it. A page that pauses play
+/// holds its pause with `PausedScreen`, which lets play run again when it closes, if the pause was its own.
 class ReturnToOpener final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<ReturnToOpener>& type);

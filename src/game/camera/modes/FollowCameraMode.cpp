@@ -1,5 +1,6 @@
 #include "game/camera/modes/FollowCameraMode.h"
 
+#include "engine/physics/Queries.h"
 #include "engine/scene/Essentials.h"
 #include "game/camera/collision/CameraCollision.h"
 #include "game/camera/config/Config.h"
@@ -20,6 +21,7 @@ void FollowCameraMode::Describe(TypeBuilder<FollowCameraMode>& type) {
     type.State("rotationInputTimeout", &FollowCameraMode::rotationInputTimeout);
     type.State("collisionDistance", &FollowCameraMode::collisionDistance);
     type.State("collisionTargetDist", &FollowCameraMode::collisionTargetDist);
+    type.Property("IsAnyoneInTheShot", &FollowCameraMode::IsAnyoneInTheShot);
 }
 
 void FollowCameraMode::Init() {
@@ -127,6 +129,8 @@ void FollowCameraMode::SnapBehindTarget() {
 }
 
 void FollowCameraMode::SettleBehindTarget() {
+    // Round from the first bearing, a side at a time, to the first whose view of him nobody stands in.
+    constexpr std::array Turns{0.0f, 0.6f, -0.6f, 1.2f, -1.2f, 1.8f, -1.8f, 2.4f, -2.4f, Math::Pi};
     targetPos = lastTargetPos = Target->Position();
     targetFilter.Reset(targetPos);
     springVelocity = {};
@@ -134,7 +138,37 @@ void FollowCameraMode::SettleBehindTarget() {
     // The flight tables have no resting pitch; there the view keeps its own.
     const float pitch =
         config->IsFloat("DefaultYRotation") ? DefaultPitch() : CameraMath::ToSpherical(CameraPose().Forward()).Pitch;
-    heading = {TargetYaw(), pitch};
+    const float yaw = YawTowardsCompany().value_or(TargetYaw());
+    for (const float turn : Turns) {
+        SettleAlong({yaw + turn, pitch});
+        if (!IsAnyoneInTheShot()) {
+            return;
+        }
+    }
+    SettleAlong({yaw, pitch});
+}
+
+std::optional<float> FollowCameraMode::YawTowardsCompany() const {
+    constexpr float Reach = 4.0f;      // metres from him: whom he would talk to
+    constexpr float AsideTurn = 0.3f;  // radians, so that the other stands beside him in the picture, not behind
+    static const LayerMask People = LayerMask::Of({"Character"});
+    const Vector3 feet = Target->Position();
+    std::optional<Vector3> nearest;
+    for (const Ref<Collider>& body : Physics::OverlapSphere(feet, Reach, {People, Triggers::Ignore})) {
+        const Vector3 towards = CameraMath::VectorXZ(body->GetObject().GetTransform().Position() - feet);
+        if (!body->GetObject().GetTransform().IsInside(Target) && towards.Length() > TinyLength &&
+            (!nearest || towards.Length() < nearest->Length())) {
+            nearest = towards;
+        }
+    }
+    if (!nearest) {
+        return std::nullopt;
+    }
+    return CameraMath::ToSpherical(*nearest).Yaw - AsideTurn;
+}
+
+void FollowCameraMode::SettleAlong(CameraMath::Heading settled) {
+    heading = settled;
     const Vector3 direction = CameraMath::ToCartesian(heading);
     CameraPose().SetForward(direction);
     AskCollision();
@@ -145,6 +179,18 @@ void FollowCameraMode::SettleBehindTarget() {
     UpdateFOV();
     UpdateDistance();
     PlaceCamera(direction);
+}
+
+bool FollowCameraMode::IsAnyoneInTheShot() const {
+    constexpr float ChestHeight = 1.3f;  // metres above his feet
+    constexpr float Margin = 0.2f;       // metres round the line of sight, for the lens and a shoulder
+    static const LayerMask People = LayerMask::Of({"Character"});
+    const Vector3 chest = Target->Position() + Vector3::Up * ChestHeight;
+    const List<Ref<Collider>> inTheWay =
+        Physics::OverlapCapsule(CameraPose().Position(), chest, Margin, {People, Triggers::Ignore});
+    return inTheWay.FindIf([&](const Ref<Collider>& body) {
+        return !body->GetObject().GetTransform().IsInside(Target);
+    }) != nullptr;
 }
 
 void FollowCameraMode::BeginPlacing() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/camera/CameraMode.h"
 #include "game/camera/utilities/CameraMath.h"
 #include "game/input/InputFilter.h"
@@ -21,8 +23,12 @@ public:
     /// Turns the view behind the target at once, as the reset input does.
     void SnapBehindTarget();
     /// Puts the camera where it settles behind the target, in this very frame, walls heeded; a paused game then shows
-    /// the target and what he faces.
+    /// the target and what he faces, or, with somebody close by, the two of them, looking past the target at the other.
+    /// Where someone stands in that view, or in the camera's own spot, the camera goes round the target to the nearest
+    /// bearing that nobody blocks.
     void SettleBehindTarget();
+    /// Whether somebody other than the target stands in the camera's spot or between it and the target's chest.
+    bool IsAnyoneInTheShot() const;
     void FixedStepUpdate() override;
     Engine::Vector3 ShownShift() const override;
 
@@ -67,6 +73,10 @@ protected:
 
 private:
     void ShowDeadZone(Engine::Vector2 deadZone);
+    /// Settles the camera at once along that heading, as close as the walls let it.
+    void SettleAlong(CameraMath::Heading settled);
+    /// The yaw that looks past the target at the person nearest to him, a little aside; none with nobody near.
+    std::optional<float> YawTowardsCompany() const;
 
     float collisionDistance = 0.0f;  ///< the distance that the walls allowed in the last physics step
     float collisionZoomVelocity =

@@ -51,10 +51,19 @@ void PlacedEffect::OnCreate() {
 
 void PlacedEffect::Emit(Vector3 point) {
     GetTransform().SetPosition(point);
+    TellPlaced();
 }
 
 void PlacedEffect::Emit(Vector3 point, Vector3 direction) {
     GetTransform().SetPositionAndRotation(point, Quaternion::LookRotation(direction));
+    TellPlaced();
+}
+
+// A gun that fires again from where it stood, or two guns in one frame, would otherwise show one burst.
+void PlacedEffect::TellPlaced() {
+    for (const Ref<ParticleEmitter>& emitter : emmiters) {
+        emitter->NotePlaced();
+    }
 }
 
 void ExplosionSFX::Describe(TypeBuilder<ExplosionSFX>& type) {

@@ -70,6 +70,9 @@ public:
 
 protected:
     void OnCreate() override;
+
+private:
+    void TellPlaced();
 };
 
 /// A placed effect that has an `Instance`.

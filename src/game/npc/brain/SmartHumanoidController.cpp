@@ -8,6 +8,7 @@
 #include "game/combat/weapons/RangedWeapon.h"
 #include "game/core/managers/GameManager.h"
 #include "game/core/sectors/SectorManager.h"
+#include "game/factions/FactionsManager.h"
 #include "game/npc/BaseNPC.h"
 #include "game/npc/SpecificNPCLinks.h"
 #include "game/npc/brain/SmartHumanoidAnimationController.h"
@@ -74,6 +75,9 @@ void SmartHumanoidController::Init(Ref<BaseNPC> npc) {
     currentStatus = npc->StatusNpc;
     currentStatus->OnHitEvent.Connect(this, &SmartHumanoidController::AddPersonalTarget);
     currentStatus->DiedEvent.Connect(this, &SmartHumanoidController::DropGunOnDeath);
+    if (currentStatus->Faction == Factions::Faction::Police && Factions::FactionsManager::HasInstance()) {
+        Factions::FactionsManager::Instance()->PoliceGaveUpEvent.Connect(this, &SmartHumanoidController::GiveUpTheHero);
+    }
     rootTransform = npc->GetTransform();
     // Until he has had a target he looks ahead, not at that of the brain's last user.
     enemyTargetPosition = rootTransform->Position() + rootTransform->Forward() * GazeDistance;
@@ -94,6 +98,9 @@ void SmartHumanoidController::Init(Ref<BaseNPC> npc) {
 void SmartHumanoidController::DeInit() {
     currentStatus->OnHitEvent.DisconnectAll(this);
     currentStatus->DiedEvent.DisconnectAll(this);
+    if (Factions::FactionsManager::HasInstance()) {
+        Factions::FactionsManager::Instance()->PoliceGaveUpEvent.DisconnectAll(this);
+    }
     currentStatus = nullptr;
     rootTransform = nullptr;
 

@@ -100,6 +100,8 @@ private:
     Target FindNearestOf(TargetKind kind, float& squaredRange);
     Target ReplaceAbsentTarget(Target entity, TargetKind kind);
     void ForgetTarget(Target entity);
+    static bool StandsForHero(const Target& entity, TargetKind kind);
+    void GiveUpTheHero();
     float RangeToPoint(Engine::Vector3 point) const;
     float RangeToTarget(const Character::HitEntity& entity) const;
 

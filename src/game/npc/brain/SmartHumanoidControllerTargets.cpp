@@ -118,10 +118,7 @@ SmartHumanoidController::Target SmartHumanoidController::FindNearestOf(TargetKin
 SmartHumanoidController::Target SmartHumanoidController::ReplaceAbsentTarget(Target entity, TargetKind kind) {
     const Character::PlayerManager& players = *Character::PlayerManager::Instance();
     const bool isHero = entity.Is<Character::Player>();
-    const Ref<DriverStatus> driver = entity.As<DriverStatus>();
-    const Ref<RagdollStatus> ragdoll = kind == TargetKind::Personal ? entity.As<RagdollStatus>() : nullptr;
-    const bool stoodForHero =
-        isHero || (driver && driver->IsPlayer()) || (ragdoll && ragdoll->wakeUper->OriginHitEntity() == players.Player);
+    const bool stoodForHero = StandsForHero(entity, kind);
     if (!isHero || !players.IsGettingInOrOut()) {
         ForgetTarget(entity);
     }
@@ -132,6 +129,26 @@ SmartHumanoidController::Target SmartHumanoidController::ReplaceAbsentTarget(Tar
         AddTarget(successor, kind == TargetKind::Secondary);
     }
     return successor;
+}
+
+/// He himself, his seat at the wheel, or, for whoever he hurt or alarmed, his fallen body.
+bool SmartHumanoidController::StandsForHero(const Target& entity, TargetKind kind) {
+    const Ref<DriverStatus> driver = entity.As<DriverStatus>();
+    const Ref<RagdollStatus> ragdoll = kind == TargetKind::Personal ? entity.As<RagdollStatus>() : nullptr;
+    return entity.Is<Character::Player>() || (driver && driver->IsPlayer()) ||
+           (ragdoll && ragdoll->wakeUper->OriginHitEntity() == Character::PlayerManager::Instance()->Player);
+}
+
+/// An officer lets the hero go once his wanted stars are gone, and calms down as after any lost target.
+void SmartHumanoidController::GiveUpTheHero() {
+    for (const TargetKind kind : {TargetKind::Personal, TargetKind::InSight, TargetKind::Secondary}) {
+        TargetsOf(kind).RemoveIf(
+            [](const Target& entity) { return entity && StandsForHero(entity, TargetKind::Personal); });
+    }
+    if (enemyTarget && StandsForHero(enemyTarget, TargetKind::Personal)) {
+        enemyTarget = nullptr;
+        attackEnemy = false;
+    }
 }
 
 float SmartHumanoidController::RangeToPoint(Vector3 point) const {

@@ -15,6 +15,7 @@ namespace Game::Quests {
 void DirectionArrow::Describe(TypeBuilder<DirectionArrow>& type) {
     type.Field("Shift", &DirectionArrow::Shift);
     type.Field("AnimSpeed", &DirectionArrow::AnimSpeed);
+    type.Field("Model", &DirectionArrow::Model);
     type.Method("RefreshShift", &DirectionArrow::RefreshShift);
 }
 REGISTER_CLASS(DirectionArrow);
@@ -26,8 +27,9 @@ void DirectionArrow::OnStart() {
 void DirectionArrow::OnPhysicsStep() {
     const Ref<Qwest> quest = GameEventManager::Instance()->MarkedQwest;
     const Ref<Transform> target = quest ? quest->GetQwestTarget() : nullptr;
+    // Hiding the model rather than the object keeps the arrow here for the quest that comes next.
+    Model->SetActive(target != nullptr);
     if (!target) {
-        GetObject().SetActive(false);
         return;
     }
     GetTransform().SetPosition(NextPosition());

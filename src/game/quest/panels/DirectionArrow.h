@@ -4,16 +4,17 @@
 
 namespace Game::Quests {
 
-/// An arrow in the world that stays with the hero and points at the marked quest's target. Without a target it
-/// deactivates its object.
+/// An arrow in the world that stays with the hero and points at the marked quest's target, wherever the camera looks.
+/// Without a target it hides its model and waits for the next one.
 class DirectionArrow final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<DirectionArrow>& type);
 
     static constexpr float AmpValue = 0.3f;  ///< metres that it bobs back and forth
 
-    Engine::Vector3 Shift;   ///< from the hero
-    float AnimSpeed = 0.4f;  ///< radians of the bobbing a step
+    Engine::Vector3 Shift;                   ///< from the hero
+    float AnimSpeed = 0.4f;                  ///< radians of the bobbing a step
+    Engine::Ref<Engine::SceneObject> Model;  ///< what shows; the arrow's tip is its forward
 
     void RefreshShift(Engine::Vector3 offset) { currShift = Shift + offset; }
 

@@ -1,9 +1,11 @@
 #include "game/quest/tasks/PlainTasks.h"
 
 #include "engine/scene/Essentials.h"
+#include "engine/storage/Preferences.h"
 #include "game/combat/combos/ComboManager.h"
 #include "game/quest/QuestFile.h"
 #include "game/quest/Qwest.h"
+#include "game/quest/QwestProfile.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/items/GameItem.h"
 #include "game/shop/items/ItemsManager.h"
@@ -115,8 +117,21 @@ void BuyGameItemTask::TaskStart() {
         MoveOn();
         return;
     }
-    UniversalReward{.MoneyReward = AddMoneyBeforeStartTask, .RewardInGems = InGems}.GiveReward();
+    PayAdvance();
     LeadToItem(item);
+}
+
+// The payment and its record are one write, so that a restart neither pays again nor loses what was paid.
+void BuyGameItemTask::PayAdvance() const {
+    const auto& tasks = CurrentQwest->TasksList;
+    const int place = static_cast<int>(std::ranges::find(tasks, this, &std::shared_ptr<BaseTask>::get) - tasks.begin());
+    if (AddMoneyBeforeStartTask < 1 || QwestProfile::IsAdvancePaid(CurrentQwest->Name, place)) {
+        return;
+    }
+    Preferences::Group([&] {
+        UniversalReward{.MoneyReward = AddMoneyBeforeStartTask, .RewardInGems = InGems}.GiveReward();
+        QwestProfile::RecordAdvancePaid(CurrentQwest->Name, place);
+    });
 }
 
 void BuyGameItemTask::BuyItemEvent(Ref<Items::GameItem> item) {

@@ -55,6 +55,9 @@ public:
     void TaskStart() override;
     void Finished() override;
     void BuyItemEvent(Engine::Ref<Items::GameItem> item) override;
+
+private:
+    void PayAdvance() const;
 };
 
 /// Puts the hero somewhere else and moves on.

@@ -25,17 +25,15 @@ void ShopScreen::Open() {
     if (GetObject().IsActive()) {
         return;
     }
-    const Ref<UI::UIGame> gameInterface = UI::UIGame::Instance();
-    if (!GameplayUtils::OnPause()) {
-        gameInterface->Pause();
-    }
-    gameInterface->PanelManager->OpenPanel(Find<Animator>());
+    // A look aside rather than the pause menu: play stands still, and no advertisement waits at the way out.
+    GameplayUtils::PauseGame();
+    UI::UIGame::Instance()->PanelManager->OpenPanel(Find<Animator>());
 }
 
 void ShopScreen::Close() {
     const Ref<UI::UIGame> gameInterface = UI::UIGame::Instance();
     gameInterface->PanelManager->OpenPanel(gameInterface->PanelManager->FirstOpen);
-    gameInterface->Resume();
+    GameplayUtils::ResumeGame();
 }
 
 void ShopScreen::OnEnable() {

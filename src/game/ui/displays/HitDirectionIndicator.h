@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Graphic;
+}
+namespace Game::Character {
+class HitEntity;
+}
+
+namespace Game::UI {
+
+/// Shows where the damage came from: a red arc on a ring round the middle of the screen, toward whoever has just
+/// hurt the hero, that follows him while the view turns and fades out. It stands on the ring's centre.
+class HitDirectionIndicator final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<HitDirectionIndicator>& type);
+
+    /// Each is drawn straight above the ring's centre, on an object of its own that turns about it. As many
+    /// attackers show at once.
+    Engine::List<Engine::Ref<Engine::Graphic>> Arcs;
+    float ShowSeconds = 1.2f;  ///< from the hit until the arc has gone
+    float MaxAlpha = 0.9f;
+
+    /// Degrees clockwise from straight up on the screen: 0 for somebody ahead of the view, 90 on its right.
+    static float AngleOnScreen(const Engine::Transform& view, Engine::Vector3 from, Engine::Vector3 to);
+
+    void ShowHitFrom(Engine::Ref<Character::HitEntity> attacker);
+
+protected:
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnDisable() override;
+
+private:
+    struct Shown {
+        Engine::Ref<Character::HitEntity> Attacker;
+        Engine::Vector3 LastSeenAt;  ///< kept when the attacker goes back to his pool
+        float Since = 0.0f;          ///< seconds since the hit; free once it has shown for long enough
+    };
+
+    void FollowTheHero();
+    void OnHeroDamaged(float damage, Engine::Ref<Character::HitEntity> attacker);
+    int SlotFor(const Character::HitEntity& attacker) const;
+    void Draw(int slot);
+
+    Engine::List<Shown> shown;  ///< one for each arc
+    Engine::Ref<Character::HitEntity> watched;
+};
+
+}  // namespace Game::UI

@@ -1,7 +1,12 @@
 #include "engine/animation/AnimationSystem.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Hooks.h"
+#include "engine/scene/Transform.h"
 
 namespace Engine {
 
@@ -16,13 +21,26 @@ void AnimationSystem::Remove(Animator& animator) {
     }
 }
 
+int AnimationSystem::FramesPerPose(float distance, float fieldOfView) {
+    constexpr float UsualHalfView = 30.0f;
+    const float seenDistance = distance * std::tan(fieldOfView / 2 * Math::DegreesToRadians) /
+                               std::tan(UsualHalfView * Math::DegreesToRadians);
+    return std::clamp(static_cast<int>(seenDistance / DistancePerFrameOfRest), 1, MostFramesPerPose);
+}
+
 void AnimationSystem::Run(Phase /*phase*/) {
     animators.RemoveIf([](const Ref<Animator>& animator) { return !animator; });
+    const Ref<Camera> camera = Camera::Main();
+    const bool hasEye = camera && !camera->Orthographic;
+    const Vector3 eye = hasEye ? camera->GetTransform().Position() : Vector3::Zero;
     // One that an event enables waits for the next frame, so that none can be updated twice.
     const int count = animators.Count();
     for (int index = 0; index < count; ++index) {
         if (Animator* animator = animators[index].Get()) {
-            Hooks::Guard(*animator, "animation", [&] { animator->RunFrame(); });
+            const int framesPerPose =
+                hasEye ? FramesPerPose(Vector3::Distance(animator->GetTransform().Position(), eye), camera->FieldOfView)
+                       : 1;
+            Hooks::Guard(*animator, "animation", [&] { animator->RunFrame(framesPerPose); });
         }
     }
 }

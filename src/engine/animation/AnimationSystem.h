@@ -8,13 +8,24 @@ namespace Engine {
 class Animator;
 
 /// Updates and poses the running animators in every frame, in the order in which they were enabled.
+///
+/// A person far from the main camera covers few pixels, so his bones are posed only in every second to fourth frame;
+/// his state, events and root motion are still worked out in every frame.
 class AnimationSystem final : public System {
 public:
+    /// A person is posed in one of (distance / this) frames, the distance as seen through a field of view of 60
+    /// degrees: in every frame nearer than 50 m, in every second from 50 m, every third from 75 m.
+    static constexpr float DistancePerFrameOfRest = 25.0f;  // metres
+    static constexpr int MostFramesPerPose = 4;
+
     AnimationSystem() : System("animation", {Phase::Animation}) {}
 
     void Add(Animator& animator);
     void Remove(Animator& animator);
     void Run(Phase phase) override;
+
+    /// In how many frames one pose is made for a person at that distance from the main camera.
+    static int FramesPerPose(float distance, float fieldOfView);
 
 private:
     List<Ref<Animator>> animators;  ///< none where one was removed since the last frame

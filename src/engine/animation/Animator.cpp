@@ -39,10 +39,12 @@ struct Animator::Performance {
 
 /// Everything that is tied to the objects below.
 struct Animator::Rig {
-    explicit Rig(Transform& top) : Mixer(top) {}
+    explicit Rig(Transform& top)
+        : Mixer(top), IsPerson(static_cast<bool>(FindAnimatedObject(top, Humanoid::PathOf(HumanBone::Hips)))) {}
 
     PoseMixer Mixer;
     std::optional<HumanoidIk> Ik;
+    bool IsPerson;  ///< only people are posed less often in the distance
 };
 
 /// Everything that lasts as long as the animator.
@@ -237,15 +239,22 @@ void Animator::OnPhysicsStep() {
     }
 }
 
-void Animator::RunFrame() {
+void Animator::RunFrame(int framesPerPose) {
     const float seconds = Clock == AnimatorClock::Unscaled ? Time::UnscaledDelta() : Time::Delta();
     if (Clock != AnimatorClock::PhysicsStep) {
         Update(seconds);
     }
+    secondsSincePose += seconds;
     // An event may have switched this off. Stepped animators are drawn between their last two steps, as bodies are.
-    if (IsRunning() && Performing()) {
-        Pose(Clock == AnimatorClock::PhysicsStep ? Time::StepFraction() : 1.0f, seconds);
+    if (IsRunning() && Performing() && IsPoseDue(framesPerPose)) {
+        Pose(Clock == AnimatorClock::PhysicsStep ? Time::StepFraction() : 1.0f, std::exchange(secondsSincePose, 0.0f));
     }
+}
+
+bool Animator::IsPoseDue(int framesPerPose) const {
+    // Spread over the frames, so that no frame poses them all.
+    const auto turn = static_cast<std::uint32_t>(Time::FrameCount()) + GetObject().Id().Slot;
+    return framesPerPose <= 1 || !rig || !rig->IsPerson || turn % static_cast<std::uint32_t>(framesPerPose) == 0;
 }
 
 void Animator::Update(float seconds) {

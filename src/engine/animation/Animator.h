@@ -110,7 +110,9 @@ private:
     struct Belongings;
 
     Performance* Performing() const;
-    void RunFrame();
+    /// A person is posed in one of that many frames; anything else in every frame.
+    void RunFrame(int framesPerPose);
+    bool IsPoseDue(int framesPerPose) const;
     void Update(float seconds);
     void HandOverRootMotion();
     void TellNews(const Performance& teller);
@@ -119,6 +121,7 @@ private:
     mutable std::shared_ptr<Performance> performance;  ///< made at first use, which may be a query
     std::shared_ptr<Rig> rig;
     std::unique_ptr<Belongings> belongings;
+    float secondsSincePose = 0.0f;
 };
 
 /// Poses the objects below `top` as the clip has them at that time, without an animator, events or root motion.

@@ -5,6 +5,7 @@
 #include "game/app/popups/PopupFreeGem.h"
 #include "game/app/popups/PopupNoAds.h"
 #include "game/core/saved/DataManager.h"
+#include "game/core/utilities/GameplayUtils.h"
 #include "game/services/ads/AdsMediationManager.h"
 #include "game/services/ads/AdsUnitKeys.h"
 #include "game/services/analytics/AnalyticsServiceManager.h"
@@ -144,9 +145,13 @@ void Manager::ShowInterstitialAd(const std::string& adUnitId, bool isShowFreeGem
 }
 
 void Manager::OfferAdRemoval(const std::string& adUnitId) {
-    const auto goOn = [this] {
+    // Over a panel that holds play still, such as the metro's map or the weapons, play waits for that panel to close.
+    const bool wasPlaying = !GameplayUtils::OnPause();
+    const auto goOn = [this, wasPlaying] {
         stopCountTime = false;
-        ChangeTimeScale(false);
+        if (wasPlaying) {
+            ChangeTimeScale(false);
+        }
     };
     const auto onBought = [goOn] {
         IAPController::RemoveAds();

@@ -334,6 +334,15 @@ bool DrivableVehicle::PointOnTheLeft(Vector3 point) const {
     return Vector3::Dot(point - GetTransform().Position(), GetTransform().Right()) < 0.0f;
 }
 
+Vector3 DrivableVehicle::ClosestPointOfBody(Vector3 point) const {
+    if (!boxSource) {
+        return GetTransform().Position();
+    }
+    const Transform& box = boxSource->GetTransform();
+    const Bounds body{boxSource->Center(), boxSource->Size() / 2.0f};
+    return box.TransformPoint(body.ClosestPoint(box.InverseTransformPoint(point)));
+}
+
 Vector3 DrivableVehicle::GetExitPosition(bool toLeft) const {
     const int side = toLeft ? VehiclePointsContainer::Left : VehiclePointsContainer::Right;
     return VehiclePoints.EnterFromPositions[side]->Position();

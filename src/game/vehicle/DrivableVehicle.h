@@ -125,6 +125,8 @@ public:
     void DestroyVehicle();
 
     virtual bool PointOnTheLeft(Engine::Vector3 point) const;
+    /// The point of its body nearest to `point`; `point` itself when that lies within.
+    Engine::Vector3 ClosestPointOfBody(Engine::Vector3 point) const;
     virtual Engine::Vector3 GetExitPosition(bool toLeft) const;
     /// Whether the driver's door is blocked. `offset` receives where, from the vehicle, he can get out.
     virtual bool IsDoorBlockedOffset(Engine::LayerMask blockedLayerMask, const Engine::Transform& driver,

@@ -49,6 +49,10 @@ constexpr std::string_view TestClips = R"({"class": "AnimationClip", "assets": {
     "Low": {"Loop": true, "Tracks": [{"Path": "Arm", "Property": "Position", "Keys": [[0, 0, 1, 0]]}]},
     "High": {"Loop": true, "Tracks": [{"Path": "Arm", "Property": "Position", "Keys": [[0, 0, 3, 0]]}]},
     "Lift": {"Tracks": [{"Path": "Arm", "Property": "Position", "Easing": "Linear", "Keys": [[0, 0, 0], [1, 0, 6]]}]},
+    "Rise": {"Length": 10, "Loop": true, "Tracks": [{"Path": "metarig/hips", "Property": "Position", "Easing": "Linear",
+        "Keys": [[0, 0, 0], [10, 0, 10]]}]},
+    "Slide": {"Length": 10, "Loop": true, "Tracks": [{"Path": "panel/hips", "Property": "Position", "Easing": "Linear",
+        "Keys": [[0, 0, 0], [10, 0, 10]]}]},
     "Marked": {"Length": 0.5, "Events": [[0, "Hear", "start"], [0.25, "Hear", "middle"], [0.5, "Hear", "end"]]},
     "MarkedLoop": {"extends": "#Marked", "Loop": true},
     "Still": {"Length": 3, "Loop": true},
@@ -271,6 +275,40 @@ TEST_F(AnimatorTest, AMaskedLayerKeepsItsAimOverTurnedHipsAndTakesTheWholeBodyWh
     EXPECT_NEAR(Part(animator, "Body").EulerAngles().y, 20.0f, 0.01f);
     EXPECT_NEAR(Part(animator, "Arm").EulerAngles().y, 30.0f, 0.01f);
     EXPECT_NEAR(animator.Velocity().x, 0.0f, 0.01f);
+}
+
+TEST_F(AnimatorTest, APersonFarFromTheMainCameraIsPosedLessOftenWhileHisClipRunsOn) {
+    Spawn(R"({"tag": "MainCamera", "components": {"Camera": {"FieldOfView": 60}}})");
+    struct Row {
+        const char* rig;
+        const char* clip;
+        float distance;
+        int framesPerPose;
+    };
+    // Only a person's pose is spared; what has no skeleton, such as a panel or a door, is posed in every frame.
+    for (const Row row : {Row{"metarig", "Rise", 10, 1}, Row{"metarig", "Rise", 60, 2}, Row{"metarig", "Rise", 400, 4},
+                          Row{"panel", "Slide", 400, 1}}) {
+        Animator& animator = *Spawn(fmt::format(R"({{"position": [0, 0, {}],
+            "components": {{"Animator": {{"Clip": "Clips#{}"}}}},
+            "children": {{"{}": {{"children": {{"hips": {{}}}}}}}}}})",
+                                                row.distance, row.clip, row.rig))
+                                  .Find<Animator>();
+        const Transform& hips = *animator.GetTransform().FindDescendant("hips");
+        RunFrames(1);
+        int poses = 0;
+        float height = hips.LocalPosition().y;
+        for (int frame = 1; frame <= 12; ++frame) {
+            RunFrames(1);
+            if (hips.LocalPosition().y != height) {
+                ++poses;
+                height = hips.LocalPosition().y;
+                // A late pose is where the clip is by now, not where it was when the last pose was made.
+                EXPECT_NEAR(height, animator.CurrentState().NormalizedTime * 10, 0.001f) << row.distance;
+            }
+        }
+        EXPECT_EQ(poses, 12 / row.framesPerPose) << row.rig << " at " << row.distance;
+        animator.GetObject().SetActive(false);
+    }
 }
 
 TEST_F(AnimatorTest, DisablingFreezesAndReactivatingResetsEvenADisabledAnimator) {

@@ -163,8 +163,11 @@ void PlayerInteractionsManager::RemoveObstacles() {
     vehiclesWithObstacles.clear();
 }
 
+/// To the nearest point of its body rather than to its middle: at the door of a van he stands nearer to it than to a
+/// bicycle a pace behind him, and beside a long vehicle's tail it is still within reach.
 float PlayerInteractionsManager::DistanceTo(const DrivableVehicle& vehicle) const {
-    return Vector3::Distance(vehicle.GetTransform().Position(), Player()->GetTransform().Position());
+    const Vector3 hero = Player()->GetTransform().Position();
+    return Vector3::Distance(vehicle.ClosestPointOfBody(hero), hero);
 }
 
 void PlayerInteractionsManager::ChooseVehicle() {

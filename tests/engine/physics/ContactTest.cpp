@@ -162,3 +162,27 @@ TEST_F(TriggerTest, RidesABoneAndFeelsSceneryOnlyWithABody) {
     RunSteps(1);
     EXPECT_THAT(log.Take(), testing::IsSupersetOf({"enter Wall", "enter FixedZone"}));
 }
+
+TEST_F(TriggerTest, ASensorMeetsWhatTookOnALayerItMeetsWhileFarAway) {
+    // Only water sets the sensor off. Both targets turn to water far from it and then wait, still, for it to come.
+    const int water = Layers::Index("Water");
+    RigidBody& swimmer = Ball("Swimmer", {0, 0, 10});
+    auto& sensor = Place("Sensor", {}, swimmer.GetTransform()).Add<SphereCollider>();
+    sensor.SetTrigger(true);
+    sensor.GetObject().SetLayer(Layers::Index("WaterSensor"));
+    TouchLog& log = Watch(sensor);
+    BoxCollider& pool = Block("Pool", {0, 0, -10});
+    RigidBody& buoy = Ball("Buoy", {10, 0, 0});
+    RunSteps(2);
+    pool.GetObject().SetLayer(water);
+    buoy.GetObject().SetLayer(water);
+    RunSteps(50);
+    ASSERT_TRUE(buoy.IsSleeping());
+
+    swimmer.GetTransform().SetPosition({10, 0, 0.5f});
+    RunSteps(1);
+    EXPECT_THAT(log.Take(), ElementsAre("enter Buoy", "stay Buoy"));
+    swimmer.GetTransform().SetPosition({0, 0, -10.5f});
+    RunSteps(1);
+    EXPECT_THAT(log.Take(), ElementsAre("exit Buoy", "enter Pool", "stay Pool"));
+}

@@ -62,7 +62,13 @@ BroadPhase::BroadPhase() {
 void BroadPhase::Place(Fixture& fixture, Vector3 expectedTravel) {
     ++fixture.Moves;
     fixture.Box = fixture.Form.WorldBounds();
-    BoundsTree& tree = fixture.Holder ? movingTree : staticTree;
+    LayeredTree& layered = TreeFor(fixture);
+    BoundsTree& tree = layered.Tree;
+    if (fixture.Tree == &tree && fixture.TreeLayer != fixture.Layer) {
+        layered.Count(fixture.TreeLayer, -1);
+        layered.Count(fixture.Layer, 1);
+        fixture.TreeLayer = fixture.Layer;
+    }
     if (fixture.Tree == &tree && Encloses(fixture.Room, fixture.Box)) {
         return;
     }
@@ -71,10 +77,13 @@ void BroadPhase::Place(Fixture& fixture, Vector3 expectedTravel) {
         tree.Move(fixture.Leaf, fixture.Room);
     } else {
         if (fixture.Tree) {
+            TreeHolding(fixture).Count(fixture.TreeLayer, -1);
             fixture.Tree->Remove(fixture.Leaf);
         }
         fixture.Tree = &tree;
         fixture.Leaf = tree.Insert(fixture.Room, &fixture);
+        fixture.TreeLayer = fixture.Layer;
+        layered.Count(fixture.Layer, 1);
     }
     Reconsider(fixture);
 }
@@ -99,14 +108,15 @@ void BroadPhase::Remove(Fixture& fixture) {
         std::erase(searching, &fixture);
     }
     if (fixture.Tree) {
+        TreeHolding(fixture).Count(fixture.TreeLayer, -1);
         fixture.Tree->Remove(fixture.Leaf);
         fixture.Tree = nullptr;
     }
 }
 
 void BroadPhase::UpdatePairs(PairVisitor beginning, PairVisitor ending) {
-    staticTree.Balance();
-    movingTree.Balance();
+    still.Tree.Balance();
+    moving.Tree.Balance();
     for (Fixture* fixture : searching) {
         fixture->AwaitsSearch = false;
         if (fixture->IsEnabled) {
@@ -126,7 +136,7 @@ bool BroadPhase::MayMeet(const Fixture& first, const Fixture& second) const {
 }
 
 void BroadPhase::ForEachIn(const Bounds& region, FunctionView<void(Fixture&)> visit) const {
-    for (const BoundsTree* tree : {&staticTree, &movingTree}) {
+    for (const BoundsTree* tree : {&still.Tree, &moving.Tree}) {
         tree->ForEachIn(region, [&](void* item) {
             if (Fixture& fixture = *static_cast<Fixture*>(item); fixture.IsEnabled) {
                 visit(fixture);
@@ -137,7 +147,7 @@ void BroadPhase::ForEachIn(const Bounds& region, FunctionView<void(Fixture&)> vi
 
 void BroadPhase::ForEachAlong(const Cast& cast, FunctionView<float(Fixture&)> visit) const {
     float distance = cast.Distance;
-    for (const BoundsTree* tree : {&staticTree, &movingTree}) {
+    for (const BoundsTree* tree : {&still.Tree, &moving.Tree}) {
         tree->ForEachAlong(cast.Origin, cast.Direction, cast.Radius, distance, [&](void* item) {
             if (Fixture& fixture = *static_cast<Fixture*>(item); fixture.IsEnabled) {
                 distance = visit(fixture);
@@ -148,7 +158,7 @@ void BroadPhase::ForEachAlong(const Cast& cast, FunctionView<float(Fixture&)> vi
 }
 
 void BroadPhase::ForEachAlongEach(std::span<Cast> casts, FunctionView<float(int, Fixture&)> visit) const {
-    for (const BoundsTree* tree : {&staticTree, &movingTree}) {
+    for (const BoundsTree* tree : {&still.Tree, &moving.Tree}) {
         tree->ForEachAlongEach(casts, [&](int cast, void* item) {
             Fixture& fixture = *static_cast<Fixture*>(item);
             return fixture.IsEnabled ? visit(cast, fixture) : casts[cast].Distance;
@@ -165,16 +175,29 @@ void BroadPhase::Search(Fixture& fixture, PairVisitor beginning, PairVisitor end
             RemovePair(pair);
         }
     }
-    const auto consider = [&](void* item) {
+    SearchIn(moving, fixture, beginning);
+    if (fixture.Holder) {
+        SearchIn(still, fixture, beginning);
+    }
+}
+
+void BroadPhase::SearchIn(const LayeredTree& layered, Fixture& fixture, PairVisitor beginning) {
+    // A tree holding no layer that meets the fixture's own would only turn each of its neighbours away.
+    if ((LayersMet[fixture.Layer] & layered.Layers) == 0) {
+        return;
+    }
+    layered.Tree.ForEachIn(fixture.Room, [&](void* item) {
         Fixture& other = *static_cast<Fixture*>(item);
         if (other.IsEnabled && MayMeet(fixture, other) && !ArePaired(fixture, other)) {
             beginning(AddPair(fixture, other));
         }
-    };
-    movingTree.ForEachIn(fixture.Room, consider);
-    if (fixture.Holder) {
-        staticTree.ForEachIn(fixture.Room, consider);
-    }
+    });
+}
+
+void BroadPhase::LayeredTree::Count(int layer, int change) {
+    FixturesOnLayer[layer] += change;
+    const std::uint32_t bit = 1u << layer;
+    Layers = FixturesOnLayer[layer] > 0 ? Layers | bit : Layers & ~bit;
 }
 
 Pair& BroadPhase::AddPair(Fixture& first, Fixture& second) {

@@ -44,12 +44,24 @@ public:
     void ForEachAlongEach(std::span<Cast> casts, FunctionView<float(int cast, Fixture&)> visit) const;
 
 private:
+    /// A tree and how many of its fixtures lie on each layer, so that a search skips a tree where nothing may meet it.
+    struct LayeredTree {
+        BoundsTree Tree;
+        std::array<int, 32> FixturesOnLayer{};
+        std::uint32_t Layers = 0;
+
+        void Count(int layer, int change);
+    };
+
+    LayeredTree& TreeFor(const Fixture& fixture) { return fixture.Holder ? moving : still; }
+    LayeredTree& TreeHolding(const Fixture& fixture) { return fixture.Tree == &moving.Tree ? moving : still; }
     void Search(Fixture& fixture, PairVisitor beginning, PairVisitor ending);
+    void SearchIn(const LayeredTree& tree, Fixture& fixture, PairVisitor beginning);
     Pair& AddPair(Fixture& first, Fixture& second);
     void RemovePair(Pair& pair);
 
-    BoundsTree staticTree;
-    BoundsTree movingTree;
+    LayeredTree still;
+    LayeredTree moving;
     std::vector<Fixture*> searching;
     std::vector<std::unique_ptr<Pair>> solidPairs;
     std::vector<std::unique_ptr<Pair>> triggerPairs;

@@ -34,7 +34,8 @@ struct Fixture {
     // The broad phase's records.
     BoundsTree* Tree = nullptr;
     BoundsTree::Leaf* Leaf = nullptr;
-    Bounds Room;  ///< it needs no search for new neighbours while it stays in here
+    int TreeLayer = 0;  ///< the layer that its tree counts it on
+    Bounds Room;        ///< it needs no search for new neighbours while it stays in here
     std::vector<Pair*> Pairs;
     bool AwaitsSearch = false;
     unsigned Moves = 0;  ///< counts changes of place and form

@@ -4,6 +4,7 @@
 #include "engine/scene/Essentials.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/core/sectors/SectorManager.h"
+#include "game/factions/FactionsManager.h"
 #include "game/npc/BaseNPC.h"
 #include "game/npc/status/BaseStatusNPC.h"
 #include "game/traffic/drivers/Autopilot.h"
@@ -94,6 +95,9 @@ void TrafficManager::BeginTraffic() {
     slowUpdateProc = {[this] { SlowUpdate(); }, SpawnPeriod};
     BuildPedestrianDistributions();
     deffTransformerSpawnTime = TransformerSpawnCooldown;
+    if (Factions::FactionsManager::HasInstance()) {
+        Factions::FactionsManager::Instance()->PoliceGaveUpEvent.ConnectOnce(this, &TrafficManager::CallOffPoliceCars);
+    }
     awaked = true;
 }
 
@@ -164,10 +168,24 @@ void TrafficManager::CalmDownCops() {
             npc->ChangeController(npc->QuietControllerType);
         }
     }
+    SendAwayChasingCars([](const Vehicle::Autopilot&) { return true; });
+}
+
+void TrafficManager::CallOffPoliceCars() {
+    // Robot cars hunt the hero on their own account, and a car whose officers are out has ended its chase already.
+    SendAwayChasingCars([](const Vehicle::Autopilot& autopilot) {
+        return !dynamic_cast<const Vehicle::TransformerAutopilot*>(&autopilot) && !autopilot.DriverExit;
+    });
+}
+
+void TrafficManager::SendAwayChasingCars(const std::function<bool(const Vehicle::Autopilot&)>& isToGo) {
     const Character::PlayerInteractionsManager& hero = *Character::PlayerInteractionsManager::Instance();
     for (const Ref<Vehicle::DrivableVehicle>& vehicle : spawnedVehicle.Copy()) {
-        const bool holdsHero = hero.inVehicle && hero.LastDrivableVehicle == vehicle;
-        if (vehicle && !holdsHero && vehicle->FindInChildren<Vehicle::Autopilot>()) {
+        if (!vehicle || (hero.inVehicle && hero.LastDrivableVehicle == vehicle)) {
+            continue;
+        }
+        const Ref<Vehicle::Autopilot> autopilot = vehicle->FindInChildren<Vehicle::Autopilot>();
+        if (autopilot && isToGo(*autopilot)) {
             PoolManager::Instance()->ReturnToPool(vehicle);
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/base/OrderedMap.h"
@@ -66,6 +67,8 @@ public:
 
     /// Ends a chase: officers on foot calm down, and their cars go.
     void CalmDownCops();
+    /// Once the hero is no longer wanted, the police cars still chasing him go; officers on foot give up by themselves.
+    void CallOffPoliceCars();
     void TrafficVehicleOutOfRange(Engine::Ref<Vehicle::DrivableVehicle> vehicle,
                                   Engine::Ref<TrafficDriver> trafficDriver);
 
@@ -130,6 +133,9 @@ protected:
     void OnPhysicsStep() override;
 
 private:
+    /// Returns to their pools the cars whose autopilot `isToGo` picks, but never one that holds the hero.
+    void SendAwayChasingCars(const std::function<bool(const Vehicle::Autopilot&)>& isToGo);
+
     using PointsBySector = Engine::OrderedMap<int, Engine::List<RoadMapPointRef>>;
 
     using SpawnAtPoint = int (TrafficManager::*)(const RoadMapPoint& point);

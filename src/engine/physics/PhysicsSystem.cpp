@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/simulation/Body.h"
@@ -149,15 +151,21 @@ void PhysicsSystem::Step() {
 
 void PhysicsSystem::WritePoses() {
     isWritingPoses = true;
-    // A body before those below it, as moving a parent moves its children.
-    std::size_t unwritten = simulation->MovedBodies().size();
-    for (int depth = 0; unwritten > 0; ++depth) {
-        for (const Physics::Body* body : simulation->MovedBodies()) {
-            if (DepthOf(*body) == depth) {
-                body->Owner->GetTransform().SetPositionAndRotation(body->Frame.Position, body->Frame.Rotation);
-                --unwritten;
-            }
+    // A body before those below it, as moving a parent moves its children; most have no body above them.
+    const auto write = [](const Physics::Body& body) {
+        body.Owner->GetTransform().SetPositionAndRotation(body.Frame.Position, body.Frame.Rotation);
+    };
+    carriedBodies.clear();
+    for (const Physics::Body* body : simulation->MovedBodies()) {
+        if (body->Carrier) {
+            carriedBodies.emplace_back(DepthOf(*body), body);
+        } else {
+            write(*body);
         }
+    }
+    std::ranges::stable_sort(carriedBodies, {}, &std::pair<int, const Physics::Body*>::first);
+    for (const auto& [depth, body] : carriedBodies) {
+        write(*body);
     }
     isWritingPoses = false;
     for (PhysicsPart* part : movedByWriting) {

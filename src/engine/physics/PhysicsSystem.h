@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/Interpolation.h"
@@ -13,6 +14,7 @@ namespace Engine {
 
 namespace Physics {
 class Simulation;
+struct Body;
 }  // namespace Physics
 
 /// Steps the simulation and keeps it one with the scene. Game code needs only the components and `Queries.h`.
@@ -46,6 +48,7 @@ private:
     std::array<std::vector<Ref<PhysicsPart>>, 3> staleParts;  ///< by stage
     bool isWritingPoses = false;
     std::vector<PhysicsPart*> movedByWriting;
+    std::vector<std::pair<int, const Physics::Body*>> carriedBodies;  ///< by their depth under other bodies
 };
 
 }  // namespace Engine

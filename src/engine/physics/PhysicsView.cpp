@@ -111,7 +111,7 @@ void PhysicsView::OnAfterFrame() {
     const Vector3 center = (camera ? camera->GetTransform() : GetTransform()).Position();
     PhysicsSystem& system = SystemOf<PhysicsSystem>();
     system.CatchUp();
-    system.Simulation().Space().ForEachIn({center, Vector3::One * Range}, [](const Fixture& fixture) {
+    system.Simulation().Space().ForEachIn({center, Vector3::One * Range}, {}, [](const Fixture& fixture) {
         DrawShape(fixture.Form, ColorOf(fixture));
         DrawContacts(fixture);
         if (fixture.Holder && fixture.Holder->Fixtures.front() == &fixture) {

@@ -22,6 +22,10 @@ bool Sees(const QueryFilter& filter, const Fixture& fixture) {
     return filter.Mask.Contains(fixture.Layer) && !(fixture.IsTrigger && filter.TriggerRule == Triggers::Ignore);
 }
 
+FixtureFilter TreesFor(const QueryFilter& filter) {
+    return {filter.Mask.Bits, filter.TriggerRule == Triggers::Hit};
+}
+
 bool IsNearer(const RayHit& first, const RayHit& second) {
     if (first.Distance != second.Distance) {
         return first.Distance < second.Distance;
@@ -36,7 +40,7 @@ void ForEachHit(Cast cast, const QueryFilter& filter, FunctionView<float(const R
     if (!isSound) {
         return;
     }
-    PresentSpace().ForEachAlong(cast, [&](const Fixture& fixture) {
+    PresentSpace().ForEachAlong(cast, TreesFor(filter), [&](const Fixture& fixture) {
         if (Sees(filter, fixture)) {
             if (const std::optional<CastHit> hit = CastAgainst(cast, fixture.Form)) {
                 cast.Distance = take({fixture.Owner, hit->Point, hit->Normal, hit->Distance});
@@ -61,7 +65,7 @@ List<Ref<Collider>> Overlap(const Shape& shape, const QueryFilter& filter) {
     if (!region.Max().IsFinite()) {
         return found;
     }
-    PresentSpace().ForEachIn(region, [&](const Fixture& fixture) {
+    PresentSpace().ForEachIn(region, TreesFor(filter), [&](const Fixture& fixture) {
         if (Sees(filter, fixture) && region.Overlaps(fixture.Box) && Overlaps(shape, fixture.Form)) {
             found.push_back(fixture.Owner);
         }

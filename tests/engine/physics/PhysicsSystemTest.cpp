@@ -42,7 +42,7 @@ protected:
         SceneObject& object = Any();
         Transform& other = Any().GetTransform();
         const Ref<RigidBody> body = object.Find<RigidBody>();
-        const int deed = Random::Range(0, 8);
+        const int deed = Random::Range(0, 9);
         if (deed == 0) {
             object.SetActive(!object.IsSwitchedOn() || HasChance(0.5f));
         } else if (deed == 1) {
@@ -54,9 +54,11 @@ protected:
             object.Find<Collider>()->SetEnabled(HasChance(0.8f));
         } else if (deed == 4) {
             Destroy(object);
+        } else if (deed == 5) {
+            object.Find<Collider>()->SetTrigger(HasChance(0.3f));
         } else if (!body) {
             object.Add<RigidBody>();
-        } else if (deed == 5) {
+        } else if (deed == 6) {
             Destroy(Ref<Component>(body));
         } else {
             body->SetKinematic(HasChance(0.3f));

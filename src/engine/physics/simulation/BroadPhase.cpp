@@ -115,8 +115,9 @@ void BroadPhase::Remove(Fixture& fixture) {
 }
 
 void BroadPhase::UpdatePairs(PairVisitor beginning, PairVisitor ending) {
-    still.Tree.Balance();
-    moving.Tree.Balance();
+    for (LayeredTree& layered : trees) {
+        layered.Tree.Balance();
+    }
     for (Fixture* fixture : searching) {
         fixture->AwaitsSearch = false;
         if (fixture->IsEnabled) {
@@ -135,34 +136,58 @@ bool BroadPhase::MayMeet(const Fixture& first, const Fixture& second) const {
     return first.IsTrigger || second.IsTrigger || BodiesCollide(first.Holder, second.Holder);
 }
 
-void BroadPhase::ForEachIn(const Bounds& region, FunctionView<void(Fixture&)> visit) const {
-    for (const BoundsTree* tree : {&still.Tree, &moving.Tree}) {
-        tree->ForEachIn(region, [&](void* item) {
+void BroadPhase::ForEachIn(const Bounds& region, const FixtureFilter& filter,
+                           FunctionView<void(Fixture&)> visit) const {
+    ForEachTree(filter, [&](const BoundsTree& tree) {
+        tree.ForEachIn(region, [&](void* item) {
             if (Fixture& fixture = *static_cast<Fixture*>(item); fixture.IsEnabled) {
                 visit(fixture);
             }
         });
-    }
+    });
 }
 
-void BroadPhase::ForEachAlong(const Cast& cast, FunctionView<float(Fixture&)> visit) const {
+void BroadPhase::ForEachAlong(const Cast& cast, const FixtureFilter& filter,
+                              FunctionView<float(Fixture&)> visit) const {
     float distance = cast.Distance;
-    for (const BoundsTree* tree : {&still.Tree, &moving.Tree}) {
-        tree->ForEachAlong(cast.Origin, cast.Direction, cast.Radius, distance, [&](void* item) {
+    ForEachTree(filter, [&](const BoundsTree& tree) {
+        tree.ForEachAlong(cast.Origin, cast.Direction, cast.Radius, distance, [&](void* item) {
             if (Fixture& fixture = *static_cast<Fixture*>(item); fixture.IsEnabled) {
                 distance = visit(fixture);
             }
             return distance;
         });
-    }
+    });
 }
 
-void BroadPhase::ForEachAlongEach(std::span<Cast> casts, FunctionView<float(int, Fixture&)> visit) const {
-    for (const BoundsTree* tree : {&still.Tree, &moving.Tree}) {
-        tree->ForEachAlongEach(casts, [&](int cast, void* item) {
+void BroadPhase::ForEachAlongEach(std::span<Cast> casts, const FixtureFilter& filter,
+                                  FunctionView<float(int, Fixture&)> visit) const {
+    ForEachTree(filter, [&](const BoundsTree& tree) {
+        tree.ForEachAlongEach(casts, [&](int cast, void* item) {
             Fixture& fixture = *static_cast<Fixture*>(item);
             return fixture.IsEnabled ? visit(cast, fixture) : casts[cast].Distance;
         });
+    });
+}
+
+BroadPhase::Grove BroadPhase::GroveFor(const Fixture& fixture) {
+    if (fixture.Holder) {
+        return fixture.IsTrigger ? Grove::MovingTriggers : Grove::MovingSolids;
+    }
+    return fixture.IsTrigger ? Grove::StillTriggers : Grove::StillSolids;
+}
+
+BroadPhase::LayeredTree& BroadPhase::TreeHolding(const Fixture& fixture) {
+    return *std::ranges::find(trees, fixture.Tree, [](LayeredTree& layered) { return &layered.Tree; });
+}
+
+void BroadPhase::ForEachTree(const FixtureFilter& filter, FunctionView<void(const BoundsTree&)> visit) const {
+    for (const Grove grove : {Grove::StillSolids, Grove::StillTriggers, Grove::MovingSolids, Grove::MovingTriggers}) {
+        const LayeredTree& layered = trees[static_cast<std::size_t>(grove)];
+        const bool holdsTriggers = grove == Grove::StillTriggers || grove == Grove::MovingTriggers;
+        if ((layered.Layers & filter.Layers) != 0 && (filter.WithTriggers || !holdsTriggers)) {
+            visit(layered.Tree);
+        }
     }
 }
 
@@ -175,13 +200,23 @@ void BroadPhase::Search(Fixture& fixture, PairVisitor beginning, PairVisitor end
             RemovePair(pair);
         }
     }
-    SearchIn(moving, fixture, beginning);
+    newNeighbours.clear();
+    for (const Grove grove : {Grove::MovingSolids, Grove::MovingTriggers}) {
+        GatherNewNeighbours(trees[static_cast<std::size_t>(grove)], fixture);
+    }
     if (fixture.Holder) {
-        SearchIn(still, fixture, beginning);
+        for (const Grove grove : {Grove::StillSolids, Grove::StillTriggers}) {
+            GatherNewNeighbours(trees[static_cast<std::size_t>(grove)], fixture);
+        }
+    }
+    // Pairs begin in an order of their own, whichever way the trees happen to hold them.
+    std::ranges::sort(newNeighbours, {}, &Fixture::Number);
+    for (Fixture* other : newNeighbours) {
+        beginning(AddPair(fixture, *other));
     }
 }
 
-void BroadPhase::SearchIn(const LayeredTree& layered, Fixture& fixture, PairVisitor beginning) {
+void BroadPhase::GatherNewNeighbours(const LayeredTree& layered, Fixture& fixture) {
     // A tree holding no layer that meets the fixture's own would only turn each of its neighbours away.
     if ((LayersMet[fixture.Layer] & layered.Layers) == 0) {
         return;
@@ -189,7 +224,7 @@ void BroadPhase::SearchIn(const LayeredTree& layered, Fixture& fixture, PairVisi
     layered.Tree.ForEachIn(fixture.Room, [&](void* item) {
         Fixture& other = *static_cast<Fixture*>(item);
         if (other.IsEnabled && MayMeet(fixture, other) && !ArePaired(fixture, other)) {
-            beginning(AddPair(fixture, other));
+            newNeighbours.push_back(&other);
         }
     });
 }

@@ -10,6 +10,12 @@
 
 namespace Engine::Physics {
 
+/// Which fixtures a search of the broad phase looks for.
+struct FixtureFilter {
+    std::uint32_t Layers = ~0u;  ///< bit b for layer b
+    bool WithTriggers = true;
+};
+
 /// Knows which fixtures are near each other. Only a fixture that leaves its room searches for neighbours, so whatever
 /// stands still costs nothing. A static fixture stays in its tree while it is switched off, which makes switching
 /// cheap.
@@ -35,13 +41,15 @@ public:
     bool LayersMeet(int first, int second) const { return (LayersMet[first] >> second & 1) != 0; }
     bool MayMeet(const Fixture& first, const Fixture& second) const;
 
-    /// These visit enabled fixtures only.
-    void ForEachIn(const Bounds& region, FunctionView<void(Fixture&)> visit) const;
+    /// These visit enabled fixtures only, and skip whole trees of those that the filter turns away; the fixtures that
+    /// they do visit may still be of any kind.
+    void ForEachIn(const Bounds& region, const FixtureFilter& filter, FunctionView<void(Fixture&)> visit) const;
     /// `visit` answers how far the search still has to go.
-    void ForEachAlong(const Cast& cast, FunctionView<float(Fixture&)> visit) const;
+    void ForEachAlong(const Cast& cast, const FixtureFilter& filter, FunctionView<float(Fixture&)> visit) const;
     /// The same for casts that lie close together, each in turn and each shortened by its visits, for one walk of
     /// each tree.
-    void ForEachAlongEach(std::span<Cast> casts, FunctionView<float(int cast, Fixture&)> visit) const;
+    void ForEachAlongEach(std::span<Cast> casts, const FixtureFilter& filter,
+                          FunctionView<float(int cast, Fixture&)> visit) const;
 
 private:
     /// A tree and how many of its fixtures lie on each layer, so that a search skips a tree where nothing may meet it.
@@ -53,16 +61,24 @@ private:
         void Count(int layer, int change);
     };
 
-    LayeredTree& TreeFor(const Fixture& fixture) { return fixture.Holder ? moving : still; }
-    LayeredTree& TreeHolding(const Fixture& fixture) { return fixture.Tree == &moving.Tree ? moving : still; }
+    /// Static fixtures apart from those with a body, and triggers apart from solids: the zones of sensors are large
+    /// and many, and would widen every search for solids that passes them.
+    enum class Grove { StillSolids, StillTriggers, MovingSolids, MovingTriggers };
+    static constexpr std::size_t GroveCount = 4;
+
+    static Grove GroveFor(const Fixture& fixture);
+    LayeredTree& TreeFor(const Fixture& fixture) { return trees[static_cast<std::size_t>(GroveFor(fixture))]; }
+    LayeredTree& TreeHolding(const Fixture& fixture);
+    /// The trees, in a fixed order, that may hold what the filter lets through.
+    void ForEachTree(const FixtureFilter& filter, FunctionView<void(const BoundsTree&)> visit) const;
     void Search(Fixture& fixture, PairVisitor beginning, PairVisitor ending);
-    void SearchIn(const LayeredTree& tree, Fixture& fixture, PairVisitor beginning);
+    void GatherNewNeighbours(const LayeredTree& tree, Fixture& fixture);
     Pair& AddPair(Fixture& first, Fixture& second);
     void RemovePair(Pair& pair);
 
-    LayeredTree still;
-    LayeredTree moving;
+    std::array<LayeredTree, GroveCount> trees;
     std::vector<Fixture*> searching;
+    std::vector<Fixture*> newNeighbours;
     std::vector<std::unique_ptr<Pair>> solidPairs;
     std::vector<std::unique_ptr<Pair>> triggerPairs;
     std::vector<std::unique_ptr<Pair>> sparePairs;

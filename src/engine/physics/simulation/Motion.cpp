@@ -22,7 +22,8 @@ float FreeShare(const Fixture& fixture, Vector3 inForm, const BroadPhase& broadP
     if (travel.LengthSquared() <= core * core) {
         return share;
     }
-    broadPhase.ForEachAlong({origin, travel.Normalized(), travel.Length(), core}, [&](const Fixture& other) {
+    const FixtureFilter obstacles{broadPhase.LayersMet[fixture.Layer], false};
+    broadPhase.ForEachAlong({origin, travel.Normalized(), travel.Length(), core}, obstacles, [&](const Fixture& other) {
         const Body* otherBody = other.Holder;
         const bool areBothLimbs = otherBody && !otherBody->Links.empty() && !fixture.Holder->Links.empty();
         if (other.IsSolid() && !areBothLimbs && broadPhase.MayMeet(fixture, other)) {

@@ -55,26 +55,39 @@ float Wheel::Extension() const {
 
 void ProbeWheels(Body& body, const BroadPhase& broadPhase) {
     body.AreWheelsStale = false;
+    const std::size_t count = body.Wheels.size();
     constexpr std::size_t UsualWheelCount = 8;
     std::array<Cast, UsualWheelCount> usualProbes;
+    std::array<const Fixture*, UsualWheelCount> usualGrounds{};
     std::vector<Cast> moreProbes;
-    if (body.Wheels.size() > UsualWheelCount) {
-        moreProbes.resize(body.Wheels.size());
+    std::vector<const Fixture*> moreGrounds;
+    if (count > UsualWheelCount) {
+        moreProbes.resize(count);
+        moreGrounds.resize(count);
     }
-    const std::span<Cast> probes =
-        moreProbes.empty() ? std::span(usualProbes).first(body.Wheels.size()) : std::span(moreProbes);
-    for (std::size_t index = 0; index < body.Wheels.size(); ++index) {
-        probes[index] = GroundProbeOf(*body.Wheels[index]);
-        body.Wheels[index]->Ground.reset();
+    const std::span<Cast> probes = moreProbes.empty() ? std::span(usualProbes).first(count) : std::span(moreProbes);
+    const std::span<const Fixture*> grounds =
+        moreGrounds.empty() ? std::span(usualGrounds).first(count) : std::span(moreGrounds);
+    FixtureFilter ground{0, false};
+    for (std::size_t index = 0; index < count; ++index) {
+        Wheel& wheel = *body.Wheels[index];
+        probes[index] = GroundProbeOf(wheel);
+        wheel.Ground.reset();
+        ground.Layers |= broadPhase.LayersMet[wheel.Layer];
     }
     // The wheels of a body lie close together, so one walk of the trees serves them all.
-    broadPhase.ForEachAlongEach(probes, [&](int index, const Fixture& fixture) {
+    broadPhase.ForEachAlongEach(probes, ground, [&](int index, const Fixture& fixture) {
         Wheel& wheel = *body.Wheels[index];
         Cast& ray = probes[index];
         if (fixture.IsSolid() && !IsPartOf(fixture.Holder, body) && broadPhase.LayersMeet(wheel.Layer, fixture.Layer)) {
-            if (const std::optional<CastHit> hit = CastAgainst(ray, fixture.Form)) {
+            const std::optional<CastHit> hit = CastAgainst(ray, fixture.Form);
+            // Of two grounds equally near, such as slabs that meet, the older wins, whatever the order of the search.
+            const bool isNearest =
+                hit && (!grounds[index] || hit->Distance < ray.Distance || fixture.Number < grounds[index]->Number);
+            if (isNearest) {
                 wheel.Ground = hit;
                 wheel.GroundCollider = fixture.Owner;
+                grounds[index] = &fixture;
                 ray.Distance = hit->Distance;
             }
         }

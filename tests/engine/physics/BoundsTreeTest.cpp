@@ -22,8 +22,9 @@ float ShortenedAt(int cast, int item, float distance) {
 
 }  // namespace
 
-// Crowded boxes of every size, and casts that lie close together as the wheels of a car do: one walk for all the
-// casts meets the same items in the same order, with the same distances, as a walk for each cast.
+// Crowded boxes of every size, and casts that lie close together as the wheels of a car do, now and then long enough to
+// pass dozens of boxes: one walk for all the casts meets the same items in the same order, with the same distances, as
+// a walk for each cast.
 TEST(BoundsTreeTest, OneWalkForSeveralCastsVisitsWhatAWalkForEachWould) {
     RandomSource random(7);
     BoundsTree tree;
@@ -40,10 +41,11 @@ TEST(BoundsTreeTest, OneWalkForSeveralCastsVisitsWhatAWalkForEachWould) {
     for (int trial = 0; trial < 50; ++trial) {
         const Vector3 middle{random.Range(-15.0f, 15.0f), random.Range(0.0f, 3.0f), random.Range(-15.0f, 15.0f)};
         std::vector<Cast> casts;
+        const float longest = trial % 5 == 0 ? 30.0f : 4.0f;
         for (int wheel = 0; wheel < 4; ++wheel) {
             const Vector3 tilt{random.Range(-0.2f, 0.2f), -1.0f, random.Range(-0.2f, 0.2f)};
             const Vector3 corner{wheel % 2 ? 0.8f : -0.8f, 0.0f, wheel < 2 ? 1.4f : -1.4f};
-            casts.push_back({middle + corner, tilt.Normalized(), random.Range(0.5f, 4.0f), trial % 2 ? 0.0f : 0.3f});
+            casts.push_back({middle + corner, tilt.Normalized(), random.Range(0.5f, longest), trial % 2 ? 0.0f : 0.3f});
         }
 
         std::vector<Visit> eachAlone;

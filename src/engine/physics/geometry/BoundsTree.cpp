@@ -3,6 +3,7 @@
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -28,12 +29,40 @@ void VisitRegion(const btDbvtNode& node, const btDbvtVolume& region, const Funct
     VisitRegion(*node.childs[1], region, visit);
 }
 
-void GatherRegion(const btDbvtNode& node, const btDbvtVolume& region, std::vector<const btDbvtNode*>& leaves) {
+/// Leaves in the order of the walk; the usual few without a trip to the heap.
+class LeafList {
+public:
+    void Add(const btDbvtNode& leaf) {
+        if (count < usual.size()) {
+            usual[count] = &leaf;
+        } else {
+            more.push_back(&leaf);
+        }
+        ++count;
+    }
+
+    template <typename Visit>
+    void ForEach(Visit visit) const {
+        for (std::size_t index = 0; index < std::min(count, usual.size()); ++index) {
+            visit(*usual[index]);
+        }
+        for (const btDbvtNode* leaf : more) {
+            visit(*leaf);
+        }
+    }
+
+private:
+    std::array<const btDbvtNode*, 32> usual;
+    std::vector<const btDbvtNode*> more;
+    std::size_t count = 0;
+};
+
+void GatherRegion(const btDbvtNode& node, const btDbvtVolume& region, LeafList& leaves) {
     if (!Intersect(node.volume, region)) {
         return;
     }
     if (node.isleaf()) {
-        leaves.push_back(&node);
+        leaves.Add(node);
         return;
     }
     GatherRegion(*node.childs[0], region, leaves);
@@ -149,21 +178,19 @@ void BoundsTree::ForEachAlongEach(std::span<Cast> casts, FunctionView<float(int,
     // A leaf that a cast meets lies in the region. The walk of `ForEachAlong` visits it exactly when the cast meets its
     // box with the distance left by then, since every box above it holds it and was met with a distance no shorter;
     // and it visits the leaves in the order of this gathering.
-    constexpr int UsualLeafCount = 32;
-    std::vector<const btDbvtNode*> leaves;
-    leaves.reserve(UsualLeafCount);
+    LeafList leaves;
     GatherRegion(*tree->m_root, RegionOf(casts), leaves);
     for (int index = 0; index < static_cast<int>(casts.size()); ++index) {
         Cast& cast = casts[index];
         const auto visitCast = [&](void* item) { return visit(index, item); };
         LineSearch search{ToBullet(cast.Origin), InverseOf(cast.Direction), cast.Radius + Slack, cast.Distance,
                           visitCast};
-        for (const btDbvtNode* leaf : leaves) {
-            if (search.Meets(leaf->volume)) {
-                search.Distance = search.Visit(leaf->data);
+        leaves.ForEach([&](const btDbvtNode& leaf) {
+            if (search.Meets(leaf.volume)) {
+                search.Distance = search.Visit(leaf.data);
                 cast.Distance = search.Distance;
             }
-        }
+        });
     }
 }
 

@@ -11,7 +11,8 @@ namespace {
 
 constexpr float RoomMargin = 0.1f;  ///< metres on every side of a fixture that can move
 constexpr float StepsOfRoom = 8.0f;
-constexpr float LongestRoom = 3.0f;  ///< metres ahead
+constexpr float LongestRoom = 3.0f;           ///< metres ahead
+constexpr float WidestHalfOfTheMany = 64.0f;  ///< metres, either way from the middle, along the ground
 
 bool Encloses(const Bounds& outer, const Bounds& inner) {
     const Vector3 spare = outer.Extents - inner.Extents - Abs(outer.Center - inner.Center);
@@ -174,7 +175,11 @@ BroadPhase::Grove BroadPhase::GroveFor(const Fixture& fixture) {
     if (fixture.Holder) {
         return fixture.IsTrigger ? Grove::MovingTriggers : Grove::MovingSolids;
     }
-    return fixture.IsTrigger ? Grove::StillTriggers : Grove::StillSolids;
+    if (fixture.IsTrigger) {
+        return Grove::StillTriggers;
+    }
+    const Vector3 half = fixture.Box.Extents;
+    return std::max(half.x, half.z) > WidestHalfOfTheMany ? Grove::WideStillSolids : Grove::StillSolids;
 }
 
 BroadPhase::LayeredTree& BroadPhase::TreeHolding(const Fixture& fixture) {
@@ -182,7 +187,8 @@ BroadPhase::LayeredTree& BroadPhase::TreeHolding(const Fixture& fixture) {
 }
 
 void BroadPhase::ForEachTree(const FixtureFilter& filter, FunctionView<void(const BoundsTree&)> visit) const {
-    for (const Grove grove : {Grove::StillSolids, Grove::StillTriggers, Grove::MovingSolids, Grove::MovingTriggers}) {
+    for (const Grove grove : {Grove::StillSolids, Grove::WideStillSolids, Grove::StillTriggers, Grove::MovingSolids,
+                              Grove::MovingTriggers}) {
         const LayeredTree& layered = trees[static_cast<std::size_t>(grove)];
         const bool holdsTriggers = grove == Grove::StillTriggers || grove == Grove::MovingTriggers;
         if ((layered.Layers & filter.Layers) != 0 && (filter.WithTriggers || !holdsTriggers)) {
@@ -205,7 +211,7 @@ void BroadPhase::Search(Fixture& fixture, PairVisitor beginning, PairVisitor end
         GatherNewNeighbours(trees[static_cast<std::size_t>(grove)], fixture);
     }
     if (fixture.Holder) {
-        for (const Grove grove : {Grove::StillSolids, Grove::StillTriggers}) {
+        for (const Grove grove : {Grove::StillSolids, Grove::WideStillSolids, Grove::StillTriggers}) {
             GatherNewNeighbours(trees[static_cast<std::size_t>(grove)], fixture);
         }
     }

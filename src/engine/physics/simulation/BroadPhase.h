@@ -61,10 +61,11 @@ private:
         void Count(int layer, int change);
     };
 
-    /// Static fixtures apart from those with a body, and triggers apart from solids: the zones of sensors are large
-    /// and many, and would widen every search for solids that passes them.
-    enum class Grove { StillSolids, StillTriggers, MovingSolids, MovingTriggers };
-    static constexpr std::size_t GroveCount = 4;
+    /// Static fixtures apart from those with a body, triggers apart from solids and the widest static solids apart
+    /// from the rest: a few large boxes, such as zones of sensors or slabs of street, would widen every search that
+    /// passes them.
+    enum class Grove { StillSolids, WideStillSolids, StillTriggers, MovingSolids, MovingTriggers };
+    static constexpr std::size_t GroveCount = 5;
 
     static Grove GroveFor(const Fixture& fixture);
     LayeredTree& TreeFor(const Fixture& fixture) { return trees[static_cast<std::size_t>(GroveFor(fixture))]; }

@@ -31,7 +31,7 @@ Cast GroundProbeOf(const Wheel& wheel) {
 /// Steps one wheel against the motion from before any tyre pushed, so that their order does not pull the body aside.
 void Roll(Wheel& wheel, Vector3 velocityBefore, Vector3 turningBefore, float step) {
     Body& body = *wheel.Holder;
-    const Vector3 hub = HubOf(wheel);
+    const Vector3 hub = wheel.Hub;
     const Vector3 velocity = velocityBefore + Vector3::Cross(turningBefore, hub - body.Center());
     const Vector3 heading = body.Frame.Rotation * wheel.LocalFrame.Rotation *
                             Vector3{Math::Sin(wheel.SteerAngle), 0.0f, Math::Cos(wheel.SteerAngle)};
@@ -98,8 +98,9 @@ void ProbeWheels(Body& body, const BroadPhase& broadPhase) {
 void LoadWheels(Body& body) {
     for (Wheel* wheel : body.Wheels) {
         wheel->Load = 0.0f;
+        wheel->Hub = HubOf(*wheel);
         if (wheel->Ground) {
-            const float risingSpeed = Vector3::Dot(body.VelocityAt(HubOf(*wheel)), wheel->Ground->Normal);
+            const float risingSpeed = Vector3::Dot(body.VelocityAt(wheel->Hub), wheel->Ground->Normal);
             wheel->Load = SuspensionForce(wheel->Settings, CarriedMass(body), wheel->Ground->Distance, risingSpeed);
         }
     }
@@ -108,7 +109,7 @@ void LoadWheels(Body& body) {
 void DriveWheels(Body& body, float step) {
     for (const Wheel* wheel : body.Wheels) {
         if (wheel->Ground) {
-            body.ApplyImpulse(wheel->Ground->Normal * (wheel->Load * step), HubOf(*wheel));
+            body.ApplyImpulse(wheel->Ground->Normal * (wheel->Load * step), wheel->Hub);
         }
     }
     const Vector3 velocity = body.Velocity;

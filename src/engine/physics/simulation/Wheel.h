@@ -28,6 +28,7 @@ struct Wheel {
     std::optional<CastHit> Ground;
     Ref<Collider> GroundCollider;
     float Load = 0.0f;  ///< newtons
+    Vector3 Hub;        ///< where it hangs while the body is pushed, which moves the body only at the end of the step
 
     /// How far the hub hangs below the top of its travel.
     float Extension() const;
@@ -35,7 +36,8 @@ struct Wheel {
 
 /// Looks for the ground under each of a body's wheels.
 void ProbeWheels(Body& body, const BroadPhase& broadPhase);
-/// Works out what each spring bears. Comes before the step's forces, whose pull would bias the dampers.
+/// Works out what each spring bears, and where each hub hangs. Comes before the step's forces, whose pull would bias
+/// the dampers.
 void LoadWheels(Body& body);
 /// Pushes the body with its springs and tyres.
 void DriveWheels(Body& body, float step);

@@ -34,17 +34,20 @@ TEST_F(ContactTest, BothSidesLearnTheSpeedFromBeforeTheSolver) {
     EXPECT_THAT(whole.Lines, ElementsAre("begin Wall", "end Wall"));
 }
 
+// Also at a speed that takes it further in a step than the broad phase looks ahead of a moving body.
 TEST_F(ContactTest, AThinWallStopsAProjectileAtItsFullSpeed) {
     Block("Wall", {0, 0, 10}, {900, 9, 0.02f});
-    for (int shot = 0; shot < 10; ++shot) {
-        RigidBody& rocket = Ball("Rocket", {static_cast<float>(shot), 0, 0.1f * static_cast<float>(shot)});
-        rocket.Find<SphereCollider>()->SetRadius(0.05f);
-        TouchLog& log = Watch(rocket);
-        rocket.SetVelocity({0, 0, 50});
-        RunSteps(15);
-        EXPECT_NEAR(PositionOf(rocket).z, 9.94f, 0.01f);
-        ASSERT_EQ(log.Begun.Count(), 1);
-        EXPECT_EQ(log.Begun[0].RelativeVelocity.z, -50);
+    for (const float speed : {50.0f, 200.0f}) {
+        for (int shot = 0; shot < 10; ++shot) {
+            RigidBody& rocket = Ball("Rocket", {speed + static_cast<float>(shot), 0, 0.1f * static_cast<float>(shot)});
+            rocket.Find<SphereCollider>()->SetRadius(0.05f);
+            TouchLog& log = Watch(rocket);
+            rocket.SetVelocity({0, 0, speed});
+            RunSteps(15);
+            EXPECT_NEAR(PositionOf(rocket).z, 9.94f, 0.01f) << "at " << speed;
+            ASSERT_EQ(log.Begun.Count(), 1) << "at " << speed;
+            EXPECT_EQ(log.Begun[0].RelativeVelocity.z, -speed);
+        }
     }
 }
 

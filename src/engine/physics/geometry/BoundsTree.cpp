@@ -72,13 +72,12 @@ void GatherRegion(const btDbvtNode& node, const btDbvtVolume& region, LeafList& 
 /// Keeps a ray that runs exactly in the side of a box from being lost to rounding.
 constexpr float Slack = 0.001f;
 
-/// Bullet's own walk cannot shorten its ray after a hit, which is what keeps a long ray through a city cheap.
-struct LineSearch {
+/// The stretch of a line, widened on every side by a radius.
+struct LinePath {
     btVector3 Origin;
     btVector3 InverseDirection;
     float Radius;
     float Distance;
-    FunctionView<float(void*)> Visit;
 
     bool Meets(const btDbvtVolume& box) const {
         float entry = 0.0f;
@@ -91,6 +90,11 @@ struct LineSearch {
         }
         return entry <= exit;
     }
+};
+
+/// Bullet's own walk cannot shorten its ray after a hit, which is what keeps a long ray through a city cheap.
+struct LineSearch : LinePath {
+    FunctionView<float(void*)> Visit;
 
     void Descend(const btDbvtNode& node) {
         if (!Meets(node.volume)) {
@@ -167,7 +171,7 @@ void BoundsTree::ForEachIn(const Bounds& region, FunctionView<void(void*)> visit
 void BoundsTree::ForEachAlong(Vector3 origin, Vector3 direction, float radius, float distance,
                               FunctionView<float(void*)> visit) const {
     if (tree->m_root) {
-        LineSearch{ToBullet(origin), InverseOf(direction), radius + Slack, distance, visit}.Descend(*tree->m_root);
+        LineSearch{{ToBullet(origin), InverseOf(direction), radius + Slack, distance}, visit}.Descend(*tree->m_root);
     }
 }
 
@@ -183,7 +187,7 @@ void BoundsTree::ForEachAlongEach(std::span<Cast> casts, FunctionView<float(int,
     for (int index = 0; index < static_cast<int>(casts.size()); ++index) {
         Cast& cast = casts[index];
         const auto visitCast = [&](void* item) { return visit(index, item); };
-        LineSearch search{ToBullet(cast.Origin), InverseOf(cast.Direction), cast.Radius + Slack, cast.Distance,
+        LineSearch search{{ToBullet(cast.Origin), InverseOf(cast.Direction), cast.Radius + Slack, cast.Distance},
                           visitCast};
         leaves.ForEach([&](const btDbvtNode& leaf) {
             if (search.Meets(leaf.volume)) {
@@ -192,6 +196,11 @@ void BoundsTree::ForEachAlongEach(std::span<Cast> casts, FunctionView<float(int,
             }
         });
     }
+}
+
+bool BoundsTree::Meets(const Cast& cast, const Bounds& box) {
+    return LinePath{ToBullet(cast.Origin), InverseOf(cast.Direction), cast.Radius + Slack, cast.Distance}.Meets(
+        ToVolume(box));
 }
 
 }  // namespace Engine::Physics

@@ -34,6 +34,9 @@ public:
     /// of the tree for all of them: for casts that lie close together.
     void ForEachAlongEach(std::span<Cast> casts, FunctionView<float(int cast, void* item)> visit) const;
 
+    /// Whether a search along the cast would look into a box of this tree, or of its items.
+    static bool Meets(const Cast& cast, const Bounds& box);
+
 private:
     std::unique_ptr<btDbvt> tree;
     int insertedSinceBalance = 0;

@@ -137,6 +137,16 @@ bool BroadPhase::MayMeet(const Fixture& first, const Fixture& second) const {
     return first.IsTrigger || second.IsTrigger || BodiesCollide(first.Holder, second.Holder);
 }
 
+bool BroadPhase::PairsCover(const Fixture& fixture, const Cast& cast) const {
+    // A search widens the cast a little, and rounding must not matter.
+    constexpr float Leeway = 0.01f;
+    const Vector3 end = cast.Origin + cast.Direction * cast.Distance;
+    const Vector3 reach = Vector3::One * (cast.Radius + Leeway);
+    const Vector3 low = Vector3::Min(cast.Origin, end) - reach;
+    const Vector3 high = Vector3::Max(cast.Origin, end) + reach;
+    return searching.empty() && fixture.IsEnabled && Encloses(fixture.Room, {(low + high) * 0.5f, (high - low) * 0.5f});
+}
+
 void BroadPhase::ForEachIn(const Bounds& region, const FixtureFilter& filter,
                            FunctionView<void(Fixture&)> visit) const {
     ForEachTree(filter, [&](const BoundsTree& tree) {

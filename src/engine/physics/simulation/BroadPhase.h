@@ -40,6 +40,9 @@ public:
     const std::vector<std::unique_ptr<Pair>>& TriggerPairs() const { return triggerPairs; }
     bool LayersMeet(int first, int second) const { return (LayersMet[first] >> second & 1) != 0; }
     bool MayMeet(const Fixture& first, const Fixture& second) const;
+    /// Whether every fixture that a search along the cast would visit, and that may meet this one, is among its pairs
+    /// already: so it is when the pairs are up to date and the cast runs inside the fixture's room.
+    bool PairsCover(const Fixture& fixture, const Cast& cast) const;
 
     /// These visit enabled fixtures only, and skip whole trees of those that the filter turns away; the fixtures that
     /// they do visit may still be of any kind.

@@ -22,8 +22,8 @@ float FreeShare(const Fixture& fixture, Vector3 inForm, const BroadPhase& broadP
     if (travel.LengthSquared() <= core * core) {
         return share;
     }
-    const FixtureFilter obstacles{broadPhase.LayersMet[fixture.Layer], false};
-    broadPhase.ForEachAlong({origin, travel.Normalized(), travel.Length(), core}, obstacles, [&](const Fixture& other) {
+    const Cast sweep{origin, travel.Normalized(), travel.Length(), core};
+    const auto stopAt = [&](const Fixture& other) {
         const Body* otherBody = other.Holder;
         const bool areBothLimbs = otherBody && !otherBody->Links.empty() && !fixture.Holder->Links.empty();
         if (other.IsSolid() && !areBothLimbs && broadPhase.MayMeet(fixture, other)) {
@@ -38,8 +38,21 @@ float FreeShare(const Fixture& fixture, Vector3 inForm, const BroadPhase& broadP
                 }
             }
         }
-        return travel.Length();
-    });
+    };
+    if (broadPhase.PairsCover(fixture, sweep)) {
+        // The neighbours are few, and the trees many and large.
+        for (const Pair* pair : fixture.Pairs) {
+            const Fixture& other = pair->OtherThan(fixture);
+            if (!pair->IsTrigger && BoundsTree::Meets(sweep, other.Room)) {
+                stopAt(other);
+            }
+        }
+    } else {
+        broadPhase.ForEachAlong(sweep, {broadPhase.LayersMet[fixture.Layer], false}, [&](const Fixture& other) {
+            stopAt(other);
+            return sweep.Distance;
+        });
+    }
     return share;
 }
 

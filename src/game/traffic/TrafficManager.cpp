@@ -192,6 +192,9 @@ void TrafficManager::CallOffPoliceCars() {
 void TrafficManager::ReturnLeavingCarsOutOfView() {
     constexpr float WithinHisReach = 20.0f;  // metres; he may be walking up to it
     constexpr float OutOfSight = 150.0f;     // metres
+    if (leavingPoliceCars.empty()) {
+        return;
+    }
     const Character::PlayerInteractionsManager& hero = *Character::PlayerInteractionsManager::Instance();
     const Cameras::CameraManager& cameras = *Cameras::CameraManager::Instance();
     const Vector3 viewer = SectorManager::Instance()->DynamicWorldCenter();

@@ -1,4 +1,5 @@
 #include "engine/base/Time.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
@@ -214,6 +215,24 @@ TEST(HeadBarSpacingTest, AFartherBarClimbsAboveTheNearerOnesThatItWouldCover) {
     for (const auto& apart : {std::vector{bar(-2, 0, 6), bar(2, 0, 6.5f)}, std::vector{bar(0, 0, 6), bar(0, 0, -6)},
                               std::vector{bar(0, 0, 6), bar(0, 2, 6.5f)}}) {
         EXPECT_EQ(LiftsThatSeparate(apart), (std::vector<float>{0, 0})) << apart[1].centre.x << apart[1].centre.z;
+    }
+}
+
+}  // namespace Game::UI
+
+namespace Game::UI {
+
+TEST_F(HudWidgetsTest, TheNorthBadgeStandsOnTheScreenOutsideTheMapWhoseRimArrowsWouldGoUnderIt) {
+    for (const Vector2 screen : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        Screen::SetSize(Math::RoundToInt(screen.x), Math::RoundToInt(screen.y));
+        Show(R"({"Hud": {"extends": "ui/hud/Hud", "children": {
+            "Vitals": {"active": false}, "Shortcuts": {"active": false}, "Wallet": {"active": false}}}})");
+        const Rect map = AreaOf("Hud/MiniMap/View");
+        const Rect north = AreaOf("Hud/MiniMap/North");
+        const Vector2 nearest = Vector2::Max(north.Min(), Vector2::Min(map.Center(), north.Max()));
+        EXPECT_GE(Vector2::Distance(nearest, map.Center()), map.width / 2) << screen.x;
+        EXPECT_LE(north.Max().y, screen.y) << screen.x;
+        canvas->SetActive(false);
     }
 }
 

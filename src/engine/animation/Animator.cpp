@@ -286,7 +286,9 @@ void Animator::HandOverRootMotion() {
         return;
     }
     const RootStep step = performance->LastStep;
-    const Ref<RigidBody> body = Find<RigidBody>();
+    if (!body) {
+        body = Find<RigidBody>();
+    }
     if (body && !body->IsKinematic()) {
         // Height is left to gravity unless the clip itself climbs.
         body->SetVelocity(step.Move.y == 0.0f ? Velocity().WithY(body->Velocity().y) : Velocity());

@@ -10,6 +10,7 @@ namespace Engine {
 
 class AnimationClip;
 class AnimatorGraph;
+class RigidBody;
 struct ClipEvent;
 struct IkGoals;
 
@@ -122,6 +123,7 @@ private:
     std::shared_ptr<Rig> rig;
     std::unique_ptr<Belongings> belongings;
     float secondsSincePose = 0.0f;
+    Ref<RigidBody> body;  ///< the one on this object that root motion moves, once found
 };
 
 /// Poses the objects below `top` as the clip has them at that time, without an animator, events or root motion.

@@ -1,8 +1,19 @@
 #include "engine/scene/ComponentSearch.h"
 
+#include <bit>
+
 #include "engine/scene/runtime/Lifecycle.h"
 
 namespace Engine {
+
+bool KinshipCache::IsA(Component* component, bool (*cast)(Component* component)) {
+    const ClassType* type = &component->Class();
+    Entry& entry = entries[std::bit_cast<std::uintptr_t>(type) / alignof(std::max_align_t) % entries.size()];
+    if (entry.Class != type) {
+        entry = {type, cast(component)};
+    }
+    return entry.IsA;
+}
 
 namespace {
 

@@ -1,12 +1,30 @@
 #pragma once
 
+#include <array>
+
 #include "engine/base/List.h"
 #include "engine/base/Ref.h"
 
 namespace Engine {
 
+class ClassType;
 class Component;
 class SceneObject;
+
+/// Whether components are of one class or interface, asked of each class once: the answer is the same for every
+/// component of a class, and a failing `dynamic_cast` costs far more than a look in a small table.
+class KinshipCache {
+public:
+    bool IsA(Component* component, bool (*cast)(Component* component));
+
+private:
+    struct Entry {
+        const ClassType* Class = nullptr;
+        bool IsA = false;
+    };
+
+    std::array<Entry, 64> entries{};
+};
 
 /// Whether a search also looks at objects that are switched off.
 enum class Inactive { Skip, Include };
@@ -39,7 +57,8 @@ struct ComponentQuery {
 
     template <class T>
     static bool IsA(Component* component) {
-        return dynamic_cast<T*>(component) != nullptr;
+        static KinshipCache known;
+        return known.IsA(component, [](Component* asked) { return dynamic_cast<T*>(asked) != nullptr; });
     }
 };
 

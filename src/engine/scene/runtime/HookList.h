@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -8,7 +10,7 @@ namespace Engine {
 /// Changes are only noted, and worked in before the next pass, so a pass may cause any of them.
 class HookList {
 public:
-    HookList(Hook hook, void (Component::*method)(), const char* name) : hook(hook), method(method), name(name) {}
+    HookList(Hook hook, void (Component::*method)(), std::string_view name) : hook(hook), method(method), name(name) {}
 
     /// The component has begun to run, has stopped, or has moved in the hierarchy.
     void NoteChange(Component& component);
@@ -25,7 +27,7 @@ private:
 
     Hook hook;
     void (Component::*method)();
-    const char* name;
+    std::string_view name;
     List<Ref<Component>> entries;
     List<Ref<Component>> arrivals;
     bool hasLeavers = false;

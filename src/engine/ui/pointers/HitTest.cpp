@@ -50,14 +50,19 @@ Ref<SceneObject> NearestAbove(Ref<SceneObject> start, bool (*test)(const SceneOb
     return nullptr;
 }
 
+/// Every widget that a touch can meet, bottom first.
+List<WalkedWidget> TouchableWidgets() {
+    InterfaceSystem& system = SystemOf<InterfaceSystem>();
+    system.Settle();
+    return WalkWidgets(system.RootCanvases([](const Canvas& canvas) {
+        return canvas.Space == CanvasSpace::Screen || static_cast<bool>(canvas.TouchCamera);
+    }));
+}
+
 }  // namespace
 
 List<Ref<SceneObject>> HitTest::All(Vector2 pixel, Ref<Canvas> within) {
-    InterfaceSystem& system = SystemOf<InterfaceSystem>();
-    system.Settle();
-    const List<WalkedWidget> walked = WalkWidgets(system.RootCanvases([](const Canvas& canvas) {
-        return canvas.Space == CanvasSpace::Screen || static_cast<bool>(canvas.TouchCamera);
-    }));
+    const List<WalkedWidget> walked = TouchableWidgets();
     List<Ref<SceneObject>> hits;
     for (auto entry = walked.rbegin(); entry != walked.rend(); ++entry) {
         if ((!within || within == entry->Nearest) && IsHit(*entry, pixel)) {
@@ -68,8 +73,14 @@ List<Ref<SceneObject>> HitTest::All(Vector2 pixel, Ref<Canvas> within) {
 }
 
 Ref<SceneObject> HitTest::Topmost(Vector2 pixel) {
-    const List<Ref<SceneObject>> hits = All(pixel);
-    return hits.empty() ? nullptr : hits.front();
+    // The widgets beneath the first one hit are not asked.
+    const List<WalkedWidget> walked = TouchableWidgets();
+    for (auto entry = walked.rbegin(); entry != walked.rend(); ++entry) {
+        if (IsHit(*entry, pixel)) {
+            return entry->Widget->GetObject();
+        }
+    }
+    return nullptr;
 }
 
 Ref<SceneObject> HitTest::PressTarget(Ref<SceneObject> hit) {

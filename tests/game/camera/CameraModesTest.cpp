@@ -3,6 +3,7 @@
 #include "engine/ui/Label.h"
 #include "game/camera/collision/CameraCollision.h"
 #include "game/camera/config/Config.h"
+#include "game/camera/modes/ThirdPersonCameraMode.h"
 #include "game/camera/utilities/FreeCameras.h"
 #include "tests/support/CameraTest.h"
 #include "tests/support/Near.h"
@@ -35,17 +36,41 @@ protected:
     }
 };
 
-TEST_F(CameraModesTest, DraggingTurnsTheViewWithinItsLimitsAndItSwingsBackWhenLeftAlone) {
-    Look(0.1f, 0.0f);
-    EXPECT_NEAR(Yaw(), 45.8f, 0.1f);
-    Look(0.0f, -1.0f);
-    EXPECT_NEAR(Pitch(), 80.0f, 0.1f);
+TEST_F(CameraModesTest, DraggingTurnsTheViewWithinItsLimitsAndItSwingsBackWhenLeftAloneIfAskedTo) {
+    // The city's rig leaves the view where the player turned it; the mode can swing it back behind the target.
+    for (const bool swingsBack : {false, true}) {
+        SCOPED_TRACE(swingsBack);
+        rig->FindInChildren<ThirdPersonCameraMode>()->AutoReset = swingsBack;
+        Manager().FrameTargetAtOnce();
+        world.RunFor(1.0f);
+        Look(0.1f, 0.0f);
+        EXPECT_NEAR(Yaw(), 45.8f, 0.1f);
+        Look(0.0f, -1.0f);
+        EXPECT_NEAR(Pitch(), 80.0f, 0.1f);
 
+        world.RunFor(1.0f);
+        EXPECT_NEAR(Yaw(), 45.8f, 0.1f);
+        world.RunFor(3.0f);
+        EXPECT_NEAR(Yaw(), swingsBack ? 0.0f : 45.8f, swingsBack ? 6.0f : 0.1f);
+        EXPECT_NEAR(Pitch(), swingsBack ? Store().GetFloat("DefaultYRotation") : 80.0f, swingsBack ? 6.0f : 0.1f);
+    }
+}
+
+TEST_F(CameraModesTest, AWallAtTheTargetsBackTiltsTheViewJustFarEnoughDownToKeepItInThePicture) {
+    const float restingPitch = Pitch();
+    const auto framedHeightInPicture = [] {
+        const Vector3 framed = Target().Position() + Vector3::Up * Store().GetVector3("TargetOffset").y;
+        return Manager().ViewCamera->WorldToViewportPoint(framed).y;
+    };
+    WallBehind(-0.35f);
     world.RunFor(1.0f);
-    EXPECT_NEAR(Yaw(), 45.8f, 0.1f);
-    world.RunFor(3.0f);
-    EXPECT_NEAR(Yaw(), 0.0f, 6.0f);
-    EXPECT_NEAR(Pitch(), Store().GetFloat("DefaultYRotation"), 6.0f);
+    EXPECT_GT(Pitch(), restingPitch + 10.0f);
+    EXPECT_NEAR(framedHeightInPicture(), 0.0f, 0.01f);
+
+    // Turned up as far as it goes, the view still keeps him in it.
+    Look(0.0f, 1.0f);
+    EXPECT_GT(framedHeightInPicture(), -0.01f);
+    EXPECT_GT(Pitch(), restingPitch);
 }
 
 TEST_F(CameraModesTest, ASwitchBlendsForNoLongerThanItsTimeEvenAfterAMovingTarget) {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Queries.h"
 #include "engine/scene/Essentials.h"
+#include "game/camera/CameraManager.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/core/sectors/SectorManager.h"
 #include "game/factions/FactionsManager.h"
@@ -119,6 +120,7 @@ void TrafficManager::SlowUpdate() {
         currentPedestrianCount += SpawnTraffic(1, sectorToSidewalkPoints, &TrafficManager::SpawnPedestrtianAtPoint);
     }
     UpdateTransformerSpawnRate();
+    ReturnLeavingCarsOutOfView();
 }
 
 int TrafficManager::SpawnTraffic(int countToSpawn, const PointsBySector& sectorToPoints, SpawnAtPoint spawnAtPoint) {
@@ -175,9 +177,44 @@ void TrafficManager::CalmDownCops() {
 }
 
 void TrafficManager::CallOffPoliceCars() {
-    // Robot cars hunt the hero on their own account, and a car whose officers are out has ended its chase already.
-    SendAwayChasingCars([](const Vehicle::Autopilot& autopilot) {
-        return !dynamic_cast<const Vehicle::TransformerAutopilot*>(&autopilot) && !autopilot.DriverExit;
+    const Character::PlayerInteractionsManager& hero = *Character::PlayerInteractionsManager::Instance();
+    for (const Ref<Vehicle::DrivableVehicle>& vehicle : spawnedVehicle) {
+        if (!vehicle || (hero.inVehicle && hero.LastDrivableVehicle == vehicle)) {
+            continue;
+        }
+        // Robot cars hunt the hero on their own account, and a car whose officers are out has ended its chase already.
+        const Ref<Vehicle::Autopilot> autopilot = vehicle->FindInChildren<Vehicle::Autopilot>();
+        if (autopilot && !dynamic_cast<const Vehicle::TransformerAutopilot*>(autopilot.Get()) &&
+            !autopilot->DriverExit && !autopilot->IsLeaving()) {
+            autopilot->LeaveTheChase();
+            leavingPoliceCars.push_back(vehicle);
+        }
+    }
+}
+
+void TrafficManager::ReturnLeavingCarsOutOfView() {
+    constexpr float WithinHisReach = 20.0f;  // metres; he may be walking up to it
+    constexpr float OutOfSight = 150.0f;     // metres
+    if (leavingPoliceCars.empty()) {
+        return;
+    }
+    const Character::PlayerInteractionsManager& hero = *Character::PlayerInteractionsManager::Instance();
+    const Cameras::CameraManager& cameras = *Cameras::CameraManager::Instance();
+    const Vector3 viewer = SectorManager::Instance()->DynamicWorldCenter();
+    leavingPoliceCars.RemoveIf([&](const Ref<Vehicle::DrivableVehicle>& vehicle) {
+        const Ref<Vehicle::Autopilot> autopilot = vehicle ? vehicle->FindInChildren<Vehicle::Autopilot>() : nullptr;
+        // Gone already, taken by the hero, or stopped by something on the way: no longer ours to take.
+        if (!autopilot || !autopilot->IsLeaving() || autopilot->DriverExit ||
+            (hero.inVehicle && hero.LastDrivableVehicle == vehicle)) {
+            return true;
+        }
+        const Vector3 position = vehicle->GetTransform().Position();
+        const float distance = Vector3::Distance(position, viewer);
+        if (distance > OutOfSight || (distance > WithinHisReach && !cameras.IsInCameraFrustrum(position))) {
+            PoolManager::Instance()->ReturnToPool(vehicle);
+            return true;
+        }
+        return false;
     });
 }
 

@@ -67,7 +67,8 @@ public:
 
     /// Ends a chase: officers on foot calm down, and their cars go.
     void CalmDownCops();
-    /// Once the hero is no longer wanted, the police cars still chasing him go; officers on foot give up by themselves.
+    /// Once the hero is no longer wanted, the police cars still chasing him drive off, and go back to their pool once
+    /// he cannot see them; officers on foot give up by themselves.
     void CallOffPoliceCars();
     void TrafficVehicleOutOfRange(Engine::Ref<Vehicle::DrivableVehicle> vehicle,
                                   Engine::Ref<TrafficDriver> trafficDriver);
@@ -135,6 +136,8 @@ protected:
 private:
     /// Returns to their pools the cars whose autopilot `isToGo` picks, but never one that holds the hero.
     void SendAwayChasingCars(const std::function<bool(const Vehicle::Autopilot&)>& isToGo);
+    /// Takes back the called-off police cars that have got out of the hero's view.
+    void ReturnLeavingCarsOutOfView();
 
     using PointsBySector = Engine::OrderedMap<int, Engine::List<RoadMapPointRef>>;
 
@@ -186,6 +189,7 @@ private:
 
     Engine::List<Engine::Ref<Enemy::BaseNPC>> spawnedNpcs;
     Engine::List<Engine::Ref<Vehicle::DrivableVehicle>> spawnedVehicle;
+    Engine::List<Engine::Ref<Vehicle::DrivableVehicle>> leavingPoliceCars;
     int currentVehicleCount = 0;
     int currentPedestrianCount = 0;
     int currentCopsVehicleCount = 0;

@@ -11,6 +11,7 @@
 #include "game/traffic/TrafficManager.h"
 #include "game/traffic/drivers/DummyDriver.h"
 #include "game/vehicle/DrivableVehicle.h"
+#include "game/vehicle/car/PoliceSiren.h"
 #include "game/vehicle/interaction/PlayerInteractionsManager.h"
 
 using namespace Engine;
@@ -50,6 +51,8 @@ void Autopilot::Describe(TypeBuilder<Autopilot>& type) {
     type.State("isStacked", &Autopilot::isStacked);
     type.State("speed", &Autopilot::speed);
     type.Property("Vehicle", &Autopilot::Vehicle);
+    type.Property("IsLeaving", &Autopilot::IsLeaving);
+    type.Method("LeaveTheChase", &Autopilot::LeaveTheChase);
     type.Method("DropPassangers", &Autopilot::DropPassangers);
 }
 
@@ -117,6 +120,7 @@ void Autopilot::DeInit() {
     exitBlockTime = 0.0f;
     waypoints.clear();
     nextRouteTime = 0.0f;
+    isLeaving = false;
     instanceDriver = nullptr;
     DriverExit = false;
     DriverWasKilled = false;
@@ -153,7 +157,7 @@ void Autopilot::OnPhysicsStep() {
     slowUpdateProc.ProceedOnFixedUpdate();
     speed = car.ForwardSpeed();
     DetectStack();
-    const Pedals pedals = tactic == Tactic::Chase ? ChaseStep() : WaypointStep();
+    const Pedals pedals = tactic == Tactic::WaypointTour ? WaypointStep() : isLeaving ? LeaveStep() : ChaseStep();
     // The step may have let the occupant out, and a robot takes its car away with it.
     if (isWorking) {
         ThrottleFixedUpdate(pedals.Throttle);
@@ -192,6 +196,33 @@ Autopilot::Pedals Autopilot::Hunt(const Transform& quarry, float distance) {
     }
     const float wantedSpeed = IsBehind(direction) ? cruiseVel * TurningSpeedShare : cruiseVel;
     return ProceedStack(ProceedSensors(SteerTowards(direction), distance < CheckChaseDistance ? 0.0f : wantedSpeed));
+}
+
+void Autopilot::LeaveTheChase() {
+    constexpr float FarAway = 300.0f;  // metres
+    if (!isWorking || std::exchange(isLeaving, true)) {
+        return;
+    }
+    const Vector3 here = car.Body->GetTransform().Position();
+    Vector3 away = (here - Quarry().GetTransform().Position()).WithY(0.0f);
+    if (away.LengthSquared() < 1.0f) {
+        away = car.Body->GetTransform().Forward().WithY(0.0f);
+    }
+    leavingFor = here + away.Normalized() * FarAway;
+    if (const Ref<PoliceSiren> siren = car.Vehicle->FindInChildren<PoliceSiren>()) {
+        siren->DeInit();
+    }
+}
+
+/// Along the roads, at the pace of the streets, to wherever leads away from the hero.
+Autopilot::Pedals Autopilot::LeaveStep() {
+    cruiseVel = std::min(cruiseVel, StreetSpeed);
+    if (const std::optional<Pedals> pedals = FollowRoads(leavingFor)) {
+        return *pedals;
+    }
+    const Vector3 direction = leavingFor - car.Body->GetTransform().Position();
+    const float wantedSpeed = IsBehind(direction) ? cruiseVel * TurningSpeedShare : cruiseVel;
+    return ProceedStack(ProceedSensors(SteerTowards(direction), wantedSpeed));
 }
 
 /// The navigation mesh is made for walkers: its paths graze walls and lamp posts. So it only leads where no road does.

@@ -83,6 +83,11 @@ public:
     /// Whether somebody has got out, who then holds the car's slot in the traffic.
     bool HasDroppedDriver() const { return static_cast<bool>(instanceDriver); }
 
+    /// Ends a chase that nobody wants any more: the siren goes quiet and the car drives off, away from the hero, until
+    /// the traffic takes it back where he cannot see it go.
+    void LeaveTheChase();
+    bool IsLeaving() const { return isLeaving; }
+
 protected:
     void OnCreate() override;
     void OnPhysicsStep() override;
@@ -112,6 +117,7 @@ private:
     Pedals ProceedSensors(float steer, float shouldBeSpeed) const;
 
     Pedals ChaseStep();
+    Pedals LeaveStep();
     Pedals Hunt(const Engine::Transform& quarry, float distance);
     std::optional<Pedals> FollowRoads(Engine::Vector3 aim);
     void TryToDropPassengers();
@@ -136,6 +142,8 @@ private:
     float speed = 0.0f;       ///< m/s
     float cruiseVel = 20.0f;  ///< km/h
     bool isWorking = false;
+    bool isLeaving = false;
+    Engine::Vector3 leavingFor;  ///< a point far beyond the car, seen from the hero
     bool isStacked = false;
     float stackTimer = 0.0f;
     int stackSteerSign = 0;

@@ -83,6 +83,11 @@ const TextLayout& Label::Layout() const {
     return LayoutIn(GetWidget().Size() - Padding.Total());
 }
 
+Rect Label::TextArea() const {
+    const Rect room = Padding.Inside(GetWidget().Area());
+    return AlignedIn(room, LayoutIn(room.Size()).Size, Align);
+}
+
 float Label::ContentWidth() const {
     return LayOutText(Parse(), MetricsFor(Math::Infinity)).Size.x + Padding.Total().x;
 }

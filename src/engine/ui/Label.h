@@ -44,6 +44,9 @@ public:
     /// The text as it is set in its rectangle.
     const TextLayout& Layout() const;
 
+    /// The part of the rectangle that the set text covers, in the object's own coordinates.
+    Rect TextArea() const;
+
     float ContentWidth() const override;
     float ContentHeight(float width) const override;
     void Paint(WidgetPainter& painter, const Rect& area) const override;

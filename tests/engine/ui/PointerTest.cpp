@@ -276,6 +276,27 @@ TEST_F(PointerTest, AKeyWorksItsControlOnlyWhileThatIsShownAndNotCovered) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(PointerTest, AWindowThatOpensOverATapInProgressDoesNotTakeItsClick) {
+    Show(GameControls);
+    CountClicks("GetIn");
+    const Vector2 button = CentreOf("GetIn");
+    const auto coverWhile = [this](auto&& press, auto&& release) {
+        press();
+        At("Dialog").SetActive(true);
+        RunFrames(20);
+        release();
+        At("Dialog").SetActive(false);
+    };
+    coverWhile([&] { Down(button); }, [&] { Up(button); });
+    coverWhile([&] { Key("F", true); }, [&] { Key("F", false); });
+    EXPECT_EQ(clicks, 2);
+
+    // Slid off the button, or dragged, a finger clicks nothing, covered or not.
+    coverWhile([&] { Down(button); }, [&] { Up(button + Vector2{400, 0}); });
+    coverWhile([&] { Drag(button, button + Vector2{0, 30}, 3); }, [&] { Up(button); });
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(PointerTest, DirectionKeysDragAStickAndTakeHoldAgainAfterADialog) {
     Show(GameControls);
     const Recorder& stick = At("Stick").Add<Recorder>();

@@ -1,6 +1,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/WidgetGroup.h"
 #include "game/core/CoreLinks.h"
+#include "game/ui/marks/MarkerClearance.h"
 #include "game/ui/marks/UIMarkManager.h"
 #include "game/ui/marks/UIMarkView.h"
 #include "tests/support/InterfaceTest.h"
@@ -12,7 +13,13 @@ namespace Game::GlobalComponent {
 class MarkersTest : public InterfaceTest {
 protected:
     MarkersTest() {
-        Show(R"({"Markers": {"extends": "ui/hud/Markers"}, "Dialog": {"active": false}})");
+        Show(R"({"Map": {"components": {"Widget": {"Anchor": "TopLeft", "Margin": 32, "Size": [288, 288]},
+                                          "Picture": {"Radius": 999}}},
+                  "Objective": {"components": {"Widget": {"Anchor": "TopLeft", "Margin": [40, 352, 0, 0], "Size": [640, 80]},
+                                                "Label": {"Text": "Run to the cinema", "Size": 28, "Align": "TopLeft"}}},
+                  "Markers": {"extends": "ui/hud/Markers",
+                              "components": {"MarkerClearance": {"KeepClearOf": ["../Map", "../Objective"]}}},
+                  "Dialog": {"active": false}})");
         manager = Spawn(R"({"components": {"Camera": {}, "UIMarkManager": {
             "m_Camera": "", "m_MarksData": "ui/hud/MarkerLooks", "m_UIMarkSimplePrefab": "@ui/hud/Marker"}}})")
                       .Find<UIMarkManager>();
@@ -37,7 +44,7 @@ protected:
 TEST_F(MarkersTest, TheQuestMarkerTellsTheDistanceAndHidesWhenNearOrInADialog) {
     // Without a hero, distances count from half a metre before the camera.
     PutTargetAt({0, 0, 10.49f});
-    EXPECT_EQ(At<Label>("Markers/Quest/Distance").Text(), "9 M");
+    EXPECT_EQ(At<Label>("Markers/Quest/Look/Distance").Text(), "9 M");
     EXPECT_LT(Vector2::Distance(CentreOf("Markers/Quest"), {960, 540}), 1);
 
     At("Dialog").SetActive(true);
@@ -56,6 +63,61 @@ TEST_F(MarkersTest, ATargetBehindTheCameraIsNeverMirroredOntoTheScreen) {
     EXPECT_LT(CentreOf("Markers/Quest").y, -1000);
     PutTargetAt({1, 0, -20});
     EXPECT_GT(CentreOf("Markers/Quest").x, 3000);
+}
+
+TEST_F(MarkersTest, AMarkersLookStepsAsideFromTheMapAndTheObjectiveWhileTheMarkerStaysOnItsTarget) {
+    List<Rect> panels;
+    CollectShownAreas(At("Map"), panels);
+    CollectShownAreas(At("Objective"), panels);
+    struct Case {
+        Vector2 Pixel;
+        bool StepsAside;
+    };
+    const Case cases[]{
+        {{150, 1080 - 370}, true},   // on the objective's words
+        {{600, 1080 - 370}, false},  // beside them, in the rest of its rectangle
+        {{60, 1080 - 150}, true},    // on the map, at the screen's edge
+        {{960, 540}, false},
+    };
+    for (const Case& test : cases) {
+        PutTargetAt(manager->m_Camera->ViewportToWorldPoint({test.Pixel.x / 1920, test.Pixel.y / 1080, 20}));
+        EXPECT_LT(Vector2::Distance(CentreOf("Markers/Quest"), test.Pixel), 1) << test.Pixel.x;
+        EXPECT_EQ(Vector2::Distance(CentreOf("Markers/Quest/Look"), test.Pixel) > 1, test.StepsAside) << test.Pixel.x;
+        List<Rect> look;
+        CollectShownAreas(At("Markers/Quest/Look"), look);
+        ASSERT_EQ(look.size(), 2u) << "the icon and the distance";
+        for (const Rect& part : look) {
+            EXPECT_GE(part.x, 0) << test.Pixel.x;
+            for (const Rect& panel : panels) {
+                EXPECT_FALSE(part.Overlaps(panel)) << test.Pixel.x;
+            }
+        }
+    }
+}
+
+TEST(MarkerClearance, TakesTheShortestWayOffEveryPanelThatStaysOnTheScreen) {
+    const Rect screen{0, 0, 1000, 1000};
+    const Rect map{0, 600, 300, 300};
+    const Rect objective{0, 500, 400, 80};
+    const Rect feed{0, 380, 250, 110};
+    struct Case {
+        Rect Box;
+        List<Rect> Obstacles;
+        Vector2 Shift;
+    };
+    const Case cases[]{
+        {{100, 100, 40, 40}, {map, objective, feed}, {}},
+        // Left would be shorter, but off the screen.
+        {{10, 500, 40, 40}, {{0, 480, 300, 100}}, {0, -60}},
+        // Up and down each lead onto another panel; the way round the narrower one is shortest.
+        {{100, 520, 40, 40}, {map, objective, feed}, {150, -60}},
+        // Half past the top, it may come into the screen, but not slip past its side.
+        {{30, 950, 40, 80}, {{20, 900, 300, 100}}, {0, -130}},
+    };
+    for (const Case& test : cases) {
+        const Vector2 shift = ShiftClearOf(test.Box, test.Obstacles, screen);
+        EXPECT_TRUE(shift.Approximately(test.Shift)) << shift.x << ", " << shift.y;
+    }
 }
 
 TEST_F(MarkersTest, ASearchsMarkerShowsWhileItsTargetIsActiveAndGoesWithTheSearch) {

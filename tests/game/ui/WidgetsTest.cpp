@@ -1,4 +1,5 @@
 #include "engine/base/Time.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
@@ -183,6 +184,24 @@ TEST_F(HudWidgetsTest, AWorldBarShowsOnlyAPartlyFullStat) {
     }
     EXPECT_EQ(At<Label>("Bar/Front").Text(), "25/100");
     EXPECT_EQ(At("Bar/Front").GetTransform().LocalScale().x, 0.25f);
+}
+
+}  // namespace Game::UI
+
+namespace Game::UI {
+
+TEST_F(HudWidgetsTest, TheNorthBadgeStandsOnTheScreenOutsideTheMapWhoseRimArrowsWouldGoUnderIt) {
+    for (const Vector2 screen : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        Screen::SetSize(Math::RoundToInt(screen.x), Math::RoundToInt(screen.y));
+        Show(R"({"Hud": {"extends": "ui/hud/Hud", "children": {
+            "Vitals": {"active": false}, "Shortcuts": {"active": false}, "Wallet": {"active": false}}}})");
+        const Rect map = AreaOf("Hud/MiniMap/View");
+        const Rect north = AreaOf("Hud/MiniMap/North");
+        const Vector2 nearest = Vector2::Max(north.Min(), Vector2::Min(map.Center(), north.Max()));
+        EXPECT_GE(Vector2::Distance(nearest, map.Center()), map.width / 2) << screen.x;
+        EXPECT_LE(north.Max().y, screen.y) << screen.x;
+        canvas->SetActive(false);
+    }
 }
 
 }  // namespace Game::UI

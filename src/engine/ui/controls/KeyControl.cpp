@@ -32,7 +32,9 @@ bool KeyControl::WantsToPress() {
 
 void KeyControl::FollowKeys(PointerDispatcher& dispatcher, bool presses) {
     const bool isAskedFor = keys->IsAskedFor();
-    if (pointer && (!isAskedFor || !IsReachable(false))) {
+    // A held control lets go once it is covered. A tap goes on until its key is let go, and then clicks: the window
+    // that covered it may have opened by itself as the key went down.
+    if (pointer && (!isAskedFor || (keys->IsContinuous() && !IsReachable(false)))) {
         dispatcher.Release(*pointer, isAskedFor);
     }
     if (!isAskedFor) {

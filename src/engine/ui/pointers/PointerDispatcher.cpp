@@ -112,8 +112,7 @@ void PointerDispatcher::Move(Pointer& pointer, Vector2 position) {
 
 void PointerDispatcher::Release(Pointer& pointer, bool isCancelled) {
     Grip& grip = GripOf(pointer);
-    const bool clicks =
-        !isCancelled && pointer.Pressed && HitTest::PressTarget(HitTest::Topmost(pointer.Position)) == pointer.Pressed;
+    const bool clicks = !isCancelled && IsLetGoOnItsControl(pointer);
     const List<Ref<Component>> clicked = clicks ? StillRunning(grip.Pressed) : List<Ref<Component>>();
     Tell(std::exchange(grip.Pressed, {}), &PointerHandler::OnPointerUp, pointer);
     Tell(clicked, &PointerHandler::OnPointerClick, pointer);
@@ -123,6 +122,18 @@ void PointerDispatcher::Release(Pointer& pointer, bool isCancelled) {
 
 void PointerDispatcher::CancelLater(Ref<Pointer> pointer) {
     cancelled.push_back(pointer);
+}
+
+bool PointerDispatcher::IsLetGoOnItsControl(const Pointer& pointer) {
+    if (!pointer.Pressed) {
+        return false;
+    }
+    if (HitTest::PressTarget(HitTest::Topmost(pointer.Position)) == pointer.Pressed) {
+        return true;
+    }
+    // A tap that never left its control was covered after it began, by a window that opened by itself: the player
+    // could not have seen it coming, so it does not take the press away.
+    return !pointer.IsDragging && Widget::Of(*pointer.Pressed).ContainsScreenPoint(pointer.Position);
 }
 
 PointerDispatcher::Grip& PointerDispatcher::GripOf(const Pointer& pointer) {

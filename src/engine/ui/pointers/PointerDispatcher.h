@@ -20,7 +20,8 @@ public:
     Ref<Pointer> Press(int finger, Vector2 position);
     void Move(Pointer& pointer, Vector2 position);
 
-    /// Ends the pointer. A cancelled one clicks nothing.
+    /// Ends the pointer. It clicks what it pressed if it is let go over it, unless it is cancelled; something that came
+    /// over the control while a tap held it does not stop the click.
     void Release(Pointer& pointer, bool isCancelled);
 
     /// Cancels the pointer, if any, at the start of the next frame. Unlike `Release`, safe inside a handler.
@@ -37,6 +38,7 @@ private:
 
     void Follow(const Touch& touch);
     Grip& GripOf(const Pointer& pointer);
+    static bool IsLetGoOnItsControl(const Pointer& pointer);
     static void BeginDrag(Grip& grip);
     static void EndPress(Grip& grip);
     static void EndDrag(Grip& grip);

@@ -1,0 +1,175 @@
+#include "game/ui/marks/MarkerClearance.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "engine/platform/Screen.h"
+#include "engine/scene/Essentials.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Widget.h"
+
+using namespace Engine;
+
+namespace Game::GlobalComponent {
+
+namespace {
+
+/// Shifts that build on one another: enough to leave a corner between two panels.
+constexpr int MostSteps = 3;
+constexpr float Slack = 0.01f;  ///< square pixels
+
+Rect Moved(const Rect& box, Vector2 shift) {
+    return {box.x + shift.x, box.y + shift.y, box.width, box.height};
+}
+
+/// How much of the box the screen shows, in square pixels.
+float ShownOn(const Rect& screen, const Rect& box) {
+    const Vector2 low = Vector2::Max(box.Min(), screen.Min());
+    const Vector2 high = Vector2::Min(box.Max(), screen.Max());
+    return std::max(high.x - low.x, 0.0f) * std::max(high.y - low.y, 0.0f);
+}
+
+/// The four shifts that each take the box just past one side of the obstacle.
+std::array<Vector2, 4> WaysOff(const Rect& box, const Rect& obstacle) {
+    return {{{obstacle.x - box.Max().x, 0.0f},
+             {obstacle.Max().x - box.x, 0.0f},
+             {0.0f, obstacle.y - box.Max().y},
+             {0.0f, obstacle.Max().y - box.y}}};
+}
+
+Rect ScreenAreaOf(const Widget& widget, const Rect& local) {
+    Vector2 low = widget.LocalToScreen(local.Min());
+    Vector2 high = low;
+    for (const Vector2 corner : {Vector2{local.x, local.Max().y}, local.Max(), Vector2{local.Max().x, local.y}}) {
+        const Vector2 pixel = widget.LocalToScreen(corner);
+        low = Vector2::Min(low, pixel);
+        high = Vector2::Max(high, pixel);
+    }
+    return Rect::FromCorners(low, high);
+}
+
+Rect Enclosing(const List<Rect>& areas) {
+    Vector2 low = areas.front().Min();
+    Vector2 high = areas.front().Max();
+    for (const Rect& area : areas) {
+        low = Vector2::Min(low, area.Min());
+        high = Vector2::Max(high, area.Max());
+    }
+    return Rect::FromCorners(low, high);
+}
+
+/// Pixels on the screen of a length in the object's own units.
+float PixelsOf(const Widget& widget, float units) {
+    return Vector2::Distance(widget.LocalToScreen({units, 0.0f}), widget.LocalToScreen(Vector2::Zero));
+}
+
+}  // namespace
+
+void MarkerClearance::Describe(TypeBuilder<MarkerClearance>& type) {
+    // After the markers have been put on their targets.
+    type.Priority(Priority::Late + 2);
+    type.Field("KeepClearOf", &MarkerClearance::KeepClearOf);
+    type.Field("Gap", &MarkerClearance::Gap);
+}
+REGISTER_CLASS(MarkerClearance);
+
+void MarkerClearance::OnAfterFrame() {
+    List<Rect> obstacles;
+    for (const Ref<SceneObject>& object : KeepClearOf) {
+        if (object) {
+            CollectShownAreas(*object, obstacles);
+        }
+    }
+    const float gap = PixelsOf(Widget::Of(GetObject()), Gap);
+    for (Rect& obstacle : obstacles) {
+        obstacle = obstacle.Grown(gap);
+    }
+    const Rect screen{0.0f, 0.0f, static_cast<float>(Screen::Size().x), static_cast<float>(Screen::Size().y)};
+    for (const Ref<Transform>& marker : GetTransform().Children()) {
+        const Ref<Transform> look = marker->FindChild("Look");
+        if (!look || !look->GetObject().IsActive()) {
+            continue;
+        }
+        Widget& lookWidget = Widget::Of(look->GetObject());
+        lookWidget.SetPosition(Vector2::Zero);
+        List<Rect> shown;
+        CollectShownAreas(look->GetObject(), shown);
+        if (shown.empty() || obstacles.empty()) {
+            continue;
+        }
+        const Vector2 shift = ShiftClearOf(Enclosing(shown), obstacles, screen);
+        if (shift != Vector2::Zero) {
+            const Widget& markerWidget = Widget::Of(marker->GetObject());
+            const Vector2 middle = markerWidget.LocalToScreen(Vector2::Zero);
+            const std::optional<Vector2> from = markerWidget.ScreenToLocal(middle);
+            const std::optional<Vector2> to = markerWidget.ScreenToLocal(middle + shift);
+            if (from && to) {
+                lookWidget.SetPosition(*to - *from);
+            }
+        }
+    }
+}
+
+void CollectShownAreas(const SceneObject& object, List<Rect>& areas) {
+    if (!object.IsActive()) {
+        return;
+    }
+    for (int index = 0; index < object.ComponentCount(); ++index) {
+        const auto* graphic = dynamic_cast<const Graphic*>(&object.ComponentAt(index));
+        if (!graphic || !graphic->IsRunning()) {
+            continue;
+        }
+        if (const auto* label = dynamic_cast<const Label*>(graphic)) {
+            const Rect text = label->TextArea();
+            if (text.width > 0.0f && text.height > 0.0f) {
+                areas.push_back(ScreenAreaOf(label->GetWidget(), text));
+            }
+        } else {
+            areas.push_back(graphic->GetWidget().WorldArea());
+        }
+    }
+    for (const Ref<Transform>& child : object.GetTransform().Children()) {
+        CollectShownAreas(child->GetObject(), areas);
+    }
+}
+
+Vector2 ShiftClearOf(const Rect& box, std::span<const Rect> obstacles, const Rect& screen) {
+    const auto isCovering = [&](Vector2 shift) {
+        const Rect moved = Moved(box, shift);
+        return std::ranges::any_of(obstacles, [&](const Rect& obstacle) { return obstacle.Overlaps(moved); });
+    };
+    if (!isCovering(Vector2::Zero)) {
+        return Vector2::Zero;
+    }
+    const float leastShown = ShownOn(screen, box) - Slack;
+    std::optional<Vector2> best;
+    List<Vector2> tries{Vector2::Zero};
+    for (int step = 0; step < MostSteps && !tries.empty(); ++step) {
+        List<Vector2> next;
+        for (const Vector2 shift : tries) {
+            const Rect moved = Moved(box, shift);
+            for (const Rect& obstacle : obstacles) {
+                if (!obstacle.Overlaps(moved)) {
+                    continue;
+                }
+                for (const Vector2 way : WaysOff(moved, obstacle)) {
+                    const Vector2 candidate = shift + way;
+                    if ((best && candidate.Length() >= best->Length()) ||
+                        ShownOn(screen, Moved(box, candidate)) < leastShown) {
+                        continue;
+                    }
+                    if (isCovering(candidate)) {
+                        next.push_back(candidate);
+                    } else {
+                        best = candidate;
+                    }
+                }
+            }
+        }
+        tries = std::move(next);
+    }
+    return best.value_or(Vector2::Zero);
+}
+
+}  // namespace Game::GlobalComponent

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <span>
+
+#include "engine/base/List.h"
+#include "engine/math/Geometry.h"
+#include "engine/scene/Component.h"
+
+namespace Game::GlobalComponent {
+
+/// Keeps the looks of the markers that float over targets clear of the HUD that a target far off may stand behind,
+/// such as the map, the objective and the feed. Each marker stays on its target; only its child "Look", which rests at
+/// the marker's middle, steps aside, by the shortest way that uncovers them all.
+class MarkerClearance final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<MarkerClearance>& type);
+
+    /// What each shows is kept clear: the text of its labels and the rectangles of its other pictures.
+    Engine::List<Engine::Ref<Engine::SceneObject>> KeepClearOf;
+    float Gap = 8.0f;  ///< units between a look and what it keeps clear of
+
+protected:
+    void OnAfterFrame() override;
+};
+
+/// Pixels of the screen that an object and its shown descendants cover: the text of each label, and the rectangle of
+/// every other picture.
+void CollectShownAreas(const Engine::SceneObject& object, Engine::List<Engine::Rect>& areas);
+
+/// The shortest shift that takes the box off every obstacle without hiding more of it past the screen's edges than
+/// is hidden already; none when it covers none, or when no such shift is found.
+Engine::Vector2 ShiftClearOf(const Engine::Rect& box, std::span<const Engine::Rect> obstacles, const Engine::Rect& screen);
+
+}  // namespace Game::GlobalComponent

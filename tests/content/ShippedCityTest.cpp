@@ -152,11 +152,13 @@ TEST_F(ShippedCity, LeavesRoomInAFrameForPeopleAndCars) {
         }
     }
     for (const Vector3 viewpoint : viewpoints) {
-        // Most is in sight across the old town. The second picture no longer pays for the arrival.
+        // Most is in sight across the old town. The last picture no longer pays for the arrival, whose distant
+        // shadows are drawn over the frames before it.
         eye.SetPositionAndRotation(viewpoint, Quaternion::LookRotation((Vector3{-80, 0, -60} - viewpoint).WithY(0)));
         world.RunFor(1.1f);
-        world.DrawNow();
-        world.DrawNow();
+        for (int frame = 0; frame < 10; ++frame) {
+            world.DrawNow();
+        }
         const DrawCounts counts = graphics.LastFrameCounts();
         SCOPED_TRACE(fmt::format("from {}, {}", viewpoint.x, viewpoint.z));
         EXPECT_THAT(counts.Triangles, testing::AllOf(testing::Gt(5000), testing::Lt(35000)));

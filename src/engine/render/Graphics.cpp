@@ -67,7 +67,7 @@ void Graphics::Run(Phase /*phase*/) {
     // A software rasteriser takes three times as long with smooth edges.
     const bool isAffordable = !parts->Device.IsSoftware();
     parts->Device.TakeCounts();
-    DrawFrame(*frame, Quality::Settings().IsAntialiased && isAffordable);
+    DrawFrame(*frame, {.IsAntialiased = Quality::Settings().IsAntialiased && isAffordable, .IsRunning = true});
     lastCounts = parts->Device.TakeCounts();
 
     parts->Device.Resources().ReleaseUnused();
@@ -89,7 +89,7 @@ void Graphics::ShowInWindow() {
 Image Graphics::Screenshot(int enlargement) {
     const int factor = std::max(enlargement, 1);
     const Gpu::Target target(Screen::Width() * factor, Screen::Height() * factor, Gpu::TargetKind::Plain);
-    DrawFrame(target, true);
+    DrawFrame(target, {.IsAntialiased = true});
     Image image = target.ReadPixels();
     for (PackedColor& pixel : image.Pixels()) {
         pixel.a = ToByte(1.0f);
@@ -126,7 +126,7 @@ Shot Graphics::ShotOf(Camera& camera) {
     return shot;
 }
 
-void Graphics::DrawFrame(const Gpu::Target& screen, bool isAntialiased) {
+void Graphics::DrawFrame(const Gpu::Target& screen, FrameKind kind) {
     List<Ref<Camera>> cameras = CamerasInOrder();
     const auto lastCovering = std::find_if(cameras.rbegin(), cameras.rend(), CoversScreen);
     if (lastCovering == cameras.rend()) {
@@ -137,19 +137,20 @@ void Graphics::DrawFrame(const Gpu::Target& screen, bool isAntialiased) {
     for (int index = 0; index < cameras.Count(); ++index) {
         const Ref<Camera>& camera = cameras[index];
         if (camera->Target || index >= firstSeen) {
-            Hooks::Guard(*camera, "drawing", [&] { DrawCamera(*camera, screen, isAntialiased); });
+            Hooks::Guard(*camera, "drawing", [&] { DrawCamera(*camera, screen, kind); });
         }
     }
     DrawOverlays(screen);
 }
 
-void Graphics::DrawCamera(Camera& camera, const Gpu::Target& screen, bool isAntialiased) {
+void Graphics::DrawCamera(Camera& camera, const Gpu::Target& screen, FrameKind kind) {
     const Gpu::Target& target = camera.Target ? parts->Device.Resources().TargetOf(*camera.Target) : screen;
     const Vector2 size = target.Area().Size();
     Shot shot = ShotOf(camera);
     shot.View.Pixels =
         Rect::FromCorners(Vector2::Scale(camera.Viewport.Min(), size), Vector2::Scale(camera.Viewport.Max(), size));
-    shot.Quality.IsAntialiased = isAntialiased;
+    shot.Quality.IsAntialiased = kind.IsAntialiased;
+    shot.MaySpreadShadows = kind.IsRunning;
     shot.Effects = EffectsOf(camera);
     shot.PaintLast = [&camera](DrawList& list) {
         camera.Painting.Emit(list);

@@ -45,8 +45,14 @@ public:
 private:
     struct Parts;
 
-    void DrawFrame(const Gpu::Target& screen, bool isAntialiased);
-    void DrawCamera(Camera& camera, const Gpu::Target& screen, bool isAntialiased);
+    /// A frame that the game runs on may leave some shadow work to the next frames; a picture taken on request may not.
+    struct FrameKind {
+        bool IsAntialiased = false;
+        bool IsRunning = false;
+    };
+
+    void DrawFrame(const Gpu::Target& screen, FrameKind kind);
+    void DrawCamera(Camera& camera, const Gpu::Target& screen, FrameKind kind);
     void DrawOverlays(const Gpu::Target& screen);
 
     std::unique_ptr<Parts> parts;

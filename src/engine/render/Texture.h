@@ -22,6 +22,8 @@ public:
     TextureFilter Filter = TextureFilter::Linear;
     TextureWrap Wrap = TextureWrap::Clamp;
     bool Mipmaps = false;  ///< keeps it from shimmering when drawn at under half its size, at twice the cost
+    /// Only the alpha of its pixels is read, with black for colour, so drawing keeps one byte a pixel instead of four.
+    bool IsAlphaOnly = false;
 
     /// In pixels. A subclass that knows them without generating the picture says so.
     virtual int Width() const { return Pixels().Width(); }

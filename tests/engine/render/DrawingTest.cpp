@@ -1,3 +1,4 @@
+#include <numeric>
 #include <set>
 
 #include "engine/effects/LineRenderer.h"
@@ -219,6 +220,46 @@ TEST_F(DrawingTest, ShadowsFallNearAndFarAndFollowTheirCasters) {
         wall.SetEnabled(false);
         board.SetEnabled(false);
     }
+}
+
+TEST_F(DrawingTest, TheDistantShadowsAreRedrawnOverSeveralFramesButAtOnceForAPicture) {
+    // Boards that stand still, all over the distant map, and a square that stays in sight so that shadows are drawn.
+    MeshRenderer& inSight = PlaceSquare(Color::Red, {0, 0, 10});
+    for (int x = -150; x <= 150; x += 30) {
+        for (int z = -150; z <= 150; z += 30) {
+            Place(Mesh::Create(Square(Color::White, 3)), Vector3(x, 3, z), nullptr).Static = true;
+        }
+    }
+    // Far enough for the distant map to be drawn again around the camera; the frames' counts there until it settles.
+    const auto travel = [&] {
+        for (Transform* moved : {&camera.GetTransform(), &inSight.GetTransform()}) {
+            moved->Move({60, 0, 0});
+        }
+        std::vector<int> triangles;
+        for (int frame = 0; frame < 8; ++frame) {
+            triangles.push_back(DrawFrame().Triangles);
+        }
+        return triangles;
+    };
+    travel();
+    std::vector<int> redrawn = travel();
+    const int settled = redrawn.back();
+    for (int& triangles : redrawn) {
+        triangles -= settled;
+    }
+    ASSERT_GE(std::accumulate(redrawn.begin(), redrawn.end(), 0), 2 * 100);
+    EXPECT_LE(std::ranges::max(redrawn), std::accumulate(redrawn.begin(), redrawn.end(), 0) / 2);
+
+    // A picture finishes a redrawing under way, which the next frame then does not go on with.
+    for (Transform* moved : {&camera.GetTransform(), &inSight.GetTransform()}) {
+        moved->Move({60, 0, 0});
+    }
+    const int first = DrawFrame().Triangles;
+    graphics.Screenshot();
+    const int next = DrawFrame().Triangles;
+    RunFrames(8);
+    EXPECT_GT(first, DrawFrame().Triangles);
+    EXPECT_EQ(next, DrawFrame().Triangles);
 }
 
 TEST_F(DrawingTest, AHugePaintedEffectOnTheMoveLeavesTheDistantShadowsAlone) {

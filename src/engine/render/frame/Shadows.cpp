@@ -33,8 +33,8 @@ Bounds WithShadow(Bounds caster, Vector3 towardsSun) {
     return caster;
 }
 
-std::vector<Subject> FarCasters(std::span<const Subject> subjects, const View& view) {
-    const Frustum covered = view.Frustum();
+/// Those that the far map of a view holds, as far as they fall into a part of it.
+std::vector<Subject> FarCasters(std::span<const Subject> subjects, const View& view, const Frustum& covered) {
     std::vector<Subject> casters;
     for (Subject subject : subjects) {
         const Renderer& renderer = *subject.Renderer;
@@ -78,15 +78,36 @@ View SunView(Vector3 towardsSun, Vector3 centre, float range, int texels) {
             .Pixels = {0.0f, 0.0f, size, size}};
 }
 
-void Shadows::Map::Draw(std::span<const Subject> casters, Gpu::Device& device) {
+void Shadows::Map::MakeTarget() {
     const int size = Math::RoundToInt(View.Pixels.width);
     if (!Target || !Target->HasSize(size, size)) {
         Target.emplace(size, size, Gpu::TargetKind::Shadow);
     }
+}
+
+void Shadows::Map::Draw(std::span<const Subject> casters, Gpu::Device& device) {
+    MakeTarget();
     DrawList list(View);
     ListCasters(casters, list);
     Target->Clear(Target->Area(), std::nullopt);
     device.Draw(list, {.What = Gpu::Pass::Kind::Shadow, .Uniforms = {{"uViewProjection", View.ViewProjection()}}});
+}
+
+void Shadows::Map::DrawBand(std::span<const Subject> subjects, int band, int count, Gpu::Device& device) {
+    MakeTarget();
+    // The band's own view sees exactly the texels that the whole map's view gives it. Bands run up the map, across
+    // the sun's way: along it a low sun stretches the map far over the ground, and the middle would hold nearly all.
+    const float share = 1.0f / static_cast<float>(count);
+    const float width = View.Pixels.width * share;
+    Engine::View bandView = View;
+    bandView.Position +=
+        View.Right() * (View.OrthographicSize * ((2.0f * static_cast<float>(band) + 1.0f) * share - 1.0f));
+    bandView.Pixels = {View.Pixels.x + width * static_cast<float>(band), View.Pixels.y, width, View.Pixels.height};
+
+    DrawList list(bandView);
+    ListCasters(FarCasters(subjects, View, bandView.Frustum()), list);
+    Target->Clear(bandView.Pixels, std::nullopt);
+    device.Draw(list, {.What = Gpu::Pass::Kind::Shadow, .Uniforms = {{"uViewProjection", bandView.ViewProjection()}}});
 }
 
 Matrix4 Shadows::Map::Lookup() const {
@@ -121,6 +142,11 @@ void Shadows::DrawNear(const Shot& shot, std::span<const Subject> subjects, Gpu:
 }
 
 void Shadows::DrawFarIfStale(const Shot& shot, std::span<const Subject> subjects, Gpu::Device& device) {
+    const bool isSpread = shot.MaySpreadShadows && far.Target;
+    if (nextFarBand < FarBands) {
+        GoOnWithNextFar(subjects, !isSpread, device);
+        return;
+    }
     const float range = shot.Quality.FarShadowRange;
     const View wanted = SunView(shot.Lighting.TowardsSun(), FocusOf(shot), range, shot.Quality.FarShadowSize);
     const bool fits = far.Target && far.View.Pixels == wanted.Pixels && far.View.Rotation == wanted.Rotation &&
@@ -128,14 +154,32 @@ void Shadows::DrawFarIfStale(const Shot& shot, std::span<const Subject> subjects
     if (fits && Time::FrameCount() - farDrawnInFrame < FarRestFrames) {
         return;
     }
-    if (!fits) {
-        far.View = wanted;
-    }
-    const std::vector<Subject> casters = FarCasters(subjects, far.View);
+    const View& view = fits ? far.View : wanted;
+    const std::vector<Subject> casters = FarCasters(subjects, view, view.Frustum());
     const std::uint64_t contents = Digest(casters);
-    if (!fits || contents != farContents) {
+    if (fits && contents == farContents) {
+        return;
+    }
+    if (!isSpread) {
+        far.View = view;
         far.Draw(casters, device);
         farContents = contents;
+        farDrawnInFrame = Time::FrameCount();
+        return;
+    }
+    nextFar.View = view;
+    nextFarContents = contents;
+    nextFarBand = 0;
+    GoOnWithNextFar(subjects, false, device);
+}
+
+void Shadows::GoOnWithNextFar(std::span<const Subject> subjects, bool isToFinish, Gpu::Device& device) {
+    do {
+        nextFar.DrawBand(subjects, nextFarBand++, FarBands, device);
+    } while (isToFinish && nextFarBand < FarBands);
+    if (nextFarBand == FarBands) {
+        std::swap(far, nextFar);
+        farContents = nextFarContents;
         farDrawnInFrame = Time::FrameCount();
     }
 }

@@ -11,11 +11,7 @@ namespace Engine::Gpu {
 
 namespace {
 
-Handle UploadImage(const Image& image, TextureFilter filter, TextureWrap wrap, bool hasMipmaps) {
-    Handle storage = Handle::NewTexture();
-    glBindTexture(GL_TEXTURE_2D, storage.Name());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.Pixels().data());
+void SetSampling(TextureFilter filter, TextureWrap wrap, bool hasMipmaps) {
     const GLint sampling = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
     const GLint beyondEdge = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, sampling);
@@ -25,6 +21,39 @@ Handle UploadImage(const Image& image, TextureFilter filter, TextureWrap wrap, b
     if (hasMipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
+}
+
+std::vector<std::uint8_t> AlphaOf(const Image& image) {
+    std::vector<std::uint8_t> alpha;
+    alpha.reserve(image.Pixels().size());
+    for (const PackedColor pixel : image.Pixels()) {
+        alpha.push_back(pixel.a);
+    }
+    return alpha;
+}
+
+/// One byte a pixel, read back as black with that alpha.
+void StoreAlphaOnly(const Image& image) {
+    const std::vector<std::uint8_t> alpha = AlphaOf(image);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, image.Width(), image.Height(), 0, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ZERO);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ZERO);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ZERO);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+}
+
+Handle UploadImage(const Image& image, TextureFilter filter, TextureWrap wrap, bool hasMipmaps, bool isAlphaOnly) {
+    Handle storage = Handle::NewTexture();
+    glBindTexture(GL_TEXTURE_2D, storage.Name());
+    if (isAlphaOnly) {
+        StoreAlphaOnly(image);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.Pixels().data());
+    }
+    SetSampling(filter, wrap, hasMipmaps);
     return storage;
 }
 
@@ -40,7 +69,7 @@ void Upload(unsigned bindingPoint, const Handle& buffer, std::span<const std::by
 }
 
 Resources::Resources()
-    : white(UploadImage(Image(1, 1, Color::White), TextureFilter::Nearest, TextureWrap::Clamp, false)) {}
+    : white(UploadImage(Image(1, 1, Color::White), TextureFilter::Nearest, TextureWrap::Clamp, false, false)) {}
 
 const MeshBuffers& Resources::BuffersOf(const Mesh& mesh) {
     const MeshData& data = mesh.Data();
@@ -70,7 +99,8 @@ TextureName Resources::NameOf(const Texture* texture) {
         return {white.Name()};
     }
     TextureCopy& copy = textures[texture->Id()];
-    copy = {UploadImage(texture->Pixels(), texture->Filter, texture->Wrap, texture->Mipmaps), texture->Revision()};
+    copy = {UploadImage(texture->Pixels(), texture->Filter, texture->Wrap, texture->Mipmaps, texture->IsAlphaOnly),
+            texture->Revision()};
     texture->ReleaseGeneratedPixels();
     return {copy.Storage.Name()};
 }

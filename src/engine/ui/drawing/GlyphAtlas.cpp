@@ -23,6 +23,7 @@ GlyphAtlas::Glyph GlyphAtlas::Find(Typeface face, char32_t character) {
 Texture& GlyphAtlas::Sheet() {
     if (!sheet) {
         sheet = Texture::Create(Image(SheetWidth, SheetHeight));
+        sheet->IsAlphaOnly = true;  // the distance fields
     }
     return *sheet;
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/Label.h"
 #include "game/camera/collision/CameraCollision.h"
 #include "game/camera/config/Config.h"
+#include "game/camera/modes/ThirdPersonCameraMode.h"
 #include "game/camera/utilities/FreeCameras.h"
 #include "tests/support/CameraTest.h"
 #include "tests/support/Near.h"
@@ -35,17 +36,24 @@ protected:
     }
 };
 
-TEST_F(CameraModesTest, DraggingTurnsTheViewWithinItsLimitsAndItSwingsBackWhenLeftAlone) {
-    Look(0.1f, 0.0f);
-    EXPECT_NEAR(Yaw(), 45.8f, 0.1f);
-    Look(0.0f, -1.0f);
-    EXPECT_NEAR(Pitch(), 80.0f, 0.1f);
+TEST_F(CameraModesTest, DraggingTurnsTheViewWithinItsLimitsAndItSwingsBackWhenLeftAloneIfAskedTo) {
+    // The city's rig leaves the view where the player turned it; the mode can swing it back behind the target.
+    for (const bool swingsBack : {false, true}) {
+        SCOPED_TRACE(swingsBack);
+        rig->FindInChildren<ThirdPersonCameraMode>()->AutoReset = swingsBack;
+        Manager().FrameTargetAtOnce();
+        world.RunFor(1.0f);
+        Look(0.1f, 0.0f);
+        EXPECT_NEAR(Yaw(), 45.8f, 0.1f);
+        Look(0.0f, -1.0f);
+        EXPECT_NEAR(Pitch(), 80.0f, 0.1f);
 
-    world.RunFor(1.0f);
-    EXPECT_NEAR(Yaw(), 45.8f, 0.1f);
-    world.RunFor(3.0f);
-    EXPECT_NEAR(Yaw(), 0.0f, 6.0f);
-    EXPECT_NEAR(Pitch(), Store().GetFloat("DefaultYRotation"), 6.0f);
+        world.RunFor(1.0f);
+        EXPECT_NEAR(Yaw(), 45.8f, 0.1f);
+        world.RunFor(3.0f);
+        EXPECT_NEAR(Yaw(), swingsBack ? 0.0f : 45.8f, swingsBack ? 6.0f : 0.1f);
+        EXPECT_NEAR(Pitch(), swingsBack ? Store().GetFloat("DefaultYRotation") : 80.0f, swingsBack ? 6.0f : 0.1f);
+    }
 }
 
 TEST_F(CameraModesTest, ASwitchBlendsForNoLongerThanItsTimeEvenAfterAMovingTarget) {

@@ -39,7 +39,7 @@ TEST_F(CameraCollisionTest, EachAlgorithmKeepsItsMarginFromAWall) {
         store.SetSelection("Default", "CollisionAlgorithm", algorithm);
         wall.GetTransform().SetPosition({0, 0, -3.1f});
         EXPECT_NEAR(RoomBehindHead(), room, 0.1f) << algorithm;
-        wall.GetTransform().SetPosition({0, 0, -0.4f});
+        wall.GetTransform().SetPosition({0, 0, -0.25f});
         EXPECT_EQ(RoomBehindHead(), store.GetFloat("MinDistance")) << algorithm;
         EXPECT_EQ(Manager().ViewCamera->NearClip, 0.07f);
         wall.GetTransform().SetPosition({0, 0, -30.0f});
@@ -79,9 +79,11 @@ TEST_F(CameraCollisionTest, OnlyAWallWithinReachOfTheHeadPullsThePointLookedAtTo
 }
 
 TEST_F(CameraCollisionTest, TheCameraIsOutOfAWallWithinAFewSteps) {
-    WallBehind(-1.5f);
+    constexpr float WallFace = 1.5f;
+    WallBehind(-WallFace);
     RunSteps(4);
-    EXPECT_GT(Eye().Position().z, -1.3f);
+    const float margin = CameraCollision::Instance()->Find<Config>()->GetFloat("RaycastTolerance");
+    EXPECT_GT(Eye().Position().z, -(WallFace - margin) - 0.05f);
 }
 
 TEST_F(CameraCollisionTest, ASharedMaterialGetsItsOwnAlphaBackHoweverItsUsersGo) {

@@ -56,6 +56,23 @@ TEST_F(CameraModesTest, DraggingTurnsTheViewWithinItsLimitsAndItSwingsBackWhenLe
     }
 }
 
+TEST_F(CameraModesTest, AWallAtTheTargetsBackTiltsTheViewJustFarEnoughDownToKeepItInThePicture) {
+    const float restingPitch = Pitch();
+    const auto framedHeightInPicture = [] {
+        const Vector3 framed = Target().Position() + Vector3::Up * Store().GetVector3("TargetOffset").y;
+        return Manager().ViewCamera->WorldToViewportPoint(framed).y;
+    };
+    WallBehind(-0.35f);
+    world.RunFor(1.0f);
+    EXPECT_GT(Pitch(), restingPitch + 10.0f);
+    EXPECT_NEAR(framedHeightInPicture(), 0.0f, 0.01f);
+
+    // Turned up as far as it goes, the view still keeps him in it.
+    Look(0.0f, 1.0f);
+    EXPECT_GT(framedHeightInPicture(), -0.01f);
+    EXPECT_GT(Pitch(), restingPitch);
+}
+
 TEST_F(CameraModesTest, ASwitchBlendsForNoLongerThanItsTimeEvenAfterAMovingTarget) {
     FollowBodyMovingAt({0, 0, 20});
     EXPECT_NEAR(SecondsOfBlend(Modes::Type::ThirdPersonVehicle, true), 0.5f, 0.05f);

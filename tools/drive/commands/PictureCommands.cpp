@@ -1,7 +1,9 @@
 #include "engine/base/Text.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Quality.h"
 #include "tools/drive/Command.h"
+#include "tools/drive/Operand.h"
 #include "tools/drive/Session.h"
 #include "tools/drive/Viewer.h"
 
@@ -42,6 +44,25 @@ void ShowContent(Session& session, const Arguments& words) {
 void SetQuality(Session& /*session*/, const Arguments& words) {
     Quality::SetLevel(Math::RoundToInt(ToNumber(words[0])));
 }
+
+/// How high the point that a value path gives shows in the main camera's picture: 0 at its bottom edge, 1 at its top,
+/// less or more below or above it; -1 when the point lies behind the camera or beyond a side edge.
+Json PictureHeight(std::string_view path) {
+    const Json place = EvaluateStrictly(std::string(path), Json::object());
+    if (!place.is_array() || place.size() != 3) {
+        throw Error("{} is not a point", path);
+    }
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) {
+        throw Error("there is no main camera");
+    }
+    const Vector3 shown =
+        camera->WorldToViewportPoint({place[0].get<float>(), place[1].get<float>(), place[2].get<float>()});
+    const bool isInFront = shown.z > camera->NearClip;
+    return isInFront && shown.x >= 0.0f && shown.x <= 1.0f ? shown.y : -1.0f;
+}
+
+[[maybe_unused]] const bool isPictureHeightAdded = AddFunction("pictureheight", PictureHeight);
 
 }  // namespace
 

@@ -89,6 +89,11 @@ Vector3 PlaceBefore(const Qwest& quest, const BaseTask& task) {
     return place;
 }
 
+bool IsDialogDue() {
+    const Ref<DialogSystem::DialogManager> dialogs = DialogSystem::DialogManager::Instance();
+    return dialogs->IsPlaying() && !dialogs->IsShown();
+}
+
 /// The path of the button that closes whatever has stopped the game; empty when nothing has.
 std::string ButtonToGoOn() {
     const auto isOpen = [](const RewardListView& view) { return view.m_ViewPanel->IsActive(); };
@@ -96,7 +101,7 @@ std::string ButtonToGoOn() {
     if (NearestWhere<AchievmentCompleteViewController>(isOpen)) {
         return "AchievementComplete/Panel/Window/Continue";
     }
-    if (DialogSystem::DialogManager::Instance()->IsPlaying()) {
+    if (DialogSystem::DialogManager::Instance()->IsShown()) {
         return "Dialog/Box/Next";
     }
     return NearestWhere<RewardListView>(isOpen) ? "Continue" : "";
@@ -109,11 +114,22 @@ void QuestPlayer::Say(std::string_view command, const Arguments& words) {
 }
 
 void QuestPlayer::TapThrough() {
-    for (int taps = 0; !ButtonToGoOn().empty(); ++taps) {
-        if (taps == MostTries) {
+    int taps = 0;
+    float waitedForDialog = 0.0f;
+    for (std::string button = ButtonToGoOn(); !button.empty() || IsDialogDue(); button = ButtonToGoOn()) {
+        if (button.empty()) {
+            // A dialog that came while the hero glided opens once he has landed.
+            if (waitedForDialog > DialogSystem::DialogManager::LongestWaitForLanding) {
+                throw Error("the dialog does not open");
+            }
+            session.RunFor(GlanceSeconds);
+            waitedForDialog += GlanceSeconds;
+            continue;
+        }
+        if (taps++ == MostTries) {
             throw Error("the dialogs do not end");
         }
-        if (ButtonToGoOn().ends_with("Continue")) {
+        if (button.ends_with("Continue")) {
             session.RunFor(EntranceSeconds);
         }
         Say("tap", {ButtonToGoOn()});

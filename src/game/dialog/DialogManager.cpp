@@ -5,6 +5,8 @@
 #include "engine/scene/Essentials.h"
 #include "engine/ui/Label.h"
 #include "game/camera/CameraManager.h"
+#include "game/character/movement/AnimationController.h"
+#include "game/character/player/PlayerManager.h"
 #include "game/core/profile/SuldoSerializier.h"
 #include "game/core/scenes/MenuPanelManager.h"
 
@@ -16,6 +18,11 @@ namespace {
 
 bool HasDialogNamed(const List<Dialog>& dialogs, const std::string& name) {
     return dialogs.FindIf([&](const Dialog& dialog) { return dialog.DialogName == name; }) != nullptr;
+}
+
+bool IsHeroGliding() {
+    const Ref<Character::PlayerManager> heroes = Character::PlayerManager::Instance();
+    return heroes && heroes->AnimationController && heroes->AnimationController->IsGliding();
 }
 
 }  // namespace
@@ -33,6 +40,7 @@ void DialogManager::Describe(TypeBuilder<DialogManager>& type) {
     type.State("indexLeprica", &DialogManager::indexLeprica);
     type.State("replicaFinished", &DialogManager::replicaFinished);
     type.Property("IsPlaying", &DialogManager::IsPlaying);
+    type.Property("IsShown", &DialogManager::IsShown);
     type.Method("Continue", &DialogManager::Continue);
     type.Method("ExitFromDialog", &DialogManager::ExitFromDialog);
     type.Method("ExportDialog", &DialogManager::ExportDialog);
@@ -63,8 +71,21 @@ void DialogManager::StartDialog(const Dialog& dialog) {
     }
     dialogsStash.push_back(dialog);
     if (dialogsStash.Count() == 1) {
-        PlayFirstQueued();
+        StartRoutine(PlayOnceLanded());
     }
+}
+
+// The hero's sensor reaches a point on the ground from some metres above it, and the dialog stops the game: begun at
+// once, it would leave him hanging in his glide over the place he was sent to while people talk.
+Routine DialogManager::PlayOnceLanded() {
+    if (IsHeroGliding()) {
+        for (float waited = 0.0f; IsHeroGliding() && waited < LongestWaitForLanding; waited += Time::Delta()) {
+            co_await NextFrame();
+        }
+        // He is seen to land, and to stand, before the game stops.
+        co_await Seconds(LandingSeconds);
+    }
+    PlayFirstQueued();
 }
 
 void DialogManager::PlayFirstQueued() {
@@ -112,7 +133,7 @@ void DialogManager::Continue() {
 }
 
 void DialogManager::ExitFromDialog() {
-    if (!IsPlaying()) {
+    if (!IsShown()) {
         return;
     }
     MenuManager->OpenPanel(panelBeforeDialog ? panelBeforeDialog : MenuManager->FirstOpen);

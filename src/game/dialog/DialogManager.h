@@ -28,6 +28,10 @@ public:
     Engine::Ref<Engine::Animator> DialogPanel;
     Engine::Ref<MenuPanelManager> MenuManager;
 
+    /// A dialog that comes while the hero glides waits for him to land, at most this many seconds of play.
+    static constexpr float LongestWaitForLanding = 15.0f;
+    static constexpr float LandingSeconds = 0.5f;  ///< and then lets him stand up from the landing
+
     /// Plays the dialog, or queues it behind the one that is playing. One without lines is skipped.
     void StartDialog(const Dialog& dialog);
     void StartDialog(const std::string& json);
@@ -36,7 +40,10 @@ public:
     /// The player's tap: completes the line, or goes on from a complete one.
     void Continue();
     void ExitFromDialog();
+    /// Whether a dialog is playing or about to: one may still wait for the hero to land.
     bool IsPlaying() const { return !dialogsStash.empty(); }
+    /// Whether the dialog's panel is up, to be tapped.
+    bool IsShown() const { return playing.IsRunning(); }
 
     // For authors.
     std::string ExportedDialog;      ///< the JSON text that `ExportDialog` takes into `Dialogs`
@@ -50,6 +57,7 @@ protected:
     void OnCreate() override;
 
 private:
+    Engine::Routine PlayOnceLanded();
     void PlayFirstQueued();
     Engine::Routine Play(Dialog dialog);
     Engine::Routine TypeOut(std::string line);

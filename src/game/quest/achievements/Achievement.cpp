@@ -36,10 +36,16 @@ void Achievement::LoadAchiev() {
     achiveParams = BaseProfile::ResolveValue(achievementName, achiveParams);
 }
 
+void Achievement::StoreProgress() {
+    Preferences::Group([this] { SaveAchiev(); });
+}
+
 void Achievement::Advance(int counter) {
     achiveParams.achiveCounter = counter;
     if (counter >= achiveParams.achiveTarget) {
         AchievComplite();
+    } else {
+        StoreProgress();
     }
 }
 

@@ -39,6 +39,10 @@ public:
     /// Pays the reward, stores the achievement as done in the same write, and announces it.
     virtual void AchievComplite();
 
+    /// Stores the progress at once, all of it in one write: a game that ends without a pause to save in does not
+    /// lose a step made.
+    void StoreProgress();
+
     /// How far the player has come, in the units in which the goal is told to him.
     struct Progress {
         int Done = 0;

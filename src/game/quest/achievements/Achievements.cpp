@@ -38,6 +38,8 @@ void TickOff(Achievement& achievement, List<Entry>& missing, Entry entry) {
         ++achievement.achiveParams.achiveCounter;
         if (missing.empty()) {
             achievement.AchievComplite();
+        } else {
+            achievement.StoreProgress();
         }
     }
 }
@@ -137,10 +139,13 @@ void TaxiDriverAchievement::OnAfterFrame() {
     if (!isDriving) {
         return;
     }
+    const int secondsLeft = Math::TruncateToInt(timeLeft);
     timeLeft -= Time::Delta();
     if (timeLeft <= 0.0f) {
         isDriving = false;
         AchievComplite();
+    } else if (Math::TruncateToInt(timeLeft) != secondsLeft) {
+        StoreProgress();
     }
 }
 

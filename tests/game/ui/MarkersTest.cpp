@@ -1,6 +1,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/WidgetGroup.h"
 #include "game/core/CoreLinks.h"
+#include "game/quest/panels/ArrowModelFacing.h"
 #include "game/ui/marks/MarkerClearance.h"
 #include "game/ui/marks/UIMarkManager.h"
 #include "game/ui/marks/UIMarkView.h"
@@ -141,3 +142,29 @@ TEST_F(MarkersTest, ASearchsMarkerShowsWhileItsTargetIsActiveAndGoesWithTheSearc
 }
 
 }  // namespace Game::GlobalComponent
+
+namespace Game::Quests {
+
+TEST(QuestArrowTest, TheArrowShowsItsShapeFromEveryViewAndStillPointsTheRightWay) {
+    const Vector3 north = Vector3::Forward;
+    // From the eye to the arrow: from behind it and a little above, from in front, from its side, from straight above.
+    for (const Vector3 sight : {Vector3{0, -0.25f, 1}.Normalized(), Vector3{0, -0.25f, -1}.Normalized(),
+                                Vector3{1, -0.2f, 0}.Normalized(), Vector3::Down}) {
+        const Quaternion turn = ArrowFacingTheEye(north, sight);
+        const Vector3 tip = turn * Vector3::Forward;
+        const Vector3 face = turn * Vector3::Up;
+        // Its length stands well across the line of sight, and its face is turned to the eye.
+        EXPECT_GE(Vector3::Cross(tip, sight).Length(), Math::Sin(40) - 1e-3f) << sight.x << sight.y << sight.z;
+        EXPECT_GT(Vector3::Dot(face, -sight), 0.5f) << sight.x << sight.y << sight.z;
+        // Its tip still points north, never aside, rising on the screen as it goes away and dipping as it comes.
+        EXPECT_GT(tip.z, 0.6f) << sight.x << sight.y << sight.z;
+        EXPECT_NEAR(tip.x, 0.0f, 1e-4f) << sight.x << sight.y << sight.z;
+        if (sight.z != 0) {
+            EXPECT_EQ(tip.y > 0, sight.z > 0) << sight.x << sight.y << sight.z;
+        }
+    }
+    // Seen from aside it needs no lean at all.
+    EXPECT_NEAR((ArrowFacingTheEye(north, Vector3::Right) * Vector3::Forward).z, 1.0f, 1e-4f);
+}
+
+}  // namespace Game::Quests

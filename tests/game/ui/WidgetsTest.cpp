@@ -13,6 +13,7 @@
 #include "game/ui/effects/UIColorEffects.h"
 #include "game/ui/panels/PresentationUIComponent.h"
 #include "game/ui/views/BossView.h"
+#include "game/ui/views/HeadBarSpacing.h"
 #include "game/ui/views/WorldStatBar.h"
 #include "tests/support/InterfaceTest.h"
 
@@ -184,6 +185,37 @@ TEST_F(HudWidgetsTest, AWorldBarShowsOnlyAPartlyFullStat) {
     }
     EXPECT_EQ(At<Label>("Bar/Front").Text(), "25/100");
     EXPECT_EQ(At("Bar/Front").GetTransform().LocalScale().x, 0.25f);
+}
+
+TEST(HeadBarSpacingTest, AFartherBarClimbsAboveTheNearerOnesThatItWouldCover) {
+    constexpr float Width = 1.12f;
+    constexpr float Height = 0.26f;
+    const auto bar = [](float x, float y, float z) { return HeadBarInView{{x, y, z}, Width, Height}; };
+    // The top of a bar on the screen, at one metre from the eye.
+    const auto top = [](const HeadBarInView& bar, float lift) { return (bar.centre.y + lift + Height / 2) / bar.centre.z; };
+    const auto bottom = [](const HeadBarInView& bar, float lift) {
+        return (bar.centre.y + lift - Height / 2) / bar.centre.z;
+    };
+
+    // Two fighters side by side, the second a little farther: the nearer stays, the farther rises clear of it.
+    const std::vector<HeadBarInView> brawl = {bar(0.3f, 0, 6.5f), bar(0, 0, 6)};
+    std::vector<float> lifts = LiftsThatSeparate(brawl);
+    EXPECT_GT(lifts[0], 0.0f);
+    EXPECT_EQ(lifts[1], 0.0f);
+    EXPECT_GT(bottom(brawl[0], lifts[0]), top(brawl[1], 0));
+
+    // A third behind both climbs above the one that has already climbed.
+    const std::vector<HeadBarInView> three = {bar(0, 0, 6), bar(0.2f, 0, 7), bar(-0.2f, 0, 8)};
+    lifts = LiftsThatSeparate(three);
+    EXPECT_EQ(lifts[0], 0.0f);
+    EXPECT_GT(bottom(three[2], lifts[2]), top(three[1], lifts[1]));
+    EXPECT_GT(bottom(three[1], lifts[1]), top(three[0], 0));
+
+    // Bars apart on the screen, and a bar behind the camera, stay where they are.
+    for (const auto& apart : {std::vector{bar(-2, 0, 6), bar(2, 0, 6.5f)}, std::vector{bar(0, 0, 6), bar(0, 0, -6)},
+                              std::vector{bar(0, 0, 6), bar(0, 2, 6.5f)}}) {
+        EXPECT_EQ(LiftsThatSeparate(apart), (std::vector<float>{0, 0})) << apart[1].centre.x << apart[1].centre.z;
+    }
 }
 
 }  // namespace Game::UI

@@ -24,6 +24,7 @@ public:
 
     /// Switches all its children.
     void SetStatBarActive(bool isActive);
+    bool IsStatBarActive() const { return isSetActive; }
 
 protected:
     void OnStart() override { FindParts(); }

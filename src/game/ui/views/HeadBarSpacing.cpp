@@ -1,0 +1,136 @@
+#include "game/ui/views/HeadBarSpacing.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "engine/base/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Essentials.h"
+#include "engine/ui/Widget.h"
+#include "game/ui/views/WorldStatBar.h"
+
+using namespace Engine;
+
+namespace Game {
+
+namespace {
+
+constexpr float NearestHeadBarDepth = 0.1f;  ///< metres; closer than this a bar is not drawn anyway
+constexpr float HeadBarGapOfHeights = 0.15f;  ///< the space left between two stacked bars, in bar heights
+
+/// A bar as drawn: its edges on the plane one metre ahead of the camera.
+struct BarOnScreen {
+    float left, right, bottom, top;
+
+    bool Covers(const BarOnScreen& other) const {
+        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+    }
+};
+
+BarOnScreen ProjectHeadBar(const HeadBarInView& bar, float lift) {
+    const float depth = bar.centre.z;
+    const float x = bar.centre.x / depth;
+    const float y = (bar.centre.y + lift) / depth;
+    const float halfWidth = bar.width * 0.5f / depth;
+    const float halfHeight = bar.height * 0.5f / depth;
+    return {x - halfWidth, x + halfWidth, y - halfHeight, y + halfHeight};
+}
+
+List<HeadBarSpacing*>& LiveHeadBars() {
+    static List<HeadBarSpacing*> bars;
+    return bars;
+}
+
+int headBarsSpacedFrame = -1;
+
+}  // namespace
+
+std::vector<float> LiftsThatSeparate(const std::vector<HeadBarInView>& bars) {
+    std::vector<float> lifts(bars.size(), 0.0f);
+    std::vector<std::size_t> nearestFirst;
+    for (std::size_t index = 0; index < bars.size(); ++index) {
+        if (bars[index].centre.z > NearestHeadBarDepth) {
+            nearestFirst.push_back(index);
+        }
+    }
+    std::stable_sort(nearestFirst.begin(), nearestFirst.end(),
+                     [&](std::size_t a, std::size_t b) { return bars[a].centre.z < bars[b].centre.z; });
+
+    std::vector<BarOnScreen> placed;
+    for (const std::size_t index : nearestFirst) {
+        const HeadBarInView& bar = bars[index];
+        // Each climb clears one bar and can only meet bars higher up, so the climbing ends.
+        for (bool climbed = true; climbed;) {
+            climbed = false;
+            for (const BarOnScreen& below : placed) {
+                if (ProjectHeadBar(bar, lifts[index]).Covers(below)) {
+                    const float gap = bar.height * HeadBarGapOfHeights / bar.centre.z;
+                    lifts[index] = (below.top + gap) * bar.centre.z + bar.height * 0.5f - bar.centre.y;
+                    climbed = true;
+                }
+            }
+        }
+        placed.push_back(ProjectHeadBar(bar, lifts[index]));
+    }
+    return lifts;
+}
+
+void HeadBarSpacing::Describe(TypeBuilder<HeadBarSpacing>& type) {
+    // After the camera and the fighters have moved for the frame.
+    type.Priority(Priority::Late + 1);
+}
+REGISTER_CLASS(HeadBarSpacing);
+
+void HeadBarSpacing::OnEnable() {
+    if (!std::exchange(knowsRestingPlace, true)) {
+        restingLocalPosition = GetTransform().LocalPosition();
+    }
+    LiveHeadBars().push_back(this);
+}
+
+void HeadBarSpacing::OnDisable() {
+    LiveHeadBars().Remove(this);
+    GetTransform().SetLocalPosition(restingLocalPosition);
+}
+
+void HeadBarSpacing::OnAfterFrame() {
+    if (std::exchange(headBarsSpacedFrame, Time::FrameCount()) != Time::FrameCount()) {
+        SpaceAllShown();
+    }
+}
+
+void HeadBarSpacing::SpaceAllShown() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) {
+        return;
+    }
+    const Transform& eye = camera->GetTransform();
+    std::vector<HeadBarSpacing*> shown;
+    std::vector<HeadBarInView> inView;
+    for (HeadBarSpacing* bar : LiveHeadBars()) {
+        bar->GetTransform().SetLocalPosition(bar->restingLocalPosition);
+        if (bar->IsShown()) {
+            shown.push_back(bar);
+            inView.push_back(bar->InViewOf(eye));
+        }
+    }
+    const std::vector<float> lifts = LiftsThatSeparate(inView);
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        if (lifts[index] > 0.0f) {
+            shown[index]->GetTransform().Move(eye.Up() * lifts[index]);
+        }
+    }
+}
+
+bool HeadBarSpacing::IsShown() const {
+    const Ref<WorldStatBar> bar = Find<WorldStatBar>();
+    return !bar || bar->IsStatBarActive();
+}
+
+HeadBarInView HeadBarSpacing::InViewOf(const Transform& camera) const {
+    const Vector2 size = Widget::Of(GetObject()).Size();
+    const Vector3 scale = GetTransform().WorldScale();
+    return {camera.InverseTransformPoint(GetTransform().Position()), size.x * scale.x, size.y * scale.y};
+}
+
+}  // namespace Game

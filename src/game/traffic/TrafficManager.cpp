@@ -96,6 +96,9 @@ void TrafficManager::BeginTraffic() {
     slowUpdateProc = {[this] { SlowUpdate(); }, SpawnPeriod};
     BuildPedestrianDistributions();
     deffTransformerSpawnTime = TransformerSpawnCooldown;
+    // The clock runs from the start of the program, so the first robots' wait counts from now, not from whenever the
+    // player left the menu: a new city always gives him a full cooldown before the first raid.
+    ResetTransformersSpawnTime();
     if (Factions::FactionsManager::HasInstance()) {
         Factions::FactionsManager::Instance()->PoliceGaveUpEvent.ConnectOnce(this, &TrafficManager::CallOffPoliceCars);
     }

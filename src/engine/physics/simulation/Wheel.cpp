@@ -82,8 +82,8 @@ void ProbeWheels(Body& body, const BroadPhase& broadPhase) {
         if (fixture.IsSolid() && !IsPartOf(fixture.Holder, body) && broadPhase.LayersMeet(wheel.Layer, fixture.Layer)) {
             const std::optional<CastHit> hit = CastAgainst(ray, fixture.Form);
             // Of two grounds equally near, such as slabs that meet, the older wins, whatever the order of the search.
-            const bool isNearest =
-                hit && (!grounds[index] || hit->Distance < ray.Distance || fixture.Number < grounds[index]->Number);
+            const bool isNearest = hit && (!grounds[index] || hit->Distance < ray.Distance ||
+                                           (hit->Distance == ray.Distance && fixture.Number < grounds[index]->Number));
             if (isNearest) {
                 wheel.Ground = hit;
                 wheel.GroundCollider = fixture.Owner;

@@ -1,0 +1,203 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Random.h"
+#include "engine/physics/simulation/Body.h"
+#include "engine/physics/simulation/Fixture.h"
+#include "engine/physics/simulation/Simulation.h"
+
+using namespace Engine;
+using namespace Engine::Physics;
+
+namespace {
+
+constexpr int BodyCount = 6;
+constexpr int FixtureCount = 60;
+constexpr int HiddenLayer = 3;  ///< does not meet layer 2
+constexpr float Reach = 12.0f;
+
+bool ArePaired(const Fixture& first, const Fixture& second) {
+    return std::ranges::any_of(first.Pairs, [&](const Pair* pair) { return &pair->OtherThan(first) == &second; });
+}
+
+std::string Named(const Fixture& fixture) {
+    return "fixture " + std::to_string(fixture.Number) + (fixture.Holder ? " moving" : " still") +
+           (fixture.IsTrigger ? " trigger" : " solid") + " on layer " + std::to_string(fixture.Layer);
+}
+
+/// A crowd of fixtures of every kind, changed at random as a game would change its colliders.
+class BroadPhaseTest : public testing::Test {
+protected:
+    BroadPhaseTest() {
+        BroadPhase& space = simulation.Space();
+        space.LayersMet[2] &= ~(1u << HiddenLayer);
+        space.LayersMet[HiddenLayer] &= ~(1u << 2);
+        for (Body& body : bodies) {
+            body.UsesGravity = false;
+            body.Frame.Position = RandomPlace();
+            simulation.Add(body);
+        }
+        for (int index = 0; index < FixtureCount; ++index) {
+            fixtures.push_back(std::make_unique<Fixture>());
+            fixtures.back()->Number = index + 1;
+            placements.emplace_back();
+            // The first few keep each body solid, so that it has a mass to move with.
+            Replace(index, index < BodyCount ? Placement{Shape::Sphere({}, 0.5f), &bodies[index]} : RandomPlacement());
+        }
+    }
+
+    Vector3 RandomPlace() { return {random.Range(-Reach, Reach), random.Range(0.0f, 4.0f), random.Range(-Reach, Reach)}; }
+
+    /// Now and then a slab of street far wider than the rest, or a fixture on a layer that some others do not meet.
+    Placement RandomPlacement() {
+        Placement placement;
+        if (random.Chance(0.1f)) {
+            const Vector3 half{random.Range(40.0f, 150.0f), 0.25f, random.Range(2.0f, 150.0f)};
+            placement.Form = Shape::Box({RandomPlace(), Quaternion::Identity}, half);
+        } else {
+            placement.Holder = random.Chance(0.6f) ? &bodies[random.Range(0, BodyCount)] : nullptr;
+            const Vector3 center = placement.Holder ? Vector3{random.Range(-1.0f, 1.0f), 0.0f, 0.0f} : RandomPlace();
+            placement.Form = random.Chance(0.5f)
+                                 ? Shape::Sphere(center, random.Range(0.2f, 2.0f))
+                                 : Shape::Box({center, Quaternion::Identity}, Vector3::One * random.Range(0.2f, 3.0f));
+        }
+        placement.IsTrigger = random.Chance(0.3f);
+        placement.Layer = random.Range(0, HiddenLayer + 1);
+        return placement;
+    }
+
+    void Replace(int index, const Placement& placement) {
+        placements[index] = placement;
+        simulation.Place(*fixtures[index], placement);
+    }
+
+    void Meddle() {
+        const int index = random.Range(BodyCount, FixtureCount);
+        Body& body = bodies[random.Range(0, BodyCount)];
+        switch (random.Range(0, 6)) {
+        case 0:
+            Replace(index, RandomPlacement());
+            break;
+        case 1: {
+            Placement switched = placements[index];
+            switched.IsTrigger = !switched.IsTrigger;
+            Replace(index, switched);
+            break;
+        }
+        case 2:
+            simulation.Disable(*fixtures[index]);
+            break;
+        case 3:
+            body.Frame.Position = RandomPlace();
+            for (int each = 0; each < FixtureCount; ++each) {
+                if (fixtures[each]->IsEnabled && placements[each].Holder == &body) {
+                    simulation.Place(*fixtures[each], placements[each]);
+                }
+            }
+            break;
+        case 4:
+            body.IsKinematic = random.Chance(0.3f);
+            simulation.Reconsider(body);
+            break;
+        default:
+            // Some come to rest and fall asleep.
+            body.Velocity = random.Chance(0.5f) ? Vector3::Zero : (RandomPlace() - body.Frame.Position) * 0.5f;
+            simulation.Wake(body);
+        }
+    }
+
+    void Round() {
+        for (int change = 0; change < 4; ++change) {
+            Meddle();
+        }
+        simulation.Step(0.02f);
+        simulation.TestTriggers();
+        simulation.Events().clear();
+    }
+
+    /// A cast from somewhere in the crowd, or from inside the fixture, short enough now and then to stay in its room.
+    Cast RandomCast(const Fixture* from = nullptr) {
+        Vector3 direction{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)};
+        direction = direction.LengthSquared() > 0.01f ? direction.Normalized() : Vector3::Up;
+        const Vector3 origin = from ? from->Box.Center : RandomPlace();
+        return {origin, direction, random.Range(0.0f, from ? 1.0f : 20.0f), random.Range(0.0f, 0.3f)};
+    }
+
+    RandomSource random{11};
+    Simulation simulation;
+    std::array<Body, BodyCount> bodies;
+    std::vector<std::unique_ptr<Fixture>> fixtures;
+    std::vector<Placement> placements;
+};
+
+}  // namespace
+
+// Whatever was moved, put to sleep, switched between sensor and solid, widened, put on another layer or switched off,
+// the pairs are exactly those of every two fixtures whose rooms overlap and that may meet: none lost, none stale.
+TEST_F(BroadPhaseTest, PairsAreThoseThatALookAtEveryTwoFixturesFinds) {
+    const BroadPhase& space = simulation.Space();
+    for (int round = 0; round < 300; ++round) {
+        Round();
+        for (const auto& first : fixtures) {
+            for (const auto& second : fixtures) {
+                if (first->Number < second->Number) {
+                    const bool isExpected = first->IsEnabled && second->IsEnabled &&
+                                            first->Room.Overlaps(second->Room) && space.MayMeet(*first, *second);
+                    ASSERT_EQ(ArePaired(*first, *second), isExpected)
+                        << Named(*first) << " and " << Named(*second) << " in round " << round;
+                }
+            }
+        }
+    }
+}
+
+// A search passes over no enabled fixture that its filter lets through and whose room it meets, in whichever tree that
+// fixture lies; and a sweep that the broad phase says its pairs cover finds among them every solid that it may meet.
+TEST_F(BroadPhaseTest, SearchesAndCoveredSweepsMissNothingThatTheyMayMeet) {
+    const BroadPhase& space = simulation.Space();
+    int coveredSweeps = 0;
+    for (int round = 0; round < 300; ++round) {
+        Round();
+        const FixtureFilter filter{random.NextBits() | 1u, random.Chance(0.5f)};
+        const Cast cast = RandomCast();
+        const Bounds region{RandomPlace(), Vector3::One * random.Range(0.0f, 10.0f)};
+        std::vector<const Fixture*> along;
+        std::vector<const Fixture*> within;
+        space.ForEachAlong(cast, filter, [&](const Fixture& fixture) {
+            along.push_back(&fixture);
+            return cast.Distance;
+        });
+        space.ForEachIn(region, filter, [&](const Fixture& fixture) { within.push_back(&fixture); });
+        for (const auto& fixture : fixtures) {
+            const bool passes = fixture->IsEnabled && (filter.Layers >> fixture->Layer & 1) != 0 &&
+                                (filter.WithTriggers || !fixture->IsTrigger);
+            if (passes && BoundsTree::Meets(cast, fixture->Room)) {
+                ASSERT_THAT(along, testing::Contains(fixture.get())) << Named(*fixture) << " in round " << round;
+            }
+            if (passes && region.Overlaps(fixture->Room)) {
+                ASSERT_THAT(within, testing::Contains(fixture.get())) << Named(*fixture) << " in round " << round;
+            }
+        }
+
+        for (const auto& moving : fixtures) {
+            const Cast sweep = RandomCast(moving.get());
+            if (!moving->Holder || !moving->IsSolid() || !space.PairsCover(*moving, sweep)) {
+                continue;
+            }
+            ++coveredSweeps;
+            for (const auto& other : fixtures) {
+                if (other->IsSolid() && space.MayMeet(*moving, *other) && BoundsTree::Meets(sweep, other->Room)) {
+                    ASSERT_TRUE(ArePaired(*moving, *other))
+                        << Named(*moving) << " sweeps past " << Named(*other) << " in round " << round;
+                }
+            }
+        }
+    }
+    // Else the last check above would have shown nothing.
+    EXPECT_GT(coveredSweeps, 300);
+}

@@ -56,21 +56,18 @@ TEST_F(CameraModesTest, DraggingTurnsTheViewWithinItsLimitsAndItSwingsBackWhenLe
     }
 }
 
-TEST_F(CameraModesTest, AWallAtTheTargetsBackTiltsTheViewJustFarEnoughDownToKeepItInThePicture) {
+TEST_F(CameraModesTest, AWallAtTheTargetsBackBringsTheViewInOverItsHeadButLeavesItsDirectionToThePlayer) {
     const float restingPitch = Pitch();
-    const auto framedHeightInPicture = [] {
-        const Vector3 framed = Target().Position() + Vector3::Up * Store().GetVector3("TargetOffset").y;
-        return Manager().ViewCamera->WorldToViewportPoint(framed).y;
-    };
+    const CameraCollision& collision = *CameraCollision::Instance();
+    const Vector3 head = Target().Position() + Vector3::Up * collision.GetHeadOffset();
     WallBehind(-0.35f);
     world.RunFor(1.0f);
-    EXPECT_GT(Pitch(), restingPitch + 10.0f);
-    EXPECT_NEAR(framedHeightInPicture(), 0.0f, 0.01f);
+    EXPECT_NEAR(Pitch(), restingPitch, 0.1f);
+    EXPECT_LT((Eye().Position() - head).Length(), 0.35f);
 
-    // Turned up as far as it goes, the view still keeps him in it.
+    // Turned up as far as it goes, it still turns.
     Look(0.0f, 1.0f);
-    EXPECT_GT(framedHeightInPicture(), -0.01f);
-    EXPECT_GT(Pitch(), restingPitch);
+    EXPECT_NEAR(Pitch(), Store().GetFloat("RotationYMin"), 0.1f);
 }
 
 TEST_F(CameraModesTest, ASwitchBlendsForNoLongerThanItsTimeEvenAfterAMovingTarget) {

@@ -1,7 +1,6 @@
 #include "game/camera/modes/FollowCameraMode.h"
 
 #include "engine/physics/Queries.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Essentials.h"
 #include "game/camera/collision/CameraCollision.h"
 #include "game/camera/config/Config.h"
@@ -179,7 +178,7 @@ void FollowCameraMode::SettleAlong(CameraMath::Heading settled) {
     activateTimeout = 0.0f;
     UpdateFOV();
     UpdateDistance();
-    PlaceCamera(KeptInView(direction));
+    PlaceCamera(direction);
 }
 
 bool FollowCameraMode::IsAnyoneInTheShot() const {
@@ -228,30 +227,6 @@ float FollowCameraMode::TargetYaw() const {
 
 float FollowCameraMode::DefaultPitch() const {
     return -config->GetFloat("DefaultYRotation") * Math::DegreesToRadians;
-}
-
-Vector3 FollowCameraMode::KeptInView(Vector3 direction) const {
-    constexpr int Rounds = 8;  // each tilt lifts the camera, and the point sinks back a little in the picture
-    constexpr float CloseEnough = 0.001f;  // radians
-    if (IsOrthoCamera()) {
-        return direction;
-    }
-    const float halfHeight = ViewCamera->FieldOfView * 0.5f * Math::DegreesToRadians;
-    const float steepest = -config->GetFloat("RotationYMax") * Math::DegreesToRadians;
-    const Vector3 framed = targetPos + GetOffsetPos();
-    CameraMath::Heading kept = CameraMath::ToSpherical(direction);
-    for (int round = 0; round < Rounds && kept.Pitch > steepest; ++round) {
-        const Vector3 forward = CameraMath::ToCartesian(kept);
-        const Vector3 up = CameraMath::ToCartesian({kept.Yaw, kept.Pitch + Math::Pi * 0.5f});
-        const Vector3 toFramed = framed - (cameraTarget - forward * targetDistance);
-        // Turning the view down about its right axis raises the point in the picture by the same angle.
-        const float belowEdge = -halfHeight - std::atan2(Vector3::Dot(toFramed, up), Vector3::Dot(toFramed, forward));
-        if (belowEdge <= CloseEnough) {
-            break;
-        }
-        kept.Pitch = std::max(kept.Pitch - belowEdge, steepest);
-    }
-    return CameraMath::ToCartesian(kept);
 }
 
 void FollowCameraMode::PlaceCamera(Vector3 direction) {

@@ -61,9 +61,6 @@ protected:
     float TargetYaw() const;
     /// "DefaultYRotation", as a heading's pitch.
     float DefaultPitch() const;
-    /// The direction tilted down, no further than "RotationYMax", until the offset point is in the picture: a wall at
-    /// his back brings the camera in over his head, which would otherwise look out over him.
-    Engine::Vector3 KeptInView(Engine::Vector3 direction) const;
     void PlaceCamera(Engine::Vector3 direction);
 
     CameraMath::Heading heading;

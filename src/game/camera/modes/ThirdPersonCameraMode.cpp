@@ -81,7 +81,7 @@ void ThirdPersonCameraMode::UpdateDir() {
     if (StepActivation()) {
         heading = {TargetYaw(), DefaultPitch()};
     }
-    PlaceCamera(KeptInView(UpdateAutoReset(CameraMath::ToCartesian(heading))));
+    PlaceCamera(UpdateAutoReset(CameraMath::ToCartesian(heading)));
 }
 
 Vector3 ThirdPersonCameraMode::UpdateAutoReset(Vector3 direction) {

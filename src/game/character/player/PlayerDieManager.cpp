@@ -226,12 +226,10 @@ void PlayerDieManager::PayRessurectCost(bool isWaived) {
         return;
     }
     // A fall is not written by the wallet's own rule, which would make a revival free after a killed process.
-    const int before = PlayerInfoManager::Money();
     Preferences::Group([cost] { PlayerInfoManager::AddMoney(-cost); });
-    // The wallet does not go below empty, and the feed tells what it really lost.
-    const int taken = before - PlayerInfoManager::Money();
-    if (taken > 0 && InGameLogManager::HasInstance()) {
-        InGameLogManager::Instance()->RegisterNewMessage(MessageType::NegativeMoney, std::to_string(-taken));
+    // The feed names the price; the wallet keeps to its own limits.
+    if (InGameLogManager::HasInstance()) {
+        InGameLogManager::Instance()->RegisterNewMessage(MessageType::NegativeMoney, std::to_string(-cost));
     }
 }
 

@@ -33,7 +33,6 @@ protected:
 private:
     static void SpaceAllShown();
     bool IsShown() const;
-    Engine::Vector3 RestingPosition() const;
     HeadBarInView InViewOf(const Engine::Transform& camera) const;
 
     Engine::Vector3 restingLocalPosition;

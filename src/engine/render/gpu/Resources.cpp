@@ -112,8 +112,12 @@ TextureName Resources::NameOf(const Texture* texture) {
         return {white.Name()};
     }
     const Image& image = texture->Pixels();
-    const TextureShape shape{image.Width(), image.Height(), texture->Filter, texture->Wrap, texture->Mipmaps,
-                             texture->IsAlphaOnly};
+    const TextureShape shape{.Width = image.Width(),
+                             .Height = image.Height(),
+                             .Filter = texture->Filter,
+                             .Wrap = texture->Wrap,
+                             .HasMipmaps = texture->Mipmaps,
+                             .IsAlphaOnly = texture->IsAlphaOnly};
     TextureCopy& copy = textures[texture->Id()];
     if (copy.Storage.Name() != 0 && copy.Shape == shape) {
         // Pictures that change often, such as the glyph atlas, keep their storage: a new one for each change

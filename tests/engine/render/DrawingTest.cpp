@@ -406,6 +406,24 @@ TEST_F(DrawingTest, ChangedMeshesAndTexturesShowInTheNextFrame) {
     EXPECT_THAT(Pixel(), Shows(Color::Green));
 }
 
+TEST_F(DrawingTest, ATextureChangedWithinItsSizeShowsEveryChange) {
+    for (const bool hasMipmaps : {false, true}) {
+        SCOPED_TRACE(hasMipmaps ? "with mipmaps" : "without mipmaps");
+        // Far more texels than the square covers, so that a mipmapped one is read from its smaller levels.
+        constexpr int Size = 512;
+        Texture& texture = Texture::Create(Image(Size, Size, Color::Yellow));
+        texture.Mipmaps = hasMipmaps;
+        unlit.MainTexture = texture;
+        MeshRenderer& square = PlaceSquare(Color::White, {0, 0, 5});
+        EXPECT_THAT(Pixel(), Shows(Color::Yellow));
+        for (const Color color : {Color::Cyan, Color::Magenta}) {
+            texture.Edit() = Image(Size, Size, color);
+            EXPECT_THAT(Pixel(), Shows(color));
+        }
+        square.GetObject().SetActive(false);
+    }
+}
+
 /// A large generated picture, such as a map, that drawing may take off its hands.
 struct PlainMap final : Texture {
     mutable int Generated = 0;

@@ -44,6 +44,19 @@ void StoreAlphaOnly(const Image& image) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
 }
 
+/// Writes over the pixels of the bound texture, which has the image's size and kind.
+void OverwriteImage(const Image& image, bool isAlphaOnly) {
+    if (isAlphaOnly) {
+        const std::vector<std::uint8_t> alpha = AlphaOf(image);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.Width(), image.Height(), GL_RED, GL_UNSIGNED_BYTE, alpha.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.Width(), image.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.Pixels().data());
+    }
+}
+
 Handle UploadImage(const Image& image, TextureFilter filter, TextureWrap wrap, bool hasMipmaps, bool isAlphaOnly) {
     Handle storage = Handle::NewTexture();
     glBindTexture(GL_TEXTURE_2D, storage.Name());
@@ -98,9 +111,27 @@ TextureName Resources::NameOf(const Texture* texture) {
     if (texture->Pixels().IsEmpty()) {
         return {white.Name()};
     }
+    const Image& image = texture->Pixels();
+    const TextureShape shape{.Width = image.Width(),
+                             .Height = image.Height(),
+                             .Filter = texture->Filter,
+                             .Wrap = texture->Wrap,
+                             .HasMipmaps = texture->Mipmaps,
+                             .IsAlphaOnly = texture->IsAlphaOnly};
     TextureCopy& copy = textures[texture->Id()];
-    copy = {UploadImage(texture->Pixels(), texture->Filter, texture->Wrap, texture->Mipmaps, texture->IsAlphaOnly),
-            texture->Revision()};
+    if (copy.Storage.Name() != 0 && copy.Shape == shape) {
+        // Pictures that change often, such as the glyph atlas, keep their storage: a new one for each change
+        // would leave the memory of the old ones scattered over the heap.
+        glBindTexture(GL_TEXTURE_2D, copy.Storage.Name());
+        OverwriteImage(image, shape.IsAlphaOnly);
+        if (shape.HasMipmaps) {
+            glGenerateMipmap(GL_TEXTURE_2D);
+        }
+        copy.Revision = texture->Revision();
+    } else {
+        copy = {UploadImage(image, shape.Filter, shape.Wrap, shape.HasMipmaps, shape.IsAlphaOnly), shape,
+                texture->Revision()};
+    }
     texture->ReleaseGeneratedPixels();
     return {copy.Storage.Name()};
 }

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/base/Ref.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gpu/Program.h"
 #include "engine/render/gpu/Target.h"
 
@@ -45,8 +46,21 @@ public:
     void ReleaseUnused();
 
 private:
+    /// What a texture's storage was made for; a change within it only writes over the pixels.
+    struct TextureShape {
+        int Width = 0;
+        int Height = 0;
+        TextureFilter Filter = TextureFilter::Linear;
+        TextureWrap Wrap = TextureWrap::Clamp;
+        bool HasMipmaps = false;
+        bool IsAlphaOnly = false;
+
+        bool operator==(const TextureShape&) const = default;
+    };
+
     struct TextureCopy {
         Handle Storage;
+        TextureShape Shape;
         int Revision = -1;
     };
 

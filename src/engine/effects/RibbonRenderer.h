@@ -30,6 +30,10 @@ protected:
     };
 
     virtual List<PathPoint> Path() const = 0;
+
+    /// The path with a point more on each stretch where it passes closest to the eye, so that the width there is
+    /// reckoned at that distance and not blended from the stretch's far ends.
+    static List<PathPoint> WithClosestApproaches(const List<PathPoint>& path, Vector3 eye);
 };
 
 }  // namespace Engine

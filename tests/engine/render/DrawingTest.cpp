@@ -277,6 +277,28 @@ TEST_F(DrawingTest, AHugePaintedEffectOnTheMoveLeavesTheDistantShadowsAlone) {
     EXPECT_EQ(callsPerFrame.size(), 1U);
 }
 
+TEST_F(DrawingTest, ARibbonKeepsItsWidthButNeverBecomesABandAcrossTheView) {
+    // A beam across the view, from far left to far right, and how many rows of the picture it touches.
+    const auto rowsCovered = [&](float depth, float width) {
+        SceneObject& beam = Spawn(fmt::format(R"({{"components": {{"LineRenderer": {{"Points": [[-40, 0, {0}],
+            [40, 0, {0}]], "StartWidth": {1}, "EndWidth": {1}}}}}}})", depth, width));
+        DrawFrame();
+        const Image image = graphics.Screenshot();
+        beam.SetActive(false);
+        const Color empty = image.At(Middle, 0).Unpacked();
+        int rows = 0;
+        for (int y = 0; y < Side; ++y) {
+            rows += image.At(Middle, y).Unpacked() != empty ? 1 : 0;
+        }
+        return rows;
+    };
+    // The view is twice the depth high. Passing sixty centimetres in front of the eye, thirty centimetres would cover
+    // a quarter of it, and are held to a stripe. Three metres away, where the hero stands, a beam keeps its own width,
+    // and not the width that makes it a pixel thick at its far ends.
+    EXPECT_THAT(rowsCovered(0.6f, 0.3f), testing::AllOf(testing::Gt(0), testing::Le(Side / 10)));
+    EXPECT_THAT(rowsCovered(3.0f, 0.45f), testing::AllOf(testing::Ge(5), testing::Le(6)));
+}
+
 TEST_F(DrawingTest, FogIsCompleteAtTheFarPlaneAndTakesTheFogColourWithoutASky) {
     Lighting::Current().FogColor = Color::Cyan;
     camera.FarClip = 50.0f;

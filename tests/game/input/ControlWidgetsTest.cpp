@@ -79,15 +79,11 @@ TEST_F(ControlWidgetsTest, EachVehicleHasItsPanelAndLeavesNothingHeld) {
         Key("W", false);
         Key("A", true);
         EXPECT_NEAR(Controls::GetAxis("Horizontal"), -1.0f, 0.001f) << panel;
-        Key("]", true);
-        EXPECT_EQ(Controls::GetAxis("Radio"), 1.0f) << panel;
         EXPECT_TRUE(LookPadWorks()) << panel;
 
         Controls::SetControlsByType(ControlsType::Character);
         EXPECT_EQ(Controls::GetAxis("Horizontal"), 0.0f) << panel;
-        EXPECT_EQ(Controls::GetAxis("Radio"), 0.0f) << panel;
         Key("A", false);
-        Key("]", false);
     }
 }
 

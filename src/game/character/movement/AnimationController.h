@@ -254,6 +254,8 @@ private:
     /// Once he is up, he stands until the stick has been let go: the push that climbed the wall would otherwise carry
     /// him on across a narrow roof and off its far side.
     void HoldStillAfterTheClimb();
+    /// A leap at a low wall lands him on its roof without a climb; that too is the top of a wall.
+    void HoldStillOnALedgeReachedFromAWall();
     void StartWallClimb();
     void FaceWall(const Engine::Contact& contact);
     void JumpOffTheWall();
@@ -335,6 +337,8 @@ private:
     bool tweening = false;
     bool reverseTurn = false;           ///< in an inner corner, where pressing on would wedge him
     bool waitsForStickRelease = false;  ///< has climbed to the top with the stick pushed, and not let go since
+    bool feltWallInTheAir = false;      ///< the wall sensors have felt a wall since he last stood
+    float groundLeftAt = 0.0f;          ///< the height at which he last stood
 
     bool gliding = false;
     bool flyCameraEnabled = false;

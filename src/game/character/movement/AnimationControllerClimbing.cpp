@@ -86,6 +86,7 @@ void AnimationController::CheckClimbSensors() {
     const ClimbingSensors::Reading reading =
         climbingSensors ? climbingSensors->CheckWall() : ClimbingSensors::Reading();
     SetHasWall(reading.HasWall);
+    feltWallInTheAir = feltWallInTheAir || reading.HasWall || reading.ShouldClimbToTop;
     if (hasWall && animState == AnimState::Jump && rbody->Velocity().y > 0.0f) {
         weaponController->ActivateFists();
     } else if (reading.ShouldClimbToTop && IsWallClimbing() && !tweening) {
@@ -121,6 +122,13 @@ void AnimationController::HoldStillAfterTheClimb() {
     input.camMove = {};
     input.inputMove = {};
     input.sprint = false;
+}
+
+void AnimationController::HoldStillOnALedgeReachedFromAWall() {
+    constexpr float HigherThanAVault = 1.5f;  // metres above the ground that he left
+    if (feltWallInTheAir && GetTransform().Position().y > groundLeftAt + HigherThanAVault) {
+        waitsForStickRelease = true;
+    }
 }
 
 void AnimationController::StartWallClimb() {

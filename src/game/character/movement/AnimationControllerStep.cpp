@@ -183,6 +183,11 @@ void AnimationController::AnimOnGroundCheck() {
     } else if (!wasOnGround && !IsSuperFlying) {
         OnFallImpactCallback.Emit(prevFallVelocity);
         velocity = {0.0f, velocity.y, 0.0f};
+        HoldStillOnALedgeReachedFromAWall();
+    }
+    if (AnimOnGround) {
+        groundLeftAt = GetTransform().Position().y;
+        feltWallInTheAir = false;
     }
     if (FUCounts >= StepsBetweenFallSamples) {
         prevFallVelocity = GetTransform().InverseTransformDirection(velocity);

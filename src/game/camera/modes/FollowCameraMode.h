@@ -83,6 +83,7 @@ private:
     std::optional<float> YawTowardsCompany() const;
 
     float collisionDistance = 0.0f;  ///< the distance that the walls allowed in the last physics step
+    Engine::Vector3 stepForward;     ///< the camera's forward along which that step measured them
     float collisionZoomVelocity =
         0.0f;  ///< kept beside `collisionDistance`, which `EaseDistanceTo` approaches at its own pace
     float collisionTargetDist = 0.0f;      ///< where `currCollisionTargetDist` is heading

@@ -92,6 +92,8 @@ public:
     bool TaskSelectionAvailable() const { return !MassacreTaskActive; }
     bool TimeQwestActive() const;
     bool HadActiveQuest() const { return !ActiveQwests.empty(); }
+    /// The quests whose starts are on the map, waiting for the hero.
+    const Engine::List<Engine::Ref<Qwest>>& AvailableQwests() const { return availableQwests; }
 
     /// False while another quest's countdown runs.
     bool CanHearEvents(Engine::Ref<Qwest> quest) const { return !TimeQwestActive() || quest == CurrentTimeQwest; }

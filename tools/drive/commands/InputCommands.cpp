@@ -7,6 +7,7 @@
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetGroup.h"
 #include "engine/ui/pointers/HitTest.h"
+#include "game/ui/marks/MarkerClearance.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Operand.h"
 #include "tools/drive/Session.h"
@@ -120,6 +121,45 @@ Json PixelsOffScreen(std::string_view path) {
 }
 
 [[maybe_unused]] const bool isOffScreenAdded = AddFunction("offscreen", PixelsOffScreen);
+
+Ref<SceneObject> FirstActiveWithPath(std::string_view path) {
+    Ref<SceneObject> found;
+    VisitScenes([&](SceneObject& object) {
+        if (!found && object.IsActive() && object.PathEndsWith(path)) {
+            found = object;
+        }
+        return !found;
+    });
+    if (!found) {
+        throw Error("there is no active object {}", path);
+    }
+    return found;
+}
+
+/// Square pixels in which what the first of two active objects shows covers what the second shows: its labels' text
+/// and its other pictures, as a marker keeps clear of them. `overlap(A, B)`.
+Json PixelsOverlapping(std::string_view paths) {
+    const auto comma = paths.find(',');
+    if (comma == std::string_view::npos) {
+        throw Error("overlap wants two paths, apart by a comma: {}", paths);
+    }
+    SystemOf<InterfaceSystem>().Settle();
+    List<Rect> first;
+    List<Rect> second;
+    Game::GlobalComponent::CollectShownAreas(*FirstActiveWithPath(Text::Trim(paths.substr(0, comma))), first);
+    Game::GlobalComponent::CollectShownAreas(*FirstActiveWithPath(Text::Trim(paths.substr(comma + 1))), second);
+    float covered = 0.0f;
+    for (const Rect& one : first) {
+        for (const Rect& other : second) {
+            const Vector2 low = Vector2::Max(one.Min(), other.Min());
+            const Vector2 high = Vector2::Min(one.Max(), other.Max());
+            covered += std::max(high.x - low.x, 0.0f) * std::max(high.y - low.y, 0.0f);
+        }
+    }
+    return Math::RoundToInt(covered);
+}
+
+[[maybe_unused]] const bool isOverlapAdded = AddFunction("overlap", PixelsOverlapping);
 
 void Tap(Session& session, const Arguments& words) {
     const Vector2 centre = CentreOf(FindTappable(words[0]));

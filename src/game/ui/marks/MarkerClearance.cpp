@@ -70,6 +70,7 @@ void MarkerClearance::Describe(TypeBuilder<MarkerClearance>& type) {
     // After the markers have been put on their targets.
     type.Priority(Priority::Late + 2);
     type.Field("KeepClearOf", &MarkerClearance::KeepClearOf);
+    type.Field("MayCover", &MarkerClearance::MayCover);
     type.Field("Gap", &MarkerClearance::Gap);
 }
 REGISTER_CLASS(MarkerClearance);
@@ -78,7 +79,7 @@ void MarkerClearance::OnAfterFrame() {
     List<Rect> obstacles;
     for (const Ref<SceneObject>& object : KeepClearOf) {
         if (object) {
-            CollectShownAreas(*object, obstacles);
+            CollectShownAreas(*object, obstacles, MayCover);
         }
     }
     const float gap = PixelsOf(Widget::Of(GetObject()), Gap);
@@ -111,8 +112,8 @@ void MarkerClearance::OnAfterFrame() {
     }
 }
 
-void CollectShownAreas(const SceneObject& object, List<Rect>& areas) {
-    if (!object.IsActive()) {
+void CollectShownAreas(const SceneObject& object, List<Rect>& areas, std::span<const Ref<SceneObject>> leftOut) {
+    if (!object.IsActive() || std::ranges::any_of(leftOut, [&](const Ref<SceneObject>& out) { return out.Get() == &object; })) {
         return;
     }
     for (int index = 0; index < object.ComponentCount(); ++index) {
@@ -130,7 +131,7 @@ void CollectShownAreas(const SceneObject& object, List<Rect>& areas) {
         }
     }
     for (const Ref<Transform>& child : object.GetTransform().Children()) {
-        CollectShownAreas(child->GetObject(), areas);
+        CollectShownAreas(child->GetObject(), areas, leftOut);
     }
 }
 

@@ -17,6 +17,8 @@ public:
 
     /// What each shows is kept clear: the text of its labels and the rectangles of its other pictures.
     Engine::List<Engine::Ref<Engine::SceneObject>> KeepClearOf;
+    /// Parts of those that a look may cover, such as the crosshair that the control panels take in.
+    Engine::List<Engine::Ref<Engine::SceneObject>> MayCover;
     float Gap = 8.0f;  ///< units between a look and what it keeps clear of
 
 protected:
@@ -24,8 +26,9 @@ protected:
 };
 
 /// Pixels of the screen that an object and its shown descendants cover: the text of each label, and the rectangle of
-/// every other picture.
-void CollectShownAreas(const Engine::SceneObject& object, Engine::List<Engine::Rect>& areas);
+/// every other picture. Whatever lies in one of the left-out objects is not counted.
+void CollectShownAreas(const Engine::SceneObject& object, Engine::List<Engine::Rect>& areas,
+                       std::span<const Engine::Ref<Engine::SceneObject>> leftOut = {});
 
 /// The shortest shift that takes the box off every obstacle without hiding more of it past the screen's edges than
 /// is hidden already; none when it covers none, or when no such shift is found.

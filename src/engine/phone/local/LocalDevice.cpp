@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/base/WallClock.h"
@@ -5,6 +7,7 @@
 #include "engine/phone/Journal.h"
 #include "engine/phone/local/LineFile.h"
 #include "engine/phone/local/Switchboard.h"
+#include "engine/platform/Screen.h"
 
 namespace Engine::Phone {
 
@@ -18,7 +21,13 @@ public:
     void RunOnInterfaceThread(const std::function<void()>& action) override { action(); }
 
     std::string DeviceId() override { return InstallationId("phone.device.id"); }
-    bool IsTablet() const override { return IsInMode("device", "tablet"); }
+    /// Unless told otherwise, a screen more than 720 points high is a tablet's, as on the phones' own systems.
+    bool IsTablet() const override {
+        constexpr float TabletHeightInPoints = 720.0f;
+        const float density = std::max(Screen::DotsPerInch() / 160.0f, 1.0f);
+        return IsInMode("device", "tablet") ||
+               (IsInMode("device", "by-screen") && static_cast<float>(Screen::Height()) / density > TabletHeightInPoints);
+    }
     std::string OperatingSystem() const override { return "Linux"; }
     std::string Model() const override { return "Desktop"; }
     std::string Language() const override { return "English"; }

@@ -1,15 +1,19 @@
 #include "tools/drive/QuestPlayer.h"
 
 #include "engine/navigation/Navigation.h"
+#include "engine/base/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Essentials.h"
 #include "engine/ui/controls/Button.h"
 #include "game/character/player/Player.h"
+#include "game/core/profile/SuldoSerializier.h"
+#include "game/dialog/Dialog.h"
 #include "game/dialog/DialogManager.h"
 #include "game/mission/boss/BossHitEntity.h"
 #include "game/npc/status/BaseStatusNPC.h"
 #include "game/pickups/QuestPickUp.h"
 #include "game/quest/GameEventManager.h"
+#include "game/quest/QuestPerson.h"
 #include "game/quest/Qwest.h"
 #include "game/quest/QwestStart.h"
 #include "game/quest/panels/AchievmentCompleteViewController.h"
@@ -45,6 +49,50 @@ constexpr float TaskReach = 45.0f;
 bool IsWithinReach(Vector3 place, Vector3 target) {
     return Vector3::Distance(place.WithY(0.0f), target.WithY(0.0f)) <= TaskReach &&
            Navigation::FindPath(place, target).Status == PathStatus::Complete;
+}
+
+/// How near the point of a task that sends the player to meet someone that person must stand, and how far short of it
+/// the player first looks for him.
+constexpr float MeetingReach = 8.0f;
+constexpr float ApproachDistance = 12.0f;
+
+/// The words of the names of everybody who speaks in a quest's dialogs: a task may call "Honest Vic" just "Vic".
+List<std::string> SpeakersWords(const Qwest& quest) {
+    List<std::string> words;
+    const auto addSpeakers = [&](const std::string& dialogText) {
+        if (dialogText.size() <= Qwest::MinCharDialogLength) {
+            return;
+        }
+        const auto dialog = SuldoSerializier::JSONDeserialize<DialogSystem::Dialog>(dialogText);
+        for (const DialogSystem::Dialog::DialogReplica& line : dialog.Replics) {
+            for (const std::string& word : Text::Split(line.Actor, ' ')) {
+                if (!word.empty() && !words.Contains(word)) {
+                    words.push_back(word);
+                }
+            }
+        }
+    };
+    addSpeakers(quest.StartDialog);
+    addSpeakers(quest.EndDialog);
+    for (const std::shared_ptr<BaseTask>& task : quest.TasksList) {
+        addSpeakers(task->DialogData);
+        addSpeakers(task->EndDialogData);
+    }
+    return words;
+}
+
+/// The speakers whom a task's text names, word for word: "Vic" in "Meet Vic at the garage".
+List<std::string> PeopleNamedBy(const Qwest& quest, const BaseTask& task) {
+    const List<std::string> textWords = Text::Split(task.TaskText, ' ');
+    List<std::string> named = SpeakersWords(quest);
+    named.RemoveIf([&](const std::string& word) { return !textWords.Contains(word); });
+    return named;
+}
+
+bool StandsBy(const QuestPerson& person, Vector3 point) {
+    const auto status = person.GetObject().Find<Enemy::BaseStatusNPC>();
+    return status && !status->IsDead() &&
+           Vector3::Distance(person.GetTransform().Position().WithY(0.0f), point.WithY(0.0f)) <= MeetingReach;
 }
 
 std::string Near(Vector3 place) {
@@ -178,6 +226,9 @@ void QuestPlayer::PlayTask() {
     Log::Info("playing {}", quest->GetQwestStatus());
     const Vector3 place = PlaceBefore(*quest, *task);
 
+    if (const auto point = task.As<PointTask>()) {
+        ExpectPeopleNamed(*quest, *point, place);
+    }
     if (const auto reach = task.As<ReachPointTask>()) {
         GoTo(reach->PointPosition);
     } else if (const auto boarding = task.As<BoardingTask>()) {
@@ -196,6 +247,27 @@ void QuestPlayer::PlayTask() {
         }
     }
     WaitUntil("the end of " + quest->GetQwestStatus(), isOver);
+}
+
+void QuestPlayer::ExpectPeopleNamed(const Qwest& quest, const PointTask& task, Vector3 place) {
+    const List<std::string> named = PeopleNamedBy(quest, task);
+    if (named.empty()) {
+        return;
+    }
+    const Vector3 point = task.PointPosition;
+    Vector3 fromPoint = (place - point).WithY(0.0f);
+    if (fromPoint.Length() < 1.0f) {
+        fromPoint = Vector3::Forward;
+    }
+    GoTo(point + fromPoint.Normalized() * ApproachDistance);
+    for (const std::string& name : named) {
+        WaitUntil(fmt::format("{} to stand within {} m of ({:.0f}, {:.0f})", name, MeetingReach, point.x, point.z),
+                  [&] {
+                      return static_cast<bool>(NearestWhere<QuestPerson>([&](const QuestPerson& person) {
+                          return person.Name == name && StandsBy(person, point);
+                      }));
+                  });
+    }
 }
 
 void QuestPlayer::Board(const BoardingTask& task, Vector3 place) {

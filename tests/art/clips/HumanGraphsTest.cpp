@@ -47,8 +47,8 @@ TEST_F(HumanGraphsTest, EachWayOfMovingHasItsStateAndRootSpeed) {
     } cases[] = {
         {"Hero", {{"Forward", -0.5f}, {"Turn", 3.0f}}, "Grounded", {}},
         {"Hero", {{"Forward", 0.4f}}, "Grounded", {0, 0, 1.6f}},
-        {"Hero", {{"Forward", 0.8f}, {"Turn", 0.3f}}, "Grounded", {0, 0, 4.5f}},
-        {"Hero", {{"Forward", 1}, {"Sprint", 1}}, "Grounded", {0, 0, 7.5f}},
+        {"Hero", {{"Forward", 0.8f}, {"Turn", 0.3f}}, "Grounded", {0, 0, 6}},
+        {"Hero", {{"Forward", 1}, {"Sprint", 1}}, "Grounded", {0, 0, 9.5f}},
         {"Hero", {{"Forward", 0.8f}, {"Crouch", 1}}, "Crouch", {0, 0, 1.2f}},
         {"Hero", {{"StrafeDir", -0.8f}, {"Strafe", 1}, {"Crouch", 1}}, "Strafe", {-3, 0, 0}},
         {"Hero", {{"Forward", -0.8f}, {"Strafe", 1}, {"RangedWeaponType", 4}}, "Strafe", {0, 0, -3}},

@@ -80,6 +80,7 @@ void FollowCameraMode::AskCollision() {
 void FollowCameraMode::UpdateCollision() {
     const CameraCollision& collision = *CameraCollision::Instance();
     AskCollision();
+    stepForward = CameraPose().Forward();
     EaseDistanceTo(collisionDistance);
     const float smoothTime = currCollisionTargetDist > collisionTargetDist ? collision.GetTargetClipSpeed()
                                                                            : collision.GetReturnTargetSpeed();
@@ -231,7 +232,27 @@ float FollowCameraMode::DefaultPitch() const {
 
 void FollowCameraMode::PlaceCamera(Vector3 direction) {
     CameraPose().SetForward(direction);
+    KeepOutOfWalls();
     CameraPose().SetPosition(cameraTarget - CameraPose().Forward() * targetDistance);
+}
+
+void FollowCameraMode::KeepOutOfWalls() {
+    // The walls were measured in the last physics step, along the forward that the camera had then. Turned since, it
+    // would swing into a wall beside him, and show nothing but that wall, until the next steps drew it in.
+    constexpr float Slack = 0.01f;        // what the steps' easing is left to take up
+    constexpr float LeastTurn = 1.0f;     // degrees
+    if (Vector3::Angle(stepForward, CameraPose().Forward()) < LeastTurn) {
+        return;
+    }
+    AskCollision();
+    if (collisionDistance < targetDistance - Slack) {
+        targetDistance = collisionDistance;
+    }
+    if (collisionTargetDist < currCollisionTargetDist - Slack) {
+        currCollisionTargetDist = collisionTargetDist;
+        collisionTargetVelocity = 0.0f;
+        UpdateDistance();
+    }
 }
 
 }  // namespace Game::Cameras

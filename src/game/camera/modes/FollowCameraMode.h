@@ -61,6 +61,7 @@ protected:
     float TargetYaw() const;
     /// "DefaultYRotation", as a heading's pitch.
     float DefaultPitch() const;
+    /// Turns the camera along `direction` and puts it behind `cameraTarget`, no further than the walls allow there.
     void PlaceCamera(Engine::Vector3 direction);
 
     CameraMath::Heading heading;
@@ -73,12 +74,16 @@ protected:
 
 private:
     void ShowDeadZone(Engine::Vector2 deadZone);
+    /// Draws the camera in at once, and the point that it looks at towards the head, where the walls along its new
+    /// forward want that.
+    void KeepOutOfWalls();
     /// Settles the camera at once along that heading, as close as the walls let it.
     void SettleAlong(CameraMath::Heading settled);
     /// The yaw that looks past the target at the person nearest to him, a little aside; none with nobody near.
     std::optional<float> YawTowardsCompany() const;
 
     float collisionDistance = 0.0f;  ///< the distance that the walls allowed in the last physics step
+    Engine::Vector3 stepForward;     ///< the camera's forward along which that step measured them
     float collisionZoomVelocity =
         0.0f;  ///< kept beside `collisionDistance`, which `EaseDistanceTo` approaches at its own pace
     float collisionTargetDist = 0.0f;      ///< where `currCollisionTargetDist` is heading

@@ -145,6 +145,12 @@ void AnimationController::StartWallClimb() {
 
 void AnimationController::FaceWall(const Contact& contact) {
     constexpr float SameFace = 0.8f;
+    // A ceiling or a ledge that he touches beside the wall is a contact of its own, and may come after the wall's:
+    // it must not forget the wall, or a jump off it would go unanswered.
+    const auto isWallPoint = [this](const ContactPoint& point) { return IsClimbAngle(point.Normal); };
+    if (std::ranges::none_of(contact.Points(), isWallPoint)) {
+        return;
+    }
     WallNormal = {};
     reverseTurn = false;
     for (const ContactPoint& point : contact.Points()) {

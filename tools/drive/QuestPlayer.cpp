@@ -1,7 +1,7 @@
 #include "tools/drive/QuestPlayer.h"
 
-#include "engine/navigation/Navigation.h"
 #include "engine/base/Text.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Essentials.h"
 #include "engine/ui/controls/Button.h"
@@ -263,9 +263,8 @@ void QuestPlayer::ExpectPeopleNamed(const Qwest& quest, const PointTask& task, V
     for (const std::string& name : named) {
         WaitUntil(fmt::format("{} to stand within {} m of ({:.0f}, {:.0f})", name, MeetingReach, point.x, point.z),
                   [&] {
-                      return static_cast<bool>(NearestWhere<QuestPerson>([&](const QuestPerson& person) {
-                          return person.Name == name && StandsBy(person, point);
-                      }));
+                      return static_cast<bool>(NearestWhere<QuestPerson>(
+                          [&](const QuestPerson& person) { return person.Name == name && StandsBy(person, point); }));
                   });
     }
 }

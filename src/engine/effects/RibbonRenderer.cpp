@@ -42,7 +42,8 @@ List<RibbonRenderer::PathPoint> RibbonRenderer::WithClosestApproaches(const List
             const PathPoint& to = path[index];
             const Vector3 stretch = to.Position - from.Position;
             const float lengthSquared = stretch.LengthSquared();
-            const float share = lengthSquared > 0.0f ? Vector3::Dot(eye - from.Position, stretch) / lengthSquared : 0.0f;
+            const float share =
+                lengthSquared > 0.0f ? Vector3::Dot(eye - from.Position, stretch) / lengthSquared : 0.0f;
             if (share > EndShare && share < 1.0f - EndShare) {
                 points.push_back({from.Position + stretch * share, Math::Lerp(from.Place, to.Place, share)});
             }
@@ -64,8 +65,9 @@ void RibbonRenderer::Paint(Painter& painter) {
         const float distance = Vector3::Distance(point.Position, view.Position);
         const float viewHeight = 2.0f * view.HalfSizeAt(distance).y;
         const float pixel = viewHeight / view.Pixels.height;
-        const float width = std::max(std::min(Math::Lerp(StartWidth, EndWidth, point.Place), MostShareOfView * viewHeight),
-                                     FewestPixels * pixel);
+        const float width =
+            std::max(std::min(Math::Lerp(StartWidth, EndWidth, point.Place), MostShareOfView * viewHeight),
+                     FewestPixels * pixel);
         points.push_back({point.Position, width, ColorAlong(Colors, point.Place)});
     }
     painter.Quads(BrushFor(*this, Picture.Get()), BuildRibbon(points, view.Position));

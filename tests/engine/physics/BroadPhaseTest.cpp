@@ -51,7 +51,9 @@ protected:
         }
     }
 
-    Vector3 RandomPlace() { return {random.Range(-Reach, Reach), random.Range(0.0f, 4.0f), random.Range(-Reach, Reach)}; }
+    Vector3 RandomPlace() {
+        return {random.Range(-Reach, Reach), random.Range(0.0f, 4.0f), random.Range(-Reach, Reach)};
+    }
 
     /// Now and then a slab of street far wider than the rest, or a fixture on a layer that some others do not meet.
     Placement RandomPlacement() {
@@ -80,34 +82,34 @@ protected:
         const int index = random.Range(BodyCount, FixtureCount);
         Body& body = bodies[random.Range(0, BodyCount)];
         switch (random.Range(0, 6)) {
-        case 0:
-            Replace(index, RandomPlacement());
-            break;
-        case 1: {
-            Placement switched = placements[index];
-            switched.IsTrigger = !switched.IsTrigger;
-            Replace(index, switched);
-            break;
-        }
-        case 2:
-            simulation.Disable(*fixtures[index]);
-            break;
-        case 3:
-            body.Frame.Position = RandomPlace();
-            for (int each = 0; each < FixtureCount; ++each) {
-                if (fixtures[each]->IsEnabled && placements[each].Holder == &body) {
-                    simulation.Place(*fixtures[each], placements[each]);
-                }
+            case 0:
+                Replace(index, RandomPlacement());
+                break;
+            case 1: {
+                Placement switched = placements[index];
+                switched.IsTrigger = !switched.IsTrigger;
+                Replace(index, switched);
+                break;
             }
-            break;
-        case 4:
-            body.IsKinematic = random.Chance(0.3f);
-            simulation.Reconsider(body);
-            break;
-        default:
-            // Some come to rest and fall asleep.
-            body.Velocity = random.Chance(0.5f) ? Vector3::Zero : (RandomPlace() - body.Frame.Position) * 0.5f;
-            simulation.Wake(body);
+            case 2:
+                simulation.Disable(*fixtures[index]);
+                break;
+            case 3:
+                body.Frame.Position = RandomPlace();
+                for (int each = 0; each < FixtureCount; ++each) {
+                    if (fixtures[each]->IsEnabled && placements[each].Holder == &body) {
+                        simulation.Place(*fixtures[each], placements[each]);
+                    }
+                }
+                break;
+            case 4:
+                body.IsKinematic = random.Chance(0.3f);
+                simulation.Reconsider(body);
+                break;
+            default:
+                // Some come to rest and fall asleep.
+                body.Velocity = random.Chance(0.5f) ? Vector3::Zero : (RandomPlace() - body.Frame.Position) * 0.5f;
+                simulation.Wake(body);
         }
     }
 

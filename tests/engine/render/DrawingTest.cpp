@@ -281,7 +281,8 @@ TEST_F(DrawingTest, ARibbonKeepsItsWidthButNeverBecomesABandAcrossTheView) {
     // A beam across the view, from far left to far right, and how many rows of the picture it touches.
     const auto rowsCovered = [&](float depth, float width) {
         SceneObject& beam = Spawn(fmt::format(R"({{"components": {{"LineRenderer": {{"Points": [[-40, 0, {0}],
-            [40, 0, {0}]], "StartWidth": {1}, "EndWidth": {1}}}}}}})", depth, width));
+            [40, 0, {0}]], "StartWidth": {1}, "EndWidth": {1}}}}}}})",
+                                              depth, width));
         DrawFrame();
         const Image image = graphics.Screenshot();
         beam.SetActive(false);

@@ -192,7 +192,9 @@ TEST(HeadBarSpacingTest, AFartherBarClimbsAboveTheNearerOnesThatItWouldCover) {
     constexpr float Height = 0.26f;
     const auto bar = [](float x, float y, float z) { return HeadBarInView{{x, y, z}, Width, Height}; };
     // The top of a bar on the screen, at one metre from the eye.
-    const auto top = [](const HeadBarInView& bar, float lift) { return (bar.centre.y + lift + Height / 2) / bar.centre.z; };
+    const auto top = [](const HeadBarInView& bar, float lift) {
+        return (bar.centre.y + lift + Height / 2) / bar.centre.z;
+    };
     const auto bottom = [](const HeadBarInView& bar, float lift) {
         return (bar.centre.y + lift - Height / 2) / bar.centre.z;
     };

@@ -25,8 +25,8 @@ public:
     bool IsTablet() const override {
         constexpr float TabletHeightInPoints = 720.0f;
         const float density = std::max(Screen::DotsPerInch() / 160.0f, 1.0f);
-        return IsInMode("device", "tablet") ||
-               (IsInMode("device", "by-screen") && static_cast<float>(Screen::Height()) / density > TabletHeightInPoints);
+        return IsInMode("device", "tablet") || (IsInMode("device", "by-screen") &&
+                                                static_cast<float>(Screen::Height()) / density > TabletHeightInPoints);
     }
     std::string OperatingSystem() const override { return "Linux"; }
     std::string Model() const override { return "Desktop"; }

@@ -239,8 +239,8 @@ void FollowCameraMode::PlaceCamera(Vector3 direction) {
 void FollowCameraMode::KeepOutOfWalls() {
     // The walls were measured in the last physics step, along the forward that the camera had then. Turned since, it
     // would swing into a wall beside him, and show nothing but that wall, until the next steps drew it in.
-    constexpr float Slack = 0.01f;        // what the steps' easing is left to take up
-    constexpr float LeastTurn = 1.0f;     // degrees
+    constexpr float Slack = 0.01f;     // what the steps' easing is left to take up
+    constexpr float LeastTurn = 1.0f;  // degrees
     if (Vector3::Angle(stepForward, CameraPose().Forward()) < LeastTurn) {
         return;
     }

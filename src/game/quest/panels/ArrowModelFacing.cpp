@@ -53,7 +53,8 @@ void ArrowModelFacing::OnAfterFrame() {
         return;
     }
     const Quaternion goal = ArrowFacingTheEye(parent->Forward(), fromEye.Normalized());
-    GetTransform().SetRotation(Quaternion::RotateTowards(GetTransform().Rotation(), goal, TurnSpeed * Time::UnscaledDelta()));
+    GetTransform().SetRotation(
+        Quaternion::RotateTowards(GetTransform().Rotation(), goal, TurnSpeed * Time::UnscaledDelta()));
 }
 
 }  // namespace Game::Quests

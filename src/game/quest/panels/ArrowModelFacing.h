@@ -16,7 +16,7 @@ class ArrowModelFacing final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<ArrowModelFacing>& type);
 
-    float HideWithin = 2.5f;    ///< metres from the camera
+    float HideWithin = 2.5f;   ///< metres from the camera
     float TurnSpeed = 360.0f;  ///< degrees a second, so that a change of lean does not jump
 
 protected:

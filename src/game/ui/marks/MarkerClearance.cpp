@@ -113,7 +113,8 @@ void MarkerClearance::OnAfterFrame() {
 }
 
 void CollectShownAreas(const SceneObject& object, List<Rect>& areas, std::span<const Ref<SceneObject>> leftOut) {
-    if (!object.IsActive() || std::ranges::any_of(leftOut, [&](const Ref<SceneObject>& out) { return out.Get() == &object; })) {
+    if (!object.IsActive() ||
+        std::ranges::any_of(leftOut, [&](const Ref<SceneObject>& out) { return out.Get() == &object; })) {
         return;
     }
     for (int index = 0; index < object.ComponentCount(); ++index) {

@@ -32,6 +32,7 @@ void CollectShownAreas(const Engine::SceneObject& object, Engine::List<Engine::R
 
 /// The shortest shift that takes the box off every obstacle without hiding more of it past the screen's edges than
 /// is hidden already; none when it covers none, or when no such shift is found.
-Engine::Vector2 ShiftClearOf(const Engine::Rect& box, std::span<const Engine::Rect> obstacles, const Engine::Rect& screen);
+Engine::Vector2 ShiftClearOf(const Engine::Rect& box, std::span<const Engine::Rect> obstacles,
+                             const Engine::Rect& screen);
 
 }  // namespace Game::GlobalComponent

@@ -15,7 +15,7 @@ namespace Game {
 
 namespace {
 
-constexpr float NearestHeadBarDepth = 0.1f;  ///< metres; closer than this a bar is not drawn anyway
+constexpr float NearestHeadBarDepth = 0.1f;   ///< metres; closer than this a bar is not drawn anyway
 constexpr float HeadBarGapOfHeights = 0.15f;  ///< the space left between two stacked bars, in bar heights
 
 /// A bar as drawn: its edges on the plane one metre ahead of the camera.

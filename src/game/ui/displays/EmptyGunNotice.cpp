@@ -9,19 +9,15 @@ using namespace Engine;
 namespace Game::UI {
 
 void EmptyGunNotice::Describe(TypeBuilder<EmptyGunNotice>& type) {
-    type.Field("Notice", &EmptyGunNotice::Notice);
-    type.Property("IsGunEmpty", &EmptyGunNotice::IsGunEmpty);
+    type.Inherits<SituationNotice>();
+    type.Property("IsGunEmpty", &EmptyGunNotice::Holds);
 }
 REGISTER_CLASS(EmptyGunNotice);
 
-bool EmptyGunNotice::IsGunEmpty() const {
+bool EmptyGunNotice::Holds() const {
     const Ref<Weapons::RangedWeapon> gun = Weapons::HeroWeapon().As<Weapons::RangedWeapon>();
     // Energy weapons fire on stamina, and endless ones never run dry.
     return gun && gun->IsFiniteAmmo && gun->EnergyCost <= 0.0f && gun->AmmoCount() <= 0;
-}
-
-void EmptyGunNotice::OnFrame() {
-    Notice->SetActive(IsGunEmpty());
 }
 
 }  // namespace Game::UI

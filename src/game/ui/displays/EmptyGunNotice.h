@@ -1,21 +1,16 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "game/ui/displays/SituationNotice.h"
 
 namespace Game::UI {
 
 /// Tells the player that the gun in the hero's hand has not one round left, in its magazine or in reserve, since
 /// guns and their rounds are bought apart.
-class EmptyGunNotice final : public Engine::Component {
+class EmptyGunNotice final : public SituationNotice {
 public:
     static void Describe(Engine::TypeBuilder<EmptyGunNotice>& type);
 
-    Engine::Ref<Engine::SceneObject> Notice;
-
-    bool IsGunEmpty() const;
-
-protected:
-    void OnFrame() override;
+    bool Holds() const override;
 };
 
 }  // namespace Game::UI

@@ -9,19 +9,15 @@ using namespace Engine;
 namespace Game::UI {
 
 void WallClimbHint::Describe(TypeBuilder<WallClimbHint>& type) {
-    type.Field("Hint", &WallClimbHint::Hint);
-    type.Property("IsHeroOnAWall", &WallClimbHint::IsHeroOnAWall);
+    type.Inherits<SituationNotice>();
+    type.Property("IsHeroOnAWall", &WallClimbHint::Holds);
 }
 REGISTER_CLASS(WallClimbHint);
 
-bool WallClimbHint::IsHeroOnAWall() const {
+bool WallClimbHint::Holds() const {
     const Ref<Character::PlayerManager> manager = Character::PlayerManager::Instance();
     const Ref<Character::AnimationController> controller = manager ? manager->DefaulAnimationController() : nullptr;
     return controller && controller->IsWallClimbing();
-}
-
-void WallClimbHint::OnFrame() {
-    Hint->SetActive(IsHeroOnAWall());
 }
 
 }  // namespace Game::UI

@@ -34,7 +34,7 @@ public:
     void ResetShootSFX();
     Engine::Ref<Character::GunSFX> GetShotSFX(ShotSFXType shotType) const;
 
-    /// All guns leave the same trace, whatever their tracer and however far the shot went.
+    /// All guns leave the same trace, whatever their tracer; it ends where the shot did.
     void StartTraceSfx(Engine::Ref<Engine::Transform> muzzle, Engine::Ref<Engine::SceneObject> tracer,
                        Engine::Vector3 direction, float length);
 

@@ -16,6 +16,7 @@ void HitDirectionIndicator::Describe(TypeBuilder<HitDirectionIndicator>& type) {
     type.Field("Arcs", &HitDirectionIndicator::Arcs);
     type.Field("ShowSeconds", &HitDirectionIndicator::ShowSeconds);
     type.Field("MaxAlpha", &HitDirectionIndicator::MaxAlpha);
+    type.Field("Hud", &HitDirectionIndicator::Hud);
     type.Method("ShowHitFrom", &HitDirectionIndicator::ShowHitFrom);
 }
 REGISTER_CLASS(HitDirectionIndicator);
@@ -99,7 +100,7 @@ void HitDirectionIndicator::Draw(int slot) {
     Shown& hit = shown[slot];
     Graphic& arc = *Arcs[slot];
     const Ref<Camera> view = Camera::Main();
-    const bool isShown = hit.Since < ShowSeconds && view && watched;
+    const bool isShown = hit.Since < ShowSeconds && view && watched && (!Hud || Hud->IsActive());
     arc.GetObject().SetActive(isShown);
     if (!isShown) {
         hit.Attacker = nullptr;

@@ -24,6 +24,10 @@ public:
     float ShowSeconds = 1.2f;  ///< from the hit until the arc has gone
     float MaxAlpha = 0.9f;
 
+    /// The arcs belong to the game's own view: while this is hidden by a screen over it (his death, the shop, the
+    /// map), they are too. None shows them over anything.
+    Engine::Ref<Engine::SceneObject> Hud;
+
     /// Degrees clockwise from straight up on the screen: 0 for somebody ahead of the view, 90 on its right.
     static float AngleOnScreen(const Engine::Transform& view, Engine::Vector3 from, Engine::Vector3 to);
 

@@ -125,6 +125,10 @@ void PhysicsSystem::ReadLayerTable() {
 
 void PhysicsSystem::CatchUp(PhysicsPart::Stage stage) {
     std::vector<Ref<PhysicsPart>>& parts = staleParts[static_cast<std::size_t>(stage)];
+    // Most calls find nothing to do: every question that a part is asked comes here first.
+    if (parts.empty()) {
+        return;
+    }
     // A part that marks itself again waits for the next time.
     const std::size_t count = parts.size();
     for (std::size_t index = 0; index < count; ++index) {

@@ -26,10 +26,18 @@ void Canvas::Describe(TypeBuilder<Canvas>& type) {
 }
 
 Ref<Canvas> Canvas::RootOf(const SceneObject& object) {
-    Ref<Canvas> root;
+    // Every point that a widget puts on the screen asks this. No class derives from this one, so comparing each
+    // component's class finds a canvas without a search by kinship.
+    const ClassType& canvasClass = TypeOf<Canvas>();
+    Canvas* root = nullptr;
     for (Ref<Transform> above = object.GetTransform(); above; above = above->Parent()) {
-        if (const Ref<Canvas> canvas = above->Find<Canvas>()) {
-            root = canvas;
+        const SceneObject& holder = above->GetObject();
+        for (int index = 0; index < holder.ComponentCount(); ++index) {
+            Component& component = holder.ComponentAt(index);
+            if (&component.Class() == &canvasClass) {
+                root = static_cast<Canvas*>(&component);
+                break;
+            }
         }
     }
     return root;

@@ -4,6 +4,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Essentials.h"
+#include "engine/scene/FindFinal.h"
 #include "engine/ui/InterfaceSystem.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/drawing/CanvasDrawing.h"
@@ -26,18 +27,11 @@ void Canvas::Describe(TypeBuilder<Canvas>& type) {
 }
 
 Ref<Canvas> Canvas::RootOf(const SceneObject& object) {
-    // Every point that a widget puts on the screen asks this. No class derives from this one, so comparing each
-    // component's class finds a canvas without a search by kinship.
-    const ClassType& canvasClass = TypeOf<Canvas>();
+    // Every point that a widget puts on the screen asks this.
     Canvas* root = nullptr;
     for (Ref<Transform> above = object.GetTransform(); above; above = above->Parent()) {
-        const SceneObject& holder = above->GetObject();
-        for (int index = 0; index < holder.ComponentCount(); ++index) {
-            Component& component = holder.ComponentAt(index);
-            if (&component.Class() == &canvasClass) {
-                root = static_cast<Canvas*>(&component);
-                break;
-            }
+        if (Canvas* canvas = FindFinal<Canvas>(above->GetObject())) {
+            root = canvas;
         }
     }
     return root;

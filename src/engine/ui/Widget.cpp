@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Essentials.h"
+#include "engine/scene/FindFinal.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InterfaceSystem.h"
 #include "engine/ui/layout/Layout.h"
@@ -58,7 +59,9 @@ void Widget::Describe(TypeBuilder<Widget>& type) {
 }
 
 Widget& Widget::Of(SceneObject& object) {
-    return object.FindOrAdd<Widget>();
+    // Every picture asks for its widget whenever it is measured or placed.
+    Widget* widget = FindFinal<Widget>(object);
+    return widget ? *widget : object.Add<Widget>();
 }
 
 void Widget::Place(Anchor newAnchor, Vector2 size, Vector2 newPosition) {

@@ -121,8 +121,9 @@ void CollectShownAreas(const SceneObject& object, List<Rect>& areas, std::span<c
             areas.push_back(static_cast<const Graphic&>(component).GetWidget().WorldArea());
         }
     }
-    for (const Ref<Transform>& child : object.GetTransform().Children()) {
-        CollectShownAreas(child->GetObject(), areas, leftOut);
+    const Transform& transform = object.GetTransform();
+    for (int index = 0; index < transform.ChildCount(); ++index) {
+        CollectShownAreas(transform.Child(index).GetObject(), areas, leftOut);
     }
 }
 

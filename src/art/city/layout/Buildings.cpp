@@ -327,6 +327,15 @@ private:
         hedge.Mirror = Mirroring::X;
         draft.AddPiece(hedge, frame);
 
+        // The garden is closed at its sides too, so that a car that strays between the houses finds no corner barely
+        // longer than itself, between a hedge and a wall, to wedge in.
+        Piece side = hedge;
+        const float front = size.y / 2.0f;
+        const float back = hedge.At.z - HedgeThickness / 2.0f;
+        side.At = {(size.x - HedgeThickness) / 2.0f, 0.0f, (front + back) / 2.0f};
+        side.Size = {HedgeThickness, HedgeHeight, back - front};
+        draft.AddPiece(side, frame);
+
         Piece path;
         path.Shape = PieceShape::Sheet;
         path.Role = PieceRole::Trim;

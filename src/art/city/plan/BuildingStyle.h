@@ -16,7 +16,7 @@ public:
     Engine::Vector2 Tiers{1.0f, 1.0f};        ///< fewest and most; each is set back from the one below
     float ChamferChance = 0.0f;               ///< that the corners are cut off
     Engine::Vector2 MaxSize{100.0f, 100.0f};  ///< metres of width and depth, however large the lot
-    bool Hedge = false;                       ///< a hedge and a path between the building and the street
+    bool Hedge = false;  ///< a garden before the building: a path through a hedge, hedged at its sides
 
     Engine::List<Engine::Pattern> Walls;
     Engine::List<Engine::Color> Colors;

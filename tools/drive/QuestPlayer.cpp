@@ -6,14 +6,14 @@
 #include "engine/scene/Essentials.h"
 #include "engine/ui/controls/Button.h"
 #include "game/character/player/Player.h"
-#include "game/core/profile/SuldoSerializier.h"
-#include "game/dialog/Dialog.h"
 #include "game/dialog/DialogManager.h"
 #include "game/mission/boss/BossHitEntity.h"
 #include "game/npc/status/BaseStatusNPC.h"
 #include "game/pickups/QuestPickUp.h"
 #include "game/quest/GameEventManager.h"
 #include "game/quest/QuestPerson.h"
+#include "game/quest/QuestPlaces.h"
+#include "game/quest/QuestSpeakers.h"
 #include "game/quest/Qwest.h"
 #include "game/quest/QwestStart.h"
 #include "game/quest/panels/AchievmentCompleteViewController.h"
@@ -56,42 +56,20 @@ bool IsWithinReach(Vector3 place, Vector3 target) {
 constexpr float MeetingReach = 8.0f;
 constexpr float ApproachDistance = 12.0f;
 
-/// The words of the names of everybody who speaks in a quest's dialogs: a task may call "Honest Vic" just "Vic".
-List<std::string> SpeakersWords(const Qwest& quest) {
-    List<std::string> words;
-    const auto addSpeakers = [&](const std::string& dialogText) {
-        if (dialogText.size() <= Qwest::MinCharDialogLength) {
-            return;
-        }
-        const auto dialog = SuldoSerializier::JSONDeserialize<DialogSystem::Dialog>(dialogText);
-        for (const DialogSystem::Dialog::DialogReplica& line : dialog.Replics) {
-            for (const std::string& word : Text::Split(line.Actor, ' ')) {
-                if (!word.empty() && !words.Contains(word)) {
-                    words.push_back(word);
-                }
-            }
-        }
-    };
-    addSpeakers(quest.StartDialog);
-    addSpeakers(quest.EndDialog);
-    for (const std::shared_ptr<BaseTask>& task : quest.TasksList) {
-        addSpeakers(task->DialogData);
-        addSpeakers(task->EndDialogData);
-    }
-    return words;
-}
-
-/// The speakers whom a task's text names, word for word: "Vic" in "Meet Vic at the garage".
+/// The speakers whom a task's text names by a word of their name: "Honest Vic" in "Meet Vic at the garage".
 List<std::string> PeopleNamedBy(const Qwest& quest, const BaseTask& task) {
     const List<std::string> textWords = Text::Split(task.TaskText, ' ');
-    List<std::string> named = SpeakersWords(quest);
-    named.RemoveIf([&](const std::string& word) { return !textWords.Contains(word); });
+    List<std::string> named = PeopleWhoSpeakIn(quest);
+    named.RemoveIf([&](const std::string& name) {
+        return std::ranges::none_of(Text::Split(name, ' '),
+                                    [&](const std::string& word) { return !word.empty() && textWords.Contains(word); });
+    });
     return named;
 }
 
 bool StandsBy(const QuestPerson& person, Vector3 point) {
     const auto status = person.GetObject().Find<Enemy::BaseStatusNPC>();
-    return status && !status->IsDead() &&
+    return status && !status->IsDead() && person.GetObject().IsActive() &&
            Vector3::Distance(person.GetTransform().Position().WithY(0.0f), point.WithY(0.0f)) <= MeetingReach;
 }
 
@@ -120,21 +98,6 @@ Ref<Sought> NearestWhere(Test isWanted) {
         return Vector3::Distance(candidate->GetTransform().Position(), Hero().GetPlayerPosition());
     });
     return nearest == found.end() ? nullptr : *nearest;
-}
-
-/// Where the player is sent before the task begins: the point of the last task before it that has one, or the
-/// quest's start.
-Vector3 PlaceBefore(const Qwest& quest, const BaseTask& task) {
-    Vector3 place = quest.StartPosition;
-    for (const std::shared_ptr<BaseTask>& earlier : quest.TasksList) {
-        if (earlier.get() == &task) {
-            break;
-        }
-        if (const auto* point = dynamic_cast<const PointTask*>(earlier.get())) {
-            place = point->PointPosition;
-        }
-    }
-    return place;
 }
 
 /// The path of the button that closes whatever has stopped the game; empty when nothing has.

@@ -1,28 +1,162 @@
 #include "game/quest/QuestPeople.h"
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Essentials.h"
+#include "game/core/pools/PoolManager.h"
+#include "game/core/sectors/ObjectRespawner.h"
+#include "game/npc/BaseNPC.h"
+#include "game/npc/quiet/SimpleHumanoidController.h"
 #include "game/quest/GameEventManager.h"
+#include "game/quest/QuestPerson.h"
+#include "game/quest/QuestPlaces.h"
+#include "game/quest/QuestSpeakers.h"
 #include "game/quest/Qwest.h"
 
 using namespace Engine;
 
 namespace Game::Quests {
 
+namespace {
+
+using ControllerType = Enemy::BaseNPC::NPCControllerType;
+
+constexpr float BodyHalfHeight = 0.9f;  ///< metres
+
+float DistanceOnTheGround(Vector3 from, Vector3 to) {
+    return Vector3::Distance(from.WithY(0.0f), to.WithY(0.0f));
+}
+
+Vector3 EyePosition() {
+    const Ref<Camera> camera = Camera::Main();
+    return camera ? camera->GetTransform().Position() : Vector3::Zero;
+}
+
+bool IsOutOfSight(const SceneObject& person) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) {
+        return true;
+    }
+    const Vector3 middle = person.GetTransform().Position() + Vector3::Up * BodyHalfHeight;
+    return Vector3::Distance(camera->GetTransform().Position(), middle) > QuestPeople::SightDistance ||
+           !camera->Sees({middle, {0.5f, BodyHalfHeight, 0.5f}});
+}
+
+}  // namespace
+
 void QuestPeople::Describe(TypeBuilder<QuestPeople>&) {}
 REGISTER_CLASS(QuestPeople);
+
+void QuestPeople::OnCreate() {
+    for (int index = 0; index < GetTransform().ChildCount(); ++index) {
+        SceneObject& child = GetTransform().Child(index).GetObject();
+        const Ref<ObjectRespawner> point = child.Find<ObjectRespawner>();
+        const Ref<QuestPerson> person =
+            point && point->ObjectPrefab ? point->ObjectPrefab->Find<QuestPerson>() : nullptr;
+        if (!person) {
+            Log::Error("{} is no post of somebody who speaks in quests", child.Path());
+            continue;
+        }
+        point->SetEnabled(false);
+        posts.push_back({point, person->Name});
+    }
+}
 
 void QuestPeople::OnFrame() {
     if (!GameEventManager::HasInstance()) {
         return;
     }
-    const List<Ref<Qwest>>& underWay = GameEventManager::Instance()->ActiveQwests;
-    for (int index = 0; index < GetTransform().ChildCount(); ++index) {
-        SceneObject& cast = GetTransform().Child(index).GetObject();
-        const auto isItsQuest = [&](Ref<Qwest> quest) { return quest->Name == cast.Name(); };
-        const bool isUnderWay = underWay.FindIf(isItsQuest) != nullptr;
-        if (cast.IsSwitchedOn() != isUnderWay) {
-            cast.SetActive(isUnderWay);
+    const std::map<std::string, const Post*> chosen = ChoosePosts(CurrentClaims());
+    for (const Post& post : posts) {
+        const auto found = chosen.find(post.person);
+        if (found != chosen.end() && found->second == &post) {
+            Man(post);
+        } else {
+            Release(post);
         }
+    }
+}
+
+List<QuestPeople::Claim> QuestPeople::CurrentClaims() const {
+    const GameEventManager& manager = *GameEventManager::Instance();
+    List<Claim> claims;
+    for (const Ref<Qwest>& quest : manager.ActiveQwests) {
+        if (const Ref<BaseTask> task = quest->GetCurrentTask()) {
+            claims.push_back({quest, PlaceOfTask(*quest, *task), quest == manager.MarkedQwest ? 0 : 1});
+        }
+    }
+    for (const Ref<Qwest>& quest : manager.AvailableQwests()) {
+        claims.push_back({quest, quest->StartPosition, 2});
+    }
+    if (const Ref<Qwest> pending = manager.PendingSpontaneousQwest()) {
+        claims.push_back({pending, pending->StartPosition, 2});
+    }
+    return claims;
+}
+
+const List<std::string>& QuestPeople::PeopleOf(const Qwest& quest) {
+    const auto [entry, isNew] = peopleOfQuests.try_emplace(&quest);
+    if (isNew) {
+        entry->second = PeopleWhoSpeakIn(quest);
+    }
+    return entry->second;
+}
+
+std::map<std::string, const QuestPeople::Post*> QuestPeople::ChoosePosts(const List<Claim>& claims) {
+    // The strongest claim wins, and of equal ones the post nearest the camera.
+    std::map<std::string, std::pair<const Post*, std::pair<int, float>>> best;
+    const Vector3 eye = EyePosition();
+    for (const Post& post : posts) {
+        const Vector3 at = post.point->GetTransform().Position();
+        for (const Claim& claim : claims) {
+            if (DistanceOnTheGround(claim.place, at) > PostReach || !PeopleOf(*claim.quest).Contains(post.person)) {
+                continue;
+            }
+            const std::pair strength{claim.rank, Vector3::Distance(at, eye)};
+            const auto [entry, isNew] = best.try_emplace(post.person, &post, strength);
+            if (!isNew && strength < entry->second.second) {
+                entry->second = {&post, strength};
+            }
+        }
+    }
+    std::map<std::string, const Post*> chosen;
+    for (const auto& [person, choice] : best) {
+        chosen.emplace(person, choice.first);
+    }
+    return chosen;
+}
+
+void QuestPeople::Man(const Post& post) {
+    if (const Ref<SceneObject> copy = post.point->controlledObject) {
+        const Ref<Enemy::BaseNPC> npc = copy->Find<Enemy::BaseNPC>();
+        if (npc && npc->CurrentControllerType() == ControllerType::Pedestrian) {
+            const auto walker = npc->ChangeController(ControllerType::Simple).As<Enemy::SimpleHumanoidController>();
+            walker->SetMovePoint(post.point->GetTransform().Position());
+        }
+        return;
+    }
+    // He comes here only once he has left the last post that held him.
+    const auto holdsHimElsewhere = [&](const Post& other) {
+        return &other != &post && other.person == post.person && other.point->controlledObject;
+    };
+    if (!posts.FindIf(holdsHimElsewhere)) {
+        post.point->SetEnabled(true);
+    }
+}
+
+void QuestPeople::Release(const Post& post) {
+    post.point->SetEnabled(false);
+    const Ref<SceneObject> copy = post.point->controlledObject;
+    // Knocked down, he is his ragdoll's until he is up again.
+    if (!copy || !copy->IsActive()) {
+        return;
+    }
+    if (IsOutOfSight(*copy)) {
+        PoolManager::Instance()->ReturnToPool(copy);
+        return;
+    }
+    const Ref<Enemy::BaseNPC> npc = copy->Find<Enemy::BaseNPC>();
+    if (npc && npc->CurrentControllerType() == ControllerType::Simple) {
+        npc->ChangeController(ControllerType::Pedestrian);
     }
 }
 

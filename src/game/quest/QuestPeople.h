@@ -1,18 +1,61 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "engine/scene/Component.h"
+
+namespace Game {
+class ObjectRespawner;
+}  // namespace Game
 
 namespace Game::Quests {
 
-/// Holds the people whom quests send the hero to meet. Each child is named after a quest and holds that quest's
-/// people, as respawn points; it is switched on only while the quest is under way, so nobody waits for a quest that
-/// has not begun, or stands in two places at once.
+class Qwest;
+
+/// Stands the people who speak in quests where those quests have the hero meet them. Each child is a post: a respawn
+/// point of one such person, authored switched off, with its respawner disabled. A post is manned while a quest in
+/// whose dialogs its person speaks waits near it, at its start or at the task under way, or may start there by itself;
+/// nobody is manned at two posts at once, and a quest under way has the first claim on him.
+///
+/// Someone who is no longer wanted leaves as anybody would: he walks off along the pavement, and is gone once the
+/// camera no longer sees him. Wanted again before that, he walks back to his post.
 class QuestPeople final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<QuestPeople>& type);
 
+    /// How near the place where a quest wants the hero a post must be to be manned for it.
+    static constexpr float PostReach = 20.0f;  ///< metres
+    /// Farther from the camera than this, nobody is seen.
+    static constexpr float SightDistance = 90.0f;  ///< metres
+
 protected:
+    void OnCreate() override;
     void OnFrame() override;
+
+private:
+    struct Post {
+        Engine::Ref<ObjectRespawner> point;
+        std::string person;  ///< whom it holds, as the dialogs name him
+    };
+
+    /// A place where a quest wants the hero now, and how strongly: 0 for the marked quest under way, 1 for another
+    /// under way, 2 for one waiting at its start.
+    struct Claim {
+        Engine::Ref<Qwest> quest;
+        Engine::Vector3 place;
+        int rank = 0;
+    };
+
+    Engine::List<Claim> CurrentClaims() const;
+    const Engine::List<std::string>& PeopleOf(const Qwest& quest);
+    /// The post at which each person is wanted, by name; the people who are wanted nowhere are not in it.
+    std::map<std::string, const Post*> ChoosePosts(const Engine::List<Claim>& claims);
+    void Man(const Post& post);
+    void Release(const Post& post);
+
+    Engine::List<Post> posts;
+    std::map<const Qwest*, Engine::List<std::string>> peopleOfQuests;
 };
 
 }  // namespace Game::Quests

@@ -6,7 +6,8 @@
 
 namespace Game::Quests {
 
-/// Someone a quest sends the hero to meet, by the name that its tasks call him ("Meet Vic at the garage").
+/// Someone who speaks in quests, by the name that their dialogs show for him ("Honest Vic"). Their tasks may call him
+/// by a word of it ("Meet Vic at the garage").
 class QuestPerson final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<QuestPerson>& type);

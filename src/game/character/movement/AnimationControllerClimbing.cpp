@@ -78,7 +78,7 @@ void AnimationController::WallClimbCheck() {
     } else if (AnimOnGround || !hasWall) {
         animState = AnimState::Move;
         // Stepped off the wall onto a roof (or the street) with the stick still pushed.
-        waitsForStickRelease = waitsForStickRelease || AnimOnGround;
+        keepsOffEdges = keepsOffEdges || AnimOnGround;
     }
 }
 
@@ -105,30 +105,46 @@ void AnimationController::ClimbOntoTheTop() {
     Tweener::Instance()->MoveTo(body, top, Seconds, [self = Ref<AnimationController>(this)] {
         if (self) {
             self->tweening = false;
-            self->waitsForStickRelease = true;
+            self->keepsOffEdges = true;
         }
     });
 }
 
-void AnimationController::HoldStillAfterTheClimb() {
+void AnimationController::KeepOffEdgesAfterTheClimb() {
     constexpr float StickAtRest = 0.1f;
-    if (!waitsForStickRelease) {
+    if (!keepsOffEdges) {
         return;
     }
-    if (input.inputMove.XY().Length() < StickAtRest) {
-        waitsForStickRelease = false;
+    // A leap is a fresh move too, and goes where the stick points, over the edge as well.
+    if (input.inputMove.XY().Length() < StickAtRest || input.jump) {
+        keepsOffEdges = false;
         return;
     }
-    input.camMove = {};
-    input.inputMove = {};
-    input.sprint = false;
+    if (IsAnEdgeAhead(input.camMove)) {
+        input.camMove = {};
+        input.inputMove = {};
+        input.sprint = false;
+    }
 }
 
-void AnimationController::HoldStillOnALedgeReachedFromAWall() {
+void AnimationController::KeepOffEdgesOnALedgeReachedFromAWall() {
     constexpr float HigherThanAVault = 1.5f;  // metres above the ground that he left
     if (feltWallInTheAir && GetTransform().Position().y > groundLeftAt + HigherThanAVault) {
-        waitsForStickRelease = true;
+        keepsOffEdges = true;
     }
+}
+
+bool AnimationController::IsAnEdgeAhead(Vector3 way) const {
+    constexpr float StepAhead = 0.6f;    // from his middle: a little more than his own half width
+    constexpr float ProbeHeight = 1.0f;  // above his feet, over a parapet or the rise of a roof
+    constexpr float DeepestStep = 1.2f;  // below his feet, that he may step down without a thought
+    const Vector3 flat = way.WithY(0.0f);
+    if (flat == Vector3::Zero) {
+        return false;
+    }
+    const Vector3 ahead = GetTransform().Position() + flat.Normalized() * StepAhead + Vector3::Up * ProbeHeight;
+    const QueryFilter ground{advancedSettings.GroundLayerMask, Triggers::Ignore};
+    return !Physics::Raycast({ahead, Vector3::Down}, ProbeHeight + DeepestStep, ground);
 }
 
 void AnimationController::StartWallClimb() {

@@ -19,7 +19,7 @@ void AnimationController::Move(const Input& controllerInput) {
         return;
     }
     input = controllerInput;
-    HoldStillAfterTheClimb();
+    KeepOffEdgesAfterTheClimb();
     ManageSuperFlying();
     UpdateAnimState();
     if (!IsSuperFlying) {
@@ -183,7 +183,7 @@ void AnimationController::AnimOnGroundCheck() {
     } else if (!wasOnGround && !IsSuperFlying) {
         OnFallImpactCallback.Emit(prevFallVelocity);
         velocity = {0.0f, velocity.y, 0.0f};
-        HoldStillOnALedgeReachedFromAWall();
+        KeepOffEdgesOnALedgeReachedFromAWall();
     }
     if (AnimOnGround) {
         groundLeftAt = GetTransform().Position().y;

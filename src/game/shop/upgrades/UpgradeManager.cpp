@@ -11,6 +11,7 @@
 #include "game/character/progress/UpgradeList.h"
 #include "game/core/utilities/Utils.h"
 #include "game/shop/upgrades/StatIconList.h"
+#include "game/shop/upgrades/StatValueLooks.h"
 #include "game/shop/upgrades/UpgradeViews.h"
 #include "game/shop/views/TabViewController.h"
 #include "game/vehicle/interaction/PlayerInteractionsManager.h"
@@ -32,6 +33,7 @@ void UpgradeManager::Describe(TypeBuilder<UpgradeManager>& type) {
     type.Field("m_TabButtonHolder", &UpgradeManager::m_TabButtonHolder);
     type.Field("m_ContentHolder", &UpgradeManager::m_ContentHolder);
     type.Field("m_StatItemViewObject", &UpgradeManager::m_StatItemViewObject);
+    type.Field("m_StatValueLooks", &UpgradeManager::m_StatValueLooks);
     type.State("m_CurrentGroup", &UpgradeManager::m_CurrentGroup);
     type.Method("SetGroup", &UpgradeManager::SetGroup);
     type.Method("RaiseStat", &UpgradeManager::RaiseStat);
@@ -97,8 +99,12 @@ void UpgradeManager::CreateView() {
 void UpgradeManager::UpdateViews() {
     for (const auto& [row, stat] : m_Records) {
         const bool canRaise = CanRaiseStat(stat);
+        const int level = StatsManager::GetStat(stat);
         row->SetMaxProgress(LastLevelOf(stat));
-        row->SetProgress(StatsManager::GetStat(stat));
+        row->SetProgress(level);
+        if (m_StatValueLooks) {
+            row->SetValue(StatStepText(m_StatValueLooks->LookOf(stat), *m_StatList->GetStatMas(stat), level));
+        }
         row->SetActivePlus(canRaise);
         row->m_RaiseButton->Interactable = canRaise;
         row->m_RaiseButton->Find<Picture>()->Color = canRaise ? m_ColorCanRaise : m_ColorCanNotRaise;

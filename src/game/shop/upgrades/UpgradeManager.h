@@ -14,6 +14,7 @@ class PlayerInteractionsManager;
 class StatGroupButton;
 class StatIconList;
 class StatItemView;
+class StatValueLookList;
 class UpgradeGroup;
 class UpgradeList;
 
@@ -31,7 +32,8 @@ public:
     Engine::Ref<StatGroupButton> m_StatGroupButtonObject;  ///< a template
     Engine::Ref<Engine::Transform> m_TabButtonHolder;
     Engine::Ref<Engine::Transform> m_ContentHolder;
-    Engine::Ref<StatItemView> m_StatItemViewObject;  ///< a template
+    Engine::Ref<StatItemView> m_StatItemViewObject;   ///< a template
+    Engine::Ref<StatValueLookList> m_StatValueLooks;  ///< how each row reads its values
 
     void Init();
     void InitTabButtons();

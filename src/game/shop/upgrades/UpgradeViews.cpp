@@ -19,6 +19,7 @@ void StatItemView::Describe(TypeBuilder<StatItemView>& type) {
     type.Field("m_NameLabel", &StatItemView::m_NameLabel);
     type.Field("m_PlusBackground", &StatItemView::m_PlusBackground);
     type.Field("m_RaiseButton", &StatItemView::m_RaiseButton);
+    type.Field("m_ValueLabel", &StatItemView::m_ValueLabel);
 }
 
 void StatItemView::SetIcon(Ref<Sprite> icon) {
@@ -43,6 +44,12 @@ void StatItemView::SetProgress(int level) {
 
 void StatItemView::SetActivePlus(bool isShown) {
     m_PlusBackground->GetObject().SetActive(isShown);
+}
+
+void StatItemView::SetValue(std::string text) {
+    if (m_ValueLabel) {
+        m_ValueLabel->SetText(std::move(text));
+    }
 }
 
 REGISTER_CLASS(StatGroupButton);

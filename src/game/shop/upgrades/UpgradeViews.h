@@ -23,6 +23,7 @@ public:
     Engine::Ref<Engine::Label> m_NameLabel;
     Engine::Ref<Engine::Picture> m_PlusBackground;
     Engine::Ref<Engine::Button> m_RaiseButton;
+    Engine::Ref<Engine::Label> m_ValueLabel;  ///< what the stat is now and what the next point makes it; may be none
 
     void SetIcon(Engine::Ref<Engine::Sprite> icon);
     void SetName(std::string name);
@@ -30,6 +31,7 @@ public:
     void SetMaxProgress(int levels);
     void SetProgress(int level);
     void SetActivePlus(bool isShown);
+    void SetValue(std::string text);
 };
 
 /// One tab's button on the upgrade screen.

@@ -86,9 +86,9 @@ TEST_F(ShippedCity, OnceTrafficBeginsAWalkerFindsTheFootwayOfHisSector) {
 
 TEST_F(ShippedCity, EveryPlaceHasFootingAndRoomToStand) {
     Build();
-    const std::set<std::string> scenery{"Lamp",         "Hydrant",      "Bin",     "Sign", "Bench",
-                                        "Tree",         "AutumnTree",   "Blossom", "Pine", "Palm",
-                                        "AvenueSignal", "StreetSignal", "Surf"};
+    const std::set<std::string> scenery{"Lamp",         "Hydrant",      "Bin",       "Sign",       "Bench",
+                                        "Tree",         "AutumnTree",   "Blossom",   "Pine",       "Palm",
+                                        "AvenueSignal", "StreetSignal", "MetroPost", "CanopyPost", "Surf"};
     const QueryFilter solid{LayerMask::Of({"Terrain", "Building", "SimpleStaticObject", "SmallDynamic"})};
     for (const Place& place : book.Places()) {
         const Vector3 above = place.Position + Vector3::Up * 0.5f;

@@ -49,6 +49,8 @@ TEST_F(CameraCollisionTest, EachAlgorithmKeepsItsMarginFromAWall) {
 }
 
 TEST_F(CameraCollisionTest, MarkedThingsAreNeitherWallsNorWaypoints) {
+    // Measured with the ray, whose answer is the wall's distance less its tolerance, whatever the shipped tuning uses.
+    CameraCollision::Instance()->Find<Config>()->SetSelection("Default", "CollisionAlgorithm", "Simple");
     WallBehind(-1.0f).SetTag("Player");
     WallBehind(-1.5f).Find<Collider>()->SetTrigger(true);
     WallBehind(-2.0f).SetTag("CameraTransparent");

@@ -233,6 +233,7 @@ float FollowCameraMode::DefaultPitch() const {
 void FollowCameraMode::PlaceCamera(Vector3 direction) {
     CameraPose().SetForward(direction);
     KeepOutOfWalls();
+    KeepOutOfTarget();
     CameraPose().SetPosition(cameraTarget - CameraPose().Forward() * targetDistance);
 }
 
@@ -252,6 +253,23 @@ void FollowCameraMode::KeepOutOfWalls() {
         currCollisionTargetDist = collisionTargetDist;
         collisionTargetVelocity = 0.0f;
         UpdateDistance();
+    }
+}
+
+void FollowCameraMode::KeepOutOfTarget() {
+    // With his back close to a wall and the view turned up, the walls let the camera in to just behind his helmet.
+    constexpr float Clearance = 0.1f;  // metres between the lens and him
+    const auto isHim = [&](const Collider& collider) { return collider.GetObject().GetTransform().IsInside(Target); };
+    const Vector3 back = -CameraPose().Forward();
+    const List<Ref<Collider>> atLens =
+        Physics::OverlapSphere(cameraTarget + back * targetDistance, Clearance, Triggers::Ignore);
+    if (!atLens.FindIf([&](const Ref<Collider>& collider) { return isHim(*collider); })) {
+        return;
+    }
+    // A cast that starts in him finds no way out of him, and leaves the camera where it is.
+    const List<RayHit> hits = Physics::SphereCastAll({cameraTarget, back}, Clearance, targetDistance, Triggers::Ignore);
+    if (const RayHit* body = hits.FindIf([&](const RayHit& hit) { return isHim(*hit.Collider); })) {
+        targetDistance = body->Distance;
     }
 }
 

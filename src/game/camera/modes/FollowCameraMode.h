@@ -77,6 +77,9 @@ private:
     /// Draws the camera in at once, and the point that it looks at towards the head, where the walls along its new
     /// forward want that.
     void KeepOutOfWalls();
+    /// The walls' casts pass through the target's own body. Where the camera would stand in it, or closer to it than
+    /// its lens can show, it comes in along its line towards the point that it looks at, which is clear of him.
+    void KeepOutOfTarget();
     /// Settles the camera at once along that heading, as close as the walls let it.
     void SettleAlong(CameraMath::Heading settled);
     /// The yaw that looks past the target at the person nearest to him, a little aside; none with nobody near.

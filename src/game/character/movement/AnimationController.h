@@ -162,6 +162,8 @@ public:
     bool IsGettingInOrOut() const { return isGetinOutState; }
     bool IsWallClimbing() const { return animState == AnimState::WallClimb; }
     bool IsRopeFlying() const { return ropeIsActive; }
+    /// The last shot found nothing to hold within this many seconds.
+    bool HasRopeMissedWithin(float seconds) const;
     bool HasWall() const { return hasWall; }
     bool FlyNearWalls() const { return flyNearWalls; }
     bool IsGliding() const { return gliding; }
@@ -362,6 +364,7 @@ private:
     Engine::Vector3 movingTargetOffset;
     float startTime = 0.0f;
     float cooldownStartTime = 0.0f;
+    float ropeMissedAt = -Engine::Math::Infinity;  ///< when a shot last found nothing to hold, for the HUD to say so
     float activateTimer = 0.0f;
 };
 

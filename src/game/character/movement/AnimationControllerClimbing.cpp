@@ -135,16 +135,21 @@ void AnimationController::KeepOffEdgesOnALedgeReachedFromAWall() {
 }
 
 bool AnimationController::IsAnEdgeAhead(Vector3 way) const {
-    constexpr float StepAhead = 0.6f;    // from his middle: a little more than his own half width
+    // From his middle: a little more than his own half width, and again as far on, so that a ledge too narrow to
+    // stand on, such as a cornice beside a wall's top, counts as the edge that it is.
+    constexpr float StepsAhead[] = {0.6f, 1.2f};
     constexpr float ProbeHeight = 1.0f;  // above his feet, over a parapet or the rise of a roof
     constexpr float DeepestStep = 1.2f;  // below his feet, that he may step down without a thought
     const Vector3 flat = way.WithY(0.0f);
     if (flat == Vector3::Zero) {
         return false;
     }
-    const Vector3 ahead = GetTransform().Position() + flat.Normalized() * StepAhead + Vector3::Up * ProbeHeight;
     const QueryFilter ground{advancedSettings.GroundLayerMask, Triggers::Ignore};
-    return !Physics::Raycast({ahead, Vector3::Down}, ProbeHeight + DeepestStep, ground);
+    const Vector3 above = GetTransform().Position() + Vector3::Up * ProbeHeight;
+    return std::ranges::any_of(StepsAhead, [&](float step) {
+        const Ray down{above + flat.Normalized() * step, Vector3::Down};
+        return !Physics::Raycast(down, ProbeHeight + DeepestStep, ground);
+    });
 }
 
 void AnimationController::StartWallClimb() {

@@ -127,11 +127,16 @@ void AnimationController::ShootRope() {
         }
     }
 
+    ropeMissedAt = Time::Now();
     rope->ShootFail(aim.Direction, reach, ropeExpandTime, ropeStraighteningTime);
     if (AnimOnGround || IsSuperFlying) {
         MainAnimator->SetTrigger(HeroParameters::RopeFail);
     }
     ropeIsActive = false;
+}
+
+bool AnimationController::HasRopeMissedWithin(float seconds) const {
+    return Time::Now() - ropeMissedAt < seconds;
 }
 
 bool AnimationController::HookOnto(const RayHit& hit) {

@@ -67,6 +67,35 @@ List<std::string> PeopleNamedBy(const Qwest& quest, const BaseTask& task) {
     return named;
 }
 
+/// Those who stand beside the hero while they speak the dialog.
+List<std::string> FaceToFace(const std::string& dialogText) {
+    List<std::string> names;
+    for (const Speaker& speaker : SpeakersIn(dialogText)) {
+        if (speaker.IsFaceToFace()) {
+            names.push_back(speaker.Name);
+        }
+    }
+    return names;
+}
+
+/// Whether the quest ends once this task succeeds: nothing follows it but tasks that move on as soon as they begin.
+/// Then the task that ends it.
+const BaseTask* LastOfChainFrom(const BaseTask& task) {
+    const BaseTask* last = &task;
+    for (int steps = 0; steps < MostTries; ++steps) {
+        const std::shared_ptr<BaseTask> next = last->NextTask.lock();
+        if (!next) {
+            return last;
+        }
+        if (!dynamic_cast<const CounterTask*>(next.get()) &&
+            !dynamic_cast<const TeleportPlayerToPositionTask*>(next.get())) {
+            return nullptr;
+        }
+        last = next.get();
+    }
+    return nullptr;
+}
+
 bool StandsBy(const QuestPerson& person, Vector3 point) {
     const auto status = person.GetObject().Find<Enemy::BaseStatusNPC>();
     return status && !status->IsDead() && person.GetObject().IsActive() &&
@@ -165,6 +194,7 @@ void QuestPlayer::Begin(const std::string& questName) {
         throw Error("the quest {} is not on offer", questName);
     }
     const Ref<Qwest> quest = start->Qwest;
+    ExpectPeopleAt(FaceToFace(quest->StartDialog), quest->StartPosition, "the start of " + quest->QwestTitle);
     GoTo(quest->StartPosition);
     WaitUntil("the quest to start", [&] { return GameEventManager::Instance()->MarkedQwest == quest; });
 }
@@ -189,9 +219,7 @@ void QuestPlayer::PlayTask() {
     Log::Info("playing {}", quest->GetQwestStatus());
     const Vector3 place = PlaceBefore(*quest, *task);
 
-    if (const auto point = task.As<PointTask>()) {
-        ExpectPeopleNamed(*quest, *point, place);
-    }
+    ExpectPeopleOfTask(*quest, *task);
     if (const auto reach = task.As<ReachPointTask>()) {
         GoTo(reach->PointPosition);
     } else if (const auto boarding = task.As<BoardingTask>()) {
@@ -212,23 +240,44 @@ void QuestPlayer::PlayTask() {
     WaitUntil("the end of " + quest->GetQwestStatus(), isOver);
 }
 
-void QuestPlayer::ExpectPeopleNamed(const Qwest& quest, const PointTask& task, Vector3 place) {
-    const List<std::string> named = PeopleNamedBy(quest, task);
-    if (named.empty()) {
+void QuestPlayer::ExpectPeopleOfTask(const Qwest& quest, const BaseTask& task) {
+    if (const auto* point = dynamic_cast<const PointTask*>(&task)) {
+        ExpectPeopleAt(PeopleNamedBy(quest, task), point->PointPosition, "the task " + task.TaskText);
+    }
+    if (const BaseTask* last = LastOfChainFrom(task)) {
+        ExpectPeopleAt(FaceToFace(quest.EndDialog), PlaceOfTask(quest, *last), "the end of " + quest.QwestTitle);
+    }
+}
+
+void QuestPlayer::ExpectPeopleAt(const List<std::string>& names, Vector3 point, std::string_view occasion) {
+    if (names.empty()) {
         return;
     }
-    const Vector3 point = task.PointPosition;
-    Vector3 fromPoint = (place - point).WithY(0.0f);
+    Vector3 fromPoint = (Hero().GetPlayerPosition() - point).WithY(0.0f);
     if (fromPoint.Length() < 1.0f) {
         fromPoint = Vector3::Forward;
     }
-    GoTo(point + fromPoint.Normalized() * ApproachDistance);
-    for (const std::string& name : named) {
-        WaitUntil(fmt::format("{} to stand within {} m of ({:.0f}, {:.0f})", name, MeetingReach, point.x, point.z),
+    const Vector3 lookout = point + fromPoint.Normalized() * ApproachDistance;
+    const bool isOnFoot = !Hero().IsDrivingAVehicle();
+    const Vector3 cameFrom = Hero().GetPlayerPosition();
+    if (isOnFoot) {
+        GoTo(lookout);
+    } else {
+        constexpr float DropHeight = 0.3f;
+        Hero().LastDrivableVehicle->GetTransform().SetPosition(lookout.WithY(point.y) + Vector3::Up * DropHeight);
+        Hero().LastDrivableVehicle->Stop();
+    }
+    for (const std::string& name : names) {
+        WaitUntil(fmt::format("{} to stand within {} m of ({:.0f}, {:.0f}) for {}", name, MeetingReach, point.x,
+                              point.z, occasion),
                   [&] {
                       return static_cast<bool>(NearestWhere<QuestPerson>(
                           [&](const QuestPerson& person) { return person.Name == name && StandsBy(person, point); }));
                   });
+    }
+    // Where he looked out from may be where a later start will be put.
+    if (isOnFoot) {
+        GoTo(cameFrom);
     }
 }
 

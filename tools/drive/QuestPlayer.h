@@ -12,7 +12,6 @@ class BaseTask;
 class CollectItemsTask;
 class BoardingTask;
 class DrivingTask;
-class PointTask;
 class Qwest;
 }  // namespace Game::Quests
 
@@ -26,8 +25,8 @@ class Session;
 
 /// Plays quests through the game's own triggers, buttons and events. It spares itself the skill: it teleports the hero
 /// and his vehicle, and its blows never miss. It throws when a task cannot be done, or when the people or vehicles that
-/// a task needs do not stand near the place where the task begins, or someone whom a task sends him to
-/// meet is not there.
+/// a task needs do not stand near the place where the task begins, or when someone who speaks to the hero face to face
+/// at a quest's start or end, or whom a task sends him to meet, is not there as he comes.
 class QuestPlayer {
 public:
     explicit QuestPlayer(Session& session) : session(session) {}
@@ -54,9 +53,12 @@ private:
     void Say(std::string_view command, const Arguments& words);
     void WaitUntil(std::string_view what, const std::function<bool()>& condition);
     void GetOut();
-    /// Whoever of the quest's speakers a point task names ("Meet Vic at the garage") must stand by its point.
-    void ExpectPeopleNamed(const Game::Quests::Qwest& quest, const Game::Quests::PointTask& task,
-                           Engine::Vector3 place);
+    /// Whoever of the quest's speakers a point task names ("Meet Vic at the garage") must stand by its point, and
+    /// whoever speaks its end face to face by the place where it may end.
+    void ExpectPeopleOfTask(const Game::Quests::Qwest& quest, const Game::Quests::BaseTask& task);
+    /// Comes within sight of the point from where the hero is, in his vehicle if he drives, and waits for each of them
+    /// to stand by it.
+    void ExpectPeopleAt(const Engine::List<std::string>& names, Engine::Vector3 point, std::string_view occasion);
     /// What a task needs must stand near the place where it begins.
     void Board(const Game::Quests::BoardingTask& task, Engine::Vector3 place);
     void Drive(const Game::Quests::DrivingTask& task);

@@ -89,7 +89,7 @@ void PhysicsSystem::Run(Phase phase) {
 }
 
 void PhysicsSystem::Enqueue(PhysicsPart& stalePart) {
-    staleParts[static_cast<std::size_t>(stalePart.stage)].emplace_back(stalePart);
+    StalePartsOf(stalePart.stage).emplace_back(stalePart);
 }
 
 void PhysicsSystem::NoteMove(PhysicsPart& part) {
@@ -98,11 +98,6 @@ void PhysicsSystem::NoteMove(PhysicsPart& part) {
     } else {
         part.MarkStale();
     }
-}
-
-void PhysicsSystem::CatchUp() {
-    CatchUp(PhysicsPart::Stage::Body);
-    CatchUp(PhysicsPart::Stage::Attachment);
 }
 
 void PhysicsSystem::ReadLayerTable() {
@@ -124,7 +119,7 @@ void PhysicsSystem::ReadLayerTable() {
 }
 
 void PhysicsSystem::CatchUp(PhysicsPart::Stage stage) {
-    std::vector<Ref<PhysicsPart>>& parts = staleParts[static_cast<std::size_t>(stage)];
+    std::vector<Ref<PhysicsPart>>& parts = StalePartsOf(stage);
     // A part that marks itself again waits for the next time.
     const std::size_t count = parts.size();
     for (std::size_t index = 0; index < count; ++index) {

@@ -32,11 +32,20 @@ public:
     void Enqueue(PhysicsPart& stalePart);
     void NoteMove(PhysicsPart& part);
     /// Brings the stale bodies, colliders and wheels up to date.
-    void CatchUp();
+    void CatchUp() {
+        // Every question that a part is asked comes here first, and most find nothing stale.
+        if (!StalePartsOf(PhysicsPart::Stage::Body).empty() || !StalePartsOf(PhysicsPart::Stage::Attachment).empty()) {
+            CatchUp(PhysicsPart::Stage::Body);
+            CatchUp(PhysicsPart::Stage::Attachment);
+        }
+    }
 
 private:
     void ReadLayerTable();
     void CatchUp(PhysicsPart::Stage stage);
+    std::vector<Ref<PhysicsPart>>& StalePartsOf(PhysicsPart::Stage stage) {
+        return staleParts[static_cast<std::size_t>(stage)];
+    }
     void Step();
     void WritePoses();
     void DeliverEvents();

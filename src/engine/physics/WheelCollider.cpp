@@ -77,10 +77,14 @@ std::optional<RayHit> WheelCollider::GroundHit() const {
 }
 
 Pose WheelCollider::WorldPose() const {
+    const Vector3 hub = HubPosition();
+    return {hub, GetTransform().Rotation() * Quaternion::Euler(wheel->RollAngle, wheel->SteerAngle, 0.0f)};
+}
+
+Vector3 WheelCollider::HubPosition() const {
     const Transform& top = GetTransform();
     const float extension = Probed().Holder ? wheel->Extension() : 0.5f * SuspensionDistance() * top.WorldScale().y;
-    return {top.Position() - top.Up() * extension,
-            top.Rotation() * Quaternion::Euler(wheel->RollAngle, wheel->SteerAngle, 0.0f)};
+    return top.Position() - top.Up() * extension;
 }
 
 void WheelCollider::OnContentLoaded() {

@@ -42,6 +42,8 @@ public:
     std::optional<RayHit> GroundHit() const;
     /// Where its model belongs: at the hub, steered and rolled.
     Pose WorldPose() const;
+    /// The position of that pose alone, which is cheaper.
+    Vector3 HubPosition() const;
 
 protected:
     void OnContentLoaded() override;

@@ -4,6 +4,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Essentials.h"
+#include "engine/scene/FindFinal.h"
 #include "engine/ui/InterfaceSystem.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/drawing/CanvasDrawing.h"
@@ -26,9 +27,10 @@ void Canvas::Describe(TypeBuilder<Canvas>& type) {
 }
 
 Ref<Canvas> Canvas::RootOf(const SceneObject& object) {
-    Ref<Canvas> root;
+    // Every point that a widget puts on the screen asks this.
+    Canvas* root = nullptr;
     for (Ref<Transform> above = object.GetTransform(); above; above = above->Parent()) {
-        if (const Ref<Canvas> canvas = above->Find<Canvas>()) {
+        if (Canvas* canvas = FindFinal<Canvas>(above->GetObject())) {
             root = canvas;
         }
     }

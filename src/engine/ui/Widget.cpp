@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Essentials.h"
+#include "engine/scene/FindFinal.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InterfaceSystem.h"
 #include "engine/ui/layout/Layout.h"
@@ -31,6 +32,11 @@ Ref<Camera> CameraOf(const Widget& widget) {
     return canvas && canvas->Space == CanvasSpace::World ? canvas->TouchCamera : nullptr;
 }
 
+Vector2 ToScreen(const Transform& transform, const Camera* camera, Vector2 point) {
+    const Vector3 world = transform.TransformPoint({point.x, point.y, 0.0f});
+    return (camera ? camera->WorldToScreenPoint(world) : world).XY();
+}
+
 }  // namespace
 
 REGISTER_CLASS(Widget);
@@ -53,7 +59,9 @@ void Widget::Describe(TypeBuilder<Widget>& type) {
 }
 
 Widget& Widget::Of(SceneObject& object) {
-    return object.FindOrAdd<Widget>();
+    // Every picture asks for its widget whenever it is measured or placed.
+    Widget* widget = FindFinal<Widget>(object);
+    return widget ? *widget : object.Add<Widget>();
 }
 
 void Widget::Place(Anchor newAnchor, Vector2 size, Vector2 newPosition) {
@@ -149,9 +157,20 @@ std::optional<Vector2> Widget::ScreenToLocal(Vector2 pixel) const {
 }
 
 Vector2 Widget::LocalToScreen(Vector2 point) const {
-    const Vector3 world = GetTransform().TransformPoint({point.x, point.y, 0.0f});
+    return ToScreen(GetTransform(), CameraOf(*this).Get(), point);
+}
+
+Rect Widget::ScreenAreaOf(const Rect& local) const {
+    // Finding the camera walks up to the root canvas: once for all four corners.
     const Ref<Camera> camera = CameraOf(*this);
-    return (camera ? camera->WorldToScreenPoint(world) : world).XY();
+    Vector2 low = ToScreen(GetTransform(), camera.Get(), local.Min());
+    Vector2 high = low;
+    for (const Vector2 corner : {Vector2{local.x, local.Max().y}, local.Max(), Vector2{local.Max().x, local.y}}) {
+        const Vector2 pixel = ToScreen(GetTransform(), camera.Get(), corner);
+        low = Vector2::Min(low, pixel);
+        high = Vector2::Max(high, pixel);
+    }
+    return Rect::FromCorners(low, high);
 }
 
 bool Widget::ContainsScreenPoint(Vector2 pixel) const {

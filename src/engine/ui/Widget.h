@@ -64,6 +64,8 @@ public:
     /// scale.
     std::optional<Vector2> ScreenToLocal(Vector2 pixel) const;
     Vector2 LocalToScreen(Vector2 point) const;
+    /// The upright rectangle of the screen that covers a rectangle in the object's own coordinates.
+    Rect ScreenAreaOf(const Rect& local) const;
     bool ContainsScreenPoint(Vector2 pixel) const;
 
     /// Lays the widget out again before the next frame is drawn, along with whatever depends on its size.

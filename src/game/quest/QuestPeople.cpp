@@ -11,6 +11,7 @@
 #include "game/quest/QuestPlaces.h"
 #include "game/quest/QuestSpeakers.h"
 #include "game/quest/Qwest.h"
+#include "game/vehicle/interaction/PlayerInteractionsManager.h"
 
 using namespace Engine;
 
@@ -21,6 +22,8 @@ namespace {
 using ControllerType = Enemy::BaseNPC::NPCControllerType;
 
 constexpr float BodyHalfHeight = 0.9f;  ///< metres
+constexpr float GreetingReach = 6.0f;   ///< metres: nearer than this, he turns to the hero
+constexpr float GlanceLength = 0.5f;    ///< metres: short of a step, so that he only turns
 
 float DistanceOnTheGround(Vector3 from, Vector3 to) {
     return Vector3::Distance(from.WithY(0.0f), to.WithY(0.0f));
@@ -84,11 +87,16 @@ List<QuestPeople::Claim> QuestPeople::CurrentClaims() const {
             claims.push_back({quest, PlaceOfTask(*quest, *task), quest == manager.MarkedQwest ? 0 : 1});
         }
     }
-    for (const Ref<Qwest>& quest : manager.AvailableQwests()) {
-        claims.push_back({quest, quest->StartPosition, 2});
-    }
+    // One that waits for the hero wants its people at its start, and where its first task will send him.
+    List<Ref<Qwest>> waiting = manager.AvailableQwests();
     if (const Ref<Qwest> pending = manager.PendingSpontaneousQwest()) {
-        claims.push_back({pending, pending->StartPosition, 2});
+        waiting.push_back(pending);
+    }
+    for (const Ref<Qwest>& quest : waiting) {
+        claims.push_back({quest, quest->StartPosition, 2});
+        if (!quest->TasksList.empty()) {
+            claims.push_back({quest, PlaceOfTask(*quest, *quest->TasksList.front()), 2});
+        }
     }
     return claims;
 }
@@ -129,8 +137,10 @@ void QuestPeople::Man(const Post& post) {
     if (const Ref<SceneObject> copy = post.point->controlledObject) {
         const Ref<Enemy::BaseNPC> npc = copy->Find<Enemy::BaseNPC>();
         if (npc && npc->CurrentControllerType() == ControllerType::Pedestrian) {
-            const auto walker = npc->ChangeController(ControllerType::Simple).As<Enemy::SimpleHumanoidController>();
-            walker->SetMovePoint(post.point->GetTransform().Position());
+            npc->ChangeController(ControllerType::Simple);
+        }
+        if (npc && npc->CurrentControllerType() == ControllerType::Simple) {
+            Attend(*npc, post);
         }
         return;
     }
@@ -141,6 +151,23 @@ void QuestPeople::Man(const Post& post) {
     if (!posts.FindIf(holdsHimElsewhere)) {
         post.point->SetEnabled(true);
     }
+}
+
+void QuestPeople::Attend(Enemy::BaseNPC& npc, const Post& post) {
+    const auto walker = npc.CurrentController().As<Enemy::SimpleHumanoidController>();
+    if (!walker) {
+        return;
+    }
+    const Vector3 postPosition = post.point->GetTransform().Position();
+    const Vector3 body = npc.GetTransform().Position();
+    if (DistanceOnTheGround(body, postPosition) > walker->StoppingDistance) {
+        walker->SetMovePoint(postPosition);
+        return;
+    }
+    // At his post he turns to the hero as he comes near: he looks at a point too close to walk to.
+    const Vector3 toHero = (Character::PlayerInteractionsManager::Instance()->GetPlayerPosition() - body).WithY(0.0f);
+    const bool isHeroNear = toHero.Length() <= GreetingReach && toHero.Length() > GlanceLength;
+    walker->SetMovePoint(isHeroNear ? body + toHero.Normalized() * GlanceLength : postPosition);
 }
 
 void QuestPeople::Release(const Post& post) {

@@ -8,6 +8,9 @@
 namespace Game {
 class ObjectRespawner;
 }  // namespace Game
+namespace Game::Enemy {
+class BaseNPC;
+}  // namespace Game::Enemy
 
 namespace Game::Quests {
 
@@ -15,11 +18,13 @@ class Qwest;
 
 /// Stands the people who speak in quests where those quests have the hero meet them. Each child is a post: a respawn
 /// point of one such person, authored switched off, with its respawner disabled. A post is manned while a quest in
-/// whose dialogs its person speaks waits near it, at its start or at the task under way, or may start there by itself;
-/// nobody is manned at two posts at once, and a quest under way has the first claim on him.
+/// whose dialogs its person speaks wants the hero near it: a quest under way at the place of its task, one that waits
+/// for him on the map or may still start by itself at its start and where its first task will send him. Nobody is
+/// manned at two posts at once, and a quest under way has the first claim on him.
 ///
-/// Someone who is no longer wanted leaves as anybody would: he walks off along the pavement, and is gone once the
-/// camera no longer sees him. Wanted again before that, he walks back to his post.
+/// A manned person turns to the hero as he comes near. Someone who is no longer wanted leaves as anybody would: he
+/// walks off along the pavement, and is gone once the camera no longer sees him. Wanted again before that, he walks
+/// back to his post.
 class QuestPeople final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<QuestPeople>& type);
@@ -52,6 +57,8 @@ private:
     /// The post at which each person is wanted, by name; the people who are wanted nowhere are not in it.
     std::map<std::string, const Post*> ChoosePosts(const Engine::List<Claim>& claims);
     void Man(const Post& post);
+    /// Keeps him at his post, turned to the hero while he is near.
+    void Attend(Enemy::BaseNPC& npc, const Post& post);
     void Release(const Post& post);
 
     Engine::List<Post> posts;

@@ -38,17 +38,6 @@ std::array<Vector2, 4> WaysOff(const Rect& box, const Rect& obstacle) {
              {0.0f, obstacle.Max().y - box.y}}};
 }
 
-Rect ScreenAreaOf(const Widget& widget, const Rect& local) {
-    Vector2 low = widget.LocalToScreen(local.Min());
-    Vector2 high = low;
-    for (const Vector2 corner : {Vector2{local.x, local.Max().y}, local.Max(), Vector2{local.Max().x, local.y}}) {
-        const Vector2 pixel = widget.LocalToScreen(corner);
-        low = Vector2::Min(low, pixel);
-        high = Vector2::Max(high, pixel);
-    }
-    return Rect::FromCorners(low, high);
-}
-
 Rect Enclosing(const List<Rect>& areas) {
     Vector2 low = areas.front().Min();
     Vector2 high = areas.front().Max();
@@ -118,21 +107,23 @@ void CollectShownAreas(const SceneObject& object, List<Rect>& areas, std::span<c
         return;
     }
     for (int index = 0; index < object.ComponentCount(); ++index) {
-        const auto* graphic = dynamic_cast<const Graphic*>(&object.ComponentAt(index));
-        if (!graphic || !graphic->IsRunning()) {
+        Component& component = object.ComponentAt(index);
+        if (!ComponentQuery::IsA<Graphic>(&component) || !component.IsRunning()) {
             continue;
         }
-        if (const auto* label = dynamic_cast<const Label*>(graphic)) {
-            const Rect text = label->TextArea();
+        if (ComponentQuery::IsA<Label>(&component)) {
+            const auto& label = static_cast<const Label&>(component);
+            const Rect text = label.TextArea();
             if (text.width > 0.0f && text.height > 0.0f) {
-                areas.push_back(ScreenAreaOf(label->GetWidget(), text));
+                areas.push_back(label.GetWidget().ScreenAreaOf(text));
             }
         } else {
-            areas.push_back(graphic->GetWidget().WorldArea());
+            areas.push_back(static_cast<const Graphic&>(component).GetWidget().WorldArea());
         }
     }
-    for (const Ref<Transform>& child : object.GetTransform().Children()) {
-        CollectShownAreas(child->GetObject(), areas, leftOut);
+    const Transform& transform = object.GetTransform();
+    for (int index = 0; index < transform.ChildCount(); ++index) {
+        CollectShownAreas(transform.Child(index).GetObject(), areas, leftOut);
     }
 }
 

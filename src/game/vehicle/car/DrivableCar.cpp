@@ -90,7 +90,7 @@ void DrivableCar::ApplyStabilization(float force) {
     float unevenness = 0.0f;
     for (const Ref<WheelCollider>& wheel : wheels) {
         const Vector3 mount = wheel->GetTransform().Position();
-        const float extension = Vector3::Distance(wheel->WorldPose().Position, mount) / wheel->SuspensionDistance();
+        const float extension = Vector3::Distance(wheel->HubPosition(), mount) / wheel->SuspensionDistance();
         unevenness += extension * Vector3::Dot(pivot - mount, right);
     }
     MainRigidbody()->AddRelativeTorque(Vector3::Forward * (unevenness * force));

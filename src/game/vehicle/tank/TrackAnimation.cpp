@@ -24,7 +24,7 @@ void TrackAnimation::Advance(const TankTrack& track, float trackOffset, float sc
     rotationValues.resize(track.WheelColliders.size());
     for (int index = 0; index < track.WheelColliders.Count(); ++index) {
         const WheelCollider& wheel = *track.WheelColliders[index];
-        const Vector3 hub = wheel.WorldPose().Position;
+        const Vector3 hub = wheel.HubPosition();
         rotationValues[index] += wheel.Rpm() * DegreesASecondForEachRpm * Time::Delta();
         track.WheelTransforms[index]->SetPositionAndRotation(hub, Rolled(wheel, rotationValues[index]));
         if (track.TrackBoneTransforms.HasIndex(index)) {

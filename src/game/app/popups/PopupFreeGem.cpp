@@ -57,8 +57,11 @@ void PopupFreeGem::OnCreate() {
 void PopupFreeGem::Init() {
     BasePopup::Init();
     isClosing = false;
+    // The offer opens by itself, so a tap made as it comes goes to what the player saw there. It holds the screen
+    // once it can be seen, and lets go of it as soon as the player has answered.
+    cvGroup->Blocks = false;
     cvGroup->SetAlpha(0.0f);
-    Tween::Fade(*cvGroup, 1.0f, OfferFadeSeconds).Unscaled();
+    Tween::Fade(*cvGroup, 1.0f, OfferFadeSeconds).Unscaled().OnComplete(this, [this] { cvGroup->Blocks = !isClosing; });
     rectClose->GetObject().SetActive(false);
     rectButtonReward->GetObject().SetActive(false);
     rectReward->SetLocalPosition(rectTop->LocalPosition());
@@ -87,12 +90,14 @@ void PopupFreeGem::ButtonVideo() {
 
 void PopupFreeGem::ButtonClose() {
     if (!std::exchange(isClosing, true)) {
+        cvGroup->Blocks = false;
         Tween::Fade(*cvGroup, 0.0f, OfferFadeSeconds).Unscaled().OnComplete(this, [this] { Conclude(false); });
     }
 }
 
 void PopupFreeGem::Conclude(bool wasWatched) {
     isClosing = true;
+    cvGroup->Blocks = false;
     Dismiss();
     if (const Outcome outcome = std::exchange(onAddGem, {})) {
         outcome(wasWatched);

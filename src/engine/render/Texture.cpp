@@ -41,6 +41,11 @@ void Texture::ReleaseGeneratedPixels() const {
     }
 }
 
+void Texture::NoteChange() {
+    image.reset();
+    ++revision;
+}
+
 Image& Texture::Edit() {
     Pixels();
     ++revision;

@@ -22,8 +22,6 @@ public:
     TextureFilter Filter = TextureFilter::Linear;
     TextureWrap Wrap = TextureWrap::Clamp;
     bool Mipmaps = false;  ///< keeps it from shimmering when drawn at under half its size, at twice the cost
-    /// Only the alpha of its pixels is read, with black for colour, so drawing keeps one byte a pixel instead of four.
-    bool IsAlphaOnly = false;
 
     /// In pixels. A subclass that knows them without generating the picture says so.
     virtual int Width() const { return Pixels().Width(); }
@@ -44,6 +42,10 @@ public:
 
 protected:
     virtual void Generate(Image& /*picture*/) const {}
+
+    /// For a subclass that keeps its picture in another form: the next frame shows the change, and the pixels are made
+    /// again from that form when next asked for.
+    void NoteChange();
 
     /// Whether the pixels are large and seldom needed outside drawing, and `Width` and `Height` do not need them.
     virtual bool IsReleasedOnceDrawn() const { return false; }

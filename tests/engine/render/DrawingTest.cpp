@@ -3,6 +3,7 @@
 
 #include "engine/effects/LineRenderer.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/AlphaTexture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageEffect.h"
@@ -423,6 +424,47 @@ TEST_F(DrawingTest, ATextureChangedWithinItsSizeShowsEveryChange) {
         }
         square.GetObject().SetActive(false);
     }
+}
+
+TEST_F(DrawingTest, AnAlphaTextureShowsEveryChangeToItsRowsUntilItIsCleared) {
+    // Two texels a row, so that rows are found by their stride; each row takes a quarter of the screen.
+    constexpr int Rows = 4;
+    AlphaTexture& texture = AlphaTexture::Create(2, Rows);
+    texture.Filter = TextureFilter::Nearest;
+    unlit.MainTexture = texture;
+    unlit.Blend = BlendMode::Alpha;
+    unlit.TextureScale = {0.1f, 0.1f};
+    unlit.TextureOffset = {0.5f, 0.5f};
+    camera.Background = Color::White;
+    Place(Mesh::Create(Square(Color::White, 5.0f)), {0, 0, 5}, unlit);
+    const auto darkRows = [&] {
+        const Image screen = graphics.Screenshot();
+        std::vector<int> dark;
+        for (int row = 0; row < Rows; ++row) {
+            if (screen.At(Middle, row * Side / Rows + Side / Rows / 2).r < 128) {
+                dark.push_back(row);
+            }
+        }
+        return dark;
+    };
+    const std::array<std::uint8_t, 2> opaque{255, 255};
+    EXPECT_THAT(darkRows(), testing::IsEmpty());
+    texture.Write(0, 1, 2, opaque);
+    EXPECT_THAT(darkRows(), testing::ElementsAre(1));
+    texture.Write(0, 3, 2, opaque);
+    EXPECT_THAT(darkRows(), testing::ElementsAre(1, 3));
+    // Two changes between frames both show.
+    texture.Write(0, 0, 2, opaque);
+    texture.Write(0, 2, 2, opaque);
+    EXPECT_THAT(darkRows(), testing::ElementsAre(0, 1, 2, 3));
+    texture.Clear();
+    texture.Write(0, 2, 2, opaque);
+    EXPECT_THAT(darkRows(), testing::ElementsAre(2));
+
+    // Whoever asks for the colour picture gets black with the alpha, as it is now.
+    EXPECT_THAT(texture.Pixels().At(1, 2), Shows(Color::Black));
+    EXPECT_THAT(texture.Pixels().At(1, 1), Shows(Color::Black.WithAlpha(0.0f)));
+    EXPECT_THROW(texture.Write(1, 0, 2, opaque), Error);
 }
 
 /// A large generated picture, such as a map, that drawing may take off its hands.

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/base/Log.h"
+#include "engine/render/AlphaTexture.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
@@ -23,51 +24,38 @@ void SetSampling(TextureFilter filter, TextureWrap wrap, bool hasMipmaps) {
     }
 }
 
-std::vector<std::uint8_t> AlphaOf(const Image& image) {
-    std::vector<std::uint8_t> alpha;
-    alpha.reserve(image.Pixels().size());
-    for (const PackedColor pixel : image.Pixels()) {
-        alpha.push_back(pixel.a);
-    }
-    return alpha;
+Handle UploadImage(const Image& image, TextureFilter filter, TextureWrap wrap, bool hasMipmaps) {
+    Handle storage = Handle::NewTexture();
+    glBindTexture(GL_TEXTURE_2D, storage.Name());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.Pixels().data());
+    SetSampling(filter, wrap, hasMipmaps);
+    return storage;
 }
 
 /// One byte a pixel, read back as black with that alpha.
-void StoreAlphaOnly(const Image& image) {
-    const std::vector<std::uint8_t> alpha = AlphaOf(image);
+Handle UploadAlpha(const AlphaTexture& texture) {
+    Handle storage = Handle::NewTexture();
+    glBindTexture(GL_TEXTURE_2D, storage.Name());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, image.Width(), image.Height(), 0, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.Width(), texture.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                 texture.Values().data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ZERO);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ZERO);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ZERO);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
-}
-
-/// Writes over the pixels of the bound texture, which has the image's size and kind.
-void OverwriteImage(const Image& image, bool isAlphaOnly) {
-    if (isAlphaOnly) {
-        const std::vector<std::uint8_t> alpha = AlphaOf(image);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.Width(), image.Height(), GL_RED, GL_UNSIGNED_BYTE, alpha.data());
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.Width(), image.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                        image.Pixels().data());
-    }
-}
-
-Handle UploadImage(const Image& image, TextureFilter filter, TextureWrap wrap, bool hasMipmaps, bool isAlphaOnly) {
-    Handle storage = Handle::NewTexture();
-    glBindTexture(GL_TEXTURE_2D, storage.Name());
-    if (isAlphaOnly) {
-        StoreAlphaOnly(image);
-    } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image.Pixels().data());
-    }
-    SetSampling(filter, wrap, hasMipmaps);
+    SetSampling(texture.Filter, texture.Wrap, texture.Mipmaps);
     return storage;
+}
+
+/// Writes rows of an alpha texture over the bound storage, which has its size.
+void OverwriteAlphaRows(const AlphaTexture& texture, AlphaTexture::Rows rows) {
+    const auto first = static_cast<std::size_t>(rows.First) * static_cast<std::size_t>(texture.Width());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.First, texture.Width(), rows.End - rows.First, GL_RED, GL_UNSIGNED_BYTE,
+                    texture.Values().subspan(first).data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 bool HasPattern(const Vertex& vertex) {
@@ -82,7 +70,7 @@ void Upload(unsigned bindingPoint, const Handle& buffer, std::span<const std::by
 }
 
 Resources::Resources()
-    : white(UploadImage(Image(1, 1, Color::White), TextureFilter::Nearest, TextureWrap::Clamp, false, false)) {}
+    : white(UploadImage(Image(1, 1, Color::White), TextureFilter::Nearest, TextureWrap::Clamp, false)) {}
 
 const MeshBuffers& Resources::BuffersOf(const Mesh& mesh) {
     const MeshData& data = mesh.Data();
@@ -103,6 +91,9 @@ TextureName Resources::NameOf(const Texture* texture) {
     if (!texture) {
         return {white.Name()};
     }
+    if (const auto* alpha = dynamic_cast<const AlphaTexture*>(texture)) {
+        return NameOfAlpha(*alpha);
+    }
     // The copy is looked for first: the texture may have let go of the pixels it was made from.
     const auto found = textures.find(texture->Id());
     if (found != textures.end() && found->second.Revision == texture->Revision()) {
@@ -116,23 +107,52 @@ TextureName Resources::NameOf(const Texture* texture) {
                              .Height = image.Height(),
                              .Filter = texture->Filter,
                              .Wrap = texture->Wrap,
-                             .HasMipmaps = texture->Mipmaps,
-                             .IsAlphaOnly = texture->IsAlphaOnly};
+                             .HasMipmaps = texture->Mipmaps};
     TextureCopy& copy = textures[texture->Id()];
     if (copy.Storage.Name() != 0 && copy.Shape == shape) {
-        // Pictures that change often, such as the glyph atlas, keep their storage: a new one for each change
-        // would leave the memory of the old ones scattered over the heap.
+        // Pictures that change often keep their storage: a new one for each change would leave the memory of the
+        // old ones scattered over the heap.
         glBindTexture(GL_TEXTURE_2D, copy.Storage.Name());
-        OverwriteImage(image, shape.IsAlphaOnly);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.Width(), image.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.Pixels().data());
         if (shape.HasMipmaps) {
             glGenerateMipmap(GL_TEXTURE_2D);
         }
         copy.Revision = texture->Revision();
     } else {
-        copy = {UploadImage(image, shape.Filter, shape.Wrap, shape.HasMipmaps, shape.IsAlphaOnly), shape,
-                texture->Revision()};
+        copy = {UploadImage(image, shape.Filter, shape.Wrap, shape.HasMipmaps), shape, texture->Revision()};
     }
     texture->ReleaseGeneratedPixels();
+    return {copy.Storage.Name()};
+}
+
+TextureName Resources::NameOfAlpha(const AlphaTexture& texture) {
+    if (texture.Values().empty()) {
+        return {white.Name()};
+    }
+    const TextureShape shape{.Width = texture.Width(),
+                             .Height = texture.Height(),
+                             .Filter = texture.Filter,
+                             .Wrap = texture.Wrap,
+                             .HasMipmaps = texture.Mipmaps};
+    TextureCopy& copy = textures[texture.Id()];
+    if (copy.Storage.Name() != 0 && copy.Shape == shape && copy.Revision == texture.Revision()) {
+        return {copy.Storage.Name()};
+    }
+    if (copy.Storage.Name() == 0 || copy.Shape != shape) {
+        copy = {UploadAlpha(texture), shape, texture.Revision()};
+        return {copy.Storage.Name()};
+    }
+    // A glyph atlas grows by a few rows at a time, and a copy of all of it would cost a frame for each new glyph.
+    const AlphaTexture::Rows rows = texture.RowsChangedSince(copy.Revision);
+    glBindTexture(GL_TEXTURE_2D, copy.Storage.Name());
+    if (!rows.IsEmpty()) {
+        OverwriteAlphaRows(texture, rows);
+    }
+    if (shape.HasMipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    copy.Revision = texture.Revision();
     return {copy.Storage.Name()};
 }
 

@@ -11,6 +11,7 @@
 #include "engine/render/gpu/Target.h"
 
 namespace Engine {
+class AlphaTexture;
 class Mesh;
 class RenderTexture;
 class Texture;
@@ -53,7 +54,6 @@ private:
         TextureFilter Filter = TextureFilter::Linear;
         TextureWrap Wrap = TextureWrap::Clamp;
         bool HasMipmaps = false;
-        bool IsAlphaOnly = false;
 
         bool operator==(const TextureShape&) const = default;
     };
@@ -63,6 +63,8 @@ private:
         TextureShape Shape;
         int Revision = -1;
     };
+
+    TextureName NameOfAlpha(const AlphaTexture& texture);
 
     Handle white;
     std::unordered_map<ObjectId, MeshBuffers> meshes;

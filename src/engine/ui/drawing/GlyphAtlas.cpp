@@ -1,6 +1,6 @@
 #include "engine/ui/drawing/GlyphAtlas.h"
 
-#include "engine/render/Texture.h"
+#include "engine/render/AlphaTexture.h"
 #include "engine/text/DistanceField.h"
 
 namespace Engine {
@@ -20,10 +20,9 @@ GlyphAtlas::Glyph GlyphAtlas::Find(Typeface face, char32_t character) {
     return (found != glyphs.end() ? found : glyphs.emplace(key, Add(face, character)).first)->second;
 }
 
-Texture& GlyphAtlas::Sheet() {
+AlphaTexture& GlyphAtlas::Sheet() {
     if (!sheet) {
-        sheet = Texture::Create(Image(SheetWidth, SheetHeight));
-        sheet->IsAlphaOnly = true;  // the distance fields
+        sheet = AlphaTexture::Create(SheetWidth, SheetHeight);
     }
     return *sheet;
 }
@@ -34,7 +33,7 @@ void GlyphAtlas::MakeRoom() {
         nextX = 0;
         shelfBottom = 0;
         shelfTop = 0;
-        Sheet().SetImage(Image(SheetWidth, SheetHeight));
+        Sheet().Clear();
     }
 }
 
@@ -45,13 +44,7 @@ GlyphAtlas::Glyph GlyphAtlas::Add(Typeface face, char32_t character) {
     if (coverage.Values.empty() || !FindPlace(field.Width, field.Height)) {
         return {};
     }
-    Image& pixels = Sheet().Edit();
-    auto value = field.Values.begin();
-    for (int y = 0; y < field.Height; ++y) {
-        for (int x = 0; x < field.Width; ++x) {
-            pixels.At(nextX + x, shelfBottom + y).a = *value++;
-        }
-    }
+    Sheet().Write(nextX, shelfBottom, field.Width, field.Values);
     const auto scaled = [&](int left, int bottom, int across, int up) {
         const auto over = [](int part, int whole) { return static_cast<float>(part) / static_cast<float>(whole); };
         return Rect{over(left, across), over(bottom, up), over(field.Width, across), over(field.Height, up)};

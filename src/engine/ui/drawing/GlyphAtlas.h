@@ -9,7 +9,7 @@
 
 namespace Engine {
 
-class Texture;
+class AlphaTexture;
 
 /// One texture with the distance fields of all characters and icons drawn so far, each made when first asked for.
 class GlyphAtlas {
@@ -24,7 +24,7 @@ public:
     };
 
     Glyph Find(Typeface face, char32_t character);
-    Texture& Sheet();
+    AlphaTexture& Sheet();
 
     /// Starts afresh if a glyph found no room. Call between frames, when nothing painted refers to the atlas.
     void MakeRoom();
@@ -33,7 +33,7 @@ private:
     Glyph Add(Typeface face, char32_t character);
     bool FindPlace(int width, int height);
 
-    Ref<Texture> sheet;
+    Ref<AlphaTexture> sheet;
     std::unordered_map<std::uint64_t, Glyph> glyphs;
     int nextX = 0;  ///< glyphs stand side by side on shelves
     int shelfBottom = 0;

@@ -1,5 +1,6 @@
 #include "engine/ui/drawing/WidgetPainter.h"
 
+#include "engine/render/AlphaTexture.h"
 #include "engine/ui/drawing/ConvexPolygon.h"
 #include "engine/ui/drawing/GlyphAtlas.h"
 

@@ -111,7 +111,6 @@ void AnimationController::Describe(TypeBuilder<AnimationController>& type) {
     type.State("isAiming", &AnimationController::isAiming);
     type.State("isGetinOutState", &AnimationController::isGetinOutState);
     type.State("hasWall", &AnimationController::hasWall);
-    type.State("keepsOffEdges", &AnimationController::keepsOffEdges);
     type.State("gliding", &AnimationController::gliding);
     type.State("flyNearWalls", &AnimationController::flyNearWalls);
     type.State("ropeState", &AnimationController::ropeState);

@@ -253,13 +253,6 @@ private:
     void WallClimbCheck();
     void CheckClimbSensors();
     void ClimbOntoTheTop();
-    /// Once he is up, the push that climbed the wall walks him on across the roof, but not over its far edge: there he
-    /// stops until the stick has been let go, and only a fresh push takes him over.
-    void KeepOffEdgesAfterTheClimb();
-    /// A leap at a low wall lands him on its roof without a climb; that too is the top of a wall.
-    void KeepOffEdgesOnALedgeReachedFromAWall();
-    /// Whether a step along this way would take him over a drop higher than a vault.
-    bool IsAnEdgeAhead(Engine::Vector3 way) const;
     void StartWallClimb();
     void FaceWall(const Engine::Contact& contact);
     void JumpOffTheWall();
@@ -339,10 +332,7 @@ private:
     Engine::Vector3 WallNormal;
     bool hasWall = false;
     bool tweening = false;
-    bool reverseTurn = false;       ///< in an inner corner, where pressing on would wedge him
-    bool keepsOffEdges = false;     ///< has climbed to the top with the stick pushed, and not let go since
-    bool feltWallInTheAir = false;  ///< the wall sensors have felt a wall since he last stood
-    float groundLeftAt = 0.0f;      ///< the height at which he last stood
+    bool reverseTurn = false;  ///< in an inner corner, where pressing on would wedge him
 
     bool gliding = false;
     bool flyCameraEnabled = false;

@@ -140,12 +140,7 @@ void AnimationController::ApplyRootMotion() {
     } else {
         body.SetRotation(MainAnimator->RootRotation());
         if (AnimOnGround || player->IsSwiming) {
-            Vector3 pace = MainAnimator->Velocity().WithY(0.0f) * moveSpeedMultiplier;
-            // The stride that was under way when he stopped at an edge, or while he turns away from it.
-            if (keepsOffEdges && IsAnEdgeAhead(pace)) {
-                pace = Vector3::Zero;
-            }
-            rbody->SetVelocity(pace);
+            rbody->SetVelocity(MainAnimator->Velocity().WithY(0.0f) * moveSpeedMultiplier);
         }
     }
     isAiming = (animState == AnimState::MoveAim || animState == AnimState::FlyAim) &&

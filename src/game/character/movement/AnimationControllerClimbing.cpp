@@ -77,8 +77,6 @@ void AnimationController::WallClimbCheck() {
         JumpOffTheWall();
     } else if (AnimOnGround || !hasWall) {
         animState = AnimState::Move;
-        // Stepped off the wall onto a roof (or the street) with the stick still pushed.
-        keepsOffEdges = keepsOffEdges || AnimOnGround;
     }
 }
 
@@ -86,7 +84,6 @@ void AnimationController::CheckClimbSensors() {
     const ClimbingSensors::Reading reading =
         climbingSensors ? climbingSensors->CheckWall() : ClimbingSensors::Reading();
     SetHasWall(reading.HasWall);
-    feltWallInTheAir = feltWallInTheAir || reading.HasWall || reading.ShouldClimbToTop;
     if (hasWall && animState == AnimState::Jump && rbody->Velocity().y > 0.0f) {
         weaponController->ActivateFists();
     } else if (reading.ShouldClimbToTop && IsWallClimbing() && !tweening) {
@@ -105,50 +102,7 @@ void AnimationController::ClimbOntoTheTop() {
     Tweener::Instance()->MoveTo(body, top, Seconds, [self = Ref<AnimationController>(this)] {
         if (self) {
             self->tweening = false;
-            self->keepsOffEdges = true;
         }
-    });
-}
-
-void AnimationController::KeepOffEdgesAfterTheClimb() {
-    constexpr float StickAtRest = 0.1f;
-    if (!keepsOffEdges) {
-        return;
-    }
-    // A leap is a fresh move too, and goes where the stick points, over the edge as well.
-    if (input.inputMove.XY().Length() < StickAtRest || input.jump) {
-        keepsOffEdges = false;
-        return;
-    }
-    if (IsAnEdgeAhead(input.camMove)) {
-        input.camMove = {};
-        input.inputMove = {};
-        input.sprint = false;
-    }
-}
-
-void AnimationController::KeepOffEdgesOnALedgeReachedFromAWall() {
-    constexpr float HigherThanAVault = 1.5f;  // metres above the ground that he left
-    if (feltWallInTheAir && GetTransform().Position().y > groundLeftAt + HigherThanAVault) {
-        keepsOffEdges = true;
-    }
-}
-
-bool AnimationController::IsAnEdgeAhead(Vector3 way) const {
-    // From his middle: a little more than his own half width, and again as far on, so that a ledge too narrow to
-    // stand on, such as a cornice beside a wall's top, counts as the edge that it is.
-    constexpr float StepsAhead[] = {0.6f, 1.2f};
-    constexpr float ProbeHeight = 1.0f;  // above his feet, over a parapet or the rise of a roof
-    constexpr float DeepestStep = 1.2f;  // below his feet, that he may step down without a thought
-    const Vector3 flat = way.WithY(0.0f);
-    if (flat == Vector3::Zero) {
-        return false;
-    }
-    const QueryFilter ground{advancedSettings.GroundLayerMask, Triggers::Ignore};
-    const Vector3 above = GetTransform().Position() + Vector3::Up * ProbeHeight;
-    return std::ranges::any_of(StepsAhead, [&](float step) {
-        const Ray down{above + flat.Normalized() * step, Vector3::Down};
-        return !Physics::Raycast(down, ProbeHeight + DeepestStep, ground);
     });
 }
 

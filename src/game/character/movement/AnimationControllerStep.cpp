@@ -19,7 +19,6 @@ void AnimationController::Move(const Input& controllerInput) {
         return;
     }
     input = controllerInput;
-    KeepOffEdgesAfterTheClimb();
     ManageSuperFlying();
     UpdateAnimState();
     if (!IsSuperFlying) {
@@ -183,11 +182,6 @@ void AnimationController::AnimOnGroundCheck() {
     } else if (!wasOnGround && !IsSuperFlying) {
         OnFallImpactCallback.Emit(prevFallVelocity);
         velocity = {0.0f, velocity.y, 0.0f};
-        KeepOffEdgesOnALedgeReachedFromAWall();
-    }
-    if (AnimOnGround) {
-        groundLeftAt = GetTransform().Position().y;
-        feltWallInTheAir = false;
     }
     if (FUCounts >= StepsBetweenFallSamples) {
         prevFallVelocity = GetTransform().InverseTransformDirection(velocity);

@@ -10,6 +10,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -204,6 +205,75 @@ Gap GapToHull(Vector3 point, const ConvexHull& hull) {
     return nearest.Distance < std::numeric_limits<float>::max() ? nearest : toPlane;
 }
 
+/// What the axes that may part two boxes say of them.
+enum class BoxVerdict { Apart, Overlapping, Unsure };
+
+/// Tries the fifteen axes that can part two boxes: their faces' normals and the crosses of their edges. Within a
+/// millimetre either way rounding may decide, and the contact search has the last word.
+BoxVerdict CompareBoxes(const Shape& first, const Shape& second) {
+    constexpr float Doubt = 0.001f;    ///< metres
+    constexpr float Parallel = 1e-4f;  ///< the length of the cross of edges that run side by side
+    const std::array<Vector3, 3> firstAxes{first.Frame.Rotation * Vector3::Right, first.Frame.Rotation * Vector3::Up,
+                                           first.Frame.Rotation * Vector3::Forward};
+    const std::array<Vector3, 3> secondAxes{second.Frame.Rotation * Vector3::Right, second.Frame.Rotation * Vector3::Up,
+                                            second.Frame.Rotation * Vector3::Forward};
+    const Vector3 between = second.Frame.Position - first.Frame.Position;
+    float widestGap = -std::numeric_limits<float>::max();
+    // The gap along an axis, times the axis's length.
+    const auto gapAlong = [&](Vector3 axis) {
+        float reach = 0.0f;
+        for (int index = 0; index < 3; ++index) {
+            reach += first.HalfSize[index] * std::abs(Vector3::Dot(firstAxes[index], axis)) +
+                     second.HalfSize[index] * std::abs(Vector3::Dot(secondAxes[index], axis));
+        }
+        return std::abs(Vector3::Dot(between, axis)) - reach;
+    };
+    for (const auto& axes : {firstAxes, secondAxes}) {
+        for (const Vector3 axis : axes) {
+            widestGap = std::max(widestGap, gapAlong(axis));
+            if (widestGap > Doubt) {
+                return BoxVerdict::Apart;
+            }
+        }
+    }
+    for (const Vector3 firstAxis : firstAxes) {
+        for (const Vector3 secondAxis : secondAxes) {
+            const Vector3 axis = Vector3::Cross(firstAxis, secondAxis);
+            const float length = axis.Length();
+            if (length > Parallel) {
+                widestGap = std::max(widestGap, gapAlong(axis) / length);
+                if (widestGap > Doubt) {
+                    return BoxVerdict::Apart;
+                }
+            }
+        }
+    }
+    return widestGap < -Doubt ? BoxVerdict::Overlapping : BoxVerdict::Unsure;
+}
+
+/// Whether a face of a box parts it from a sphere or capsule: most round shapes that come near a box pass beside it.
+bool IsBesideBox(const Shape& round, const Shape& box) {
+    constexpr float Doubt = 0.001f;  ///< metres
+    const Vector3 start = box.Frame.InverseTransformPoint(round.Frame.TransformPoint(-round.HalfSize));
+    const Vector3 end = box.Frame.InverseTransformPoint(round.Frame.TransformPoint(round.HalfSize));
+    for (int axis = 0; axis < 3; ++axis) {
+        const float reach = box.HalfSize[axis] + round.Radius + Doubt;
+        if (std::min(start[axis], end[axis]) > reach || std::max(start[axis], end[axis]) < -reach) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Whether a ball at either end of a sphere or capsule lies in the other shape.
+bool HasEndInside(const Shape& round, const Shape& other) {
+    const auto isInside = [&](Vector3 end) {
+        return GapInFrame(other.Frame.InverseTransformPoint(round.Frame.TransformPoint(end)), other).Distance <=
+               round.Radius;
+    };
+    return isInside(-round.HalfSize) || (round.Kind == ShapeKind::Capsule && isInside(round.HalfSize));
+}
+
 }  // namespace
 
 Gap GapInFrame(Vector3 point, const Shape& shape) {
@@ -239,6 +309,21 @@ void FindGaps(const Shape& first, const Shape& second, float reach, Report repor
 }
 
 bool Overlaps(const Shape& first, const Shape& second) {
+    // A yes or no needs no points of contact, which cost far more to find.
+    if (first.Kind == ShapeKind::Box && second.Kind == ShapeKind::Box) {
+        const BoxVerdict verdict = CompareBoxes(first, second);
+        if (verdict != BoxVerdict::Unsure) {
+            return verdict == BoxVerdict::Overlapping;
+        }
+    }
+    if ((first.IsRound() && second.Kind == ShapeKind::Box && IsBesideBox(first, second)) ||
+        (second.IsRound() && first.Kind == ShapeKind::Box && IsBesideBox(second, first))) {
+        return false;
+    }
+    if ((first.IsRound() && !second.MeshData && HasEndInside(first, second)) ||
+        (second.IsRound() && !first.MeshData && HasEndInside(second, first))) {
+        return true;
+    }
     bool overlaps = false;
     FindGaps(first, second, 0.0f, [&](const Gap&) { overlaps = true; });
     return overlaps;

@@ -187,6 +187,12 @@ TEST_F(HudWidgetsTest, AWorldBarShowsOnlyAPartlyFullStat) {
     EXPECT_EQ(At("Bar/Front").GetTransform().LocalScale().x, 0.25f);
 }
 
+TEST(HeadBarSpacingTest, ABarIsShownNoWiderThanTheMostNorNarrowerThanTheLeast) {
+    for (const auto& [natural, expected] : {std::pair{300.0f, 90.0f}, {30.0f, 60.0f}, {75.0f, 75.0f}}) {
+        EXPECT_FLOAT_EQ(natural * ScaleWithinPixels(natural, 60, 90), expected) << natural;
+    }
+}
+
 TEST(HeadBarSpacingTest, AFartherBarClimbsAboveTheNearerOnesThatItWouldCover) {
     constexpr float Width = 1.12f;
     constexpr float Height = 0.26f;
@@ -212,6 +218,12 @@ TEST(HeadBarSpacingTest, AFartherBarClimbsAboveTheNearerOnesThatItWouldCover) {
     EXPECT_EQ(lifts[0], 0.0f);
     EXPECT_GT(bottom(three[2], lifts[2]), top(three[1], lifts[1]));
     EXPECT_GT(bottom(three[1], lifts[1]), top(three[0], 0));
+
+    // A bar in front of the quest's flag climbs clear of it, and so does a farther one, above the first.
+    const HeadBarInView flag{{0.1f, 0.02f, 1.0f}, 0.05f, 0.05f};
+    lifts = LiftsThatSeparate(brawl, {flag});
+    EXPECT_GT(bottom(brawl[1], lifts[1]), (flag.centre.y + flag.height / 2));
+    EXPECT_GT(bottom(brawl[0], lifts[0]), top(brawl[1], lifts[1]));
 
     // Bars apart on the screen, and a bar behind the camera, stay where they are.
     for (const auto& apart : {std::vector{bar(-2, 0, 6), bar(2, 0, 6.5f)}, std::vector{bar(0, 0, 6), bar(0, 0, -6)},

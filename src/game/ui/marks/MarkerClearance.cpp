@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Essentials.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
 
@@ -44,6 +47,25 @@ Rect Enclosing(const List<Rect>& areas) {
     for (const Rect& area : areas) {
         low = Vector2::Min(low, area.Min());
         high = Vector2::Max(high, area.Max());
+    }
+    return Rect::FromCorners(low, high);
+}
+
+/// Pixels on the screen of a rectangle in a widget's own units. A widget in the world is seen by the main camera.
+Rect ScreenAreaOf(const Widget& widget, const Rect& local) {
+    const Ref<Canvas> canvas = Canvas::RootOf(widget.GetObject());
+    const Ref<Camera> camera = canvas && canvas->Space == CanvasSpace::World ? Camera::Main() : nullptr;
+    if (!camera) {
+        return widget.ScreenAreaOf(local);
+    }
+    const Transform& transform = widget.GetTransform();
+    Vector2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vector2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    for (const Vector2 corner :
+         {local.Min(), Vector2{local.x, local.Max().y}, local.Max(), Vector2{local.Max().x, local.y}}) {
+        const Vector2 pixel = camera->WorldToScreenPoint(transform.TransformPoint({corner.x, corner.y, 0.0f})).XY();
+        low = Vector2::Min(low, pixel);
+        high = Vector2::Max(high, pixel);
     }
     return Rect::FromCorners(low, high);
 }
@@ -115,10 +137,11 @@ void CollectShownAreas(const SceneObject& object, List<Rect>& areas, std::span<c
             const auto& label = static_cast<const Label&>(component);
             const Rect text = label.TextArea();
             if (text.width > 0.0f && text.height > 0.0f) {
-                areas.push_back(label.GetWidget().ScreenAreaOf(text));
+                areas.push_back(ScreenAreaOf(label.GetWidget(), text));
             }
         } else {
-            areas.push_back(static_cast<const Graphic&>(component).GetWidget().WorldArea());
+            const Widget& widget = static_cast<const Graphic&>(component).GetWidget();
+            areas.push_back(ScreenAreaOf(widget, widget.Area()));
         }
     }
     const Transform& transform = object.GetTransform();

@@ -26,7 +26,7 @@ protected:
 };
 
 /// Pixels of the screen that an object and its shown descendants cover: the text of each label, and the rectangle of
-/// every other picture. Whatever lies in one of the left-out objects is not counted.
+/// every other picture, on the screen or in the world. Whatever lies in one of the left-out objects is not counted.
 void CollectShownAreas(const Engine::SceneObject& object, Engine::List<Engine::Rect>& areas,
                        std::span<const Engine::Ref<Engine::SceneObject>> leftOut = {});
 

@@ -7,6 +7,10 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Essentials.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/WidgetGroup.h"
+#include "game/ui/marks/MarkerClearance.h"
+#include "game/ui/marks/UIMarkManager.h"
+#include "game/ui/marks/UIMarkView.h"
 #include "game/ui/views/WorldStatBar.h"
 
 using namespace Engine;
@@ -43,9 +47,40 @@ List<HeadBarSpacing*>& LiveHeadBars() {
 
 int headBarsSpacedFrame = -1;
 
+/// What the quest's marker shows, as boxes one metre ahead of the eye; none while it is hidden.
+std::vector<HeadBarInView> QuestMarkerInView(const Camera& camera) {
+    using GlobalComponent::UIMarkManager;
+    const Ref<UIMarkManager> marks = UIMarkManager::Instance();
+    const Ref<GlobalComponent::UIMarkViewBase> marker = marks ? marks->m_StaticMark.mark : nullptr;
+    if (!marker || !marker->GetObject().IsActive() ||
+        (marker->m_CanvasGroup && marker->m_CanvasGroup->Alpha() <= 0.0f)) {
+        return {};
+    }
+    List<Rect> shown;
+    GlobalComponent::CollectShownAreas(marker->GetObject(), shown);
+    const Transform& eye = camera.GetTransform();
+    const auto onPlane = [&](Vector2 pixel) {
+        const Vector3 way = eye.InverseTransformDirection(camera.ScreenPointToRay(pixel).Direction);
+        return Vector2{way.x, way.y} / std::max(way.z, TinyLength);
+    };
+    std::vector<HeadBarInView> boxes;
+    for (const Rect& area : shown) {
+        const Vector2 low = onPlane(area.Min());
+        const Vector2 high = onPlane(area.Max());
+        const Vector2 middle = (low + high) / 2.0f;
+        boxes.push_back({{middle.x, middle.y, 1.0f}, std::abs(high.x - low.x), std::abs(high.y - low.y)});
+    }
+    return boxes;
+}
+
 }  // namespace
 
-std::vector<float> LiftsThatSeparate(const std::vector<HeadBarInView>& bars) {
+float ScaleWithinPixels(float natural, float least, float most) {
+    return natural > 0.0f ? std::clamp(natural, least, std::max(least, most)) / natural : 1.0f;
+}
+
+std::vector<float> LiftsThatSeparate(const std::vector<HeadBarInView>& bars,
+                                     const std::vector<HeadBarInView>& keptClear) {
     std::vector<float> lifts(bars.size(), 0.0f);
     std::vector<std::size_t> nearestFirst;
     for (std::size_t index = 0; index < bars.size(); ++index) {
@@ -57,6 +92,11 @@ std::vector<float> LiftsThatSeparate(const std::vector<HeadBarInView>& bars) {
                      [&](std::size_t a, std::size_t b) { return bars[a].centre.z < bars[b].centre.z; });
 
     std::vector<BarOnScreen> placed;
+    for (const HeadBarInView& box : keptClear) {
+        if (box.centre.z > NearestHeadBarDepth) {
+            placed.push_back(ProjectHeadBar(box, 0.0f));
+        }
+    }
     for (const std::size_t index : nearestFirst) {
         const HeadBarInView& bar = bars[index];
         // Each climb clears one bar and can only meet bars higher up, so the climbing ends.
@@ -76,14 +116,17 @@ std::vector<float> LiftsThatSeparate(const std::vector<HeadBarInView>& bars) {
 }
 
 void HeadBarSpacing::Describe(TypeBuilder<HeadBarSpacing>& type) {
-    // After the camera and the fighters have moved for the frame.
-    type.Priority(Priority::Late + 1);
+    // After the camera and the fighters have moved for the frame, and the quest's marker has found its place.
+    type.Priority(Priority::Late + 3);
+    type.Field("SmallestWidth", &HeadBarSpacing::SmallestWidth);
+    type.Field("LargestWidth", &HeadBarSpacing::LargestWidth);
 }
 REGISTER_CLASS(HeadBarSpacing);
 
 void HeadBarSpacing::OnEnable() {
     if (!std::exchange(knowsRestingPlace, true)) {
         restingLocalPosition = GetTransform().LocalPosition();
+        restingLocalScale = GetTransform().LocalScale();
     }
     LiveHeadBars().push_back(this);
 }
@@ -91,6 +134,7 @@ void HeadBarSpacing::OnEnable() {
 void HeadBarSpacing::OnDisable() {
     LiveHeadBars().Remove(this);
     GetTransform().SetLocalPosition(restingLocalPosition);
+    GetTransform().SetLocalScale(restingLocalScale);
 }
 
 void HeadBarSpacing::OnAfterFrame() {
@@ -110,11 +154,12 @@ void HeadBarSpacing::SpaceAllShown() {
     for (HeadBarSpacing* bar : LiveHeadBars()) {
         bar->GetTransform().SetLocalPosition(bar->restingLocalPosition);
         if (bar->IsShown()) {
+            bar->FitToScreen(*camera);
             shown.push_back(bar);
             inView.push_back(bar->InViewOf(eye));
         }
     }
-    const std::vector<float> lifts = LiftsThatSeparate(inView);
+    const std::vector<float> lifts = LiftsThatSeparate(inView, QuestMarkerInView(*camera));
     for (std::size_t index = 0; index < shown.size(); ++index) {
         if (lifts[index] > 0.0f) {
             shown[index]->GetTransform().Move(eye.Up() * lifts[index]);
@@ -125,6 +170,19 @@ void HeadBarSpacing::SpaceAllShown() {
 bool HeadBarSpacing::IsShown() const {
     const Ref<WorldStatBar> bar = Find<WorldStatBar>();
     return !bar || bar->IsStatBarActive();
+}
+
+void HeadBarSpacing::FitToScreen(const Camera& camera) {
+    GetTransform().SetLocalScale(restingLocalScale);
+    const HeadBarInView bar = InViewOf(camera.GetTransform());
+    if (bar.centre.z <= NearestHeadBarDepth) {
+        return;
+    }
+    const float screenHeight = static_cast<float>(camera.PixelHeight());
+    const float pixelsToAMetreAway = screenHeight / 2.0f / std::tan(camera.FieldOfView / 2.0f * Math::DegreesToRadians);
+    const float natural = bar.width / bar.centre.z * pixelsToAMetreAway;
+    const float factor = ScaleWithinPixels(natural, SmallestWidth * screenHeight, LargestWidth * screenHeight);
+    GetTransform().SetLocalScale(restingLocalScale * factor);
 }
 
 HeadBarInView HeadBarSpacing::InViewOf(const Transform& camera) const {

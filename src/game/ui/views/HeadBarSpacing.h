@@ -5,6 +5,10 @@
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 
+namespace Engine {
+class Camera;
+}
+
 namespace Game {
 
 /// A bar over a head as the camera sees it: its centre in the camera's space (x right, y up, z ahead) and its size,
@@ -15,15 +19,25 @@ struct HeadBarInView {
     float height = 0.0f;
 };
 
-/// How far each bar must rise, in metres along the camera's up, so that no two cover each other on the screen. The
-/// nearer bar keeps its place and a farther one climbs above it; bars behind the camera stay where they are.
-std::vector<float> LiftsThatSeparate(const std::vector<HeadBarInView>& bars);
+/// How far each bar must rise, in metres along the camera's up, so that no two cover each other on the screen, nor any
+/// of the boxes kept clear, such as the quest's marker. The nearer bar keeps its place and a farther one climbs above
+/// it; bars behind the camera stay where they are. A box kept clear is seen as a bar is, and never moves.
+std::vector<float> LiftsThatSeparate(const std::vector<HeadBarInView>& bars,
+                                     const std::vector<HeadBarInView>& keptClear = {});
 
-/// Keeps the bars over the heads of fighters who stand close readable: each frame the bars that are shown are moved
-/// apart on the screen, the nearest staying over its head. The object's widget gives the bar's size.
+/// The factor on a bar's resting scale that shows it between `least` and `most` pixels wide, where at its resting
+/// scale it would be `natural` pixels wide: close up a bar would fill the view, and far off nobody could read it.
+float ScaleWithinPixels(float natural, float least, float most);
+
+/// Keeps the bars over the heads of fighters readable: each frame the bars that are shown keep a size on the screen
+/// that reads at any distance, and are moved apart, the nearest staying over its head, and off the quest's marker. The
+/// object's widget gives the bar's size.
 class HeadBarSpacing final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<HeadBarSpacing>& type);
+
+    float SmallestWidth = 0.085f;  ///< shares of the screen's height that a bar is wide at least, far off
+    float LargestWidth = 0.125f;   ///< and at most, close up
 
 protected:
     void OnEnable() override;
@@ -34,8 +48,10 @@ private:
     static void SpaceAllShown();
     bool IsShown() const;
     HeadBarInView InViewOf(const Engine::Transform& camera) const;
+    void FitToScreen(const Engine::Camera& camera);
 
     Engine::Vector3 restingLocalPosition;
+    Engine::Vector3 restingLocalScale;
     bool knowsRestingPlace = false;
 };
 

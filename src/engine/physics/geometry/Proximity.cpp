@@ -208,41 +208,56 @@ Gap GapToHull(Vector3 point, const ConvexHull& hull) {
 /// What the axes that may part two boxes say of them.
 enum class BoxVerdict { Apart, Overlapping, Unsure };
 
-/// Tries the fifteen axes that can part two boxes: their faces' normals and the crosses of their edges. Within a
-/// millimetre either way rounding may decide, and the contact search has the last word.
+/// Tries the fifteen axes that can part two boxes: their faces' normals and the crosses of their edges, all in the
+/// first box's frame. Within a millimetre either way rounding may decide, and the contact search has the last word.
 BoxVerdict CompareBoxes(const Shape& first, const Shape& second) {
     constexpr float Doubt = 0.001f;    ///< metres
     constexpr float Parallel = 1e-4f;  ///< the length of the cross of edges that run side by side
-    const std::array<Vector3, 3> firstAxes{first.Frame.Rotation * Vector3::Right, first.Frame.Rotation * Vector3::Up,
-                                           first.Frame.Rotation * Vector3::Forward};
-    const std::array<Vector3, 3> secondAxes{second.Frame.Rotation * Vector3::Right, second.Frame.Rotation * Vector3::Up,
-                                            second.Frame.Rotation * Vector3::Forward};
-    const Vector3 between = second.Frame.Position - first.Frame.Position;
-    float widestGap = -std::numeric_limits<float>::max();
-    // The gap along an axis, times the axis's length.
-    const auto gapAlong = [&](Vector3 axis) {
-        float reach = 0.0f;
-        for (int index = 0; index < 3; ++index) {
-            reach += first.HalfSize[index] * std::abs(Vector3::Dot(firstAxes[index], axis)) +
-                     second.HalfSize[index] * std::abs(Vector3::Dot(secondAxes[index], axis));
-        }
-        return std::abs(Vector3::Dot(between, axis)) - reach;
-    };
-    for (const auto& axes : {firstAxes, secondAxes}) {
-        for (const Vector3 axis : axes) {
-            widestGap = std::max(widestGap, gapAlong(axis));
-            if (widestGap > Doubt) {
-                return BoxVerdict::Apart;
-            }
+    const Quaternion toFirst = first.Frame.Rotation.Inverse();
+    const Quaternion turn = toFirst * second.Frame.Rotation;
+    const std::array<Vector3, 3> secondAxes{turn * Vector3::Right, turn * Vector3::Up, turn * Vector3::Forward};
+    const Vector3 between = toFirst * (second.Frame.Position - first.Frame.Position);
+    const Vector3& firstHalf = first.HalfSize;
+    const Vector3& secondHalf = second.HalfSize;
+    // along[i][j]: how far the second box's axis j runs along the first box's axis i.
+    std::array<std::array<float, 3>, 3> along{};
+    std::array<std::array<float, 3>, 3> reach{};
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            along[i][j] = secondAxes[j][i];
+            reach[i][j] = std::abs(along[i][j]);
         }
     }
-    for (const Vector3 firstAxis : firstAxes) {
-        for (const Vector3 secondAxis : secondAxes) {
-            const Vector3 axis = Vector3::Cross(firstAxis, secondAxis);
-            const float length = axis.Length();
+    float widestGap = -std::numeric_limits<float>::max();
+    const auto isApart = [&](float gap) {
+        widestGap = std::max(widestGap, gap);
+        return widestGap > Doubt;
+    };
+    for (int i = 0; i < 3; ++i) {
+        const float secondReach =
+            secondHalf[0] * reach[i][0] + secondHalf[1] * reach[i][1] + secondHalf[2] * reach[i][2];
+        if (isApart(std::abs(between[i]) - firstHalf[i] - secondReach)) {
+            return BoxVerdict::Apart;
+        }
+    }
+    for (int j = 0; j < 3; ++j) {
+        const float firstReach = firstHalf[0] * reach[0][j] + firstHalf[1] * reach[1][j] + firstHalf[2] * reach[2][j];
+        if (isApart(std::abs(Vector3::Dot(between, secondAxes[j])) - firstReach - secondHalf[j])) {
+            return BoxVerdict::Apart;
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3;
+        const int i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = (j + 1) % 3;
+            const int j2 = (j + 2) % 3;
+            const float length = std::sqrt(std::max(0.0f, 1.0f - along[i][j] * along[i][j]));
             if (length > Parallel) {
-                widestGap = std::max(widestGap, gapAlong(axis) / length);
-                if (widestGap > Doubt) {
+                const float firstReach = firstHalf[i1] * reach[i2][j] + firstHalf[i2] * reach[i1][j];
+                const float secondReach = secondHalf[j1] * reach[i][j2] + secondHalf[j2] * reach[i][j1];
+                const float apart = std::abs(between[i2] * along[i1][j] - between[i1] * along[i2][j]);
+                if (isApart((apart - firstReach - secondReach) / length)) {
                     return BoxVerdict::Apart;
                 }
             }

@@ -1,9 +1,16 @@
 #include "art/city/layout/CityLayout.h"
+#include "art/city/layout/Measures.h"
 #include "art/city/plan/CityPlan.h"
+#include "engine/physics/Colliders.h"
+#include "engine/physics/Queries.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Scenes.h"
+#include "game/camera/collision/CollisionMarkers.h"
+#include "game/camera/collision/TransparencyManager.h"
+#include "game/camera/collision/ViewCollision.h"
 #include "tests/support/WorldTest.h"
 
 using namespace Art;
@@ -124,6 +131,70 @@ TEST_F(CityPlanTest, TheMeshesOfACityGoWithItsScene) {
     Scenes::Load("Elsewhere");
     RunFrames(1);
     EXPECT_TRUE(std::ranges::none_of(meshes, [](const Ref<Mesh>& mesh) { return static_cast<bool>(mesh); }));
+}
+
+TEST_F(CityPlanTest, SeeThroughPostsFadeByTheirCopyOfAStructureAndLetTheCameraPass) {
+    // Two copies of a gate: a solid post under a thin board, both see-through.
+    std::string plan = SmallPlan;
+    plan.insert(plan.find(R"("Places": [{"Name": "Door")"),
+                R"("Parts": [{"At": [0, 0, -5], "Count": 2, "Step": [6, 0, 0], "Structure": {"Pieces": [
+                    {"SeeThrough": true, "Role": "Fixture", "Size": [0.2, 3, 0.2]},
+                    {"SeeThrough": true, "Role": "Detail", "At": [0, 3, 0], "Size": [0.1, 0.2, 1]}]}}], )");
+    Content::Provide("tests/PostPlan", plan);
+    Content::Provide("scenes/PostCity", R"({"objects": {"City": {"components": {"CityBuilder": {
+        "Plan": "tests/PostPlan", "WaterMaterial": {"Shader": "Water"}, "DetailTemplate": "@templates/city/Detail",
+        "SeeThroughTemplate": "@templates/city/SeeThrough",
+        "SeeThroughColliderTemplate": "@templates/city/SeeThroughCollider",
+        "Terrain": "City/Ground", "Buildings": "City/Ground", "Fixtures": "City/Fixtures", "Water": "City/Ground",
+        "Boundary": "City/Ground"}},
+        "children": {"Ground": {}, "Fixtures": {}}}}})");
+    Scenes::Load("PostCity");
+    RunFrames(1);
+
+    List<Ref<SceneObject>> gates;
+    for (const Ref<Game::Cameras::TransparentCollision>& marker :
+         FindAllInScene<Game::Cameras::TransparentCollision>()) {
+        gates.push_back(marker->GetObject());
+    }
+    ASSERT_EQ(gates.Count(), 2);
+    const auto materialOf = [](const SceneObject& gate) { return gate.Find<MeshRenderer>()->Material; };
+    ASSERT_TRUE(materialOf(*gates[0]) && materialOf(*gates[1]));
+    EXPECT_NE(materialOf(*gates[0]), materialOf(*gates[1]));
+
+    // A box round the post, as wide as a lamp's, from a metre above its foot; one round the board above it.
+    List<Bounds> boxes;
+    for (const Ref<BoxCollider>& box : FindAllInScene<BoxCollider>()) {
+        if (&box->GetObject() == gates[0].Get()) {
+            boxes.push_back(box->WorldBounds());
+        }
+    }
+    ASSERT_EQ(boxes.Count(), 2);
+    const float foot = Measures::LandHeight;
+    EXPECT_NEAR(boxes[0].Min().y, foot + 1.0f, 1e-3f);
+    EXPECT_NEAR(boxes[0].Size().x, 1.5f, 1e-3f);
+    EXPECT_NEAR(boxes[0].Size().z, 1.5f, 1e-3f);
+    EXPECT_NEAR(boxes[1].Min().y, foot + 3.0f, 1e-3f);
+
+    // The camera's casts pass the post and find the box round it.
+    const auto classOf = [](const Collider& collider) {
+        return Game::Cameras::ViewCollision::GetCollisionClass(collider, "Player", "CameraTransparent");
+    };
+    const Vector3 post = boxes[0].Center.WithY(foot + 1.5f);
+    const Ray acrossThePost{post + Vector3::Left * 2.0f, Vector3::Right};
+    List<RayHit> hits;
+    Physics::RaycastAll(acrossThePost, 4.0f, {}, hits);
+    using enum Game::Cameras::ViewCollision::CollisionClass;
+    EXPECT_TRUE(hits.FindIf([&](const RayHit& hit) { return classOf(*hit.Collider) == IgnoreTransparent; }));
+    EXPECT_TRUE(hits.FindIf([&](const RayHit& hit) { return classOf(*hit.Collider) == Ignore; }));
+    EXPECT_FALSE(hits.FindIf([&](const RayHit& hit) { return classOf(*hit.Collider) == Collision; }));
+
+    // What stands in the way fades alone.
+    for (int frame = 0; frame < 20; ++frame) {
+        Game::Cameras::TransparencyManager::Instance()->UpdateObject(*gates[0]);
+        RunFrames(1);
+    }
+    EXPECT_LT(materialOf(*gates[0])->Color.a, 0.6f);
+    EXPECT_EQ(materialOf(*gates[1])->Color.a, 1.0f);
 }
 
 }  // namespace

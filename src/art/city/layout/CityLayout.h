@@ -34,6 +34,7 @@ struct WaterCorner {
 struct PlacedPiece {
     Art::Piece Piece;
     Engine::Pose Pose;  ///< of the middle of its base
+    int Owner = 0;      ///< the copy of a structure that it belongs to, or its own number when it stands alone
 };
 
 enum class Substance { Terrain, Building, Fixture, Water, Boundary };
@@ -42,6 +43,7 @@ enum class Substance { Terrain, Building, Fixture, Water, Boundary };
 struct Hull {
     Engine::List<Engine::Vector3> Points;
     Art::Substance Substance = Substance::Terrain;
+    bool SeeThrough = false;  ///< of a see-through piece: it lets the camera through
 };
 
 /// A building that the generator made up.

@@ -89,6 +89,10 @@ void Draft::AddBox(const Rect& area, float bottom, float top, Substance substanc
 }
 
 void Draft::AddPiece(const Piece& piece, const Placement& placement) {
+    AddPieceOf(++owners, piece, placement);
+}
+
+void Draft::AddPieceOf(int owner, const Piece& piece, const Placement& placement) {
     Piece settled = piece;
     const Pose first = Straighten(settled);
     settled.Colors.clear();
@@ -99,14 +103,14 @@ void Draft::AddPiece(const Piece& piece, const Placement& placement) {
         settled.Color = piece.Colors.empty() ? OrElse(piece.Color, placement.Color) : Dice.Pick(piece.Colors);
         settled.TopColor = OrElse(piece.TopColor, settled.Color);
         settled.BaseColor = OrElse(piece.BaseColor, settled.Color);
-        const PlacedPiece placed{settled, placement.Pose * copy};
+        const PlacedPiece placed{settled, placement.Pose * copy, owner};
         Reserve(FootprintOf(placed));
         if (piece.Role != PieceRole::Barrier) {
             Layout.Pieces.push_back(placed);
         }
         if (piece.IsSolid()) {
             for (const List<Vector3>& points : HullsOf(placed)) {
-                Layout.Hulls.push_back({points, SubstanceOf(piece.Role)});
+                Layout.Hulls.push_back({points, SubstanceOf(piece.Role), piece.SeeThrough});
             }
         }
     }
@@ -120,8 +124,9 @@ void Draft::AddParts(const Structure& structure, const Placement& placement, int
     if (depth > DeepestNesting) {
         throw Error("A structure near ({}, {}) contains itself", placement.Pose.Position.x, placement.Pose.Position.z);
     }
+    const int owner = ++owners;
     for (const Piece& piece : structure.Pieces) {
-        AddPiece(piece, placement);
+        AddPieceOf(owner, piece, placement);
     }
     for (const StructurePart& part : structure.Parts) {
         for (const Pose& copy : part.Copies(PoseOf(part.At, part.Facing))) {

@@ -62,8 +62,10 @@ public:
 
 private:
     void AddParts(const Structure& structure, const Placement& placement, int depth);
+    void AddPieceOf(int owner, const Piece& piece, const Placement& placement);
 
     Engine::List<Engine::Rect> reserved;
+    int owners = 0;  ///< numbers given to copies of structures and to lone pieces
 };
 
 /// The x and z of a structure's points, in the world.

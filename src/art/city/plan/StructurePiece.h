@@ -70,6 +70,9 @@ struct Piece : Repetition {
     float Hollow = 0.0f;    ///< above 0 it is an open ring whose wall is this many metres thick
     float Overhang = 0.0f;  ///< metres by which it is drawn wider than it is solid, so that eaves stop no climber
     bool Underside = true;  ///< off where nobody can look under it
+    /// Drawn apart from the rest and faded while it stands in the camera's way, with the other see-through pieces of
+    /// its copy of a structure; the camera passes a solid one. For posts and poles that would otherwise fill the view.
+    bool SeeThrough = false;
 
     Engine::Color Color = Engine::Color::Clear;  ///< clear: the colour that its structure was placed with
     Engine::List<Engine::Color> Colors;          ///< in place of `Color`: each copy draws one

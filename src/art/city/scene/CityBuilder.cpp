@@ -3,6 +3,7 @@
 #include <map>
 
 #include "art/city/layout/Measures.h"
+#include "art/city/layout/PieceGeometry.h"
 #include "art/city/layout/Planar.h"
 #include "art/city/plan/CityPlan.h"
 #include "art/city/scene/CityMeshes.h"
@@ -29,6 +30,12 @@ constexpr float GroundTileSize = 2.0f * Measures::SectorSize;
 /// Details have most of the triangles, so they are cut finer, and less of them is drawn out of sight.
 constexpr float DetailTileSize = Measures::SectorSize / 2.0f;
 constexpr float LetteringDistance = 220.0f;
+
+/// A see-through piece is found by the camera's casts within a box at least this wide about it, as a lamp is, so that
+/// it fades while it stands right beside the lens as well as in the way.
+constexpr float NarrowestSeeThroughBox = 1.5f;
+/// And no lower than this above the foot of its copy of a structure, clear of what the casts near the ground look for.
+constexpr float SeeThroughBoxLift = 1.0f;
 
 /// The x and z of the middle of a square of a grid.
 using Square = std::pair<float, float>;
@@ -78,6 +85,28 @@ Ref<MeshRenderer> Show(MeshBuilder& mesh, const char* name, SceneObject& parent,
     });
 }
 
+Bounds BoundsOf(const PlacedPiece& placed) {
+    List<Vector3> points;
+    for (const List<Vector3>& hull : HullsOf(placed)) {
+        points.Append(hull);
+    }
+    return BoundsOf(points);
+}
+
+/// The see-through pieces of one copy of a structure that are drawn from equally far.
+struct SeeThroughSet {
+    MeshBuilder Mesh;
+    List<Bounds> Pieces;
+};
+
+Bounds SeeThroughBox(const Bounds& piece, float foot) {
+    const Vector3 least{NarrowestSeeThroughBox, 0.0f, NarrowestSeeThroughBox};
+    const Vector3 min = piece.Min().WithY(std::max(piece.Min().y, foot + SeeThroughBoxLift));
+    const Vector3 max = piece.Max();
+    const Vector3 size = Vector3::Max(max - min, least);
+    return {(min + max) / 2.0f, size / 2.0f};
+}
+
 /// The pieces of one square.
 struct Scenery {
     MeshBuilder Solids;
@@ -105,6 +134,8 @@ void CityBuilder::Describe(TypeBuilder<CityBuilder>& type) {
     type.Field("WaterMaterial", &CityBuilder::WaterMaterial);
     type.Field("DetailTemplate", &CityBuilder::DetailTemplate);
     type.Field("DetailDistance", &CityBuilder::DetailDistance);
+    type.Field("SeeThroughTemplate", &CityBuilder::SeeThroughTemplate);
+    type.Field("SeeThroughColliderTemplate", &CityBuilder::SeeThroughColliderTemplate);
     type.Field("Terrain", &CityBuilder::Terrain);
     type.Field("Buildings", &CityBuilder::Buildings);
     type.Field("Fixtures", &CityBuilder::Fixtures);
@@ -125,6 +156,7 @@ void CityBuilder::OnDestroy() {
         Assets::Release(asset);
     }
     madeAssets.clear();
+    detailHolders.clear();
 }
 
 void CityBuilder::AddGround(const CityLayout& layout, SceneObject& scenery) {
@@ -154,6 +186,9 @@ void CityBuilder::AddPieces(const CityLayout& layout, SceneObject& scenery) {
     madeAssets.push_back(lettering.Ink()->MainTexture);
     madeAssets.push_back(lettering.Ink());
     for (const PlacedPiece& placed : layout.Pieces) {
+        if (IsKeptApart(placed)) {
+            continue;
+        }
         const Vector3 position = placed.Pose.Position;
         Scenery& part = placed.Piece.IsDrawnFromAfar() ? shells[SquareOf(position, Measures::SectorSize)]
                                                        : details[SquareOf(position, DetailTileSize)];
@@ -165,10 +200,63 @@ void CityBuilder::AddPieces(const CityLayout& layout, SceneObject& scenery) {
     }
     for (auto& [square, detail] : details) {
         const Vector3 middle{square.first, 0.0f, square.second};
-        SceneObject& holder = Instantiate(*DetailTemplate, middle, {}, scenery.GetTransform());
-        holder.SetName(DetailTemplate->Name());
-        detail.ShowUnder(holder, lettering, DetailDistance, madeAssets);
+        detail.ShowUnder(DetailHolderAt(middle, scenery), lettering, DetailDistance, madeAssets);
     }
+    AddSeeThroughPieces(layout, scenery);
+}
+
+void CityBuilder::AddSeeThroughPieces(const CityLayout& layout, SceneObject& scenery) {
+    std::map<std::pair<int, bool>, SeeThroughSet> sets;
+    std::map<int, float> footOf;
+    for (const PlacedPiece& placed : layout.Pieces) {
+        if (!IsKeptApart(placed)) {
+            continue;
+        }
+        SeeThroughSet& set = sets[{placed.Owner, placed.Piece.IsDrawnFromAfar()}];
+        DrawPiece(set.Mesh, placed);
+        set.Pieces.push_back(BoundsOf(placed));
+        const float bottom = set.Pieces.back().Min().y;
+        float& foot = footOf.try_emplace(placed.Owner, bottom).first->second;
+        foot = std::min(foot, bottom);
+    }
+    for (auto& [owner, set] : sets) {
+        const bool isDrawnFromAfar = owner.second;
+        SceneObject& parent = isDrawnFromAfar ? scenery : DetailHolderAt(set.Pieces.front().Center, scenery);
+        SceneObject& object = Instantiate(*SeeThroughTemplate, parent.GetTransform());
+        object.SetName(SeeThroughTemplate->Name());
+        object.GetTransform().SetPosition({});
+        Mesh& mesh = Mesh::Create(set.Mesh.Take());
+        Material& material = Material::Create(std::string(Material::Standard().Shader));
+        madeAssets.push_back(mesh);
+        madeAssets.push_back(material);
+        object.Add<MeshRenderer>([&](MeshRenderer& renderer) {
+            renderer.Mesh = mesh;
+            renderer.Material = material;
+            renderer.Static = true;
+            renderer.DrawDistance = isDrawnFromAfar ? 0.0f : DetailDistance;
+        });
+        for (const Bounds& piece : set.Pieces) {
+            const Bounds box = SeeThroughBox(piece, footOf.at(owner.first));
+            object.Add<BoxCollider>([&](BoxCollider& collider) {
+                collider.SetCenter(box.Center);
+                collider.SetSize(box.Size());
+            });
+        }
+    }
+}
+
+bool CityBuilder::IsKeptApart(const PlacedPiece& placed) const {
+    return placed.Piece.SeeThrough && SeeThroughTemplate;
+}
+
+SceneObject& CityBuilder::DetailHolderAt(Vector3 point, SceneObject& scenery) {
+    const Square square = SquareOf(point, DetailTileSize);
+    Ref<SceneObject>& holder = detailHolders[square];
+    if (!holder) {
+        holder = Instantiate(*DetailTemplate, {square.first, 0.0f, square.second}, {}, scenery.GetTransform());
+        holder->SetName(DetailTemplate->Name());
+    }
+    return *holder;
 }
 
 void CityBuilder::AddColliders(const CityLayout& layout) const {
@@ -179,7 +267,10 @@ void CityBuilder::AddColliders(const CityLayout& layout) const {
                                                         {Substance::Boundary, Boundary}};
     for (const Hull& hull : layout.Hulls) {
         SceneObject& parent = *parents.at(hull.Substance);
-        SceneObject& object = SceneObject::Create(EnumName(hull.Substance), parent.GetTransform());
+        SceneObject& object = hull.SeeThrough && SeeThroughColliderTemplate
+                                  ? Instantiate(*SeeThroughColliderTemplate, parent.GetTransform())
+                                  : SceneObject::Create(EnumName(hull.Substance), parent.GetTransform());
+        object.SetName(std::string(EnumName(hull.Substance)));
         object.SetLayer(parent.Layer());
         object.SetTag(parent.Tag());
 

@@ -1,8 +1,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/frame/DrawList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/debug/DebugGui.h"
+#include "engine/ui/drawing/GlyphAtlas.h"
+#include "engine/ui/drawing/WidgetPainter.h"
 #include "tests/support/InterfaceTest.h"
 
 namespace Engine {
@@ -40,6 +43,8 @@ TEST_F(WidgetDrawingTest, PanelsFillsAndMasksCoverTheRightPixels) {
         {R"("Picture": {})", "#### #### #### ####"},
         {R"("Picture": {"Radius": 999})", ".##. #### #### .##."},
         {R"("Picture": {"Ring": 200})", "#### #..# #..# ####"},
+        {R"("Picture": {"Ring": 100, "Radius": 999})", ".##. #..# #..# .##."},
+        {R"("Picture": {"Ring": 120, "Radius": 160})", "#### #..# #..# ####"},
         {R"("Picture": {"FillAmount": 0.3})", "#... #... #... #..."},
         {R"("Picture": {"FillAmount": 0.3, "Fill": "Down"})", "#### .... .... ...."},
         {R"("Picture": {"FillAmount": 0.75, "Fill": "Clockwise"})", "..## ..## #### ####"},
@@ -55,6 +60,46 @@ TEST_F(WidgetDrawingTest, PanelsFillsAndMasksCoverTheRightPixels) {
         Show(fmt::format(R"({{"It": {{"components": {{"Widget": {{"Size": [800, 800]}}, {}}}}}}})", components));
         EXPECT_EQ(Sample(), pixels) << components;
         canvas->SetActive(false);
+    }
+}
+
+/// The screen pixels that a painter's triangles take up, each counted as often as it is shaded.
+float ShadedArea(const DrawList& list) {
+    float area = 0.0f;
+    const std::vector<std::uint32_t>& order = list.Indices();
+    for (std::size_t first = 0; first + 2 < order.size(); first += 3) {
+        const Vector3 a = list.Vertices()[order[first]].Position;
+        const Vector3 b = list.Vertices()[order[first + 1]].Position;
+        const Vector3 c = list.Vertices()[order[first + 2]].Position;
+        area += 0.5f * std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+    }
+    return area;
+}
+
+TEST_F(WidgetDrawingTest, ALineAlongAnEdgeLeavesTheMiddleUnshaded) {
+    struct Case {
+        Rect Area;
+        float Radius;
+        float Width;
+        float MostShaded;  ///< share of the box
+    };
+    const Case cases[]{
+        {{0, 0, 300, 300}, 150, 7, 0.60f},   // the ring of a round map
+        {{0, 0, 300, 300}, 150, 2, 0.55f},   // its outline
+        {{0, 0, 400, 40}, 20, 3, 0.55f},     // a bar's round ends
+        {{0, 0, 600, 200}, 16, 2, 0.15f},    // a panel's outline
+        {{0, 0, 300, 200}, 0, 4, 0.12f},     // square corners
+        {{0, 0, 300, 200}, 12, 150, 1.05f},  // too wide to leave anything out
+    };
+    GlyphAtlas atlas;
+    for (const Case& each : cases) {
+        DrawList list(View::OfPixels({1920, 1080}));
+        WidgetPainter painter(list, atlas);
+        painter.Begin({.Origin = {100, 100, 0}, .Right = Vector3::Right, .Up = Vector3::Up});
+        painter.Stroke(each.Area, each.Radius, each.Width, {});
+        const float boxArea = each.Area.width * each.Area.height;
+        EXPECT_LE(ShadedArea(list), each.MostShaded * boxArea) << each.Radius << " " << each.Width;
+        EXPECT_GT(ShadedArea(list), 0.0f);
     }
 }
 

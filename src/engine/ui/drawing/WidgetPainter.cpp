@@ -9,6 +9,7 @@ namespace Engine {
 namespace {
 
 constexpr std::size_t IndicesPerTriangle = 3;
+constexpr float HalfwayRound = 0.70710678f;  ///< the sine and cosine of 45 degrees
 
 /// The triangles of a convex polygon of n corners are the first n - 2 of these.
 constexpr auto FanIndices = [] {
@@ -84,9 +85,13 @@ void WidgetPainter::BlurredBox(const Rect& area, float radius, float blur, const
 }
 
 void WidgetPainter::Stroke(const Rect& area, float radius, float width, const Ink& ink) {
-    // Four strips, so that the pixels in the middle of a large panel are not shaded a second time.
+    // Four strips, so that the pixels in the middle of a large panel are not shaded a second time. What they leave
+    // out lies a pixel or more inside the line's inner edge: a box rounded like the panel but smaller by the line's
+    // width, whose rounded corners it meets halfway round, so that even a ring of a round map leaves out its middle.
+    const float inset = width + surface.PixelSize;
+    const float innerRadius = std::max(FittingRadius(area, radius) - inset, 0.0f);
     const Rect outer = area.Grown(surface.PixelSize);
-    const Rect inner = area.Grown(-(FittingRadius(area, radius) + width + surface.PixelSize));
+    const Rect inner = area.Grown(-(inset + innerRadius * (1.0f - HalfwayRound)));
     if (IsEmpty(inner)) {
         BoxPiece(outer, area, radius, width, ink);
         return;

@@ -1,5 +1,6 @@
 #include "tools/drive/QuestPlayer.h"
 
+#include "engine/base/Enumeration.h"
 #include "engine/base/Text.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/render/Camera.h"
@@ -7,7 +8,10 @@
 #include "engine/ui/controls/Button.h"
 #include "game/character/player/Player.h"
 #include "game/dialog/DialogManager.h"
+#include "game/factions/FactionsManager.h"
 #include "game/mission/boss/BossHitEntity.h"
+#include "game/npc/BaseNPC.h"
+#include "game/npc/brain/SmartHumanoidController.h"
 #include "game/npc/status/BaseStatusNPC.h"
 #include "game/pickups/QuestPickUp.h"
 #include "game/quest/GameEventManager.h"
@@ -102,6 +106,26 @@ bool StandsBy(const QuestPerson& person, Vector3 point) {
            Vector3::Distance(person.GetTransform().Position().WithY(0.0f), point.WithY(0.0f)) <= MeetingReach;
 }
 
+/// How far from the hero, when a dialog stops the game, nobody may stand who would set upon him: as far as a fighter
+/// sees, and the few steps that he takes while the hero comes. Whoever stands nearer is on him when the dialog closes.
+constexpr float SafeDistance = 24.0f;
+
+/// Whether the person attacks the hero on sight: one who is hostile to him, or a guard who is not his friend.
+bool WouldAttackHero(const Enemy::BaseStatusNPC& person) {
+    using Factions::Relations;
+    if (person.IsDead() || !person.GetObject().IsActive()) {
+        return false;
+    }
+    const Relations relation =
+        Factions::FactionsManager::Instance()->GetRelations(person.Faction, Factions::Faction::Player);
+    if (relation == Relations::Hostile) {
+        return true;
+    }
+    const Ref<Enemy::SmartHumanoidController> brain =
+        person.BaseNPC ? person.BaseNPC->CurrentBrain() : Ref<Enemy::SmartHumanoidController>();
+    return brain && brain->IsManiac && relation != Relations::Friendly;
+}
+
 std::string Near(Vector3 place) {
     return fmt::format("within {} m of ({:.0f}, {:.0f}) that a player can walk to", TaskReach, place.x, place.z);
 }
@@ -149,14 +173,43 @@ void QuestPlayer::Say(std::string_view command, const Arguments& words) {
 }
 
 void QuestPlayer::TapThrough() {
+    const float healthBefore = Hero().Player()->Health->Current;
+    bool heldByDialog = false;
     for (int taps = 0; !ButtonToGoOn().empty(); ++taps) {
         if (taps == MostTries) {
             throw Error("the dialogs do not end");
+        }
+        if (!heldByDialog && DialogSystem::DialogManager::Instance()->IsPlaying()) {
+            heldByDialog = true;
+            if (isArriving) {
+                ExpectNobodyToSetUponHero();
+            }
         }
         if (ButtonToGoOn().ends_with("Continue")) {
             session.RunFor(EntranceSeconds);
         }
         Say("tap", {ButtonToGoOn()});
+    }
+    if (heldByDialog && Hero().Player()->Health->Current < healthBefore) {
+        throw Error("the hero lost {:.0f} health while a dialog held him",
+                    healthBefore - Hero().Player()->Health->Current);
+    }
+}
+
+void QuestPlayer::ExpectNobodyToSetUponHero() {
+    const Vector3 hero = Hero().GetPlayerPosition();
+    const Ref<Enemy::BaseStatusNPC> assailant =
+        NearestWhere<Enemy::BaseStatusNPC>([&](const Enemy::BaseStatusNPC& person) {
+            const Vector3 where = person.GetTransform().Position();
+            return WouldAttackHero(person) && Vector3::Distance(where.WithY(0.0f), hero.WithY(0.0f)) < SafeDistance &&
+                   Navigation::FindPath(where, hero).Status == PathStatus::Complete;
+        });
+    if (assailant) {
+        const Vector3 where = assailant->GetTransform().Position();
+        throw Error(
+            "a dialog opens at ({:.0f}, {:.0f}) with {} of the {} faction {:.0f} m away, who will set upon the hero",
+            hero.x, hero.z, assailant->GetObject().Name(), EnumName(assailant->Faction),
+            Vector3::Distance(where.WithY(0.0f), hero.WithY(0.0f)));
     }
 }
 
@@ -196,7 +249,10 @@ void QuestPlayer::Begin(const std::string& questName) {
     const Ref<Qwest> quest = start->Qwest;
     ExpectPeopleAt(FaceToFace(quest->StartDialog), quest->StartPosition, "the start of " + quest->QwestTitle);
     GoTo(quest->StartPosition);
+    isArriving = true;
     WaitUntil("the quest to start", [&] { return GameEventManager::Instance()->MarkedQwest == quest; });
+    TapThrough();
+    isArriving = false;
 }
 
 void QuestPlayer::PlayToEnd() {

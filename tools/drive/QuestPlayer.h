@@ -26,8 +26,8 @@ class Session;
 /// Plays quests through the game's own triggers, buttons and events. It spares itself the skill: it teleports the hero
 /// and his vehicle, and its blows never miss. It throws when a task cannot be done, or when the people or vehicles that
 /// a task needs do not stand near the place where the task begins, or when someone who speaks to the hero face to face
-/// at a quest's start or end, or whom a task sends him to meet, is not there as he comes, or when a quest's
-/// opening dialog holds the hero where somebody will set upon him.
+/// at a quest's start or end, or whom a task sends him to meet, is not there as he comes, or when someone who rings him
+/// stands beside him, or when a quest's opening dialog holds the hero where somebody will set upon him.
 class QuestPlayer {
 public:
     explicit QuestPlayer(Session& session) : session(session) {}
@@ -57,6 +57,8 @@ private:
     /// Nobody who would attack the hero stands within reach of him as a quest's opening dialog holds him still. (A
     /// fight's closing lines may find him among those whom he has not yet felled.)
     void ExpectNobodyToSetUponHero();
+    /// Someone whose line reads as a call must not be standing with the hero.
+    void ExpectCallerAway();
     /// Whoever of the quest's speakers a point task names ("Meet Vic at the garage") must stand by its point, and
     /// whoever speaks its end face to face by the place where it may end.
     void ExpectPeopleOfTask(const Game::Quests::Qwest& quest, const Game::Quests::BaseTask& task);

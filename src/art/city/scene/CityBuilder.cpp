@@ -99,10 +99,11 @@ struct SeeThroughSet {
     List<Bounds> Pieces;
 };
 
+/// Without height when the whole piece lies below the lift.
 Bounds SeeThroughBox(const Bounds& piece, float foot) {
     const Vector3 least{NarrowestSeeThroughBox, 0.0f, NarrowestSeeThroughBox};
-    const Vector3 min = piece.Min().WithY(std::max(piece.Min().y, foot + SeeThroughBoxLift));
     const Vector3 max = piece.Max();
+    const Vector3 min = piece.Min().WithY(std::min(max.y, std::max(piece.Min().y, foot + SeeThroughBoxLift)));
     const Vector3 size = Vector3::Max(max - min, least);
     return {(min + max) / 2.0f, size / 2.0f};
 }
@@ -237,6 +238,9 @@ void CityBuilder::AddSeeThroughPieces(const CityLayout& layout, SceneObject& sce
         });
         for (const Bounds& piece : set.Pieces) {
             const Bounds box = SeeThroughBox(piece, footOf.at(owner.first));
+            if (box.Extents.y <= 0.0f) {
+                continue;  // all of it is below the lift, where nothing looks for it
+            }
             object.Add<BoxCollider>([&](BoxCollider& collider) {
                 collider.SetCenter(box.Center);
                 collider.SetSize(box.Size());

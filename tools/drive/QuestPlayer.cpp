@@ -12,6 +12,7 @@
 #include "game/factions/FactionsManager.h"
 #include "game/mission/boss/BossHitEntity.h"
 #include "game/npc/BaseNPC.h"
+#include "game/npc/SpecificNPCLinks.h"
 #include "game/npc/brain/SmartHumanoidController.h"
 #include "game/npc/status/BaseStatusNPC.h"
 #include "game/pickups/QuestPickUp.h"
@@ -114,19 +115,29 @@ bool StandsBy(const QuestPerson& person, Vector3 point) {
 /// sees, and the few steps that he takes while the hero comes. Whoever stands nearer is on him when the dialog closes.
 constexpr float SafeDistance = 24.0f;
 
-/// Whether the person attacks the hero on sight: one who is hostile to him, or a guard who is not his friend.
+/// Whether the person attacks the hero on sight: one who is hostile to him, or a guard who is not his friend. A coward
+/// runs from him instead, and the police and their friends turn on him only for his own crimes, not for where a quest
+/// begins.
 bool WouldAttackHero(const Enemy::BaseStatusNPC& person) {
+    using Factions::Faction;
     using Factions::Relations;
-    if (person.IsDead() || !person.GetObject().IsActive()) {
+    if (person.IsDead() || !person.GetObject().IsActive() || !person.BaseNPC) {
         return false;
     }
-    const Relations relation =
-        Factions::FactionsManager::Instance()->GetRelations(person.Faction, Factions::Faction::Player);
+    const Ref<Enemy::SpecificNPCLinks> links = person.BaseNPC->SpecificNpcLinks;
+    if (!links || links->SmartActionType == Enemy::ActionType::Coward) {
+        return false;
+    }
+    const Factions::FactionsManager& factions = *Factions::FactionsManager::Instance();
+    if (person.Faction == Faction::Police ||
+        factions.GetNPCRelations(person.Faction, Faction::Police) == Relations::Friendly) {
+        return false;
+    }
+    const Relations relation = factions.GetRelations(person.Faction, Faction::Player);
     if (relation == Relations::Hostile) {
         return true;
     }
-    const Ref<Enemy::SmartHumanoidController> brain =
-        person.BaseNPC ? person.BaseNPC->CurrentBrain() : Ref<Enemy::SmartHumanoidController>();
+    const Ref<Enemy::SmartHumanoidController> brain = person.BaseNPC->CurrentBrain();
     return brain && brain->IsManiac && relation != Relations::Friendly;
 }
 

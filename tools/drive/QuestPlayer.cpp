@@ -4,6 +4,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Essentials.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "game/character/player/Player.h"
 #include "game/dialog/DialogManager.h"
@@ -55,6 +56,9 @@ bool IsWithinReach(Vector3 place, Vector3 target) {
 /// the player first looks for him.
 constexpr float MeetingReach = 8.0f;
 constexpr float ApproachDistance = 12.0f;
+
+/// Nearer the hero than this, someone who rings him stands there with him, and his call reads wrong.
+constexpr float CallerDistance = 20.0f;
 
 /// The speakers whom a task's text names by a word of their name: "Honest Vic" in "Meet Vic at the garage".
 List<std::string> PeopleNamedBy(const Qwest& quest, const BaseTask& task) {
@@ -153,10 +157,31 @@ void QuestPlayer::TapThrough() {
         if (taps == MostTries) {
             throw Error("the dialogs do not end");
         }
+        ExpectCallerAway();
         if (ButtonToGoOn().ends_with("Continue")) {
             session.RunFor(EntranceSeconds);
         }
         Say("tap", {ButtonToGoOn()});
+    }
+}
+
+void QuestPlayer::ExpectCallerAway() {
+    const auto dialogs = DialogSystem::DialogManager::Instance();
+    if (!dialogs->IsPlaying()) {
+        return;
+    }
+    const Speaker speaker = Speaker::Named(dialogs->ActorText->Text());
+    if (!speaker.IsOnCall) {
+        return;
+    }
+    const Vector3 hero = Hero().GetPlayerPosition();
+    const auto isBeside = [&](const QuestPerson& person) {
+        return person.Name == speaker.Name && person.GetObject().IsActive() &&
+               Vector3::Distance(person.GetTransform().Position(), hero) < CallerDistance;
+    };
+    if (const Ref<QuestPerson> caller = NearestWhere<QuestPerson>(isBeside)) {
+        throw Error("{} rings the hero while he stands {:.0f} m from him", speaker.Name,
+                    Vector3::Distance(caller->GetTransform().Position(), hero));
     }
 }
 

@@ -26,7 +26,8 @@ class Session;
 /// Plays quests through the game's own triggers, buttons and events. It spares itself the skill: it teleports the hero
 /// and his vehicle, and its blows never miss. It throws when a task cannot be done, or when the people or vehicles that
 /// a task needs do not stand near the place where the task begins, or when someone who speaks to the hero face to face
-/// at a quest's start or end, or whom a task sends him to meet, is not there as he comes.
+/// at a quest's start or end, or whom a task sends him to meet, is not there as he comes, or when someone who rings him
+/// stands beside him.
 class QuestPlayer {
 public:
     explicit QuestPlayer(Session& session) : session(session) {}
@@ -53,6 +54,8 @@ private:
     void Say(std::string_view command, const Arguments& words);
     void WaitUntil(std::string_view what, const std::function<bool()>& condition);
     void GetOut();
+    /// Someone whose line reads as a call must not be standing with the hero.
+    void ExpectCallerAway();
     /// Whoever of the quest's speakers a point task names ("Meet Vic at the garage") must stand by its point, and
     /// whoever speaks its end face to face by the place where it may end.
     void ExpectPeopleOfTask(const Game::Quests::Qwest& quest, const Game::Quests::BaseTask& task);

@@ -37,6 +37,8 @@ public:
     void Continue();
     void ExitFromDialog();
     bool IsPlaying() const { return !dialogsStash.empty(); }
+    /// None while none is playing.
+    const Dialog* CurrentDialog() const { return IsPlaying() ? &dialogsStash.front() : nullptr; }
 
     // For authors.
     std::string ExportedDialog;      ///< the JSON text that `ExportDialog` takes into `Dialogs`

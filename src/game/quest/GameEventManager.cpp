@@ -305,12 +305,4 @@ bool GameEventManager::OfferSpontaneousQuestAgain(const std::string& name) {
     return availableQwests.Contains(quest);
 }
 
-Ref<Qwest> GameEventManager::PendingSpontaneousQwest() const {
-    if (!startSpontaniousQuest || !startSpontaniousQuest->timer || !startSpontaniousQuest->spontaneousQuestBranche) {
-        return nullptr;
-    }
-    const Ref<Qwest> quest = QuestNamed(startSpontaniousQuest->spontaneousQuestBranche->Name());
-    return quest && !QwestProfile::IsCompleted(quest->Name) && !ActiveQwests.Contains(quest) ? quest : nullptr;
-}
-
 }  // namespace Game::Quests

@@ -88,10 +88,6 @@ public:
     /// when it is unknown, completed, or on the map or under way already.
     bool OfferSpontaneousQuestAgain(const std::string& name);
 
-    /// The spontaneous quest that may still start by itself during this visit; none once one has started, or when none
-    /// is left to start.
-    Engine::Ref<Qwest> PendingSpontaneousQwest() const;
-
     /// False during a massacre, when tasks keep their dialogs and the marked quest stays.
     bool TaskSelectionAvailable() const { return !MassacreTaskActive; }
     bool TimeQwestActive() const;

@@ -4,6 +4,7 @@
 #include "engine/scene/Essentials.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/core/sectors/ObjectRespawner.h"
+#include "game/dialog/DialogManager.h"
 #include "game/npc/BaseNPC.h"
 #include "game/npc/quiet/SimpleHumanoidController.h"
 #include "game/quest/GameEventManager.h"
@@ -42,6 +43,15 @@ bool IsOutOfSight(const SceneObject& person) {
     const Vector3 middle = person.GetTransform().Position() + Vector3::Up * BodyHalfHeight;
     return Vector3::Distance(camera->GetTransform().Position(), middle) > QuestPeople::SightDistance ||
            !camera->Sees({middle, {0.5f, BodyHalfHeight, 0.5f}});
+}
+
+/// Whether the dialog under way has him ring the hero.
+bool IsCallingTheHero(const std::string& person) {
+    const DialogSystem::Dialog* dialog = DialogSystem::DialogManager::Instance()->CurrentDialog();
+    return dialog && dialog->Replics.FindIf([&](const DialogSystem::Dialog::DialogReplica& line) {
+        const Speaker speaker = Speaker::Named(line.Actor);
+        return speaker.IsOnCall && speaker.Name == person;
+    });
 }
 
 }  // namespace
@@ -87,12 +97,9 @@ List<QuestPeople::Claim> QuestPeople::CurrentClaims() const {
             claims.push_back({quest, PlaceOfTask(*quest, *task), quest == manager.MarkedQwest ? 0 : 1});
         }
     }
-    // One that waits for the hero wants its people at its start, and where its first task will send him.
-    List<Ref<Qwest>> waiting = manager.AvailableQwests();
-    if (const Ref<Qwest> pending = manager.PendingSpontaneousQwest()) {
-        waiting.push_back(pending);
-    }
-    for (const Ref<Qwest>& quest : waiting) {
+    // One that waits for the hero wants its people at its start, and where its first task will send him. One that may
+    // still begin by itself wants nobody yet: it begins with a call, wherever the hero is.
+    for (const Ref<Qwest>& quest : manager.AvailableQwests()) {
         claims.push_back({quest, quest->StartPosition, 2});
         if (!quest->TasksList.empty()) {
             claims.push_back({quest, PlaceOfTask(*quest, *quest->TasksList.front()), 2});
@@ -144,11 +151,11 @@ void QuestPeople::Man(const Post& post) {
         }
         return;
     }
-    // He comes here only once he has left the last post that held him.
+    // He comes here only once he has left the last post that held him, and not while he is on the phone to the hero.
     const auto holdsHimElsewhere = [&](const Post& other) {
         return &other != &post && other.person == post.person && other.point->controlledObject;
     };
-    if (!posts.FindIf(holdsHimElsewhere)) {
+    if (!posts.FindIf(holdsHimElsewhere) && !IsCallingTheHero(post.person)) {
         post.point->SetEnabled(true);
     }
 }

@@ -19,8 +19,8 @@ class Qwest;
 /// Stands the people who speak in quests where those quests have the hero meet them. Each child is a post: a respawn
 /// point of one such person, authored switched off, with its respawner disabled. A post is manned while a quest in
 /// whose dialogs its person speaks wants the hero near it: a quest under way at the place of its task, one that waits
-/// for him on the map or may still start by itself at its start and where its first task will send him. Nobody is
-/// manned at two posts at once, and a quest under way has the first claim on him.
+/// for him on the map at its start and where its first task will send him. Nobody is manned at two posts at once, a
+/// quest under way has the first claim on him, and nobody comes to a post while he is on the phone to the hero.
 ///
 /// A manned person turns to the hero as he comes near. Someone who is no longer wanted leaves as anybody would: he
 /// walks off along the pavement, and is gone once the camera no longer sees him. Wanted again before that, he walks

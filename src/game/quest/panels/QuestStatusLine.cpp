@@ -6,6 +6,7 @@
 #include "game/mission/MissionManager.h"
 #include "game/quest/GameEventManager.h"
 #include "game/quest/Qwest.h"
+#include "game/quest/QwestProfile.h"
 #include "game/quest/tasks/BaseTask.h"
 
 using namespace Engine;
@@ -27,18 +28,29 @@ Ref<Qwest> NearestStart(const List<Ref<Qwest>>& offered, Vector3 from) {
     return nearest;
 }
 
+/// The quest that had begun by itself when the game was last left, and waits at its start again; none otherwise.
+Ref<Qwest> UnfinishedQuest(const List<Ref<Qwest>>& offered) {
+    const std::string name = QwestProfile::SpontaneousQwest();
+    const Ref<Qwest>* found =
+        name.empty() ? nullptr : offered.FindIf([&](Ref<Qwest> quest) { return quest && quest->Name == name; });
+    return found ? *found : nullptr;
+}
+
 std::string NextStartLine(const GameEventManager& manager) {
     // A boss mission tells its own objective.
     const Ref<Transform> hero = CoreLinks::Hero();
-    if (manager.HadActiveQuest() || (manager.MissionManager && !manager.MissionManager->MissionInactive())) {
+    if (!hero || manager.HadActiveQuest() || (manager.MissionManager && !manager.MissionManager->MissionInactive())) {
         return "";
     }
-    const Ref<Qwest> next = hero ? NearestStart(manager.AvailableQwests(), hero->Position()) : nullptr;
+    // The player was told that this one had begun: he is to find it again before anything new.
+    const Ref<Qwest> unfinished = UnfinishedQuest(manager.AvailableQwests());
+    const Ref<Qwest> next = unfinished ? unfinished : NearestStart(manager.AvailableQwests(), hero->Position());
     if (!next) {
         return "";
     }
     const int metres = Math::TruncateToInt(Vector3::Distance(next->StartPosition, hero->Position()));
-    return fmt::format("<color=amber><icon=priority_high></color> Next job: {}, {} M", next->QwestTitle, metres);
+    return fmt::format("<color=amber><icon=priority_high></color> {}: {}, {} M",
+                       unfinished ? "Unfinished job" : "Next job", next->QwestTitle, metres);
 }
 
 }  // namespace

@@ -55,12 +55,18 @@ void ParticleCloud::Emit(const ParticleSettings& settings, const Pose& emitter, 
 
 void ParticleCloud::Advance(const ParticleSettings& settings, const Pose& emitter, float seconds) {
     for (Particle& particle : particles) {
-        particle.Age += seconds;
+        particle.Age += std::exchange(particle.IsBornAtNextAdvance, false) ? 0.0f : seconds;
     }
     if (emitting) {
         EmitOverTime(settings, emitter, seconds);
     }
     particles.RemoveIf([](const Particle& particle) { return particle.Age >= particle.Life; });
+}
+
+void ParticleCloud::DateNewbornsToNextAdvance() {
+    for (Particle& particle : particles) {
+        particle.IsBornAtNextAdvance = particle.IsBornAtNextAdvance || particle.Age == 0.0f;
+    }
 }
 
 void ParticleCloud::EmitOverTime(const ParticleSettings& settings, const Pose& emitter, float seconds) {

@@ -37,6 +37,10 @@ public:
     /// Lets time pass, during which the emitter has moved to the given pose.
     void Advance(const ParticleSettings& settings, const Pose& emitter, float seconds);
 
+    /// The particles that have not aged yet were born at the end of the time that the next `Advance` lets pass: it
+    /// leaves their age alone, so that they are seen at their birth, however short their life and long the frame.
+    void DateNewbornsToNextAdvance();
+
     bool IsEmitting() const { return emitting; }
     int Count() const { return particles.Count(); }
 
@@ -53,6 +57,7 @@ private:
         float Size = 0.0f;
         float Angle = 0.0f;
         float Spin = 0.0f;
+        bool IsBornAtNextAdvance = false;
     };
 
     void EmitOverTime(const ParticleSettings& settings, const Pose& emitter, float seconds);

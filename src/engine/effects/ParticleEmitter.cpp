@@ -79,6 +79,8 @@ void ParticleEmitter::NotePlaced() {
         emitter->seenPoseVersion = emitter->GetTransform().PoseVersion();
         emitter->cloud.Play();
         emitter->cloud.Advance(*emitter, emitter->GetTransform().WorldPose(), 0.0f);
+        // Put in place for something that happens now, such as a shot, it shows in this frame however long it is.
+        emitter->cloud.DateNewbornsToNextAdvance();
     }
 }
 

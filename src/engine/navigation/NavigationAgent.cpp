@@ -26,6 +26,7 @@ void NavigationAgent::Describe(TypeBuilder<NavigationAgent>& type) {
     type.Property("IsOnMesh", &NavigationAgent::IsOnMesh);
     type.Property("IsStopped", &NavigationAgent::IsStopped);
     type.Property("HasPath", &NavigationAgent::HasPath);
+    type.Property("HasArrived", &NavigationAgent::HasArrived);
     type.Property("Status", &NavigationAgent::Status);
     type.Property("Destination", &NavigationAgent::Destination);
     type.Property("SteeringTarget", &NavigationAgent::SteeringTarget);
@@ -111,13 +112,17 @@ Vector3 NavigationAgent::SteeringTarget() {
     return HasPath() ? corridor->NextCorner() : GetTransform().Position();
 }
 
-Vector3 NavigationAgent::DesiredVelocity() {
-    if (isStopped || !HasPath()) {
-        return Vector3::Zero;
+bool NavigationAgent::HasArrived() {
+    if (!HasPath()) {
+        return false;
     }
     // No path is shorter than the straight line, which is cheaper to measure.
     const float nearEnough = StoppingDistance + Tolerance;
-    if (Vector3::Distance(corridor->Position(), corridor->End()) <= nearEnough && RemainingDistance() <= nearEnough) {
+    return Vector3::Distance(corridor->Position(), corridor->End()) <= nearEnough && RemainingDistance() <= nearEnough;
+}
+
+Vector3 NavigationAgent::DesiredVelocity() {
+    if (isStopped || !HasPath() || HasArrived()) {
         return Vector3::Zero;
     }
     return (corridor->NextCorner() - corridor->Position()).Normalized() * Speed;

@@ -56,6 +56,9 @@ public:
     /// The next corner of the path.
     Vector3 SteeringTarget();
 
+    /// Within `StoppingDistance` of the end of its path: it has no way left to go.
+    bool HasArrived();
+
     /// Towards that corner at `Speed`; zero when it is stopped, has no path or has arrived.
     Vector3 DesiredVelocity();
 

@@ -98,6 +98,20 @@ TEST_F(EffectsTest, ASharedEmitterPlaysOnceForEachFrameInWhichItIsMoved) {
     }
 }
 
+TEST_F(EffectsTest, AFlashShorterThanAFrameIsSeenInTheFrameOfItsPlacingAndGoneInTheNext) {
+    ParticleEmitter& emitter =
+        SpawnEmitter(R"("Burst": 1, "PlaysOnEnable": false, "PlaysWhenMoved": true, "Lifetime": [0.05, 0.05])");
+    RunFrames(3);
+    for (const double frameSeconds : {World::FrameSeconds, 0.1}) {
+        emitter.GetTransform().Move({1, 0, 0});
+        emitter.NotePlaced();
+        world.RunFrame(frameSeconds);
+        EXPECT_EQ(emitter.ParticleCount(), 1) << "in a frame of " << frameSeconds << " s";
+        world.RunFrame(frameSeconds);
+        EXPECT_EQ(emitter.ParticleCount(), frameSeconds > 0.05 ? 0 : 1);
+    }
+}
+
 TEST_F(EffectsTest, ASharedEmitterToldOfEachPlacingBurstsForEachWhereverItStood) {
     ParticleEmitter& emitter = SpawnEmitter(
         R"("Burst": 1, "PlaysOnEnable": false, "PlaysWhenMoved": true, "Speed": [0, 0], "Size": [0.2, 0.2])");

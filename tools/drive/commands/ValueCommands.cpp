@@ -21,6 +21,7 @@ struct Expectation {
     std::string Comparison;
     Term Right;
     float WithinSeconds = 0.0f;
+    float DuringSeconds = 0.0f;  ///< it must hold on every frame of that time
 };
 
 Term TakeTerm(std::span<const std::string>& words) {
@@ -38,8 +39,10 @@ std::optional<Expectation> ParseExpectation(std::span<const std::string> words) 
     expectation.Comparison = words[0];
     words = words.subspan(1);
     expectation.Right = TakeTerm(words);
-    const bool hasLimit = words.size() == 2 && words[0] == "within" && AreNumbers({words[1]});
-    expectation.WithinSeconds = hasLimit ? ToNumber(words[1]) : 0.0f;
+    const bool hasLimit = words.size() == 2 && (words[0] == "within" || words[0] == "during") && AreNumbers({words[1]});
+    if (hasLimit) {
+        (words[0] == "within" ? expectation.WithinSeconds : expectation.DuringSeconds) = ToNumber(words[1]);
+    }
     return hasLimit || words.empty() ? std::optional(expectation) : std::nullopt;
 }
 
@@ -68,8 +71,24 @@ std::string FailureOf(const Expectation& expectation, const Json& variables) {
     }
 }
 
+void ExpectThroughout(Session& session, const Arguments& words, const Expectation& expectation) {
+    for (long framesLeft = std::lround(expectation.DuringSeconds / World::FrameSeconds);; --framesLeft) {
+        if (const std::string failure = FailureOf(expectation, session.Carried().Variables); !failure.empty()) {
+            throw Error("expected {}, but {}", Text::Join(words, " "), failure);
+        }
+        if (framesLeft <= 0) {
+            return;
+        }
+        session.RunFrames(1);
+    }
+}
+
 void Expect(Session& session, const Arguments& words) {
     const Expectation expectation = ParseExpectation(words).value();
+    if (expectation.DuringSeconds > 0.0f) {
+        ExpectThroughout(session, words, expectation);
+        return;
+    }
     for (long framesLeft = std::lround(expectation.WithinSeconds / World::FrameSeconds);; --framesLeft) {
         const std::string failure = FailureOf(expectation, session.Carried().Variables);
         if (failure.empty()) {
@@ -108,12 +127,33 @@ bool IsExpectation(const Arguments& words) {
     return ParseExpectation(words).has_value();
 }
 
+Vector3 PointAt(std::string_view path) {
+    const Json place = EvaluateStrictly(std::string(Text::Trim(path)), Json::object());
+    if (!place.is_array() || place.size() != 3) {
+        throw Error("{} is not a point", path);
+    }
+    return {place[0].get<float>(), place[1].get<float>(), place[2].get<float>()};
+}
+
+/// How far apart, on the ground, the points that two value paths give are: `apart(A, B)`.
+Json DistanceOnTheGround(std::string_view paths) {
+    const auto comma = paths.find(',');
+    if (comma == std::string_view::npos) {
+        throw Error("apart wants two value paths, apart by a comma: {}", paths);
+    }
+    const Vector3 first = PointAt(paths.substr(0, comma));
+    const Vector3 second = PointAt(paths.substr(comma + 1));
+    return Vector3::Distance(first.WithY(0.0f), second.WithY(0.0f));
+}
+
+[[maybe_unused]] const bool isApartAdded = AddFunction("apart", DistanceOnTheGround);
+
 }  // namespace
 
 DRIVE_COMMAND("set VALUE_PATH VALUE", 2, 2, Set);
 DRIVE_COMMAND("call VALUE_PATH ARGS...", 1, Command::AnyNumber, Call);
 DRIVE_COMMAND("let NAME VALUE_PATH", 2, 2, Let);
 DRIVE_COMMAND("print VALUE_PATH", 1, 1, Print);
-DRIVE_COMMAND("expect A OP B [within SECONDS]", 3, 9, Expect, IsExpectation);
+DRIVE_COMMAND("expect A OP B [within|during SECONDS]", 3, 9, Expect, IsExpectation);
 
 }  // namespace Drive

@@ -65,11 +65,17 @@ Vector3 SmartHumanoidController::ChooseDirection() {
         const Vector3 away = SmoothVelocityVector((position - enemyTarget->GetTransform().Position()).Normalized());
         return CalculateMoveVectorWithObstaclesAvoid(away, true, RunOutEvadeTime);
     }
-    if (!NavMeshAgent->HasPath()) {
+    // The agent's stopping distance keeps him at arm's length from the one he runs at, where he would else carry on
+    // into him until his next decision.
+    if (!NavMeshAgent->HasPath() || NavMeshAgent->HasArrived()) {
         return Vector3::Zero;
     }
     const Vector3 ahead = SmoothVelocityVector((NavMeshAgent->SteeringTarget() - position).Normalized());
-    return attackEnemy ? ahead : CalculateMoveVectorWithObstaclesAvoid(ahead, true, EvadeTime);
+    if (attackEnemy) {
+        // Nor does he shove one who already stands in his way: a crowd keeps its ring round the one it fights.
+        return frontBlocked ? Vector3::Zero : ahead;
+    }
+    return CalculateMoveVectorWithObstaclesAvoid(ahead, true, EvadeTime);
 }
 
 Vector3 SmartHumanoidController::SmoothVelocityVector(Vector3 direction) {

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Essentials.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Widget.h"
 #include "game/character/damage/HitEntity.h"
 #include "game/character/player/PlayerManager.h"
 
@@ -16,6 +17,8 @@ void HitDirectionIndicator::Describe(TypeBuilder<HitDirectionIndicator>& type) {
     type.Field("Arcs", &HitDirectionIndicator::Arcs);
     type.Field("ShowSeconds", &HitDirectionIndicator::ShowSeconds);
     type.Field("MaxAlpha", &HitDirectionIndicator::MaxAlpha);
+    type.Field("NearRadius", &HitDirectionIndicator::NearRadius);
+    type.Field("ChestHeight", &HitDirectionIndicator::ChestHeight);
     type.Field("Hud", &HitDirectionIndicator::Hud);
     type.Method("ShowHitFrom", &HitDirectionIndicator::ShowHitFrom);
 }
@@ -30,10 +33,16 @@ float HitDirectionIndicator::AngleOnScreen(const Transform& view, Vector3 from, 
     return std::atan2(way.x, way.z) * Math::RadiansToDegrees;
 }
 
+float HitDirectionIndicator::AngleBetweenPixels(Vector2 from, Vector2 to) {
+    const Vector2 way = to - from;
+    return way == Vector2::Zero ? 0.0f : std::atan2(way.x, way.y) * Math::RadiansToDegrees;
+}
+
 void HitDirectionIndicator::OnCreate() {
     shown.resize(Arcs.size(), {.Since = ShowSeconds});
     for (const Ref<Graphic>& arc : Arcs) {
         arc->GetObject().SetActive(false);
+        wideRadius = Widget::Of(arc->GetObject()).Position().y;
     }
 }
 
@@ -109,11 +118,43 @@ void HitDirectionIndicator::Draw(int slot) {
     if (hit.Attacker && hit.Attacker->IsRunning()) {
         hit.LastSeenAt = hit.Attacker->GetTransform().Position();
     }
-    const float angle = AngleOnScreen(view->GetTransform(), watched->GetTransform().Position(), hit.LastSeenAt);
-    arc.GetTransform().Parent()->SetLocalEulerAngles({0.0f, 0.0f, -angle});
+    if (!PlaceNearTheHero(arc, *view, hit.LastSeenAt)) {
+        PlaceOnTheWideRing(arc, *view, hit.LastSeenAt);
+    }
     // Full at first, then gone by the end.
     arc.Color.a = MaxAlpha * Math::Clamp01((1.0f - hit.Since / ShowSeconds) * 2.0f);
     hit.Since += Time::Delta();
+}
+
+bool HitDirectionIndicator::PlaceNearTheHero(Graphic& arc, const Camera& view, Vector3 attackerAt) const {
+    const Vector3 chestUp = Vector3::Up * ChestHeight;
+    const Vector3 attacker = view.WorldToViewportPoint(attackerAt + chestUp);
+    const Vector3 hero = view.WorldToViewportPoint(watched->GetTransform().Position() + chestUp);
+    const auto isInView = [&](Vector3 point) {
+        return point.z > view.NearClip && point.x >= 0.0f && point.x <= 1.0f && point.y >= 0.0f && point.y <= 1.0f;
+    };
+    if (!isInView(attacker) || !isInView(hero)) {
+        return false;
+    }
+    const Vector2 heroPixel = view.ViewportToScreenPoint(hero).XY();
+    Transform& holder = *arc.GetTransform().Parent();
+    const std::optional<Vector2> centre = Widget::Of(holder.Parent()->GetObject()).ScreenToLocal(heroPixel);
+    if (!centre) {
+        return false;
+    }
+    Widget::Of(holder.GetObject()).SetPosition(*centre);
+    Widget::Of(arc.GetObject()).SetPosition({0.0f, NearRadius});
+    const float angle = AngleBetweenPixels(heroPixel, view.ViewportToScreenPoint(attacker).XY());
+    holder.SetLocalEulerAngles({0.0f, 0.0f, -angle});
+    return true;
+}
+
+void HitDirectionIndicator::PlaceOnTheWideRing(Graphic& arc, const Camera& view, Vector3 attackerAt) const {
+    Transform& holder = *arc.GetTransform().Parent();
+    Widget::Of(holder.GetObject()).SetPosition(Vector2::Zero);
+    Widget::Of(arc.GetObject()).SetPosition({0.0f, wideRadius});
+    const float angle = AngleOnScreen(view.GetTransform(), watched->GetTransform().Position(), attackerAt);
+    holder.SetLocalEulerAngles({0.0f, 0.0f, -angle});
 }
 
 }  // namespace Game::UI

@@ -4,16 +4,19 @@
 #include "engine/scene/Component.h"
 
 namespace Engine {
+class Camera;
 class Graphic;
-}
+}  // namespace Engine
 namespace Game::Character {
 class HitEntity;
 }
 
 namespace Game::UI {
 
-/// Shows where the damage came from: a red arc on a ring round the middle of the screen, toward whoever has just
-/// hurt the hero, that follows him while the view turns and fades out. It stands on the ring's centre.
+/// Shows where the damage came from: a red arc toward whoever has just hurt the hero, that follows him while the view
+/// turns and fades out. For one whom the view shows, the arc stands close round the hero on the screen, on the side of
+/// his attacker, so that a blow at arm's length reads as coming from the one who dealt it; for one out of sight it
+/// stands on a wide ring round the middle of the screen, toward where he is. It stands on that ring's centre.
 class HitDirectionIndicator final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<HitDirectionIndicator>& type);
@@ -23,6 +26,8 @@ public:
     Engine::List<Engine::Ref<Engine::Graphic>> Arcs;
     float ShowSeconds = 1.2f;  ///< from the hit until the arc has gone
     float MaxAlpha = 0.9f;
+    float NearRadius = 150.0f;  ///< of the ring round the hero, for an attacker in view
+    float ChestHeight = 1.2f;   ///< metres above the feet of the points that the arc joins
 
     /// The arcs belong to the game's own view: while this is hidden by a screen over it (his death, the shop, the
     /// map), they are too. None shows them over anything.
@@ -30,6 +35,9 @@ public:
 
     /// Degrees clockwise from straight up on the screen: 0 for somebody ahead of the view, 90 on its right.
     static float AngleOnScreen(const Engine::Transform& view, Engine::Vector3 from, Engine::Vector3 to);
+
+    /// The same between two points on the screen.
+    static float AngleBetweenPixels(Engine::Vector2 from, Engine::Vector2 to);
 
     void ShowHitFrom(Engine::Ref<Character::HitEntity> attacker);
 
@@ -49,8 +57,12 @@ private:
     void OnHeroDamaged(float damage, Engine::Ref<Character::HitEntity> attacker);
     int SlotFor(const Character::HitEntity& attacker) const;
     void Draw(int slot);
+    /// Round the hero on the screen when the view shows the point; false when it does not.
+    bool PlaceNearTheHero(Engine::Graphic& arc, const Engine::Camera& view, Engine::Vector3 attackerAt) const;
+    void PlaceOnTheWideRing(Engine::Graphic& arc, const Engine::Camera& view, Engine::Vector3 attackerAt) const;
 
     Engine::List<Shown> shown;  ///< one for each arc
+    float wideRadius = 0.0f;    ///< of the ring round the middle, as the arcs stand in their template
     Engine::Ref<Character::HitEntity> watched;
 };
 

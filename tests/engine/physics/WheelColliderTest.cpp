@@ -108,3 +108,23 @@ TEST_F(WheelColliderTest, WheelsAreNoShapesAndAreInertWhileInactive) {
     EXPECT_NEAR(PositionOf(car).y, -0.3f, 0.01f);
     EXPECT_LT(car.Velocity().Length(), 0.01f);
 }
+
+// A car standing still does not look far for its ground: a plate put under a wheel, switched off, and moved under
+// another wheel is felt at the next step each time.
+TEST_F(WheelColliderTest, AWheelFeelsAPlatePutUnderItSwitchedOffAndMoved) {
+    RunSteps(150);
+    ASSERT_FALSE(car.IsSleeping());
+    const auto groundUnder = [&](const Ref<WheelCollider>& wheel) {
+        RunSteps(1);
+        return wheel->GroundHit() ? wheel->GroundHit()->Collider.Get() : nullptr;
+    };
+    const auto spotUnder = [&](const Ref<WheelCollider>& wheel) { return wheel->WorldPose().Position.WithY(0.02f); };
+    BoxCollider& plate = Block("Plate", spotUnder(wheels[0]), {0.6f, 0.04f, 0.6f});
+    EXPECT_EQ(groundUnder(wheels[0]), &plate);
+    plate.GetObject().SetActive(false);
+    EXPECT_EQ(groundUnder(wheels[0]), &ground);
+    plate.GetObject().SetActive(true);
+    plate.GetTransform().SetPosition(spotUnder(wheels[3]));
+    EXPECT_EQ(groundUnder(wheels[3]), &plate);
+    EXPECT_EQ(groundUnder(wheels[0]), &ground);
+}

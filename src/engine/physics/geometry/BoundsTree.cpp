@@ -152,14 +152,16 @@ void BoundsTree::Remove(Leaf* leaf) {
     tree->remove(leaf);
 }
 
-void BoundsTree::Balance() {
+bool BoundsTree::Balance() {
     constexpr int FewInsertions = 32;
     constexpr int LeavesJoinedBottomUp = 4;
-    if (insertedSinceBalance > std::max(FewInsertions, tree->m_leaves / 2)) {
-        // The incremental optimiser orders nodes by address, which would make runs differ.
-        tree->optimizeTopDown(LeavesJoinedBottomUp);
-        insertedSinceBalance = 0;
+    if (insertedSinceBalance <= std::max(FewInsertions, tree->m_leaves / 2)) {
+        return false;
     }
+    // The incremental optimiser orders nodes by address, which would make runs differ.
+    tree->optimizeTopDown(LeavesJoinedBottomUp);
+    insertedSinceBalance = 0;
+    return true;
 }
 
 void BoundsTree::ForEachIn(const Bounds& region, FunctionView<void(void*)> visit) const {

@@ -23,8 +23,8 @@ public:
     Leaf* Insert(const Bounds& box, void* item);
     void Move(Leaf* leaf, const Bounds& box);
     void Remove(Leaf* leaf);
-    /// Rebuilds the tree when so much was inserted that it may be lopsided.
-    void Balance();
+    /// Rebuilds the tree when so much was inserted that it may be lopsided. Answers whether it did.
+    bool Balance();
 
     void ForEachIn(const Bounds& region, FunctionView<void(void* item)> visit) const;
     /// Visits what a ball meets on its way. `visit` answers how far the search still has to go.

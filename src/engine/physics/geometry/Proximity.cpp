@@ -10,6 +10,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -204,6 +205,90 @@ Gap GapToHull(Vector3 point, const ConvexHull& hull) {
     return nearest.Distance < std::numeric_limits<float>::max() ? nearest : toPlane;
 }
 
+/// What the axes that may part two boxes say of them.
+enum class BoxVerdict { Apart, Overlapping, Unsure };
+
+/// Tries the fifteen axes that can part two boxes: their faces' normals and the crosses of their edges, all in the
+/// first box's frame. Within a millimetre either way rounding may decide, and the contact search has the last word.
+BoxVerdict CompareBoxes(const Shape& first, const Shape& second) {
+    constexpr float Doubt = 0.001f;    ///< metres
+    constexpr float Parallel = 1e-4f;  ///< the length of the cross of edges that run side by side
+    const Quaternion toFirst = first.Frame.Rotation.Inverse();
+    const Quaternion turn = toFirst * second.Frame.Rotation;
+    const std::array<Vector3, 3> secondAxes{turn * Vector3::Right, turn * Vector3::Up, turn * Vector3::Forward};
+    const Vector3 between = toFirst * (second.Frame.Position - first.Frame.Position);
+    const Vector3& firstHalf = first.HalfSize;
+    const Vector3& secondHalf = second.HalfSize;
+    // along[i][j]: how far the second box's axis j runs along the first box's axis i.
+    std::array<std::array<float, 3>, 3> along{};
+    std::array<std::array<float, 3>, 3> reach{};
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            along[i][j] = secondAxes[j][i];
+            reach[i][j] = std::abs(along[i][j]);
+        }
+    }
+    float widestGap = -std::numeric_limits<float>::max();
+    const auto isApart = [&](float gap) {
+        widestGap = std::max(widestGap, gap);
+        return widestGap > Doubt;
+    };
+    for (int i = 0; i < 3; ++i) {
+        const float secondReach =
+            secondHalf[0] * reach[i][0] + secondHalf[1] * reach[i][1] + secondHalf[2] * reach[i][2];
+        if (isApart(std::abs(between[i]) - firstHalf[i] - secondReach)) {
+            return BoxVerdict::Apart;
+        }
+    }
+    for (int j = 0; j < 3; ++j) {
+        const float firstReach = firstHalf[0] * reach[0][j] + firstHalf[1] * reach[1][j] + firstHalf[2] * reach[2][j];
+        if (isApart(std::abs(Vector3::Dot(between, secondAxes[j])) - firstReach - secondHalf[j])) {
+            return BoxVerdict::Apart;
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3;
+        const int i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = (j + 1) % 3;
+            const int j2 = (j + 2) % 3;
+            const float length = std::sqrt(std::max(0.0f, 1.0f - along[i][j] * along[i][j]));
+            if (length > Parallel) {
+                const float firstReach = firstHalf[i1] * reach[i2][j] + firstHalf[i2] * reach[i1][j];
+                const float secondReach = secondHalf[j1] * reach[i][j2] + secondHalf[j2] * reach[i][j1];
+                const float apart = std::abs(between[i2] * along[i1][j] - between[i1] * along[i2][j]);
+                if (isApart((apart - firstReach - secondReach) / length)) {
+                    return BoxVerdict::Apart;
+                }
+            }
+        }
+    }
+    return widestGap < -Doubt ? BoxVerdict::Overlapping : BoxVerdict::Unsure;
+}
+
+/// Whether a face of a box parts it from a sphere or capsule: most round shapes that come near a box pass beside it.
+bool IsBesideBox(const Shape& round, const Shape& box) {
+    constexpr float Doubt = 0.001f;  ///< metres
+    const Vector3 start = box.Frame.InverseTransformPoint(round.Frame.TransformPoint(-round.HalfSize));
+    const Vector3 end = box.Frame.InverseTransformPoint(round.Frame.TransformPoint(round.HalfSize));
+    for (int axis = 0; axis < 3; ++axis) {
+        const float reach = box.HalfSize[axis] + round.Radius + Doubt;
+        if (std::min(start[axis], end[axis]) > reach || std::max(start[axis], end[axis]) < -reach) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Whether a ball at either end of a sphere or capsule lies in the other shape.
+bool HasEndInside(const Shape& round, const Shape& other) {
+    const auto isInside = [&](Vector3 end) {
+        return GapInFrame(other.Frame.InverseTransformPoint(round.Frame.TransformPoint(end)), other).Distance <=
+               round.Radius;
+    };
+    return isInside(-round.HalfSize) || (round.Kind == ShapeKind::Capsule && isInside(round.HalfSize));
+}
+
 }  // namespace
 
 Gap GapInFrame(Vector3 point, const Shape& shape) {
@@ -239,6 +324,21 @@ void FindGaps(const Shape& first, const Shape& second, float reach, Report repor
 }
 
 bool Overlaps(const Shape& first, const Shape& second) {
+    // A yes or no needs no points of contact, which cost far more to find.
+    if (first.Kind == ShapeKind::Box && second.Kind == ShapeKind::Box) {
+        const BoxVerdict verdict = CompareBoxes(first, second);
+        if (verdict != BoxVerdict::Unsure) {
+            return verdict == BoxVerdict::Overlapping;
+        }
+    }
+    if ((first.IsRound() && second.Kind == ShapeKind::Box && IsBesideBox(first, second)) ||
+        (second.IsRound() && first.Kind == ShapeKind::Box && IsBesideBox(second, first))) {
+        return false;
+    }
+    if ((first.IsRound() && !second.MeshData && HasEndInside(first, second)) ||
+        (second.IsRound() && !first.MeshData && HasEndInside(second, first))) {
+        return true;
+    }
     bool overlaps = false;
     FindGaps(first, second, 0.0f, [&](const Gap&) { overlaps = true; });
     return overlaps;

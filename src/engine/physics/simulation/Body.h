@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/math/Geometry.h"
 #include "engine/math/Pose.h"
 
 namespace Engine {
@@ -13,6 +14,14 @@ namespace Engine::Physics {
 struct Fixture;
 struct Link;
 struct Wheel;
+
+/// The static solids that the wheels may stand on while they stay in a region.
+struct StillGrounds {
+    Bounds Region;
+    unsigned StillSolidChanges = 0;  ///< of the broad phase when they were gathered
+    bool IsKnown = false;
+    std::vector<const Fixture*> Fixtures;  ///< switched off or not, in the order of a search
+};
 
 /// The simulation's side of a `RigidBody`. Vectors are the world's unless they say otherwise.
 struct Body {
@@ -45,7 +54,8 @@ struct Body {
     std::vector<Link*> Links;
     std::vector<Wheel*> Wheels;
     bool AreWheelsStale = true;  ///< it or its wheels were changed since they last looked for the ground
-    Body* Carrier = nullptr;     ///< the nearest body above it in the scene
+    StillGrounds NearGrounds;
+    Body* Carrier = nullptr;  ///< the nearest body above it in the scene
 
     bool IsSimulated = false;
     bool IsAwake = false;

@@ -74,6 +74,8 @@ void BroadPhase::Place(Fixture& fixture, Vector3 expectedTravel) {
         return;
     }
     fixture.Room = RoomFor(fixture, expectedTravel);
+    NoteChangeTo(fixture.Tree);
+    NoteChangeTo(&tree);
     if (fixture.Tree == &tree) {
         tree.Move(fixture.Leaf, fixture.Room);
     } else {
@@ -109,6 +111,7 @@ void BroadPhase::Remove(Fixture& fixture) {
         std::erase(searching, &fixture);
     }
     if (fixture.Tree) {
+        NoteChangeTo(fixture.Tree);
         TreeHolding(fixture).Count(fixture.TreeLayer, -1);
         fixture.Tree->Remove(fixture.Leaf);
         fixture.Tree = nullptr;
@@ -117,7 +120,9 @@ void BroadPhase::Remove(Fixture& fixture) {
 
 void BroadPhase::UpdatePairs(PairVisitor beginning, PairVisitor ending) {
     for (LayeredTree& layered : trees) {
-        layered.Tree.Balance();
+        if (layered.Tree.Balance()) {
+            NoteChangeTo(&layered.Tree);
+        }
     }
     for (Fixture* fixture : searching) {
         fixture->AwaitsSearch = false;
@@ -145,6 +150,13 @@ bool BroadPhase::PairsCover(const Fixture& fixture, const Cast& cast) const {
     const Vector3 low = Vector3::Min(cast.Origin, end) - reach;
     const Vector3 high = Vector3::Max(cast.Origin, end) + reach;
     return searching.empty() && fixture.IsEnabled && Encloses(fixture.Room, {(low + high) * 0.5f, (high - low) * 0.5f});
+}
+
+void BroadPhase::GatherStillSolids(const Bounds& region, std::vector<const Fixture*>& fixtures) const {
+    for (const Grove grove : {Grove::StillSolids, Grove::WideStillSolids}) {
+        trees[static_cast<std::size_t>(grove)].Tree.ForEachIn(
+            region, [&](void* item) { fixtures.push_back(static_cast<const Fixture*>(item)); });
+    }
 }
 
 void BroadPhase::ForEachIn(const Bounds& region, const FixtureFilter& filter,
@@ -201,7 +213,9 @@ void BroadPhase::ForEachTree(const FixtureFilter& filter, FunctionView<void(cons
                               Grove::MovingTriggers}) {
         const LayeredTree& layered = trees[static_cast<std::size_t>(grove)];
         const bool holdsTriggers = grove == Grove::StillTriggers || grove == Grove::MovingTriggers;
-        if ((layered.Layers & filter.Layers) != 0 && (filter.WithTriggers || !holdsTriggers)) {
+        const bool holdsStillSolids = grove == Grove::StillSolids || grove == Grove::WideStillSolids;
+        if ((layered.Layers & filter.Layers) != 0 && (filter.WithTriggers || !holdsTriggers) &&
+            (filter.WithStillSolids || !holdsStillSolids)) {
             visit(layered.Tree);
         }
     }
@@ -271,6 +285,14 @@ Pair& BroadPhase::AddPair(Fixture& first, Fixture& second) {
     first.Pairs.push_back(&pair);
     second.Pairs.push_back(&pair);
     return pair;
+}
+
+void BroadPhase::NoteChangeTo(const BoundsTree* tree) {
+    for (const Grove grove : {Grove::StillSolids, Grove::WideStillSolids}) {
+        if (tree == &trees[static_cast<std::size_t>(grove)].Tree) {
+            ++stillSolidChanges;
+        }
+    }
 }
 
 void BroadPhase::RemovePair(Pair& pair) {

@@ -14,6 +14,7 @@ namespace Engine::Physics {
 struct FixtureFilter {
     std::uint32_t Layers = ~0u;  ///< bit b for layer b
     bool WithTriggers = true;
+    bool WithStillSolids = true;
 };
 
 /// Knows which fixtures are near each other. Only a fixture that leaves its room searches for neighbours, so whatever
@@ -43,6 +44,11 @@ public:
     /// Whether every fixture that a search along the cast would visit, and that may meet this one, is among its pairs
     /// already: so it is when the pairs are up to date and the cast runs inside the fixture's room.
     bool PairsCover(const Fixture& fixture, const Cast& cast) const;
+
+    /// Counts the changes to where static solids stand, so that a list gathered from them can tell that it is old.
+    unsigned StillSolidChanges() const { return stillSolidChanges; }
+    /// Appends every static solid whose room meets the region, switched off or not, in the order of a search.
+    void GatherStillSolids(const Bounds& region, std::vector<const Fixture*>& fixtures) const;
 
     /// These visit enabled fixtures only, and skip whole trees of those that the filter turns away; the fixtures that
     /// they do visit may still be of any kind.
@@ -79,6 +85,8 @@ private:
     void GatherNewNeighbours(const LayeredTree& tree, Fixture& fixture);
     Pair& AddPair(Fixture& first, Fixture& second);
     void RemovePair(Pair& pair);
+    /// Before a tree gains, moves or loses a leaf.
+    void NoteChangeTo(const BoundsTree* tree);
 
     std::array<LayeredTree, GroveCount> trees;
     std::vector<Fixture*> searching;
@@ -86,6 +94,7 @@ private:
     std::vector<std::unique_ptr<Pair>> solidPairs;
     std::vector<std::unique_ptr<Pair>> triggerPairs;
     std::vector<std::unique_ptr<Pair>> sparePairs;
+    unsigned stillSolidChanges = 0;
 };
 
 }  // namespace Engine::Physics

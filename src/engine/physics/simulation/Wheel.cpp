@@ -46,6 +46,39 @@ void Roll(Wheel& wheel, Vector3 velocityBefore, Vector3 turningBefore, float ste
     wheel.RollAngle = Math::Repeat(wheel.RollAngle + wheel.State.Spin * step * Math::RadiansToDegrees, 360.0f);
 }
 
+/// A box around every place that the probes pass, and a little more, so that rounding loses none of what they meet.
+Bounds RegionOf(std::span<const Cast> probes) {
+    constexpr float Rounding = 0.02f;
+    Bounds region{probes.front().Origin, Vector3::Zero};
+    for (const Cast& probe : probes) {
+        region.Include({probe.Origin, Vector3::One * (probe.Radius + Rounding)});
+        region.Include({probe.Origin + probe.Direction * probe.Distance, Vector3::One * (probe.Radius + Rounding)});
+    }
+    return region;
+}
+
+bool Encloses(const Bounds& outer, const Bounds& inner) {
+    const Vector3 spare = outer.Extents - inner.Extents - Abs(outer.Center - inner.Center);
+    return spare.x >= 0.0f && spare.y >= 0.0f && spare.z >= 0.0f;
+}
+
+/// The streets and buildings round the wheels hardly ever change, so they are looked up in their tree only when the
+/// wheels have rolled a metre away from where they were last gathered, or when one of them has changed.
+const std::vector<const Fixture*>& StillGroundsNear(Body& body, std::span<const Cast> probes,
+                                                    const BroadPhase& broadPhase) {
+    constexpr float Roll = 1.0f;  ///< metres
+    StillGrounds& near = body.NearGrounds;
+    const Bounds reach = RegionOf(probes);
+    if (!near.IsKnown || near.StillSolidChanges != broadPhase.StillSolidChanges() || !Encloses(near.Region, reach)) {
+        near.Region = {reach.Center, reach.Extents + Vector3::One * Roll};
+        near.Fixtures.clear();
+        broadPhase.GatherStillSolids(near.Region, near.Fixtures);
+        near.StillSolidChanges = broadPhase.StillSolidChanges();
+        near.IsKnown = true;
+    }
+    return near.Fixtures;
+}
+
 }  // namespace
 
 float Wheel::Extension() const {
@@ -56,6 +89,9 @@ float Wheel::Extension() const {
 void ProbeWheels(Body& body, const BroadPhase& broadPhase) {
     body.AreWheelsStale = false;
     const std::size_t count = body.Wheels.size();
+    if (count == 0) {
+        return;
+    }
     constexpr std::size_t UsualWheelCount = 8;
     std::array<Cast, UsualWheelCount> usualProbes;
     std::array<const Fixture*, UsualWheelCount> usualGrounds{};
@@ -68,15 +104,14 @@ void ProbeWheels(Body& body, const BroadPhase& broadPhase) {
     const std::span<Cast> probes = moreProbes.empty() ? std::span(usualProbes).first(count) : std::span(moreProbes);
     const std::span<const Fixture*> grounds =
         moreGrounds.empty() ? std::span(usualGrounds).first(count) : std::span(moreGrounds);
-    FixtureFilter ground{0, false};
+    FixtureFilter ground{0, false, false};
     for (std::size_t index = 0; index < count; ++index) {
         Wheel& wheel = *body.Wheels[index];
         probes[index] = GroundProbeOf(wheel);
         wheel.Ground.reset();
         ground.Layers |= broadPhase.LayersMet[wheel.Layer];
     }
-    // The wheels of a body lie close together, so one walk of the trees serves them all.
-    broadPhase.ForEachAlongEach(probes, ground, [&](int index, const Fixture& fixture) {
+    const auto visit = [&](int index, const Fixture& fixture) {
         Wheel& wheel = *body.Wheels[index];
         Cast& ray = probes[index];
         if (fixture.IsSolid() && !IsPartOf(fixture.Holder, body) && broadPhase.LayersMeet(wheel.Layer, fixture.Layer)) {
@@ -92,7 +127,18 @@ void ProbeWheels(Body& body, const BroadPhase& broadPhase) {
             }
         }
         return ray.Distance;
-    });
+    };
+    // Each probe meets the static solids in the order in which a walk of their trees would come to them.
+    const std::vector<const Fixture*>& stillGrounds = StillGroundsNear(body, probes, broadPhase);
+    for (int index = 0; index < static_cast<int>(count); ++index) {
+        for (const Fixture* fixture : stillGrounds) {
+            if (fixture->IsEnabled && BoundsTree::Meets(probes[index], fixture->Room)) {
+                visit(index, *fixture);
+            }
+        }
+    }
+    // The wheels of a body lie close together, so one walk of the trees serves them all.
+    broadPhase.ForEachAlongEach(probes, ground, visit);
 }
 
 void LoadWheels(Body& body) {

@@ -1,5 +1,6 @@
 #include "tools/drive/QuestPlayer.h"
 
+#include "engine/base/Enumeration.h"
 #include "engine/base/Text.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/render/Camera.h"
@@ -8,7 +9,11 @@
 #include "engine/ui/controls/Button.h"
 #include "game/character/player/Player.h"
 #include "game/dialog/DialogManager.h"
+#include "game/factions/FactionsManager.h"
 #include "game/mission/boss/BossHitEntity.h"
+#include "game/npc/BaseNPC.h"
+#include "game/npc/SpecificNPCLinks.h"
+#include "game/npc/brain/SmartHumanoidController.h"
 #include "game/npc/status/BaseStatusNPC.h"
 #include "game/pickups/QuestPickUp.h"
 #include "game/quest/GameEventManager.h"
@@ -106,6 +111,36 @@ bool StandsBy(const QuestPerson& person, Vector3 point) {
            Vector3::Distance(person.GetTransform().Position().WithY(0.0f), point.WithY(0.0f)) <= MeetingReach;
 }
 
+/// How far from the hero, when a dialog stops the game, nobody may stand who would set upon him: as far as a fighter
+/// sees, and the few steps that he takes while the hero comes. Whoever stands nearer is on him when the dialog closes.
+constexpr float SafeDistance = 24.0f;
+
+/// Whether the person attacks the hero on sight: one who is hostile to him, or a guard who is not his friend. A coward
+/// runs from him instead, and the police and their friends turn on him only for his own crimes, not for where a quest
+/// begins.
+bool WouldAttackHero(const Enemy::BaseStatusNPC& person) {
+    using Factions::Faction;
+    using Factions::Relations;
+    if (person.IsDead() || !person.GetObject().IsActive() || !person.BaseNPC) {
+        return false;
+    }
+    const Ref<Enemy::SpecificNPCLinks> links = person.BaseNPC->SpecificNpcLinks;
+    if (!links || links->SmartActionType == Enemy::ActionType::Coward) {
+        return false;
+    }
+    const Factions::FactionsManager& factions = *Factions::FactionsManager::Instance();
+    if (person.Faction == Faction::Police ||
+        factions.GetNPCRelations(person.Faction, Faction::Police) == Relations::Friendly) {
+        return false;
+    }
+    const Relations relation = factions.GetRelations(person.Faction, Faction::Player);
+    if (relation == Relations::Hostile) {
+        return true;
+    }
+    const Ref<Enemy::SmartHumanoidController> brain = person.BaseNPC->CurrentBrain();
+    return brain && brain->IsManiac && relation != Relations::Friendly;
+}
+
 std::string Near(Vector3 place) {
     return fmt::format("within {} m of ({:.0f}, {:.0f}) that a player can walk to", TaskReach, place.x, place.z);
 }
@@ -153,15 +188,44 @@ void QuestPlayer::Say(std::string_view command, const Arguments& words) {
 }
 
 void QuestPlayer::TapThrough() {
+    const float healthBefore = Hero().Player()->Health->Current;
+    bool heldByDialog = false;
     for (int taps = 0; !ButtonToGoOn().empty(); ++taps) {
         if (taps == MostTries) {
             throw Error("the dialogs do not end");
+        }
+        if (!heldByDialog && DialogSystem::DialogManager::Instance()->IsPlaying()) {
+            heldByDialog = true;
+            if (isArriving) {
+                ExpectNobodyToSetUponHero();
+            }
         }
         ExpectCallerAway();
         if (ButtonToGoOn().ends_with("Continue")) {
             session.RunFor(EntranceSeconds);
         }
         Say("tap", {ButtonToGoOn()});
+    }
+    if (heldByDialog && Hero().Player()->Health->Current < healthBefore) {
+        throw Error("the hero lost {:.0f} health while a dialog held him",
+                    healthBefore - Hero().Player()->Health->Current);
+    }
+}
+
+void QuestPlayer::ExpectNobodyToSetUponHero() {
+    const Vector3 hero = Hero().GetPlayerPosition();
+    const Ref<Enemy::BaseStatusNPC> assailant =
+        NearestWhere<Enemy::BaseStatusNPC>([&](const Enemy::BaseStatusNPC& person) {
+            const Vector3 where = person.GetTransform().Position();
+            return WouldAttackHero(person) && Vector3::Distance(where.WithY(0.0f), hero.WithY(0.0f)) < SafeDistance &&
+                   Navigation::FindPath(where, hero).Status == PathStatus::Complete;
+        });
+    if (assailant) {
+        const Vector3 where = assailant->GetTransform().Position();
+        throw Error(
+            "a dialog opens at ({:.0f}, {:.0f}) with {} of the {} faction {:.0f} m away, who will set upon the hero",
+            hero.x, hero.z, assailant->GetObject().Name(), EnumName(assailant->Faction),
+            Vector3::Distance(where.WithY(0.0f), hero.WithY(0.0f)));
     }
 }
 
@@ -221,7 +285,10 @@ void QuestPlayer::Begin(const std::string& questName) {
     const Ref<Qwest> quest = start->Qwest;
     ExpectPeopleAt(FaceToFace(quest->StartDialog), quest->StartPosition, "the start of " + quest->QwestTitle);
     GoTo(quest->StartPosition);
+    isArriving = true;
     WaitUntil("the quest to start", [&] { return GameEventManager::Instance()->MarkedQwest == quest; });
+    TapThrough();
+    isArriving = false;
 }
 
 void QuestPlayer::PlayToEnd() {

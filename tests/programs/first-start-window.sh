@@ -27,7 +27,7 @@ click 394 379  # claim
 sleep 1.5
 click 480 355  # the reward's claim
 sleep 1.5
-click 210 292  # play
+click 210 242  # play
 await logged "Managing objects found"
 sleep 2
 xdotool keydown w

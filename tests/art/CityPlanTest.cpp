@@ -134,12 +134,13 @@ TEST_F(CityPlanTest, TheMeshesOfACityGoWithItsScene) {
 }
 
 TEST_F(CityPlanTest, SeeThroughPostsFadeByTheirCopyOfAStructureAndLetTheCameraPass) {
-    // Two copies of a gate: a solid post under a thin board, both see-through.
+    // Two copies of a gate: a solid post under a thin board and beside a low step, all see-through.
     std::string plan = SmallPlan;
     plan.insert(plan.find(R"("Places": [{"Name": "Door")"),
                 R"("Parts": [{"At": [0, 0, -5], "Count": 2, "Step": [6, 0, 0], "Structure": {"Pieces": [
                     {"SeeThrough": true, "Role": "Fixture", "Size": [0.2, 3, 0.2]},
-                    {"SeeThrough": true, "Role": "Detail", "At": [0, 3, 0], "Size": [0.1, 0.2, 1]}]}}], )");
+                    {"SeeThrough": true, "Role": "Detail", "At": [0, 3, 0], "Size": [0.1, 0.2, 1]},
+                    {"SeeThrough": true, "Role": "Detail", "At": [0, 0, 0.6], "Size": [0.3, 0.4, 0.3]}]}}], )");
     Content::Provide("tests/PostPlan", plan);
     Content::Provide("scenes/PostCity", R"({"objects": {"City": {"components": {"CityBuilder": {
         "Plan": "tests/PostPlan", "WaterMaterial": {"Shader": "Water"}, "DetailTemplate": "@templates/city/Detail",
@@ -161,7 +162,8 @@ TEST_F(CityPlanTest, SeeThroughPostsFadeByTheirCopyOfAStructureAndLetTheCameraPa
     ASSERT_TRUE(materialOf(*gates[0]) && materialOf(*gates[1]));
     EXPECT_NE(materialOf(*gates[0]), materialOf(*gates[1]));
 
-    // A box round the post, as wide as a lamp's, from a metre above its foot; one round the board above it.
+    // A box round the post, as wide as a lamp's, from a metre above its foot; one round the board above it; none round
+    // the step, which lies wholly below that metre.
     List<Bounds> boxes;
     for (const Ref<BoxCollider>& box : FindAllInScene<BoxCollider>()) {
         if (&box->GetObject() == gates[0].Get()) {

@@ -57,10 +57,10 @@ void GameMode::AnnounceGift() {
     if (!InGameLogManager::HasInstance() || !gun || !ammunition) {
         return;
     }
+    // One line, so that the rounds are not read as what the fists in his hands hold.
     InGameLogManager::Instance()->RegisterNewMessage(
-        MessageType::Item, fmt::format("A gift: {}, in your weapons", gun->ShopVariables.Name));
-    InGameLogManager::Instance()->RegisterNewMessage(MessageType::Bullets,
-                                                     std::to_string(ammunition->ShopVariables.PerStackAmount));
+        MessageType::Item, fmt::format("A gift: {} and {} rounds, in your weapons", gun->ShopVariables.Name,
+                                       ammunition->ShopVariables.PerStackAmount));
 }
 
 void GameMode::OnAfterFrame() {

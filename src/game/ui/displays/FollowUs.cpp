@@ -4,6 +4,7 @@
 #include "engine/scene/Essentials.h"
 #include "engine/ui/Label.h"
 #include "game/character/progress/PlayerInfoManager.h"
+#include "game/core/popups/PopupNotification.h"
 #include "game/core/profile/BaseProfile.h"
 
 using namespace Engine;
@@ -42,6 +43,8 @@ void FollowUs::Open(const std::string& page) {
             SetBonusUsed(true);
             Character::PlayerInfoManager::AddMoney(bonus);
         });
+        // The browser opens over the game; the player is told what came of it for when he is back.
+        PopupNotification::Show(fmt::format("Thanks for following! +{} money", bonus));
     }
     UpdateText();
 }

@@ -112,7 +112,9 @@ void HitDirectionIndicator::Draw(int slot) {
     const bool isShown = hit.Since < ShowSeconds && view && watched && (!Hud || Hud->IsActive());
     arc.GetObject().SetActive(isShown);
     if (!isShown) {
-        hit.Attacker = nullptr;
+        // A hit that came while a screen hid the view is over by the time the view is back: after a knock-out he
+        // stands somewhere else, whole.
+        hit = {.Since = ShowSeconds};
         return;
     }
     if (hit.Attacker && hit.Attacker->IsRunning()) {

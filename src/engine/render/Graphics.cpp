@@ -156,10 +156,11 @@ void Graphics::DrawCamera(Camera& camera, const Gpu::Target& screen, FrameKind k
         Rect::FromCorners(Vector2::Scale(camera.Viewport.Min(), size), Vector2::Scale(camera.Viewport.Max(), size));
     shot.Quality.IsAntialiased = kind.IsAntialiased;
     shot.MaySpreadShadows = kind.IsRunning;
-    if (!camera.Target) {
+    shot.Effects = EffectsOf(camera);
+    // An effect may read pixels beside those it writes, so a camera with one draws all of its view.
+    if (!camera.Target && shot.Effects.empty()) {
         shot.Unhidden = kind.Unhidden;
     }
-    shot.Effects = EffectsOf(camera);
     shot.PaintLast = [&camera](DrawList& list) {
         camera.Painting.Emit(list);
         if (SystemOf<Stage>().MainCamera == &camera) {

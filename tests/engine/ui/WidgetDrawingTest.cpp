@@ -1,6 +1,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Image.h"
+#include "engine/render/ImageEffect.h"
+#include "engine/render/Material.h"
 #include "engine/render/frame/DrawList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/controls/Button.h"
@@ -158,6 +160,26 @@ TEST_F(WidgetDrawingTest, TheWorldIsLeftOutOnlyUnderAnOpaqueBandOfTheInterface) 
     Show(R"({"Cover": {"components": {"Widget": {}, "Picture": {"Color": "#000000"}, "ClipMask": {}}}})");
     world.DrawNow();
     EXPECT_LT(graphics.LastFrameCounts().DrawCalls, withWorld);
+}
+
+/// Shows the picture a quarter of the screen higher up, as an effect that reads beside its pixels might.
+struct LiftingEffect final : Component, ImageEffect {
+    const Material* PrepareEffect(Vector2 /*pictureSize*/) override {
+        Material& lifting = Material::Create("Unlit");
+        lifting.SetVector(std::string(Material::TilingName), {1, 1, 0, -0.25f});
+        return &lifting;
+    }
+};
+
+TEST_F(WidgetDrawingTest, ACameraWithAnEffectDrawsUnderAnOpaqueBandToo) {
+    camera->Background = Color::White;
+    camera->GetObject().Add<LiftingEffect>();
+    Show(R"({"Band": {"components": {"Widget": {"Anchor": "Bottom", "Size": [0, 300]}, "Picture": {"Color": "black"}}}})");
+    world.DrawNow();
+    const Image shown = SystemOf<Graphics>().Screenshot();
+    // The band covers the lowest 30 pixels; 13 pixels up lies under it, and shows 27 pixels higher.
+    EXPECT_EQ(shown.At(5, 40).r, 255);
+    EXPECT_EQ(shown.At(5, 10).r, 0);
 }
 
 TEST_F(WidgetDrawingTest, AWholeScreenTakesAFewDrawCalls) {

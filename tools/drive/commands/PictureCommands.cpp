@@ -1,7 +1,9 @@
 #include "engine/base/Text.h"
+#include "engine/physics/Queries.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Quality.h"
+#include "game/camera/collision/CameraCollision.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Operand.h"
 #include "tools/drive/Session.h"
@@ -63,6 +65,27 @@ Json PictureHeight(std::string_view path) {
 }
 
 [[maybe_unused]] const bool isPictureHeightAdded = AddFunction("pictureheight", PictureHeight);
+
+/// How many colliders that stop the game camera lie within the main camera's near clipping distance of the point that a
+/// value path gives: for the camera's own position, above 0 means that the picture shows the inside of a wall.
+Json WallsAtLens(std::string_view path) {
+    const Json place = EvaluateStrictly(std::string(path), Json::object());
+    if (!place.is_array() || place.size() != 3) {
+        throw Error("{} is not a point", path);
+    }
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<Game::Cameras::CameraCollision> collision = Game::Cameras::CameraCollision::Instance();
+    if (!camera || !collision) {
+        throw Error("there is no game camera");
+    }
+    const Vector3 point{place[0].get<float>(), place[1].get<float>(), place[2].get<float>()};
+    const List<Ref<Collider>> near = Physics::OverlapSphere(point, camera->NearClip, Triggers::Ignore);
+    return std::ranges::count_if(near, [&](const Ref<Collider>& collider) {
+        return collision->GetCollisionClass(*collider) == Game::Cameras::ViewCollision::CollisionClass::Collision;
+    });
+}
+
+[[maybe_unused]] const bool isWallsAtLensAdded = AddFunction("inwalls", WallsAtLens);
 
 }  // namespace
 

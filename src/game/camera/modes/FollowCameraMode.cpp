@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Essentials.h"
 #include "game/camera/collision/CameraCollision.h"
+#include "game/camera/collision/TransparencyManager.h"
 #include "game/camera/config/Config.h"
 #include "game/camera/debug/DebugDraw.h"
 #include "game/camera/modes/Steering.h"
@@ -144,10 +145,12 @@ void FollowCameraMode::SettleBehindTarget() {
     for (const float turn : Turns) {
         SettleAlong({yaw + turn, pitch});
         if (!IsAnyoneInTheShot()) {
+            TransparencyManager::Instance()->FadeAtOnce();
             return;
         }
     }
     SettleAlong({yaw, pitch});
+    TransparencyManager::Instance()->FadeAtOnce();
 }
 
 std::optional<float> FollowCameraMode::YawTowardsCompany() const {

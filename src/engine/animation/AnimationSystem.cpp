@@ -11,13 +11,12 @@
 namespace Engine {
 
 void AnimationSystem::Add(Animator& animator) {
-    animators.push_back(animator);
+    animators.push_back({animator});
 }
 
 void AnimationSystem::Remove(Animator& animator) {
-    const int index = animators.IndexOf(&animator);
-    if (index >= 0) {
-        animators[index] = nullptr;
+    if (Running* running = animators.FindIf([&](const Running& entry) { return entry.Animator == &animator; })) {
+        running->Animator = nullptr;
     }
 }
 
@@ -29,19 +28,32 @@ int AnimationSystem::FramesPerPose(float distance, float fieldOfView) {
 }
 
 void AnimationSystem::Run(Phase /*phase*/) {
-    animators.RemoveIf([](const Ref<Animator>& animator) { return !animator; });
+    animators.RemoveIf([](const Running& entry) { return !entry.Animator; });
     const Ref<Camera> camera = Camera::Main();
     const bool hasEye = camera && !camera->Orthographic;
     const Vector3 eye = hasEye ? camera->GetTransform().Position() : Vector3::Zero;
+    const Frustum sight = hasEye ? camera->CurrentView().Frustum() : Frustum{};
     // One that an event enables waits for the next frame, so that none can be updated twice.
     const int count = animators.Count();
     for (int index = 0; index < count; ++index) {
-        if (Animator* animator = animators[index].Get()) {
-            const int framesPerPose =
-                hasEye ? FramesPerPose(Vector3::Distance(animator->GetTransform().Position(), eye), camera->FieldOfView)
-                       : 1;
-            Hooks::Guard(*animator, "animation", [&] { animator->RunFrame(framesPerPose); });
+        Running& entry = animators[index];
+        Animator* animator = entry.Animator.Get();
+        if (!animator) {
+            continue;
         }
+        int framesPerPose = 1;
+        if (hasEye) {
+            const Vector3 feet = animator->GetTransform().Position();
+            const bool isInSight =
+                sight.Overlaps({feet + Vector3::Up * (PersonHeight / 2), {ShadowReach, PersonHeight / 2, ShadowReach}});
+            if (!isInSight) {
+                framesPerPose = MostFramesPerPose;
+            } else if (entry.WasInSight) {
+                framesPerPose = FramesPerPose(Vector3::Distance(feet, eye), camera->FieldOfView);
+            }
+            entry.WasInSight = isInSight;
+        }
+        Hooks::Guard(*animator, "animation", [&] { animator->RunFrame(framesPerPose); });
     }
 }
 

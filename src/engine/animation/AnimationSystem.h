@@ -10,13 +10,17 @@ class Animator;
 /// Updates and poses the running animators in every frame, in the order in which they were enabled.
 ///
 /// A person far from the main camera covers few pixels, so his bones are posed only in every second to fourth frame;
-/// his state, events and root motion are still worked out in every frame.
+/// one whom the camera does not see, nor his shadow, is posed as seldom as the farthest, and at once when he comes
+/// into view. His state, events and root motion are still worked out in every frame.
 class AnimationSystem final : public System {
 public:
     /// A person is posed in one of (distance / this) frames, the distance as seen through a field of view of 60
     /// degrees: in every frame nearer than 50 m, in every second from 50 m, every third from 75 m.
     static constexpr float DistancePerFrameOfRest = 25.0f;  // metres
     static constexpr int MostFramesPerPose = 4;
+    /// How far from a person's feet his shadow may reach on the ground, and how tall he may be.
+    static constexpr float ShadowReach = 4.0f;   // metres
+    static constexpr float PersonHeight = 2.2f;  // metres
 
     AnimationSystem() : System("animation", {Phase::Animation}) {}
 
@@ -28,7 +32,12 @@ public:
     static int FramesPerPose(float distance, float fieldOfView);
 
 private:
-    List<Ref<Animator>> animators;  ///< none where one was removed since the last frame
+    struct Running {
+        Ref<Engine::Animator> Animator;  ///< none where one was removed since the last frame
+        bool WasInSight = false;
+    };
+
+    List<Running> animators;
 };
 
 }  // namespace Engine

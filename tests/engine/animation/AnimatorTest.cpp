@@ -285,9 +285,11 @@ TEST_F(AnimatorTest, APersonFarFromTheMainCameraIsPosedLessOftenWhileHisClipRuns
         float distance;
         int framesPerPose;
     };
-    // Only a person's pose is spared; what has no skeleton, such as a panel or a door, is posed in every frame.
+    // Only a person's pose is spared; what has no skeleton, such as a panel or a door, is posed in every frame. One
+    // behind the camera, beyond the reach of his shadow, is posed as seldom as the farthest.
     for (const Row row : {Row{"metarig", "Rise", 10, 1}, Row{"metarig", "Rise", 60, 2}, Row{"metarig", "Rise", 400, 4},
-                          Row{"panel", "Slide", 400, 1}}) {
+                          Row{"panel", "Slide", 400, 1}, Row{"metarig", "Rise", -10, 4}, Row{"metarig", "Rise", -3, 1},
+                          Row{"panel", "Slide", -10, 1}}) {
         Animator& animator = *Spawn(fmt::format(R"({{"position": [0, 0, {}],
             "components": {{"Animator": {{"Clip": "Clips#{}"}}}},
             "children": {{"{}": {{"children": {{"hips": {{}}}}}}}}}})",
@@ -308,6 +310,30 @@ TEST_F(AnimatorTest, APersonFarFromTheMainCameraIsPosedLessOftenWhileHisClipRuns
         }
         EXPECT_EQ(poses, 12 / row.framesPerPose) << row.rig << " at " << row.distance;
         animator.GetObject().SetActive(false);
+    }
+}
+
+TEST_F(AnimatorTest, APersonIsPosedInTheFrameInWhichHeComesIntoView) {
+    Transform& camera = Spawn(R"({"tag": "MainCamera", "components": {"Camera": {"FieldOfView": 60}}})").GetTransform();
+    Animator& animator = *Spawn(R"({"position": [0, 0, -20], "components": {"Animator": {"Clip": "Clips#Rise"}},
+        "children": {"metarig": {"children": {"hips": {}}}}})")
+                              .Find<Animator>();
+    const Transform& hips = *animator.GetTransform().FindDescendant("hips");
+    // Behind the camera he is posed in one frame of four, so at least one of these frames leaves him as he was.
+    RunFrames(1);
+    bool wasLeftAsHeWas = false;
+    for (int frame = 0; frame < 4; ++frame) {
+        const float height = hips.LocalPosition().y;
+        RunFrames(1);
+        wasLeftAsHeWas = wasLeftAsHeWas || hips.LocalPosition().y == height;
+    }
+    EXPECT_TRUE(wasLeftAsHeWas);
+    for (int turn = 0; turn < 4; ++turn) {
+        camera.SetEulerAngles({0, 180, 0});
+        RunFrames(1);
+        EXPECT_NEAR(hips.LocalPosition().y, animator.CurrentState().NormalizedTime * 10, 0.001f) << turn;
+        camera.SetEulerAngles({0, 0, 0});
+        RunFrames(1 + turn);
     }
 }
 

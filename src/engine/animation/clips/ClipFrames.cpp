@@ -14,12 +14,20 @@ ClipFrames::ClipFrames(float length)
     : length(length), count(std::max(1, Math::CeilToInt(length * FramesPerSecond)) + 1) {}
 
 void ClipFrames::AddChannel(const ClipChannel& channel, const std::function<Vector4(int frame)>& valueAt) {
+    const auto oldWidth = static_cast<std::ptrdiff_t>(channels.size());
     channels.push_back(channel.Number());
+    std::vector<Vector4> laidOut;
+    laidOut.reserve(values.size() + static_cast<std::size_t>(count));
+    Vector4 previous;
     for (int frame = 0; frame < count; ++frame) {
+        const auto row = values.begin() + frame * oldWidth;
+        laidOut.insert(laidOut.end(), row, row + oldWidth);
         const Vector4 value = valueAt(frame);
         const bool mayBeFlipped = channel.Kind == ChannelKind::Rotation && frame > 0;
-        values.push_back(WeightedSum(value, mayBeFlipped ? SignToMatch(value, values.back()) : 1.0f, {}, 0.0f));
+        previous = WeightedSum(value, mayBeFlipped ? SignToMatch(value, previous) : 1.0f, {}, 0.0f);
+        laidOut.push_back(previous);
     }
+    values = std::move(laidOut);
 }
 
 void ClipFrames::SetRoot(const std::function<RootStep(int frame)>& placeAt) {

@@ -43,8 +43,10 @@ public:
 
     /// The value of the channel with that index in `Channels`. A rotation is a little short of unit length.
     Vector4 ValueAt(Cursor cursor, int index) const {
-        const Vector4* frames = &values[index * count + cursor.Frame];
-        return WeightedSum(frames[0], 1.0f - cursor.Fraction, frames[1], cursor.Fraction);
+        const std::size_t width = channels.size();
+        const Vector4* before =
+            &values[static_cast<std::size_t>(cursor.Frame) * width + static_cast<std::size_t>(index)];
+        return WeightedSum(before[0], 1.0f - cursor.Fraction, before[width], cursor.Fraction);
     }
 
     /// The root's travel between two phases, which for a looping clip may lie in any cycles and in either order.
@@ -56,8 +58,9 @@ private:
     float length;
     int count;
     std::vector<int> channels;
-    std::vector<Vector4> values;  ///< channel by channel
-    std::vector<RootStep> root;   ///< empty when it stands still
+    /// Frame by frame, so that a pose of all channels is read from one stretch of memory.
+    std::vector<Vector4> values;
+    std::vector<RootStep> root;  ///< empty when it stands still
 };
 
 }  // namespace Engine

@@ -2,12 +2,21 @@
 
 namespace Engine {
 
+namespace {
+
+/// Most clips never turn their root, so their moves are added up as they stand.
+Vector3 TurnedBy(float yaw, Vector3 move) {
+    return yaw == 0.0f ? move : Quaternion::AngleAxis(yaw, Vector3::Up) * move;
+}
+
+}  // namespace
+
 RootStep RootStep::Then(const RootStep& next) const {
-    return {Move + Quaternion::AngleAxis(Yaw, Vector3::Up) * next.Move, Yaw + next.Yaw};
+    return {Move + TurnedBy(Yaw, next.Move), Yaw + next.Yaw};
 }
 
 RootStep RootStep::Inverse() const {
-    return {Quaternion::AngleAxis(-Yaw, Vector3::Up) * -Move, -Yaw};
+    return {TurnedBy(-Yaw, -Move), -Yaw};
 }
 
 ClipFrames::ClipFrames(float length)

@@ -14,6 +14,7 @@
 #include "game/quest/authoring/QwestNode.h"
 #include "game/quest/spontaneous/StartSpontaiousQuest.h"
 #include "game/quest/tasks/BaseTask.h"
+#include "game/traffic/TrafficManager.h"
 #include "game/vehicle/DrivableVehicle.h"
 #include "tests/game/quest/CityTest.h"
 
@@ -194,6 +195,85 @@ TEST_F(QuestRules, EveryPlaceOfTheStoryHasRoomToStand) {
         SCOPED_TRACE(place->GetObject().Path());
         EXPECT_TRUE(Physics::Raycast({feet + Vector3::Up, Vector3::Down}, 1.8f, solid));
         EXPECT_TRUE(Physics::OverlapSphere(feet + Vector3::Up, 0.3f, solid).empty());
+    }
+}
+
+/// How far a point stands from where cars drive and walkers cross, in metres on the ground; below 0 inside.
+class StreetClearance {
+public:
+    explicit StreetClearance(const Traffic::TrafficManager& traffic)
+        : traffic(traffic), roads(*traffic.m_RoadMapCars), footways(*traffic.m_RoadMapPedestrian) {}
+
+    float OffTheRoads(Vector3 at) const {
+        float least = Math::Infinity;
+        for (const Traffic::RoadMapPoint& from : roads) {
+            for (const Traffic::RoadMapLink& link : from.links) {
+                const Traffic::RoadMapPoint& to = roads.Follow(link);
+                const float halfWidth = Traffic::TrafficManager::CalculateSpacerLineWidth(roads, from, to) +
+                                        LanesWidth(from, to, traffic.RoadLineSize);
+                least = std::min(least, OutsideOf(at, from, to, halfWidth));
+            }
+        }
+        return least;
+    }
+
+    /// A crossing is the stretch of a footway that runs over a road; walkers wait at its ends, on the pavement.
+    float OffTheCrossings(Vector3 at) const {
+        constexpr float Looked = 10.0f;  // metres round the point
+        constexpr float Step = 0.25f;
+        float least = Looked;
+        for (const Traffic::RoadMapPoint& from : footways) {
+            for (const Traffic::RoadMapLink& link : from.links) {
+                const Traffic::RoadMapPoint& to = footways.Follow(link);
+                if (OutsideOf(at, from, to, 0.0f) > Looked) {
+                    continue;
+                }
+                const int steps = std::max(Math::CeilToInt(Vector3::Distance(from.Point, to.Point) / Step), 1);
+                for (int step = 0; step <= steps; ++step) {
+                    const Vector3 point =
+                        Vector3::Lerp(from.Point, to.Point, static_cast<float>(step) / static_cast<float>(steps));
+                    if (OffTheRoads(point) < 0.0f) {
+                        const float apart = Vector3::Distance(at.WithY(0.0f), point.WithY(0.0f));
+                        least = std::min(least, apart - LanesWidth(from, to, traffic.SideWalkLineSize));
+                    }
+                }
+            }
+        }
+        return least;
+    }
+
+private:
+    static float LanesWidth(const Traffic::RoadMapPoint& from, const Traffic::RoadMapPoint& to, float laneWidth) {
+        return static_cast<float>(std::max(from.LineCount, to.LineCount)) * laneWidth;
+    }
+
+    /// From the edge of a link of that half width.
+    static float OutsideOf(Vector3 at, const Traffic::RoadMapPoint& from, const Traffic::RoadMapPoint& to,
+                           float halfWidth) {
+        const Vector3 along = (to.Point - from.Point).WithY(0.0f);
+        const Vector3 offset = (at - from.Point).WithY(0.0f);
+        const float share = Math::Clamp01(Vector3::Dot(offset, along) / std::max(along.LengthSquared(), 1e-6f));
+        return (offset - along * share).Length() - halfWidth;
+    }
+
+    const Traffic::TrafficManager& traffic;
+    const Traffic::RoadMap& roads;
+    const Traffic::RoadMap& footways;
+};
+
+// A start's ring of light waits for the hero, so it must lie neither on a road, where cars drive through it, nor on
+// a crossing, where walkers wait in it.
+TEST_F(QuestRules, NoQuestStartsOnARoadOrACrossing) {
+    constexpr float StartRingRadius = 1.02f * 1.4f;  // the ring of `templates/quests/QwestStart`
+    constexpr float HalfACar = 1.2f;
+    constexpr float AWalker = 0.5f;
+    const StreetClearance streets(*Traffic::TrafficManager::Instance());
+    for (const Ref<QwestNode>& node : Quests().FindAllInChildren<QwestNode>(Inactive::Include)) {
+        SCOPED_TRACE(node->GetObject().Path());
+        const Vector3 start = (node->StartPosition ? *node->StartPosition : node->GetTransform()).Position();
+        const float ring = StartRingRadius * (node->AdditionalPointRadius + 1.0f);
+        EXPECT_GT(streets.OffTheRoads(start), ring + HalfACar);
+        EXPECT_GT(streets.OffTheCrossings(start), ring + AWalker);
     }
 }
 

@@ -37,6 +37,7 @@ void StartSpontaiousQuest::Describe(TypeBuilder<StartSpontaiousQuest>& type) {
     type.Field("bunchOfVehicleRewards", &StartSpontaiousQuest::bunchOfVehicleRewards);
     type.Field("discountValue", &StartSpontaiousQuest::discountValue);
     type.Field("timer", &StartSpontaiousQuest::timer);
+    type.State("timerTime", &StartSpontaiousQuest::timerTime);
     type.State("spontaneousQuestBranche", &StartSpontaiousQuest::spontaneousQuestBranche);
     type.State("rewardItemCar", &StartSpontaiousQuest::rewardItemCar);
     type.State("rewardItemWeapon", &StartSpontaiousQuest::rewardItemWeapon);
@@ -63,6 +64,7 @@ void StartSpontaiousQuest::OnStart() {
     if (probability < 0.0f) {
         probability = 1.0f;
     }
+    timerTime = timeBeforQuestRun;
     ResumeUnfinishedQuest();
 }
 

@@ -26,6 +26,7 @@ public:
     float discountValue = 0.5f;              ///< the offer's share of the catalogue's price
     Engine::Ref<Engine::SceneObject> timer;  ///< the `questTimer`'s own object, which lasts until a quest has started
 
+    float timerTime = 0.0f;  ///< seconds between draws, as this visit began; the `questTimer` counts its own
     Engine::Ref<Engine::SceneObject> spontaneousQuestBranche;  ///< none once it has nothing left to offer
     Engine::Ref<Items::GameItem> rewardItemCar;
     Engine::Ref<Items::GameItem> rewardItemWeapon;

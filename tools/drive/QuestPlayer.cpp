@@ -115,9 +115,9 @@ bool StandsBy(const QuestPerson& person, Vector3 point) {
 /// sees, and the few steps that he takes while the hero comes. Whoever stands nearer is on him when the dialog closes.
 constexpr float SafeDistance = 24.0f;
 
-/// Whether the person attacks the hero on sight: one who is hostile to him, or a guard who is not his friend. A coward
-/// runs from him instead, and the police and their friends turn on him only for his own crimes, not for where a quest
-/// begins.
+/// Whether the person attacks the hero on sight: one who is hostile to him, a guard who is not his friend, or one who
+/// is fighting him already. A coward runs from him instead, and the police and their friends turn on him only for his
+/// own crimes, not for where a quest begins or ends.
 bool WouldAttackHero(const Enemy::BaseStatusNPC& person) {
     using Factions::Faction;
     using Factions::Relations;
@@ -138,7 +138,15 @@ bool WouldAttackHero(const Enemy::BaseStatusNPC& person) {
         return true;
     }
     const Ref<Enemy::SmartHumanoidController> brain = person.BaseNPC->CurrentBrain();
-    return brain && brain->IsManiac && relation != Relations::Friendly;
+    const bool isFightingHero =
+        brain && brain->EnemyTarget() == Character::PlayerInteractionsManager::Instance()->Player();
+    return isFightingHero || (brain && brain->IsManiac && relation != Relations::Friendly);
+}
+
+/// The lines that close a quest or one of its tasks: they come where the task was done, often where a fight has just
+/// ended, and whoever is left standing there falls on the hero as they end.
+bool IsClosing(const DialogSystem::Dialog& dialog) {
+    return dialog.DialogName.ends_with(":End");
 }
 
 std::string Near(Vector3 place) {
@@ -196,7 +204,7 @@ void QuestPlayer::TapThrough() {
         }
         if (!heldByDialog && DialogSystem::DialogManager::Instance()->IsPlaying()) {
             heldByDialog = true;
-            if (isArriving) {
+            if (isArriving || IsClosing(*DialogSystem::DialogManager::Instance()->CurrentDialog())) {
                 ExpectNobodyToSetUponHero();
             }
         }

@@ -27,7 +27,7 @@ class Session;
 /// and his vehicle, and its blows never miss. It throws when a task cannot be done, or when the people or vehicles that
 /// a task needs do not stand near the place where the task begins, or when someone who speaks to the hero face to face
 /// at a quest's start or end, or whom a task sends him to meet, is not there as he comes, or when someone who rings him
-/// stands beside him, or when a quest's opening dialog holds the hero where somebody will set upon him.
+/// stands beside him, or when a quest's opening or closing lines hold the hero where somebody will set upon him.
 class QuestPlayer {
 public:
     explicit QuestPlayer(Session& session) : session(session) {}
@@ -54,8 +54,8 @@ private:
     void Say(std::string_view command, const Arguments& words);
     void WaitUntil(std::string_view what, const std::function<bool()>& condition);
     void GetOut();
-    /// Nobody who would attack the hero stands within reach of him as a quest's opening dialog holds him still. (A
-    /// fight's closing lines may find him among those whom he has not yet felled.)
+    /// Nobody who would attack the hero stands within reach of him as a quest's opening dialog, or the closing lines
+    /// of a quest or a task, hold him still.
     void ExpectNobodyToSetUponHero();
     /// Someone whose line reads as a call must not be standing with the hero.
     void ExpectCallerAway();

@@ -84,6 +84,8 @@ public:
     /// None without a target. `squaredRange` is then infinite.
     Target FindNearesEnemyTarget(float& squaredRange);
     bool TargetInSightLine(Target entity) const;
+    /// Whom the last decision chose to fight, or none.
+    const Target& EnemyTarget() const { return enemyTarget; }
 
 protected:
     void OnCreate() override;

@@ -1,0 +1,203 @@
+// A fight played as a player plays it, by the mouse and keys: the view turns to the nearest foe, the hero walks up to
+// him and strikes. Unlike the quest commands it never teleports and never fells anybody by a call, so how long the
+// hero lasts, and whom he fells, is what a player who stands his ground would see.
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+
+#include "engine/navigation/Navigation.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Essentials.h"
+#include "game/character/player/Player.h"
+#include "game/factions/FactionsManager.h"
+#include "game/npc/BaseNPC.h"
+#include "game/npc/brain/SmartHumanoidController.h"
+#include "game/npc/status/BaseStatusNPC.h"
+#include "game/vehicle/interaction/PlayerInteractionsManager.h"
+#include "tools/drive/Command.h"
+#include "tools/drive/Session.h"
+
+using namespace Engine;
+
+namespace Drive {
+namespace {
+
+constexpr float GlanceSeconds = 0.1f;
+constexpr float StrikingDistance = 1.8f;    ///< metres: nearer than this he stops walking and only strikes
+constexpr float FoeReach = 40.0f;           ///< metres: a fighter farther off is out of the fight
+constexpr float DegreesPerScreen = 458.0f;  ///< how far a look of one screen turns the view
+constexpr float TurnShare = 0.6f;           ///< of the angle to the foe, turned in one glance
+constexpr float QuietSeconds = 3.0f;        ///< so long without anybody after him, and the fight is over
+
+Game::Character::PlayerInteractionsManager& Hero() {
+    return *Game::Character::PlayerInteractionsManager::Instance();
+}
+
+/// Somebody on his feet who has the hero as his target.
+bool IsAfterHero(const Game::Enemy::BaseStatusNPC& person) {
+    if (person.IsDead() || !person.GetObject().IsActive() || !person.BaseNPC) {
+        return false;
+    }
+    const Ref<Game::Enemy::SmartHumanoidController> brain = person.BaseNPC->CurrentBrain();
+    return brain && brain->EnemyTarget() == Hero().Player();
+}
+
+/// Somebody on his feet whose side is at war with the hero's.
+bool IsHostile(const Game::Enemy::BaseStatusNPC& person) {
+    using Game::Factions::Faction;
+    return !person.IsDead() && person.GetObject().IsActive() &&
+           Game::Factions::FactionsManager::Instance()->GetRelations(person.Faction, Faction::Player) ==
+               Game::Factions::Relations::Hostile;
+}
+
+template <class Test>
+Ref<Game::Enemy::BaseStatusNPC> Nearest(Test isWanted) {
+    const Vector3 hero = Hero().GetPlayerPosition();
+    Ref<Game::Enemy::BaseStatusNPC> nearest;
+    float nearestDistance = FoeReach;
+    for (const Ref<Game::Enemy::BaseStatusNPC>& person : FindAllInScene<Game::Enemy::BaseStatusNPC>()) {
+        const float distance = Vector3::Distance(person->GetTransform().Position(), hero);
+        if (distance < nearestDistance && isWanted(*person)) {
+            nearest = person;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+/// Those who are after him now.
+List<Ref<Game::Enemy::BaseStatusNPC>> Foes() {
+    const Vector3 hero = Hero().GetPlayerPosition();
+    List<Ref<Game::Enemy::BaseStatusNPC>> foes = FindAllInScene<Game::Enemy::BaseStatusNPC>();
+    foes.RemoveIf([&](const Ref<Game::Enemy::BaseStatusNPC>& person) {
+        return !IsAfterHero(*person) || Vector3::Distance(person->GetTransform().Position(), hero) >= FoeReach;
+    });
+    return foes;
+}
+
+/// Where to head for, to come to the point round whatever stands between: the next corner of the way there.
+Vector3 WayTo(Vector3 point) {
+    constexpr float Reached = 0.5f;
+    const Vector3 hero = Hero().GetPlayerPosition();
+    const NavigationPath path = Navigation::FindPath(hero, point);
+    for (const Vector3& corner : path.Corners) {
+        if (Vector3::Distance(corner.WithY(0.0f), hero.WithY(0.0f)) > Reached) {
+            return corner;
+        }
+    }
+    return point;
+}
+
+/// The signed angle, in degrees, from the view's heading to the foe's direction.
+float AngleToward(Vector3 target) {
+    const Vector3 view = Camera::Main()->GetTransform().Forward().WithY(0.0f).Normalized();
+    const Vector3 toTarget = (target - Camera::Main()->GetTransform().Position()).WithY(0.0f).Normalized();
+    return Vector3::SignedAngle(view, toTarget, Vector3::Up);
+}
+
+/// What a fight came to.
+struct Outcome {
+    float seconds = 0.0f;  ///< from the first foe on
+    int mostFoes = 0;      ///< after the hero at once
+    List<Ref<Game::Enemy::BaseStatusNPC>> everyFoe;
+};
+
+class Brawler {
+public:
+    explicit Brawler(Session& session) : session(session) {}
+
+    Outcome Fight(float seconds) {
+        if (!Screen::IsCursorLocked()) {
+            Say("key", {"Tab"});
+        }
+        Outcome outcome;
+        float elapsed = 0.0f;
+        float quiet = 0.0f;
+        std::optional<float> firstFoe;
+        for (; elapsed < seconds && quiet < QuietSeconds && !Hero().Player()->IsDead(); elapsed += GlanceSeconds) {
+            Count(outcome);
+            if (const Ref<Game::Enemy::BaseStatusNPC> foe = Nearest(IsAfterHero)) {
+                quiet = 0.0f;
+                firstFoe = firstFoe.value_or(elapsed);
+                Strike(*foe);
+            } else if (const Ref<Game::Enemy::BaseStatusNPC> enemy = firstFoe ? nullptr : Nearest(IsHostile)) {
+                Approach(*enemy);
+            } else {
+                quiet += GlanceSeconds;
+                Hold("key", "W", false);
+                Hold("mouse", "left", false);
+            }
+            session.RunFor(GlanceSeconds);
+        }
+        Hold("key", "W", false);
+        Hold("mouse", "left", false);
+        outcome.seconds = firstFoe ? elapsed - quiet - *firstFoe : 0.0f;
+        return outcome;
+    }
+
+private:
+    void Say(std::string_view command, const Arguments& words) { FindCommand(command)->Run(session, words); }
+
+    static void Count(Outcome& outcome) {
+        const List<Ref<Game::Enemy::BaseStatusNPC>> foes = Foes();
+        outcome.mostFoes = std::max(outcome.mostFoes, static_cast<int>(foes.Count()));
+        for (const Ref<Game::Enemy::BaseStatusNPC>& foe : foes) {
+            if (!outcome.everyFoe.Contains(foe)) {
+                outcome.everyFoe.push_back(foe);
+            }
+        }
+    }
+
+    /// Nobody has come for him yet: he goes to look for them.
+    void Approach(const Game::Enemy::BaseStatusNPC& enemy) {
+        Face(WayTo(enemy.GetTransform().Position()));
+        Hold("key", "W", true);
+        Hold("mouse", "left", false);
+    }
+
+    void Strike(const Game::Enemy::BaseStatusNPC& foe) {
+        const Vector3 at = foe.GetTransform().Position();
+        const bool isFar = Vector3::Distance(at, Hero().GetPlayerPosition()) > StrikingDistance;
+        Face(isFar ? WayTo(at) : at);
+        Hold("key", "W", isFar);
+        Hold("mouse", "left", true);
+    }
+
+    void Hold(const char* device, const char* name, bool isDown) {
+        bool& held = heldDown[std::string(device) + name];
+        if (held != isDown) {
+            held = isDown;
+            Say(device, {name, isDown ? "down" : "up"});
+        }
+    }
+
+    void Face(Vector3 target) {
+        const float angle = AngleToward(target);
+        if (std::abs(angle) > 1.0f) {
+            Say("mouse", {"look", fmt::format("{:.4f}", angle * TurnShare / DegreesPerScreen), "0"});
+        }
+    }
+
+    Session& session;
+    std::map<std::string, bool> heldDown;
+};
+
+void Brawl(Session& session, const Arguments& words) {
+    const Outcome outcome = Brawler(session).Fight(ToNumber(words[0]));
+    const auto isDown = [](const Ref<Game::Enemy::BaseStatusNPC>& foe) { return foe->IsDead(); };
+    Json& variables = session.Carried().Variables;
+    variables["brawl_seconds"] = outcome.seconds;
+    variables["brawl_fallen"] = Hero().Player()->IsDead();
+    variables["brawl_health"] = Hero().Player()->Health->Current;
+    variables["brawl_foes"] = outcome.mostFoes;
+    variables["brawl_felled"] = static_cast<int>(std::ranges::count_if(outcome.everyFoe, isDown));
+}
+
+}  // namespace
+
+DRIVE_COMMAND("brawl SECONDS", 1, 1, Brawl, AreNumbers);
+
+}  // namespace Drive

@@ -127,6 +127,11 @@ Shot Graphics::ShotOf(Camera& camera) {
 }
 
 void Graphics::DrawFrame(const Gpu::Target& screen, FrameKind kind) {
+    // The interface is painted first, so that the cameras leave out what its opaque bands hide.
+    const DrawList overlay = PaintOverlays();
+    const float scale = screen.Area().width / std::max(overlay.CurrentView().Pixels.width, 1.0f);
+    const Rect unhidden = UnhiddenBetweenBands(overlay.CurrentView().Pixels.Size(), overlay.Occluders());
+    kind.Unhidden = Rect::FromCorners(unhidden.Min() * scale, unhidden.Max() * scale);
     List<Ref<Camera>> cameras = CamerasInOrder();
     const auto lastCovering = std::find_if(cameras.rbegin(), cameras.rend(), CoversScreen);
     if (lastCovering == cameras.rend()) {
@@ -140,7 +145,7 @@ void Graphics::DrawFrame(const Gpu::Target& screen, FrameKind kind) {
             Hooks::Guard(*camera, "drawing", [&] { DrawCamera(*camera, screen, kind); });
         }
     }
-    DrawOverlays(screen);
+    parts->Drawer.DrawOverlay(overlay, screen);
 }
 
 void Graphics::DrawCamera(Camera& camera, const Gpu::Target& screen, FrameKind kind) {
@@ -152,6 +157,10 @@ void Graphics::DrawCamera(Camera& camera, const Gpu::Target& screen, FrameKind k
     shot.Quality.IsAntialiased = kind.IsAntialiased;
     shot.MaySpreadShadows = kind.IsRunning;
     shot.Effects = EffectsOf(camera);
+    // An effect may read pixels beside those it writes, so a camera with one draws all of its view.
+    if (!camera.Target && shot.Effects.empty()) {
+        shot.Unhidden = kind.Unhidden;
+    }
     shot.PaintLast = [&camera](DrawList& list) {
         camera.Painting.Emit(list);
         if (SystemOf<Stage>().MainCamera == &camera) {
@@ -161,7 +170,7 @@ void Graphics::DrawCamera(Camera& camera, const Gpu::Target& screen, FrameKind k
     parts->Drawer.Draw(shot, parts->ShadowsByCamera[camera.Id()], target);
 }
 
-void Graphics::DrawOverlays(const Gpu::Target& screen) {
+DrawList Graphics::PaintOverlays() {
     List<Ref<Overlay>> overlays = SystemOf<Stage>().Overlays;
     overlays.RemoveIf([](const Ref<Overlay>& overlay) { return !overlay; });
     std::ranges::stable_sort(overlays, {}, [](const Ref<Overlay>& overlay) { return overlay->OverlayOrder(); });
@@ -169,7 +178,7 @@ void Graphics::DrawOverlays(const Gpu::Target& screen) {
     for (const Ref<Overlay>& overlay : overlays) {
         overlay->Paint(list);
     }
-    parts->Drawer.DrawOverlay(list, screen);
+    return list;
 }
 
 }  // namespace Engine

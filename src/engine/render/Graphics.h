@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "engine/math/Geometry.h"
 #include "engine/render/DrawCounts.h"
 #include "engine/render/Image.h"
 #include "engine/scene/System.h"
@@ -9,6 +11,7 @@
 namespace Engine {
 
 class Camera;
+class DrawList;
 class RenderTexture;
 struct Shot;
 
@@ -16,7 +19,8 @@ namespace Gpu {
 class Target;
 }
 
-/// Draws the frames: every camera by depth, then the overlays. Making it is what first needs OpenGL; without an open
+/// Draws the frames: every camera by depth, then the overlays. What bands of opaque interface hide along the bottom
+/// or the top of the screen, the cameras do not draw. Making it is what first needs OpenGL; without an open
 /// window it takes a context that needs no display.
 class Graphics final : public System {
 public:
@@ -49,11 +53,12 @@ private:
     struct FrameKind {
         bool IsAntialiased = false;
         bool IsRunning = false;
+        std::optional<Rect> Unhidden;  ///< of the screen, by the interface
     };
 
     void DrawFrame(const Gpu::Target& screen, FrameKind kind);
     void DrawCamera(Camera& camera, const Gpu::Target& screen, FrameKind kind);
-    void DrawOverlays(const Gpu::Target& screen);
+    DrawList PaintOverlays();
 
     std::unique_ptr<Parts> parts;
     DrawCounts lastCounts;

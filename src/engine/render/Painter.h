@@ -51,6 +51,9 @@ public:
 
     /// Two vertices a line, one pixel wide.
     virtual void Lines(const Brush& brush, std::span<const PaintVertex> vertices) = 0;
+
+    /// Tells that what has been painted covers these pixels wholly and opaquely, so that nothing behind them shows.
+    virtual void Occlude(const Rect& /*pixels*/) {}
 };
 
 }  // namespace Engine

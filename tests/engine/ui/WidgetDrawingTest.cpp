@@ -1,5 +1,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Image.h"
+#include "engine/render/ImageEffect.h"
+#include "engine/render/Material.h"
 #include "engine/render/frame/DrawList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/controls/Button.h"
@@ -101,6 +104,82 @@ TEST_F(WidgetDrawingTest, ALineAlongAnEdgeLeavesTheMiddleUnshaded) {
         EXPECT_LE(ShadedArea(list), each.MostShaded * boxArea) << each.Radius << " " << each.Width;
         EXPECT_GT(ShadedArea(list), 0.0f);
     }
+}
+
+TEST(UnhiddenTest, OnlyOpaqueBandsFromSideToSideAtTheBottomOrTopHideThePicture) {
+    const Vector2 size{100, 50};
+    const std::pair<std::vector<Rect>, Rect> cases[]{
+        {{}, {0, 0, 100, 50}},
+        {{{0, 0, 100, 10}}, {0, 10, 100, 40}},
+        {{{0, 0, 100, 10}, {-5, 8, 110, 4}, {0, 45, 100, 5}}, {0, 12, 100, 33}},
+        {{{0, 0, 99, 10}}, {0, 0, 100, 50}},                     // not from side to side
+        {{{0, 20, 100, 10}}, {0, 0, 100, 50}},                   // in the middle
+        {{{0, 0, 100, 30}, {0, 25, 100, 25}}, {0, 50, 100, 0}},  // all of it
+    };
+    for (const auto& [occluders, unhidden] : cases) {
+        const Rect found = UnhiddenBetweenBands(size, occluders);
+        EXPECT_EQ(found, unhidden) << found.y << " " << found.height;
+    }
+}
+
+TEST_F(WidgetDrawingTest, TheWorldIsLeftOutOnlyUnderAnOpaqueBandOfTheInterface) {
+    camera->Background = Color::White;
+    Spawn(R"({"position": [0, 0, 0.4], "scale": 3, "components": {"MeshRenderer": {"Mesh": "models/weapons/Glock"}}})");
+    Graphics& graphics = SystemOf<Graphics>();
+    world.DrawNow();
+    const Image bare = graphics.Screenshot();
+    const auto picture = [&](std::string_view color) {
+        Show(fmt::format(R"({{"Band": {{"components": {{"Widget": {{"Anchor": "Bottom", "Size": [0, 300]}},
+            "Picture": {{"Color": "{}"}}, "ClipMask": {{}}}}}}}})",
+                         color));
+        world.DrawNow();
+        Image shown = graphics.Screenshot();
+        canvas->SetActive(false);
+        return shown;
+    };
+    // Above the band the world is drawn as ever; under an opaque band nothing of it shows, under another it does.
+    const auto isSameAbove = [&](const Image& shown) {
+        for (int y = 31; y < bare.Height(); ++y) {
+            for (int x = 0; x < bare.Width(); ++x) {
+                if (!(shown.At(x, y) == bare.At(x, y))) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    const Image underOpaque = picture("#000000");
+    EXPECT_TRUE(isSameAbove(underOpaque));
+    EXPECT_EQ(underOpaque.At(5, 10).r, 0);
+    const Image underHalf = picture("#00000080");
+    EXPECT_TRUE(isSameAbove(underHalf));
+    EXPECT_NEAR(underHalf.At(5, 10).r, bare.At(5, 10).r / 2, 3);
+
+    world.DrawNow();
+    const int withWorld = graphics.LastFrameCounts().DrawCalls;
+    Show(R"({"Cover": {"components": {"Widget": {}, "Picture": {"Color": "#000000"}, "ClipMask": {}}}})");
+    world.DrawNow();
+    EXPECT_LT(graphics.LastFrameCounts().DrawCalls, withWorld);
+}
+
+/// Shows the picture a quarter of the screen higher up, as an effect that reads beside its pixels might.
+struct LiftingEffect final : Component, ImageEffect {
+    const Material* PrepareEffect(Vector2 /*pictureSize*/) override {
+        Material& lifting = Material::Create("Unlit");
+        lifting.SetVector(std::string(Material::TilingName), {1, 1, 0, -0.25f});
+        return &lifting;
+    }
+};
+
+TEST_F(WidgetDrawingTest, ACameraWithAnEffectDrawsUnderAnOpaqueBandToo) {
+    camera->Background = Color::White;
+    camera->GetObject().Add<LiftingEffect>();
+    Show(R"({"Band": {"components": {"Widget": {"Anchor": "Bottom", "Size": [0, 300]}, "Picture": {"Color": "black"}}}})");
+    world.DrawNow();
+    const Image shown = SystemOf<Graphics>().Screenshot();
+    // The band covers the lowest 30 pixels; 13 pixels up lies under it, and shows 27 pixels higher.
+    EXPECT_EQ(shown.At(5, 40).r, 255);
+    EXPECT_EQ(shown.At(5, 10).r, 0);
 }
 
 TEST_F(WidgetDrawingTest, AWholeScreenTakesAFewDrawCalls) {

@@ -59,6 +59,35 @@ void DrawList::Lines(const Brush& brush, std::span<const PaintVertex> ends) {
     }
 }
 
+Rect Intersection(const Rect& first, const Rect& second) {
+    const Vector2 low = Vector2::Max(first.Min(), second.Min());
+    return Rect::FromCorners(low, Vector2::Max(low, Vector2::Min(first.Max(), second.Max())));
+}
+
+Rect UnhiddenBetweenBands(Vector2 size, std::span<const Rect> occluders) {
+    std::vector<Rect> bands;
+    for (const Rect& occluder : occluders) {
+        if (occluder.x <= 0.0f && occluder.Max().x >= size.x) {
+            bands.push_back(occluder);
+        }
+    }
+    std::ranges::sort(bands, {}, [](const Rect& band) { return band.y; });
+    float bottom = 0.0f;
+    for (const Rect& band : bands) {
+        if (band.y <= bottom) {
+            bottom = std::max(bottom, band.Max().y);
+        }
+    }
+    std::ranges::sort(bands, std::greater{}, [](const Rect& band) { return band.Max().y; });
+    float top = size.y;
+    for (const Rect& band : bands) {
+        if (band.Max().y >= top) {
+            top = std::min(top, band.y);
+        }
+    }
+    return Rect::FromCorners({0.0f, std::min(bottom, size.y)}, {size.x, std::max(top, std::min(bottom, size.y))});
+}
+
 std::uint32_t DrawList::AddVertices(std::span<const PaintVertex> added) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
     vertices.insert(vertices.end(), added.begin(), added.end());

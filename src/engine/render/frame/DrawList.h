@@ -38,11 +38,13 @@ public:
                    std::span<const std::uint32_t> order) override;
     void Quads(const Brush& brush, std::span<const PaintVertex> corners) override;
     void Lines(const Brush& brush, std::span<const PaintVertex> ends) override;
+    void Occlude(const Rect& pixels) override { occluders.push_back(pixels); }
 
     const std::vector<DrawCommand>& Commands() const { return commands; }
     const std::vector<Instance>& Instances() const { return instances; }
     const std::vector<PaintVertex>& Vertices() const { return vertices; }
     const std::vector<std::uint32_t>& Indices() const { return indices; }
+    const std::vector<Rect>& Occluders() const { return occluders; }
 
 private:
     /// Appends the vertices, and answers the index of the first.
@@ -54,6 +56,14 @@ private:
     std::vector<Instance> instances;
     std::vector<PaintVertex> vertices;
     std::vector<std::uint32_t> indices;
+    std::vector<Rect> occluders;
 };
+
+/// What lies in both rectangles; of no size where they do not overlap.
+Rect Intersection(const Rect& first, const Rect& second);
+
+/// What is left of a picture of the given size between the bands along its bottom and its top that the occluders
+/// hide from side to side; empty when they hide it all.
+Rect UnhiddenBetweenBands(Vector2 size, std::span<const Rect> occluders);
 
 }  // namespace Engine

@@ -28,6 +28,7 @@ struct Shot {
     std::optional<Vector3> ShadowFocus;  ///< where shadows are finest; by default a little ahead of the eye
     bool HasFog = true;
     bool MaySpreadShadows = false;  ///< a redrawing of the far shadows may be finished in later frames
+    std::optional<Rect> Unhidden;   ///< pixels of the target outside which something opaque will cover the picture
 
     std::function<void(DrawList&)> PaintLast;  ///< more geometry, over the subjects
     std::vector<const Material*> Effects;      ///< the picture passes through each in turn, as its main texture

@@ -53,6 +53,10 @@ std::optional<Color> ClearColor(const Shot& shot) {
 ShotDrawer::ShotDrawer(Gpu::Device& device) : device(device), patterns(LoadPatternTable()) {}
 
 void ShotDrawer::Draw(const Shot& shot, Shadows& shadows, const Gpu::Target& target) {
+    const Rect seen = shot.Unhidden ? Intersection(shot.View.Pixels, *shot.Unhidden) : shot.View.Pixels;
+    if (seen.width <= 0.0f || seen.height <= 0.0f) {
+        return;
+    }
     const std::vector<Subject> subjects = MeasureSubjects(shot);
     DrawList list(shot.View);
     ListVisible(shot, subjects, list);
@@ -62,12 +66,17 @@ void ShotDrawer::Draw(const Shot& shot, Shadows& shadows, const Gpu::Target& tar
     device.Prepare(list);
 
     Gpu::Pass pass = WorldPass(shot);
+    if (seen != shot.View.Pixels) {
+        pass.Scissor = seen;
+    }
     if (shot.HasShadows && !list.Instances().empty()) {
         shadows.Draw(shot, subjects, device, pass);
     }
     // A shot that keeps the picture below it has to be drawn straight onto that.
     const bool isAntialiased = shot.Quality.IsAntialiased && shot.Clear != ClearMode::Depth;
     const Gpu::Target& surface = isAntialiased ? ScratchLike(target, Gpu::TargetKind::Multisampled) : target;
+    // All of the view, although the band that the interface hides is not drawn: a software rasteriser clears a
+    // whole picture by its tiles at once, but only a part of one by drawing over it.
     surface.Clear(shot.View.Pixels, ClearColor(shot));
     device.Draw(list, pass);
     if (isAntialiased) {

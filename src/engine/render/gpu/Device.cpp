@@ -79,6 +79,9 @@ void SetDrawingState(const DrawCommand& command, const Material& material, const
     if (clip) {
         clip = Rect::FromCorners(clip->Min() * pass.ClipScale, clip->Max() * pass.ClipScale);
     }
+    if (pass.Scissor) {
+        clip = clip ? Intersection(*clip, *pass.Scissor) : *pass.Scissor;
+    }
     SetScissor(clip);
 }
 

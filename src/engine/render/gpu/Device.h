@@ -23,7 +23,8 @@ struct Pass {
 
     Kind What = Kind::World;
     int ShadowTaps = 0;
-    float ClipScale = 1.0f;  ///< pixels of the target to one of the brushes' clip rectangles
+    float ClipScale = 1.0f;       ///< pixels of the target to one of the brushes' clip rectangles
+    std::optional<Rect> Scissor;  ///< pixels of the target outside which nothing is drawn
     OrderedMap<std::string_view, UniformValue> Uniforms;  ///< these win over the materials' properties
 };
 

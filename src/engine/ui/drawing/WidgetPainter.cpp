@@ -1,6 +1,7 @@
 #include "engine/ui/drawing/WidgetPainter.h"
 
 #include "engine/render/AlphaTexture.h"
+#include "engine/render/Material.h"
 #include "engine/ui/drawing/ConvexPolygon.h"
 #include "engine/ui/drawing/GlyphAtlas.h"
 
@@ -78,6 +79,43 @@ void WidgetPainter::BoxPiece(const Rect& piece, const Rect& area, float radius, 
 
 void WidgetPainter::Box(const Rect& area, float radius, const Ink& ink) {
     BoxPiece(area.Grown(surface.PixelSize), area, radius, 0.0f, ink);
+    if (IsOpaqueAndSquare(area, radius, ink)) {
+        // A pixel is wholly covered where its middle lies half a pixel or more inside the box.
+        const Vector3 low = surface.Origin + surface.Right * area.x + surface.Up * area.y;
+        const Vector3 high = surface.Origin + surface.Right * area.Max().x + surface.Up * area.Max().y;
+        // Edges that should lie on a pixel's border may miss it by a rounding error.
+        constexpr float Rounding = 1e-3f;
+        const Vector2 min{std::ceil(low.x - Rounding), std::ceil(low.y - Rounding)};
+        const Vector2 max{std::floor(high.x + Rounding), std::floor(high.y + Rounding)};
+        if (min.x < max.x && min.y < max.y && IsUncut(Rect::FromCorners(min, max))) {
+            painter.Occlude(Rect::FromCorners(min, max));
+        }
+    }
+}
+
+bool WidgetPainter::IsOpaqueAndSquare(const Rect& area, float radius, const Ink& ink) const {
+    const bool isUpright = surface.Right.y == 0.0f && surface.Up.x == 0.0f && surface.Right.x > 0.0f &&
+                           surface.Up.y > 0.0f && surface.Right.z == 0.0f && surface.Up.z == 0.0f;
+    const bool isOpaque = std::min(ink.From.a, ink.To.a) * surface.Tint.a >= 1.0f;
+    const bool isPlainlyDrawn = surface.Material && surface.Material->Shader == PlainShader &&
+                                surface.Material->Blend == BlendMode::Alpha && surface.Material->Color.a >= 1.0f;
+    return isUpright && isOpaque && isPlainlyDrawn && FittingRadius(area, radius) <= 0.0f;
+}
+
+bool WidgetPainter::IsUncut(const Rect& pixels) const {
+    // The middles of the outermost pixels, in the widget's units; a clip along the box's own edges keeps them all.
+    const Rect middles = pixels.Grown(-0.5f);
+    for (const HalfPlane& cut : cuts) {
+        for (const Vector2 corner :
+             {middles.Min(), middles.Max(), Vector2{middles.x, middles.Max().y}, Vector2{middles.Max().x, middles.y}}) {
+            const Vector2 place{(corner.x - surface.Origin.x) / surface.Right.x,
+                                (corner.y - surface.Origin.y) / surface.Up.y};
+            if (Vector2::Dot(cut.Normal, place) + cut.Offset < 0.0f) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 void WidgetPainter::BlurredBox(const Rect& area, float radius, float blur, const Ink& ink) {

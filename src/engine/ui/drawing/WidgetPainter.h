@@ -63,6 +63,13 @@ public:
                float blur = 0.0f);
 
 private:
+    /// The usual widget shader, which draws an opaque box's colour as it is.
+    static constexpr std::string_view PlainShader = "Widget";
+
+    /// Whether a box covers its pixels wholly: upright on the screen, square-cornered and opaque.
+    bool IsOpaqueAndSquare(const Rect& area, float radius, const Ink& ink) const;
+    /// Whether no cut takes anything from these pixels of an upright surface.
+    bool IsUncut(const Rect& pixels) const;
     void BoxPiece(const Rect& piece, const Rect& area, float radius, float edge, const Ink& ink);
 
     /// `shade` gives a corner its `Uv` and `Extra`.

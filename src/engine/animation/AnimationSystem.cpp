@@ -5,6 +5,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Stage.h"
 #include "engine/scene/Hooks.h"
 #include "engine/scene/Transform.h"
 
@@ -29,10 +30,12 @@ int AnimationSystem::FramesPerPose(float distance, float fieldOfView) {
 
 void AnimationSystem::Run(Phase /*phase*/) {
     animators.RemoveIf([](const Running& entry) { return !entry.Animator; });
-    const Ref<Camera> camera = Camera::Main();
-    const bool hasEye = camera && !camera->Orthographic;
-    const Vector3 eye = hasEye ? camera->GetTransform().Position() : Vector3::Zero;
-    const Frustum sight = hasEye ? camera->CurrentView().Frustum() : Frustum{};
+    const Ref<Camera> main = Camera::Main();
+    const bool isSpared = main && !main->Orthographic;
+    eyes.clear();
+    if (isSpared) {
+        FindEyes(*main);
+    }
     // One that an event enables waits for the next frame, so that none can be updated twice.
     const int count = animators.Count();
     for (int index = 0; index < count; ++index) {
@@ -41,20 +44,39 @@ void AnimationSystem::Run(Phase /*phase*/) {
         if (!animator) {
             continue;
         }
-        int framesPerPose = 1;
-        if (hasEye) {
-            const Vector3 feet = animator->GetTransform().Position();
-            const bool isInSight =
-                sight.Overlaps({feet + Vector3::Up * (PersonHeight / 2), {ShadowReach, PersonHeight / 2, ShadowReach}});
-            if (!isInSight) {
-                framesPerPose = MostFramesPerPose;
-            } else if (entry.WasInSight) {
-                framesPerPose = FramesPerPose(Vector3::Distance(feet, eye), camera->FieldOfView);
-            }
-            entry.WasInSight = isInSight;
-        }
+        const int framesPerPose = isSpared ? FramesPerPose(entry, animator->GetTransform().Position(), eyes) : 1;
         Hooks::Guard(*animator, "animation", [&] { animator->RunFrame(framesPerPose); });
     }
+}
+
+void AnimationSystem::FindEyes(const Camera& main) {
+    const auto add = [&](const Camera& camera) {
+        if (!camera.Orthographic) {
+            eyes.push_back({camera.GetTransform().Position(), camera.FieldOfView, camera.CurrentView().Frustum()});
+        }
+    };
+    add(main);
+    for (const Camera* camera : SystemOf<Stage>().Cameras) {
+        if (camera != &main) {
+            add(*camera);
+        }
+    }
+}
+
+int AnimationSystem::FramesPerPose(Running& entry, Vector3 feet, std::span<const Eye> eyes) {
+    const Bounds reach{feet + Vector3::Up * (PersonHeight / 2), {ShadowReach, PersonHeight / 2, ShadowReach}};
+    int framesPerPose = MostFramesPerPose;
+    bool isInSight = false;
+    for (const Eye& eye : eyes) {
+        if (eye.Sight.Overlaps(reach)) {
+            isInSight = true;
+            framesPerPose =
+                std::min(framesPerPose, FramesPerPose(Vector3::Distance(feet, eye.Position), eye.FieldOfView));
+        }
+    }
+    const bool comesIntoView = isInSight && !entry.WasInSight;
+    entry.WasInSight = isInSight;
+    return comesIntoView ? 1 : framesPerPose;
 }
 
 }  // namespace Engine

@@ -337,6 +337,29 @@ TEST_F(AnimatorTest, APersonIsPosedInTheFrameInWhichHeComesIntoView) {
     }
 }
 
+TEST_F(AnimatorTest, APersonIsPosedAsOftenAsTheNearestCameraThatShowsHimAsks) {
+    // Far behind the main camera, he stands before a preview's camera of its own, as the shop's dummy does.
+    Spawn(R"({"tag": "MainCamera", "components": {"Camera": {"FieldOfView": 60}}})");
+    SceneObject& preview = Spawn(R"({"position": [2000, 0, 0], "components": {"Camera": {"FieldOfView": 35}}})");
+    Animator& animator = *Spawn(R"({"position": [2000, 0, 4], "components": {"Animator": {"Clip": "Clips#Rise"}},
+        "children": {"metarig": {"children": {"hips": {}}}}})")
+                              .Find<Animator>();
+    const Transform& hips = *animator.GetTransform().FindDescendant("hips");
+    const auto posesIn12Frames = [&] {
+        RunFrames(1);
+        int poses = 0;
+        for (int frame = 0; frame < 12; ++frame) {
+            const float height = hips.LocalPosition().y;
+            RunFrames(1);
+            poses += hips.LocalPosition().y != height ? 1 : 0;
+        }
+        return poses;
+    };
+    EXPECT_EQ(posesIn12Frames(), 12);
+    preview.SetActive(false);
+    EXPECT_EQ(posesIn12Frames(), 3);
+}
+
 TEST_F(AnimatorTest, DisablingFreezesAndReactivatingResetsEvenADisabledAnimator) {
     Animator& animator = SpawnSwitch("Low", "Lift");
     animator.SetBool("Busy", true);

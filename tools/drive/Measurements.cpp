@@ -96,9 +96,9 @@ void Measurements::Restart() {
     secondsSpentBefore = World::Current().SecondsSpent();
 }
 
-void Measurements::TimeFrame(Application& application, bool isDrawn) {
+void Measurements::TimeFrame(Application& application, double seconds, bool isDrawn) {
     const Clock::time_point start = Clock::now();
-    application.RunFrame(World::FrameSeconds, isDrawn);
+    application.RunFrame(seconds, isDrawn);
     simulationSeconds.push_back(SecondsSince(start) - World::Current().LastDrawSeconds());
     if (isDrawn) {
         drawSeconds.push_back(World::Current().LastDrawSeconds());

@@ -18,7 +18,7 @@ public:
     /// Forgets the frames so far.
     void Restart();
 
-    void TimeFrame(Engine::Application& application, bool isDrawn);
+    void TimeFrame(Engine::Application& application, double seconds, bool isDrawn);
     void NoteLoad(Clock::time_point start);
 
     /// Reads the world too, so the application must still exist.

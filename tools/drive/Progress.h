@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/reflection/Json.h"
+#include "engine/scene/World.h"
 
 namespace Drive {
 
@@ -16,6 +17,7 @@ struct Progress {
     std::vector<std::string> AllowedErrors;
     std::vector<std::string> Errors;
     std::set<std::string> ClassesCreated;
+    double FrameSeconds = Engine::World::FrameSeconds;  ///< of the virtual clock, as `frame-rate` sets it
 };
 
 void SaveProgress(const Progress& progress, const std::filesystem::path& file);

@@ -75,11 +75,11 @@ void Session::RunFrames(int count) {
         throw Error("the game has quit, so nothing runs until a restart");
     }
     for (int frame = 0; frame < count && !application->HasQuit(); ++frame) {
-        WallClock::Advance(TimeSpan::FromSeconds(World::FrameSeconds));
+        WallClock::Advance(TimeSpan::FromSeconds(progress.FrameSeconds));
         if (application->IsPaused()) {
             continue;
         }
-        figures.TimeFrame(*application, options.DrawsEveryFrame);
+        figures.TimeFrame(*application, progress.FrameSeconds, options.DrawsEveryFrame);
         if (World::Current().IsQuitRequested()) {
             application->Quit();
         }
@@ -89,8 +89,12 @@ void Session::RunFrames(int count) {
     }
 }
 
+long Session::FramesIn(double seconds) const {
+    return std::lround(seconds / progress.FrameSeconds);
+}
+
 void Session::RunFor(float seconds) {
-    RunFrames(static_cast<int>(std::lround(seconds / World::FrameSeconds)));
+    RunFrames(static_cast<int>(FramesIn(seconds)));
 }
 
 void Session::NoteError(std::string_view text) {

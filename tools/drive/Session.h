@@ -30,6 +30,8 @@ public:
     Measurements& Figures() { return figures; }
     void RunFrames(int count);
     void RunFor(float seconds);
+    /// How many frames of the virtual clock make up that time.
+    long FramesIn(double seconds) const;
     void EndProcess(Ending how) { requestedEnding = how; }
 
 private:

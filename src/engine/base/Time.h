@@ -8,7 +8,9 @@ namespace Engine {
 class Time {
 public:
     static constexpr float PhysicsStep = 0.02f;
-    static constexpr float LongestFrame = 0.1f;  ///< a longer frame counts as this long
+    /// A longer frame counts as this long. It is a hitch's cap, not a slow phone's: down to three frames a second the
+    /// game keeps pace with the clock, and only below that does it slow down rather than take ever more steps a frame.
+    static constexpr float LongestFrame = 1.0f / 3.0f;
 
     /// The length of this frame in scaled time; inside a physics step, the step's.
     static float Delta() { return state.InPhysicsStep ? PhysicsStep : state.Delta; }

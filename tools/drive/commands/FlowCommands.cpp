@@ -33,6 +33,14 @@ void WaitSeconds(Session& session, const Arguments& words) {
     session.RunFor(ToNumber(words[0]));
 }
 
+void SetFrameRate(Session& session, const Arguments& words) {
+    const double rate = ToNumber(words[0]);
+    if (!(rate >= 1.0 && rate <= 1000.0)) {
+        throw Error("a frame rate must lie between 1 and 1000 frames a second");
+    }
+    session.Carried().FrameSeconds = 1.0 / rate;
+}
+
 void AddHours(Session&, const Arguments& words) {
     WallClock::Advance(TimeSpan::FromHours(ToNumber(words[0])));
 }
@@ -46,6 +54,7 @@ void AllowError(Session& session, const Arguments& words) {
 DRIVE_COMMAND("start [SCENE]", 0, 1, Start);
 DRIVE_COMMAND("restart [kill]", 0, 1, Restart, IsNothingOrKill);
 DRIVE_COMMAND("wait SECONDS", 1, 1, WaitSeconds, AreNumbers);
+DRIVE_COMMAND("frame-rate FRAMES_A_SECOND", 1, 1, SetFrameRate, AreNumbers);
 DRIVE_COMMAND("clock HOURS", 1, 1, AddHours, AreNumbers);
 DRIVE_COMMAND("allow-error TEXT", 1, 1, AllowError);
 DRIVE_COMMAND("pause", 0, 0, [](Session& session, const Arguments&) { session.App().Pause(); });

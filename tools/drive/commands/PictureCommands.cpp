@@ -66,9 +66,11 @@ Json PictureHeight(std::string_view path) {
 
 [[maybe_unused]] const bool isPictureHeightAdded = AddFunction("pictureheight", PictureHeight);
 
-/// How many colliders that stop the game camera lie within the main camera's near clipping distance of the point that a
-/// value path gives: for the camera's own position, above 0 means that the picture shows the inside of a wall.
+/// How many colliders that stop the game camera cut the main camera's near plane, were the camera at the point that a
+/// value path gives, looking along its own forward: for the camera's own position, above 0 means that the picture shows
+/// the inside of a wall. A wall right behind the lens is out of the picture, and does not count.
 Json WallsAtLens(std::string_view path) {
+    constexpr float HalfThickness = 0.005f;  // metres
     const Json place = EvaluateStrictly(std::string(path), Json::object());
     if (!place.is_array() || place.size() != 3) {
         throw Error("{} is not a point", path);
@@ -78,9 +80,13 @@ Json WallsAtLens(std::string_view path) {
     if (!camera || !collision) {
         throw Error("there is no game camera");
     }
-    const Vector3 point{place[0].get<float>(), place[1].get<float>(), place[2].get<float>()};
-    const List<Ref<Collider>> near = Physics::OverlapSphere(point, camera->NearClip, Triggers::Ignore);
-    return std::ranges::count_if(near, [&](const Ref<Collider>& collider) {
+    const Vector3 lens{place[0].get<float>(), place[1].get<float>(), place[2].get<float>()};
+    const Transform& pose = camera->GetTransform();
+    const float halfHeight = camera->NearClip * std::tan(camera->FieldOfView * Math::DegreesToRadians / 2.0f);
+    const List<Ref<Collider>> cut = Physics::OverlapBox(lens + pose.Forward() * camera->NearClip,
+                                                        {halfHeight * camera->Aspect(), halfHeight, HalfThickness},
+                                                        pose.Rotation(), Triggers::Ignore);
+    return std::ranges::count_if(cut, [&](const Ref<Collider>& collider) {
         return collision->GetCollisionClass(*collider) == Game::Cameras::ViewCollision::CollisionClass::Collision;
     });
 }

@@ -72,7 +72,7 @@ std::string FailureOf(const Expectation& expectation, const Json& variables) {
 }
 
 void ExpectThroughout(Session& session, const Arguments& words, const Expectation& expectation) {
-    for (long framesLeft = std::lround(expectation.DuringSeconds / World::FrameSeconds);; --framesLeft) {
+    for (long framesLeft = session.FramesIn(expectation.DuringSeconds);; --framesLeft) {
         if (const std::string failure = FailureOf(expectation, session.Carried().Variables); !failure.empty()) {
             throw Error("expected {}, but {}", Text::Join(words, " "), failure);
         }
@@ -89,7 +89,7 @@ void Expect(Session& session, const Arguments& words) {
         ExpectThroughout(session, words, expectation);
         return;
     }
-    for (long framesLeft = std::lround(expectation.WithinSeconds / World::FrameSeconds);; --framesLeft) {
+    for (long framesLeft = session.FramesIn(expectation.WithinSeconds);; --framesLeft) {
         const std::string failure = FailureOf(expectation, session.Carried().Variables);
         if (failure.empty()) {
             return;

@@ -57,6 +57,15 @@ void TransparencyManager::UpdateObject(SceneObject& object) {
     objects.push_back({object, material, alike ? alike->originalAlpha : GetAlpha(object), true});
 }
 
+void TransparencyManager::FadeAtOnce() {
+    for (const TransObject& tracked : objects) {
+        if (tracked.IsInTheWay() && tracked.material) {
+            tracked.material->Color.a = TransparencyMax;
+        }
+    }
+    fadeVelocity = 0.0f;
+}
+
 void TransparencyManager::OnFrame() {
     for (int index = 0; index < objects.Count(); ++index) {
         TransObject& tracked = objects[index];

@@ -29,6 +29,9 @@ public:
 
     /// The object is in the way. It stays faded for 0.1 s after the last report.
     void UpdateObject(Engine::SceneObject& object);
+    /// What is in the way shows faded in this very frame, as a camera that is put in place at once, for a still picture
+    /// of a paused game, needs: the fading runs on the game's clock.
+    void FadeAtOnce();
 
 protected:
     void OnCreate() override { instance = this; }

@@ -1,8 +1,10 @@
 #include "game/camera/modes/FollowCameraMode.h"
 
 #include "engine/physics/Queries.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Essentials.h"
 #include "game/camera/collision/CameraCollision.h"
+#include "game/camera/collision/TransparencyManager.h"
 #include "game/camera/config/Config.h"
 #include "game/camera/debug/DebugDraw.h"
 #include "game/camera/modes/Steering.h"
@@ -143,10 +145,12 @@ void FollowCameraMode::SettleBehindTarget() {
     for (const float turn : Turns) {
         SettleAlong({yaw + turn, pitch});
         if (!IsAnyoneInTheShot()) {
+            TransparencyManager::Instance()->FadeAtOnce();
             return;
         }
     }
     SettleAlong({yaw, pitch});
+    TransparencyManager::Instance()->FadeAtOnce();
 }
 
 std::optional<float> FollowCameraMode::YawTowardsCompany() const {
@@ -234,7 +238,7 @@ void FollowCameraMode::PlaceCamera(Vector3 direction) {
     CameraPose().SetForward(direction);
     KeepOutOfWalls();
     KeepOutOfTarget();
-    CameraPose().SetPosition(cameraTarget - CameraPose().Forward() * targetDistance);
+    CameraPose().SetPosition(KeepLensOutOfWalls(cameraTarget - CameraPose().Forward() * targetDistance));
 }
 
 void FollowCameraMode::KeepOutOfWalls() {
@@ -254,6 +258,37 @@ void FollowCameraMode::KeepOutOfWalls() {
         collisionTargetVelocity = 0.0f;
         UpdateDistance();
     }
+}
+
+Vector3 FollowCameraMode::KeepLensOutOfWalls(Vector3 lens) const {
+    constexpr float Step = 0.04f;         // metres
+    constexpr float LongestShift = 0.6f;  // beyond it the lens is left where it is
+    if (!ViewCamera || !DoesNearPlaneCutAWall(lens)) {
+        return lens;
+    }
+    const Transform& pose = CameraPose();
+    const std::array ways{pose.Forward(), -pose.Right(), pose.Right(), pose.Up(), -pose.Up()};
+    for (float shift = Step; shift <= LongestShift; shift += Step) {
+        for (const Vector3 way : ways) {
+            if (!DoesNearPlaneCutAWall(lens + way * shift)) {
+                return lens + way * shift;
+            }
+        }
+    }
+    return lens;
+}
+
+bool FollowCameraMode::DoesNearPlaneCutAWall(Vector3 lens) const {
+    constexpr float HalfThickness = 0.005f;  // metres
+    const Camera& camera = *ViewCamera;
+    const float halfHeight = camera.NearClip * std::tan(camera.FieldOfView * Math::DegreesToRadians / 2.0f);
+    const Vector3 halfSize{halfHeight * camera.Aspect(), halfHeight, HalfThickness};
+    const CameraCollision& collision = *CameraCollision::Instance();
+    const List<Ref<Collider>> cut = Physics::OverlapBox(lens + CameraPose().Forward() * camera.NearClip, halfSize,
+                                                        CameraPose().Rotation(), Triggers::Ignore);
+    return cut.FindIf([&](const Ref<Collider>& collider) {
+        return collision.GetCollisionClass(*collider) == ViewCollision::CollisionClass::Collision;
+    }) != nullptr;
 }
 
 void FollowCameraMode::KeepOutOfTarget() {

@@ -80,6 +80,11 @@ private:
     /// The walls' casts pass through the target's own body. Where the camera would stand in it, or closer to it than
     /// its lens can show, it comes in along its line towards the point that it looks at, which is clear of him.
     void KeepOutOfTarget();
+    /// The walls' casts keep the camera's line clear, but its lens is wider than their ball: with the point that it
+    /// looks at close to a wall, behind it or beside its line, the near plane would cut the wall and show its inside.
+    /// The lens moves the least way that clears it: ahead along its line, or aside, or up or down.
+    Engine::Vector3 KeepLensOutOfWalls(Engine::Vector3 lens) const;
+    bool DoesNearPlaneCutAWall(Engine::Vector3 lens) const;
     /// Settles the camera at once along that heading, as close as the walls let it.
     void SettleAlong(CameraMath::Heading settled);
     /// The yaw that looks past the target at the person nearest to him, a little aside; none with nobody near.

@@ -174,7 +174,8 @@ struct LiftingEffect final : Component, ImageEffect {
 TEST_F(WidgetDrawingTest, ACameraWithAnEffectDrawsUnderAnOpaqueBandToo) {
     camera->Background = Color::White;
     camera->GetObject().Add<LiftingEffect>();
-    Show(R"({"Band": {"components": {"Widget": {"Anchor": "Bottom", "Size": [0, 300]}, "Picture": {"Color": "black"}}}})");
+    Show(
+        R"({"Band": {"components": {"Widget": {"Anchor": "Bottom", "Size": [0, 300]}, "Picture": {"Color": "black"}}}})");
     world.DrawNow();
     const Image shown = SystemOf<Graphics>().Screenshot();
     // The band covers the lowest 30 pixels; 13 pixels up lies under it, and shows 27 pixels higher.

@@ -133,9 +133,25 @@ bool Player::ToHighToFly() const {
 }
 
 Vector3 Player::LookVector() const {
+    if (!cam) {
+        return GetTransform().Forward();
+    }
+    const Vector3 view = cam->Forward();
+    return Vector3::Dot(view, lookReference) >= 0.0f ? view : Vector3::Reflect(view, lookReference);
+}
+
+/// An aiming hero turns at once to the point that he looks at. Were the mirror his facing of the moment, each turn
+/// would move it, and within three steps he would have spun round to the camera's own forward, his back to the one in
+/// front of him. Held from when he began to aim, it keeps him turned the mirrored way; while the view stays ahead of
+/// him, he follows it round as before.
+void Player::HoldLookReference() {
     const Vector3 facing = GetTransform().Forward();
-    const Vector3 view = cam ? cam->Forward() : facing;
-    return Vector3::Dot(view, facing) >= 0.0f ? view : Vector3::Reflect(view, facing);
+    const Vector3 view = cam ? cam->Forward().WithY(0.0f) : facing;
+    if (!attackState.Aim) {
+        lookReference = facing;
+    } else if (Vector3::Dot(view, lookReference) >= 0.0f && view.LengthSquared() > 0.0f) {
+        lookReference = view.Normalized();
+    }
 }
 
 Ref<Weapons::WeaponController> Player::WeaponController() {

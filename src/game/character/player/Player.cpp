@@ -141,16 +141,23 @@ Vector3 Player::LookVector() const {
 }
 
 /// An aiming hero turns at once to the point that he looks at. Were the mirror his facing of the moment, each turn
-/// would move it, and within three steps he would have spun round to the camera's own forward, his back to the one in
-/// front of him. Held from when he began to aim, it keeps him turned the mirrored way; while the view stays ahead of
-/// him, he follows it round as before.
+/// would move it, and within three steps he would have spun round to the camera's own forward: one who begins to strike
+/// with the view on his face would turn his back on the man in front of him. So the mirror is the way that he faced as
+/// he began to aim, until the player turns the view; then he follows it round, as one who turns the view to the next
+/// foe wants.
 void Player::HoldLookReference() {
+    constexpr float TurnedViewCosine = 0.985f;  // about 10 degrees
     const Vector3 facing = GetTransform().Forward();
-    const Vector3 view = cam ? cam->Forward().WithY(0.0f) : facing;
+    const Vector3 view = cam ? cam->Forward().WithY(0.0f).Normalized() : facing;
     if (!attackState.Aim) {
         lookReference = facing;
-    } else if (Vector3::Dot(view, lookReference) >= 0.0f && view.LengthSquared() > 0.0f) {
-        lookReference = view.Normalized();
+        viewAsAimBegan = view;
+        viewTurnedWhileAiming = false;
+        return;
+    }
+    viewTurnedWhileAiming = viewTurnedWhileAiming || Vector3::Dot(view, viewAsAimBegan) < TurnedViewCosine;
+    if (viewTurnedWhileAiming) {
+        lookReference = facing;
     }
 }
 

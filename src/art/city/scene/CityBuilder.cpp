@@ -33,7 +33,7 @@ constexpr float LetteringDistance = 220.0f;
 
 /// A see-through piece is found by the camera's casts within a box at least this wide about it, as a lamp is, so that
 /// it fades while it stands right beside the lens as well as in the way.
-constexpr float NarrowestSeeThroughBox = 1.5f;
+constexpr float NarrowestSeeThroughBox = 2.6f;
 /// And no lower than this above the foot of its copy of a structure, clear of what the casts near the ground look for.
 constexpr float SeeThroughBoxLift = 1.0f;
 

@@ -202,6 +202,10 @@ TEST_F(ShopRulesTest, APowerUpRunsDownInStepsAndRefillsAfterItsCoolDown) {
     const auto boost = catalogue->GetItem(7).As<GameItemPowerUp>();
     ShopManager::SetBIValue(7, 1);
     boost->OnBuy();
+    // A fresh purchase has no rest to wait out.
+    boost->UpdateItem();
+    EXPECT_LE(boost->RemainingCooldawn, 0);
+    EXPECT_TRUE(boost->CanBeEquiped());
     boost->Activate();
     world.RunFor(5.5f);
     EXPECT_EQ(boost->RemainingDuration, 2);

@@ -202,9 +202,9 @@ TEST_F(ShopRulesTest, APowerUpRunsDownInStepsAndRefillsAfterItsCoolDown) {
     const auto boost = catalogue->GetItem(7).As<GameItemPowerUp>();
     ShopManager::SetBIValue(7, 1);
     boost->OnBuy();
-    // A fresh purchase has no rest to wait out.
+    // The cool-down runs from the purchase, but the time it granted can be used at once.
     boost->UpdateItem();
-    EXPECT_LE(boost->RemainingCooldawn, 0);
+    EXPECT_GT(boost->RemainingCooldawn, 590);
     EXPECT_TRUE(boost->CanBeEquiped());
     boost->Activate();
     world.RunFor(5.5f);

@@ -202,9 +202,10 @@ void ShopInfoPanelPowerUp::ShowFigures(const GameItemPowerUp& powerUp) const {
                                            : fmt::format("{} a purchase", ClockText(powerUp.Duration)));
     }
     if (RemainingCooldownText) {
-        const bool isResting = isOwned && powerUp.RemainingCooldawn > 0;
+        // A purchase's cool-down bar runs from the purchase, yet the time it granted can be used at once: while time is
+        // left, the words tell the rest that follows its use; only a used-up boost counts its rest down.
+        const bool isResting = isOwned && powerUp.RemainingDuration <= 0 && powerUp.RemainingCooldawn > 0;
         RemainingCooldownText->SetText(isResting ? ClockText(powerUp.RemainingCooldawn)
-                                       : isOwned ? std::string("None")
                                                  : fmt::format("{} after use", ClockText(powerUp.Cooldawn)));
     }
 }

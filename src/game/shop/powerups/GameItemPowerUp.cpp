@@ -87,8 +87,8 @@ void GameItemPowerUp::UpdateItem() {
 
 void GameItemPowerUp::OnBuy() {
     ResetDuration();
-    // A rest that ended just now: a fresh purchase is ready to use, and the shop shows no cool-down for it.
-    StartCooldown(WallClock::Now().ToFileTime() - Cooldawn * TimeSpan::TicksPerSecond);
+    // Only so many ticks ago: the cool-down runs from the purchase, and the duration just granted is usable anyway.
+    StartCooldown(WallClock::Now().ToFileTime() - Cooldawn);
 }
 
 void GameItemPowerUp::ResetDuration() {

@@ -14,6 +14,7 @@
 #include "game/shop/ShopManager.h"
 #include "game/shop/items/GameItem.h"
 #include "game/shop/items/ItemsManager.h"
+#include "game/ui/displays/GiftNotice.h"
 
 using namespace Engine;
 
@@ -57,10 +58,12 @@ void GameMode::AnnounceGift() {
     if (!InGameLogManager::HasInstance() || !gun || !ammunition) {
         return;
     }
+    const std::string gift =
+        fmt::format("{} and {} rounds", gun->ShopVariables.Name, ammunition->ShopVariables.PerStackAmount);
     // One line, so that the rounds are not read as what the fists in his hands hold.
-    InGameLogManager::Instance()->RegisterNewMessage(
-        MessageType::Item, fmt::format("A gift: {} and {} rounds, in your weapons", gun->ShopVariables.Name,
-                                       ammunition->ShopVariables.PerStackAmount));
+    InGameLogManager::Instance()->RegisterNewMessage(MessageType::Item,
+                                                     fmt::format("A gift: {}, in your weapons", gift));
+    UI::GiftNotice::Announce(fmt::format("<icon=redeem> A gift in your weapons: {}", gift));
 }
 
 void GameMode::OnAfterFrame() {

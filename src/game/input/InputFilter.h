@@ -32,6 +32,7 @@ public:
     Vector GetValue() const { return value; }
     /// Newest first.
     const Engine::List<Vector>& GetSamples() const { return samples; }
+    int SampleCount() const { return samples.Count(); }
 
 protected:
     Vector value;

@@ -1,3 +1,4 @@
+#include "engine/base/Time.h"
 #include "engine/input/VirtualInput.h"
 #include "game/input/InputManager.h"
 #include "kit/input/KitPresets.h"
@@ -30,6 +31,31 @@ TEST_F(InputHubTest, TheStickEasesInOverNineFrames) {
     EXPECT_NEAR(moves[0], 0.404f, 0.001f);
     EXPECT_LT(moves[7], 0.995f);
     EXPECT_FLOAT_EQ(moves[8], 1.0f);
+}
+
+TEST_F(InputHubTest, TheStickEasesInAndOutInTheSameTimeAtAnyFrameRate) {
+    struct Case {
+        int framesPerSecond;
+        int framesToFull;
+    };
+    InputManager& hub = HubWith("ThirdPerson");
+    for (const Case& rate : {Case{60, 9}, Case{20, 3}, Case{6, 1}}) {
+        SCOPED_TRACE(rate.framesPerSecond);
+        const auto frameWith = [&](float vertical) {
+            VirtualInput::HoldAxis("Vertical", vertical);
+            Time::BeginFrame(1.0 / rate.framesPerSecond);
+            hub.GameUpdate();
+            return hub.GetInput(InputType::Move, Vector2::Zero).y;
+        };
+        for (int frame = 1; frame < rate.framesToFull; ++frame) {
+            EXPECT_LT(frameWith(1.0f), 0.995f);
+        }
+        EXPECT_FLOAT_EQ(frameWith(1.0f), 1.0f);
+        for (int frame = 1; frame < rate.framesToFull; ++frame) {
+            EXPECT_GT(frameWith(0.0f), 0.0f);
+        }
+        EXPECT_EQ(frameWith(0.0f), 0.0f);
+    }
 }
 
 TEST_F(InputHubTest, ADisabledGroupReadsAsTheDefaultUnlessCodeWritesIt) {

@@ -12,6 +12,7 @@
 #include "game/combat/weapons/RangedWeapon.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/core/saved/DataManager.h"
+#include "game/pickups/feed/InGameLogManager.h"
 #include "game/quest/GameEventManager.h"
 #include "game/quest/tasks/BaseTask.h"
 #include "game/shop/ShopManager.h"
@@ -35,8 +36,13 @@ void ReadyGiftGun() {
     constexpr int GiftAmmunitionId = 7032086;
     constexpr int GiftStacks = 2;
     constexpr int GiftGunSlot = 3;
+    const Ref<Items::GameItem> ammunition = Items::ItemsManager::Instance()->GetItem(GiftAmmunitionId);
     for (int stack = 0; stack < GiftStacks; ++stack) {
-        Shop::ShopManager::Instance()->Give(Items::ItemsManager::Instance()->GetItem(GiftAmmunitionId));
+        Shop::ShopManager::Instance()->Give(ammunition);
+    }
+    if (ammunition) {
+        InGameLogManager::Instance()->RegisterNewMessage(
+            MessageType::Bullets, fmt::format("+{}", GiftStacks * ammunition->ShopVariables.PerStackAmount));
     }
     Weapons::WeaponController& weapons = *Character::PlayerManager::Instance()->WeaponController;
     weapons.ChooseSlot(GiftGunSlot);

@@ -124,17 +124,16 @@ void MiniMap::CreateMapPlane() {
 }
 
 void MiniMap::OnFrame() {
-    if (!Target) {
-        return;
-    }
-    if (IsFullScreen) {
+    if (Target && IsFullScreen) {
         ControlFullMap();
-    } else {
-        FollowTarget();
     }
 }
 
 void MiniMap::OnAfterFrame() {
+    // The view turns after the frame, so the cone is turned with it only then, or it would lag a frame behind.
+    if (Target && !IsFullScreen) {
+        FollowTarget();
+    }
     if (Input::KeyDown("Space")) {
         MiniMapCamera->CullingMask = LayerMask::OfLayer(miniMapLayerNumber);
     }

@@ -1,5 +1,8 @@
 #include "game/camera/modes/FollowCameraMode.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/physics/Queries.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Essentials.h"
@@ -211,9 +214,13 @@ void FollowCameraMode::SettleAlong(CameraMath::Heading settled) {
 }
 
 bool FollowCameraMode::IsAnyoneInTheShot() const {
-    constexpr float ChestHeight = 1.3f;  // metres above the feet
-    const auto chestOf = [&](const Transform& person) { return person.Position() + Vector3::Up * ChestHeight; };
-    return IsAnyoneInTheWayTo(chestOf(*Target)) || (shotCompany && IsAnyoneInTheWayTo(chestOf(*shotCompany)));
+    // Head, chest and hips: somebody near the lens hides half of him while the line to his chest passes clear.
+    constexpr std::array Heights{1.7f, 1.3f, 0.9f};  // metres above the feet
+    const auto isHidden = [&](const Transform& person) {
+        return std::ranges::any_of(
+            Heights, [&](float height) { return IsAnyoneInTheWayTo(person.Position() + Vector3::Up * height); });
+    };
+    return isHidden(*Target) || (shotCompany && isHidden(*shotCompany));
 }
 
 bool FollowCameraMode::IsAnyoneInTheWayTo(Vector3 point) const {

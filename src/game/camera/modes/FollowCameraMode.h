@@ -29,8 +29,8 @@ public:
     /// the camera goes round the target to the nearest bearing that nobody blocks.
     void SettleBehindTarget(std::optional<Engine::Vector3> goal = std::nullopt,
                             Engine::Ref<Engine::Transform> company = nullptr);
-    /// Whether somebody else stands in the camera's spot or between it and the chest of the target, or of the company
-    /// that the last settled view framed with him.
+    /// Whether somebody else stands in the camera's spot or between it and the head, chest or hips of the target, or
+    /// of the company that the last settled view framed with him.
     bool IsAnyoneInTheShot() const;
     void FixedStepUpdate() override;
     Engine::Vector3 ShownShift() const override;

@@ -32,7 +32,11 @@ float SunShare() {
 #if SHADOW_TAPS >= 4
     float near = (NearTap(-0.7, -0.3) + NearTap(0.7, 0.3) + NearTap(0.3, -0.7) + NearTap(-0.3, 0.7)) * 0.25;
 #elif SHADOW_TAPS >= 2
-    float near = (NearTap(-0.45, -0.25) + NearTap(0.45, 0.25)) * 0.5;
+    // Two spots about a texel apart, for the price of one look-up: the left pixel of each pair side by side looks up
+    // one, the right pixel the other, and both take the pair's mean through the difference across the pair.
+    float side = 1.0 - 2.0 * step(0.5, fract(gl_FragCoord.x * 0.5));
+    float tap = NearTap(0.45 * side, 0.25 * side);
+    float near = Saturate(tap + 0.5 * side * dFdx(tap));
 #else
     float near = NearTap(0.0, 0.0);
 #endif

@@ -13,6 +13,7 @@
 #include "engine/render/ModelPicture.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/Painter.h"
+#include "engine/render/Quality.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/frame/Shot.h"
@@ -220,6 +221,45 @@ TEST_F(DrawingTest, ShadowsFallNearAndFarAndFollowTheirCasters) {
         EXPECT_GT(Pixel().r, shaded + 50) << depth;
         wall.SetEnabled(false);
         board.SetEnabled(false);
+    }
+}
+
+TEST_F(DrawingTest, ASoftShadowsEdgeFadesEvenlyOnEveryRowAndIsWiderThanAHardOnes) {
+    constexpr int Wide = 256;
+    Screen::SetSize(Wide, Wide);
+    Lighting& lighting = Lighting::Current();
+    lighting.SunBearing = 180.0f;
+    lighting.SunHeight = 45.0f;
+    lighting.FogStart = lighting.FogEnd;
+    // A wall a metre away, with a board's upright edge throwing a shadow across the middle: lit on the left, shaded
+    // on the right. A texel of the near map is several pixels across here.
+    Place(Mesh::Create(Square(Color::White)), {0, 0, 1}, nullptr);
+    Place(Mesh::Create(Square(Color::White, 0.3f)), {0.3f, 0.5f, 0.5f}, nullptr);
+    // How many pixels of each row lie between light and shade (below 700, one look-up); every row fades one way only.
+    const auto penumbra = [&](int detail) {
+        Quality::SetMaximumShaderDetail(detail);
+        RunFrames(2);
+        const Image picture = graphics.Screenshot();
+        std::vector<int> widths;
+        for (int y = Wide / 2 - 4; y < Wide / 2 + 4; ++y) {
+            const int lit = picture.At(Wide / 2 - 40, y).r;
+            const int shaded = picture.At(Wide / 2 + 40, y).r;
+            EXPECT_GT(lit, shaded + 40) << y;
+            int between = 0;
+            for (int x = Wide / 2 - 40; x < Wide / 2 + 40; ++x) {
+                EXPECT_LE(picture.At(x + 1, y).r, picture.At(x, y).r + 1) << "row " << y << ", column " << x;
+                between += picture.At(x, y).r < lit - 3 && picture.At(x, y).r > shaded + 3;
+            }
+            widths.push_back(between);
+        }
+        return widths;
+    };
+    const std::vector<int> hard = penumbra(600);
+    const std::vector<int> soft = penumbra(900);
+    Quality::SetMaximumShaderDetail(900);
+    for (size_t row = 0; row < soft.size(); ++row) {
+        EXPECT_GE(hard[row], 2) << row;
+        EXPECT_GT(soft[row], hard[row] + 2) << row;
     }
 }
 

@@ -94,6 +94,15 @@ TEST_F(MarkersTest, AMarkersLookStepsAsideFromTheMapAndTheObjectiveWhileTheMarke
             }
         }
     }
+    // A hidden marker keeps its look at its middle, ready for the frame in which it shows again.
+    PutTargetAt(manager->m_Camera->ViewportToWorldPoint({150.0f / 1920, (1080.0f - 370) / 1080, 20}));
+    At("Dialog").SetActive(true);
+    RunFrames(1);
+    EXPECT_FALSE(IsShown("Markers/Quest"));
+    EXPECT_LT(Vector2::Distance(CentreOf("Markers/Quest/Look"), CentreOf("Markers/Quest")), 1);
+    At("Dialog").SetActive(false);
+    RunFrames(1);
+    EXPECT_GT(Vector2::Distance(CentreOf("Markers/Quest/Look"), CentreOf("Markers/Quest")), 1);
 }
 
 TEST(MarkerClearance, TakesTheShortestWayOffEveryPanelThatStaysOnTheScreen) {

@@ -7,6 +7,7 @@
 #include "engine/ui/WidgetGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "game/ui/displays/DangerIndicator.h"
+#include "game/ui/displays/HitDirectionIndicator.h"
 #include "game/ui/displays/UIDescriptor.h"
 #include "game/ui/effects/FrameAnimations.h"
 #include "game/ui/effects/TextValueCountTo.h"
@@ -22,6 +23,31 @@ using namespace Engine;
 namespace Game::UI {
 
 using HudWidgetsTest = InterfaceTest;
+
+// The arc tells where the blow came from as the view sees it, whichever way the hero himself faces: for a view turned
+// round to his front, one who stands behind him on his left is beyond him and on the right of the screen.
+TEST_F(HudWidgetsTest, TheHitArcPointsWhereTheAttackerStandsAsTheViewSees) {
+    struct Case {
+        float viewYaw;
+        float viewPitch;   // looking down
+        Vector3 attacker;  // the hero stands at the origin
+        float degrees;     // clockwise from straight up on the screen
+    };
+    const Case cases[] = {
+        {0.0f, 0.0f, {0.0f, 0.0f, 5.0f}, 0.0f},       // ahead
+        {0.0f, 0.0f, {5.0f, 0.0f, 0.0f}, 90.0f},      // right
+        {0.0f, 0.0f, {-3.0f, 0.0f, -3.0f}, -135.0f},  // behind and left
+        {180.0f, 0.0f, {-3.0f, 0.0f, -3.0f}, 45.0f},  // the same man, the view turned to the hero's front
+        {90.0f, 0.0f, {-3.0f, 0.0f, -3.0f}, 135.0f},
+        {180.0f, 30.0f, {-3.0f, 8.0f, -3.0f}, 45.0f},  // up on a roof, with the view looking down
+    };
+    Transform& view = Spawn("{}").GetTransform();
+    for (const Case& hit : cases) {
+        SCOPED_TRACE(fmt::format("yaw {} attacker {} {}", hit.viewYaw, hit.attacker.x, hit.attacker.z));
+        view.SetEulerAngles({hit.viewPitch, hit.viewYaw, 0.0f});
+        EXPECT_NEAR(HitDirectionIndicator::AngleOnScreen(view, Vector3::Zero, hit.attacker), hit.degrees, 0.5f);
+    }
+}
 
 TEST_F(HudWidgetsTest, TheBackKeyClosesOnlyTheTopWindow) {
     const std::string window = R"({"active": false, "components": {"BackButton": {},

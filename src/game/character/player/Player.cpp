@@ -133,9 +133,32 @@ bool Player::ToHighToFly() const {
 }
 
 Vector3 Player::LookVector() const {
+    if (!cam) {
+        return GetTransform().Forward();
+    }
+    const Vector3 view = cam->Forward();
+    return Vector3::Dot(view, lookReference) >= 0.0f ? view : Vector3::Reflect(view, lookReference);
+}
+
+/// An aiming hero turns at once to the point that he looks at. Were the mirror his facing of the moment, each turn
+/// would move it, and within three steps he would have spun round to the camera's own forward: one who begins to strike
+/// with the view on his face would turn his back on the man in front of him. So the mirror is the way that he faced as
+/// he began to aim, until the player turns the view; then he follows it round, as one who turns the view to the next
+/// foe wants.
+void Player::HoldLookReference() {
+    constexpr float TurnedViewCosine = 0.985f;  // about 10 degrees
     const Vector3 facing = GetTransform().Forward();
-    const Vector3 view = cam ? cam->Forward() : facing;
-    return Vector3::Dot(view, facing) >= 0.0f ? view : Vector3::Reflect(view, facing);
+    const Vector3 view = cam ? cam->Forward().WithY(0.0f).Normalized() : facing;
+    if (!attackState.Aim) {
+        lookReference = facing;
+        viewAsAimBegan = view;
+        viewTurnedWhileAiming = false;
+        return;
+    }
+    viewTurnedWhileAiming = viewTurnedWhileAiming || Vector3::Dot(view, viewAsAimBegan) < TurnedViewCosine;
+    if (viewTurnedWhileAiming) {
+        lookReference = facing;
+    }
 }
 
 Ref<Weapons::WeaponController> Player::WeaponController() {

@@ -108,7 +108,8 @@ public:
     bool IsSprinting() const { return state == MoveState::Sprint || state == MoveState::FlySprint; }
     bool ToHighToFly() const;
 
-    /// The camera's forward, mirrored where it points behind him.
+    /// The camera's forward, mirrored where it points behind him (behind the way that he faced as he began to aim,
+    /// while he aims and the view has not been turned).
     Engine::Vector3 LookVector() const;
     Engine::Ref<Weapons::WeaponController> WeaponController();
 
@@ -186,6 +187,7 @@ private:
     void ToggleFlight();
     void ShowMoveState(MoveState previous);
     void MoveBody();
+    void HoldLookReference();
 
     // Falls and revival.
     void OnFallImpact(Engine::Vector3 velocity);
@@ -209,8 +211,13 @@ private:
     Engine::Ref<Shop::PlayerStoreProfile> playerProfile;  ///< his loadout
     Engine::Ref<Cameras::CameraMode> mode;                ///< the camera's, as of this step
     Inputs inputs;
-    Engine::Vector3 camForward;     ///< the camera's, along the ground unless he flies
-    Engine::Vector3 move;           ///< the way to go in this step, in the world
+    Engine::Vector3 camForward;  ///< the camera's, along the ground unless he flies
+    Engine::Vector3 move;        ///< the way to go in this step, in the world
+    /// What the camera's forward is mirrored on when it points behind him: his facing, held while he aims until the
+    /// view is turned.
+    Engine::Vector3 lookReference = Engine::Vector3::Forward;
+    Engine::Vector3 viewAsAimBegan = Engine::Vector3::Forward;  ///< along the ground
+    bool viewTurnedWhileAiming = false;
     float prevSwitchWeapon = 0.0f;  ///< kept with his state; no step of his reads it
     MoveState state = MoveState::Default;
     MoveState defMoveState = MoveState::Default;  ///< `Fly` in flight

@@ -321,6 +321,7 @@ void Player::MoveBody() {
     constexpr float LookDistance = 100.0f;
     attackState.Aim = state == MoveState::Aim || state == MoveState::FlyAim;
     Aim(attackState.Aim);
+    HoldLookReference();
     if (MoveToCar || IsSwiming || PlayerInteractionsManager::Instance()->inVehicle) {
         attackState = {.RangedWeaponType = attackState.RangedWeaponType,
                        .MeleeWeaponType = attackState.MeleeWeaponType};

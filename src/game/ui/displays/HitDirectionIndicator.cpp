@@ -25,12 +25,17 @@ void HitDirectionIndicator::Describe(TypeBuilder<HitDirectionIndicator>& type) {
 REGISTER_CLASS(HitDirectionIndicator);
 
 float HitDirectionIndicator::AngleOnScreen(const Transform& view, Vector3 from, Vector3 to) {
-    // Flattened onto the ground as the view sees it, so that a shot from a roof ahead still shows ahead.
-    const Vector3 way = view.InverseTransformDirection(to - from);
-    if (way.x == 0.0f && way.z == 0.0f) {
+    // Flattened onto the ground as the view sees it, so that a shot from a roof ahead still shows ahead, however far
+    // the view looks down.
+    const Vector3 way = (to - from).WithY(0.0f);
+    const Vector3 ahead = view.Forward().WithY(0.0f).Normalized();
+    const Vector3 right = view.Right().WithY(0.0f).Normalized();
+    const float across = Vector3::Dot(way, right);
+    const float along = Vector3::Dot(way, ahead);
+    if (across == 0.0f && along == 0.0f) {
         return 0.0f;
     }
-    return std::atan2(way.x, way.z) * Math::RadiansToDegrees;
+    return std::atan2(across, along) * Math::RadiansToDegrees;
 }
 
 float HitDirectionIndicator::AngleBetweenPixels(Vector2 from, Vector2 to) {

@@ -8,9 +8,11 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Essentials.h"
+#include "engine/scene/FindFinal.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/WidgetGroup.h"
 
 using namespace Engine;
 
@@ -51,23 +53,69 @@ Rect Enclosing(const List<Rect>& areas) {
     return Rect::FromCorners(low, high);
 }
 
-/// Pixels on the screen of a rectangle in a widget's own units. A widget in the world is seen by the main camera.
-Rect ScreenAreaOf(const Widget& widget, const Rect& local) {
-    const Ref<Canvas> canvas = Canvas::RootOf(widget.GetObject());
-    const Ref<Camera> camera = canvas && canvas->Space == CanvasSpace::World ? Camera::Main() : nullptr;
-    if (!camera) {
-        return widget.ScreenAreaOf(local);
+/// The camera through which an object's widgets reach the screen: the main one for a world canvas, none for a screen
+/// canvas, whose world coordinates are pixels already. All below an object that lies in a canvas share its canvas.
+struct Seen {
+    const Canvas* Root = nullptr;
+    Ref<Camera> Through;
+};
+
+Seen SeenAt(const SceneObject& object, const Seen& above) {
+    if (above.Root) {
+        return above;
     }
+    const Ref<Canvas> root = Canvas::RootOf(object);
+    return {root.Get(), root && root->Space == CanvasSpace::World ? Camera::Main() : nullptr};
+}
+
+/// Pixels on the screen of a rectangle in a widget's own units.
+Rect ScreenAreaOf(const Widget& widget, const Rect& local, const Camera* camera) {
     const Transform& transform = widget.GetTransform();
     Vector2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
     Vector2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
     for (const Vector2 corner :
          {local.Min(), Vector2{local.x, local.Max().y}, local.Max(), Vector2{local.Max().x, local.y}}) {
-        const Vector2 pixel = camera->WorldToScreenPoint(transform.TransformPoint({corner.x, corner.y, 0.0f})).XY();
+        const Vector3 world = transform.TransformPoint({corner.x, corner.y, 0.0f});
+        const Vector2 pixel = (camera ? camera->WorldToScreenPoint(world) : world).XY();
         low = Vector2::Min(low, pixel);
         high = Vector2::Max(high, pixel);
     }
     return Rect::FromCorners(low, high);
+}
+
+void Collect(const SceneObject& object, List<Rect>& areas, std::span<const Ref<SceneObject>> leftOut,
+             const Seen& above) {
+    if (!object.IsActive() ||
+        std::ranges::any_of(leftOut, [&](const Ref<SceneObject>& out) { return out.Get() == &object; })) {
+        return;
+    }
+    const Seen seen = SeenAt(object, above);
+    for (int index = 0; index < object.ComponentCount(); ++index) {
+        Component& component = object.ComponentAt(index);
+        if (!ComponentQuery::IsA<Graphic>(&component) || !component.IsRunning()) {
+            continue;
+        }
+        if (ComponentQuery::IsA<Label>(&component)) {
+            const auto& label = static_cast<const Label&>(component);
+            const Rect text = label.TextArea();
+            if (text.width > 0.0f && text.height > 0.0f) {
+                areas.push_back(ScreenAreaOf(label.GetWidget(), text, seen.Through.Get()));
+            }
+        } else {
+            const Widget& widget = static_cast<const Graphic&>(component).GetWidget();
+            areas.push_back(ScreenAreaOf(widget, widget.Area(), seen.Through.Get()));
+        }
+    }
+    const Transform& transform = object.GetTransform();
+    for (int index = 0; index < transform.ChildCount(); ++index) {
+        Collect(transform.Child(index).GetObject(), areas, leftOut, seen);
+    }
+}
+
+/// A marker whose group has faded it out shows nothing, wherever its look stands.
+bool IsFadedOut(const SceneObject& marker) {
+    const WidgetGroup* group = FindFinal<WidgetGroup>(marker);
+    return group && group->IsEnabled() && group->Alpha() <= 0.0f;
 }
 
 /// Pixels on the screen of a length in the object's own units.
@@ -87,16 +135,23 @@ void MarkerClearance::Describe(TypeBuilder<MarkerClearance>& type) {
 REGISTER_CLASS(MarkerClearance);
 
 void MarkerClearance::OnAfterFrame() {
-    List<Rect> obstacles;
-    for (const Ref<SceneObject>& object : KeepClearOf) {
-        if (object) {
-            CollectShownAreas(*object, obstacles, MayCover);
+    // The panels are looked at only once a marker shows something: most of the time none does.
+    std::optional<List<Rect>> obstacles;
+    const auto obstaclesNow = [&]() -> const List<Rect>& {
+        if (!obstacles) {
+            obstacles.emplace();
+            for (const Ref<SceneObject>& object : KeepClearOf) {
+                if (object) {
+                    CollectShownAreas(*object, *obstacles, MayCover);
+                }
+            }
+            const float gap = PixelsOf(Widget::Of(GetObject()), Gap);
+            for (Rect& obstacle : *obstacles) {
+                obstacle = obstacle.Grown(gap);
+            }
         }
-    }
-    const float gap = PixelsOf(Widget::Of(GetObject()), Gap);
-    for (Rect& obstacle : obstacles) {
-        obstacle = obstacle.Grown(gap);
-    }
+        return *obstacles;
+    };
     const Rect screen{0.0f, 0.0f, static_cast<float>(Screen::Size().x), static_cast<float>(Screen::Size().y)};
     for (const Ref<Transform>& marker : GetTransform().Children()) {
         const Ref<Transform> look = marker->FindChild("Look");
@@ -105,12 +160,15 @@ void MarkerClearance::OnAfterFrame() {
         }
         Widget& lookWidget = Widget::Of(look->GetObject());
         lookWidget.SetPosition(Vector2::Zero);
-        List<Rect> shown;
-        CollectShownAreas(look->GetObject(), shown);
-        if (shown.empty() || obstacles.empty()) {
+        if (IsFadedOut(marker->GetObject())) {
             continue;
         }
-        const Vector2 shift = ShiftClearOf(Enclosing(shown), obstacles, screen);
+        List<Rect> shown;
+        CollectShownAreas(look->GetObject(), shown);
+        if (shown.empty() || obstaclesNow().empty()) {
+            continue;
+        }
+        const Vector2 shift = ShiftClearOf(Enclosing(shown), obstaclesNow(), screen);
         if (shift != Vector2::Zero) {
             const Widget& markerWidget = Widget::Of(marker->GetObject());
             const Vector2 middle = markerWidget.LocalToScreen(Vector2::Zero);
@@ -124,30 +182,7 @@ void MarkerClearance::OnAfterFrame() {
 }
 
 void CollectShownAreas(const SceneObject& object, List<Rect>& areas, std::span<const Ref<SceneObject>> leftOut) {
-    if (!object.IsActive() ||
-        std::ranges::any_of(leftOut, [&](const Ref<SceneObject>& out) { return out.Get() == &object; })) {
-        return;
-    }
-    for (int index = 0; index < object.ComponentCount(); ++index) {
-        Component& component = object.ComponentAt(index);
-        if (!ComponentQuery::IsA<Graphic>(&component) || !component.IsRunning()) {
-            continue;
-        }
-        if (ComponentQuery::IsA<Label>(&component)) {
-            const auto& label = static_cast<const Label&>(component);
-            const Rect text = label.TextArea();
-            if (text.width > 0.0f && text.height > 0.0f) {
-                areas.push_back(ScreenAreaOf(label.GetWidget(), text));
-            }
-        } else {
-            const Widget& widget = static_cast<const Graphic&>(component).GetWidget();
-            areas.push_back(ScreenAreaOf(widget, widget.Area()));
-        }
-    }
-    const Transform& transform = object.GetTransform();
-    for (int index = 0; index < transform.ChildCount(); ++index) {
-        CollectShownAreas(transform.Child(index).GetObject(), areas, leftOut);
-    }
+    Collect(object, areas, leftOut, {});
 }
 
 Vector2 ShiftClearOf(const Rect& box, std::span<const Rect> obstacles, const Rect& screen) {

@@ -173,8 +173,8 @@ TEST_F(CityPlanTest, SeeThroughPostsFadeByTheirCopyOfAStructureAndLetTheCameraPa
     ASSERT_EQ(boxes.Count(), 2);
     const float foot = Measures::LandHeight;
     EXPECT_NEAR(boxes[0].Min().y, foot + 1.0f, 1e-3f);
-    EXPECT_NEAR(boxes[0].Size().x, 1.5f, 1e-3f);
-    EXPECT_NEAR(boxes[0].Size().z, 1.5f, 1e-3f);
+    EXPECT_NEAR(boxes[0].Size().x, 2.6f, 1e-3f);
+    EXPECT_NEAR(boxes[0].Size().z, 2.6f, 1e-3f);
     EXPECT_NEAR(boxes[1].Min().y, foot + 3.0f, 1e-3f);
 
     // The camera's casts pass the post and find the box round it.

@@ -24,6 +24,8 @@ void Cape::Describe(TypeBuilder<Cape>& type) {
     type.Field("Lag", &Cape::Lag);
     type.Field("Flutter", &Cape::Flutter);
     type.Field("FlutterRate", &Cape::FlutterRate);
+    type.Field("Streamlined", &Cape::Streamlined);
+    type.Field("StreamlinedLift", &Cape::StreamlinedLift);
 }
 
 void Cape::OnEnable() {
@@ -90,7 +92,8 @@ Vector2 Cape::RestingSwing() const {
     // What pulls forwards only presses the cloth onto the back.
     const float lift = std::atan2(local.z < 0.0f ? -local.z : 0.0f, -local.y) * Math::RadiansToDegrees;
     const bool isPressedOn = local.z > std::abs(local.y);
-    return {isPressedOn ? 0.0f : std::min(lift, HighestLift), local.x * WidestSway};
+    const float highest = Streamlined ? std::min(StreamlinedLift, HighestLift) : HighestLift;
+    return {isPressedOn ? 0.0f : std::min(lift, highest), local.x * WidestSway};
 }
 
 }  // namespace Engine

@@ -19,6 +19,10 @@ public:
     float Lag = 0.06f;           ///< seconds by which each bone trails the one before it
     float Flutter = 22.0f;       ///< degrees at the hem, at speed
     float FlutterRate = 3.5f;    ///< waves a second, at speed
+    /// While set, as in a glide, the cloth lies along the back, rising from it no more than `StreamlinedLift` and its
+    /// flutter. The air that meets a body sinking belly first would stand it up off the shoulders.
+    bool Streamlined = false;
+    float StreamlinedLift = 12.0f;  ///< degrees from hanging
 
 protected:
     void OnEnable() override;

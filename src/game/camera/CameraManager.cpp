@@ -32,7 +32,7 @@ void CameraManager::Describe(TypeBuilder<CameraManager>& type) {
     type.Method("SetCameraTarget", &CameraManager::SetCameraTarget);
     type.Method("SetCameraStatus", &CameraManager::SetCameraStatus);
     type.Method("IsInCameraFrustrum", &CameraManager::IsInCameraFrustrum);
-    type.Method("FrameTargetAtOnce", &CameraManager::FrameTargetAtOnce);
+    type.Method("FrameTargetAtOnce", [](CameraManager& manager) { manager.FrameTargetAtOnce(); });
 }
 
 Ref<CameraManager> CameraManager::Instance() {
@@ -159,12 +159,12 @@ void CameraManager::OnAfterFrame() {
     }
 }
 
-void CameraManager::FrameTargetAtOnce() {
+void CameraManager::FrameTargetAtOnce(std::optional<Vector3> goal) {
     auto* const follow = dynamic_cast<FollowCameraMode*>(currMode.Get());
     if (!follow || !follow->Target) {
         return;
     }
-    follow->SettleBehindTarget();
+    follow->SettleBehindTarget(goal);
     if (transition) {
         transition = false;
         finishedCallbak.Emit();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Component.h"
 #include "game/camera/CameraMode.h"
@@ -47,8 +49,9 @@ public:
     /// Nothing is left to do: the manager sets itself up when it is created.
     void Initialize() {}
     /// Ends any blend and lets a following mode settle behind its target at once: for a game about to stop, whose
-    /// camera would otherwise stay wherever this frame left it.
-    void FrameTargetAtOnce();
+    /// camera would otherwise stay wherever this frame left it. With a goal, and nobody close by to look at, the view
+    /// looks past the target towards the goal.
+    void FrameTargetAtOnce(std::optional<Engine::Vector3> goal = std::nullopt);
 
     float TransitionSpeed() const { return FastTranslation ? FastTransitionSpeed : NormalTransitionSpeed; }
     float TransitionTimeMax() const { return FastTranslation ? FastTransitionTimeMax : NormalTransitionTimeMax; }

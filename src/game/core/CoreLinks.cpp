@@ -11,6 +11,10 @@ Engine::Ref<Engine::Transform> CoreLinks::Hero() {
     return Get().FindHero ? Get().FindHero() : nullptr;
 }
 
+Engine::Ref<Engine::Transform> CoreLinks::QuestGoal() {
+    return Get().FindQuestGoal ? Get().FindQuestGoal() : nullptr;
+}
+
 bool CoreLinks::Register(void (*fill)(CoreLinks& links)) {
     fill(Get());
     return true;

@@ -45,6 +45,9 @@ struct CoreLinks {
     /// character: the hero, or none while there is none.
     std::function<Engine::Ref<Engine::Transform>()> FindHero;
 
+    /// quest: what the quest arrow points at, or none.
+    std::function<Engine::Ref<Engine::Transform>()> FindQuestGoal;
+
     /// character: whether the entity on or below this pooled object was killed, rather than despawned.
     std::function<bool(Engine::SceneObject& copy)> EntityWasKilled;
 
@@ -83,6 +86,8 @@ struct CoreLinks {
 
     /// What `FindHero` answers; none while it is empty.
     static Engine::Ref<Engine::Transform> Hero();
+    /// What `FindQuestGoal` answers; none while it is empty.
+    static Engine::Ref<Engine::Transform> QuestGoal();
 
     /// Always true, so that it can initialise a static.
     static bool Register(void (*fill)(CoreLinks& links));

@@ -5,6 +5,7 @@
 #include "engine/scene/Essentials.h"
 #include "engine/ui/Label.h"
 #include "game/camera/CameraManager.h"
+#include "game/core/CoreLinks.h"
 #include "game/core/profile/SuldoSerializier.h"
 #include "game/core/scenes/MenuPanelManager.h"
 
@@ -68,14 +69,27 @@ void DialogManager::StartDialog(const Dialog& dialog) {
 }
 
 void DialogManager::PlayFirstQueued() {
-    // The paused camera keeps its last pose; the hero is to be seen while he talks, not the wall he last passed.
-    if (const Ref<Cameras::CameraManager> camera = Cameras::CameraManager::Instance()) {
-        camera->FrameTargetAtOnce();
-    }
+    FrameHero();
+    framesHeroAfterFrame = true;
     HoldPause();
     panelBeforeDialog = MenuManager->GetCurrentPanel();
     MenuManager->OpenPanel(DialogPanel);
     playing = StartRoutine(Play(dialogsStash.front()));
+}
+
+void DialogManager::OnAfterFrame() {
+    if (std::exchange(framesHeroAfterFrame, false) && IsPlaying()) {
+        FrameHero();
+    }
+}
+
+void DialogManager::FrameHero() const {
+    const Ref<Cameras::CameraManager> camera = Cameras::CameraManager::Instance();
+    if (!camera) {
+        return;
+    }
+    const Ref<Transform> goal = CoreLinks::QuestGoal();
+    camera->FrameTargetAtOnce(goal ? std::optional(goal->Position()) : std::nullopt);
 }
 
 Routine DialogManager::Play(Dialog dialog) {

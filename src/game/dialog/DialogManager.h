@@ -50,9 +50,13 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnAfterFrame() override;
 
 private:
     void PlayFirstQueued();
+    /// The paused camera keeps its last pose; the hero is to be seen while he talks, not the wall he last passed, and
+    /// where the story sends him next.
+    void FrameHero() const;
     Engine::Routine Play(Dialog dialog);
     Engine::Routine TypeOut(std::string line);
 
@@ -65,6 +69,8 @@ private:
     bool finishTyping = false;
     bool replicaFinished = false;
     bool nextLeprica = false;
+    /// The quest that started the dialog names its goal only once it has started its first task, later in the frame.
+    bool framesHeroAfterFrame = false;
 };
 
 }  // namespace Game::DialogSystem

@@ -4,6 +4,7 @@
 #include "engine/storage/Preferences.h"
 #include "game/app/Manager.h"
 #include "game/app/UIGame.h"
+#include "game/core/CoreLinks.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/core/saved/DataManager.h"
 #include "game/core/sound/PointSoundManager.h"
@@ -42,6 +43,16 @@ void ReportStart(const Qwest& quest) {
     AnalyticsServiceManager::Instance()->LogEvent_EventStageStart();
     AnalyticsServiceManager::Instance()->SetUserProperties();
 }
+
+const bool isQuestGoalLinked = CoreLinks::Register([](CoreLinks& links) {
+    links.FindQuestGoal = []() -> Ref<Transform> {
+        if (!GameEventManager::HasInstance()) {
+            return nullptr;
+        }
+        const Ref<Qwest> marked = GameEventManager::Instance()->MarkedQwest;
+        return marked ? marked->GetQwestTarget() : nullptr;
+    };
+});
 
 }  // namespace
 

@@ -37,7 +37,8 @@ struct PlacedPiece {
     int Owner = 0;      ///< the copy of a structure that it belongs to, or its own number when it stands alone
 };
 
-enum class Substance { Terrain, Building, Fixture, Water, Boundary };
+/// `CameraScreen`: what only the camera meets.
+enum class Substance { Terrain, Building, Fixture, Water, Boundary, CameraScreen };
 
 /// A convex volume, as the points that span it. The top of a volume of water is its surface.
 struct Hull {

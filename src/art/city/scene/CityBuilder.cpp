@@ -33,7 +33,7 @@ constexpr float LetteringDistance = 220.0f;
 
 /// A see-through piece is found by the camera's casts within a box at least this wide about it, as a lamp is, so that
 /// it fades while it stands right beside the lens as well as in the way.
-constexpr float NarrowestSeeThroughBox = 1.5f;
+constexpr float NarrowestSeeThroughBox = 2.6f;
 /// And no lower than this above the foot of its copy of a structure, clear of what the casts near the ground look for.
 constexpr float SeeThroughBoxLift = 1.0f;
 
@@ -142,6 +142,8 @@ void CityBuilder::Describe(TypeBuilder<CityBuilder>& type) {
     type.Field("Fixtures", &CityBuilder::Fixtures);
     type.Field("Water", &CityBuilder::Water);
     type.Field("Boundary", &CityBuilder::Boundary);
+    type.Field("CameraScreens", &CityBuilder::CameraScreens);
+    type.Field("CameraScreenTemplate", &CityBuilder::CameraScreenTemplate);
 }
 
 void CityBuilder::OnContentLoaded() {
@@ -264,16 +266,20 @@ SceneObject& CityBuilder::DetailHolderAt(Vector3 point, SceneObject& scenery) {
 }
 
 void CityBuilder::AddColliders(const CityLayout& layout) const {
-    const std::map<Substance, Ref<SceneObject>> parents{{Substance::Terrain, Terrain},
-                                                        {Substance::Building, Buildings},
-                                                        {Substance::Fixture, Fixtures},
-                                                        {Substance::Water, Water},
-                                                        {Substance::Boundary, Boundary}};
+    const std::map<Substance, Ref<SceneObject>> parents{
+        {Substance::Terrain, Terrain}, {Substance::Building, Buildings}, {Substance::Fixture, Fixtures},
+        {Substance::Water, Water},     {Substance::Boundary, Boundary},  {Substance::CameraScreen, CameraScreens}};
     for (const Hull& hull : layout.Hulls) {
+        // A city without a camera needs nothing that only the camera meets.
+        if (hull.Substance == Substance::CameraScreen && !CameraScreens) {
+            continue;
+        }
         SceneObject& parent = *parents.at(hull.Substance);
-        SceneObject& object = hull.SeeThrough && SeeThroughColliderTemplate
-                                  ? Instantiate(*SeeThroughColliderTemplate, parent.GetTransform())
-                                  : SceneObject::Create(EnumName(hull.Substance), parent.GetTransform());
+        const Ref<SceneObject> copied = hull.Substance == Substance::CameraScreen ? CameraScreenTemplate
+                                        : hull.SeeThrough                         ? SeeThroughColliderTemplate
+                                                                                  : nullptr;
+        SceneObject& object = copied ? Instantiate(*copied, parent.GetTransform())
+                                     : SceneObject::Create(EnumName(hull.Substance), parent.GetTransform());
         object.SetName(std::string(EnumName(hull.Substance)));
         object.SetLayer(parent.Layer());
         object.SetTag(parent.Tag());

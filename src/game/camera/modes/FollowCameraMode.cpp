@@ -131,7 +131,7 @@ void FollowCameraMode::SnapBehindTarget() {
     activateTimeout = SnapSeconds;
 }
 
-void FollowCameraMode::SettleBehindTarget() {
+void FollowCameraMode::SettleBehindTarget(std::optional<Vector3> goal) {
     // Round from the first bearing, a side at a time, to the first whose view of him nobody stands in.
     constexpr std::array Turns{0.0f, 0.6f, -0.6f, 1.2f, -1.2f, 1.8f, -1.8f, 2.4f, -2.4f, Math::Pi};
     targetPos = lastTargetPos = Target->Position();
@@ -141,15 +141,19 @@ void FollowCameraMode::SettleBehindTarget() {
     // The flight tables have no resting pitch; there the view keeps its own.
     const float pitch =
         config->IsFloat("DefaultYRotation") ? DefaultPitch() : CameraMath::ToSpherical(CameraPose().Forward()).Pitch;
-    const float yaw = YawTowardsCompany().value_or(TargetYaw());
+    std::optional<float> yaw = YawTowardsCompany();
+    if (!yaw && goal) {
+        yaw = YawTowardsGoal(*goal);
+    }
+    const float settledYaw = yaw.value_or(TargetYaw());
     for (const float turn : Turns) {
-        SettleAlong({yaw + turn, pitch});
+        SettleAlong({settledYaw + turn, pitch});
         if (!IsAnyoneInTheShot()) {
             TransparencyManager::Instance()->FadeAtOnce();
             return;
         }
     }
-    SettleAlong({yaw, pitch});
+    SettleAlong({settledYaw, pitch});
     TransparencyManager::Instance()->FadeAtOnce();
 }
 
@@ -170,6 +174,17 @@ std::optional<float> FollowCameraMode::YawTowardsCompany() const {
         return std::nullopt;
     }
     return CameraMath::ToSpherical(*nearest).Yaw - AsideTurn;
+}
+
+std::optional<float> FollowCameraMode::YawTowardsGoal(Vector3 goal) const {
+    // A little aside, so that the goal shows beside him in the picture rather than hidden behind him.
+    constexpr float AsideTurn = 0.25f;  // radians
+    constexpr float LeastReach = 2.0f;  // metres: a goal at his feet has no bearing worth showing
+    const Vector3 towards = (goal - Target->Position()).WithY(0.0f);
+    if (towards.Length() < LeastReach) {
+        return std::nullopt;
+    }
+    return CameraMath::ToSpherical(towards).Yaw - AsideTurn;
 }
 
 void FollowCameraMode::SettleAlong(CameraMath::Heading settled) {

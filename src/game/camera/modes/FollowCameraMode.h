@@ -24,9 +24,9 @@ public:
     void SnapBehindTarget();
     /// Puts the camera where it settles behind the target, in this very frame, walls heeded; a paused game then shows
     /// the target and what he faces, or, with somebody close by, the two of them, looking past the target at the other.
-    /// Where someone stands in that view, or in the camera's own spot, the camera goes round the target to the nearest
-    /// bearing that nobody blocks.
-    void SettleBehindTarget();
+    /// With nobody close by but a goal given, it looks past him towards the goal. Where someone stands in that view, or
+    /// in the camera's own spot, the camera goes round the target to the nearest bearing that nobody blocks.
+    void SettleBehindTarget(std::optional<Engine::Vector3> goal = std::nullopt);
     /// Whether somebody other than the target stands in the camera's spot or between it and the target's chest.
     bool IsAnyoneInTheShot() const;
     void FixedStepUpdate() override;
@@ -89,6 +89,7 @@ private:
     void SettleAlong(CameraMath::Heading settled);
     /// The yaw that looks past the target at the person nearest to him, a little aside; none with nobody near.
     std::optional<float> YawTowardsCompany() const;
+    std::optional<float> YawTowardsGoal(Engine::Vector3 goal) const;
 
     float collisionDistance = 0.0f;  ///< the distance that the walls allowed in the last physics step
     Engine::Vector3 stepForward;     ///< the camera's forward along which that step measured them

@@ -1,3 +1,4 @@
+#include "engine/effects/Cape.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Essentials.h"
 #include "game/camera/CameraManager.h"
@@ -23,6 +24,9 @@ void AnimationController::SetGliding(bool setGliding) {
     if (setGliding != gliding) {
         gliding = setGliding;
         flyCameraEnabled = setGliding;
+        if (const Ref<Cape> cape = CharacterModel ? CharacterModel->FindInChildren<Cape>() : nullptr) {
+            cape->Streamlined = gliding;
+        }
         if (gliding) {
             Cameras::CameraManager::Instance()->SetMode(Cameras::Modes::Type::Fly);
         } else {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Essentials.h"
 #include "engine/ui/controls/Button.h"
+#include "game/dialog/DialogManager.h"
 #include "game/character/progress/PlayerInfoManager.h"
 #include "game/core/credits/BonusInfoPrimitive.h"
 #include "game/core/utilities/StringsUtility.h"
@@ -17,6 +18,7 @@ void QwestCompleteViewController::Describe(TypeBuilder<QwestCompleteViewControll
     type.Inherits<RewardListView>();
     type.Field("m_InfoPrimitiveMessage", &QwestCompleteViewController::m_InfoPrimitiveMessage);
     type.Field("buyButton", &QwestCompleteViewController::buyButton);
+    type.State("isWindowDue", &QwestCompleteViewController::isWindowDue);
 }
 REGISTER_CLASS(QwestCompleteViewController);
 
@@ -51,6 +53,24 @@ void QwestCompleteViewController::ShowBuyItemPanel(const std::string& text, BuyI
         });
     }
     Open();
+}
+
+void QwestCompleteViewController::ShowWindow() {
+    isWindowDue = true;
+    ShowWindowOnceNoDialogPlays();
+}
+
+void QwestCompleteViewController::OnFrame() {
+    Log::Warning("qcv frame {} {} {}", isWindowDue, DialogSystem::DialogManager::Instance()->IsPlaying(), Time::FrameCount());
+    RewardListView::OnFrame();
+    ShowWindowOnceNoDialogPlays();
+}
+
+void QwestCompleteViewController::ShowWindowOnceNoDialogPlays() {
+    if (isWindowDue && !DialogSystem::DialogManager::Instance()->IsPlaying()) {
+        isWindowDue = false;
+        RewardListView::ShowWindow();
+    }
 }
 
 void QwestCompleteViewController::WithdrawOffer() {

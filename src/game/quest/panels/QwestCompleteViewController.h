@@ -23,8 +23,17 @@ public:
     /// Does nothing when there is no item to offer.
     void ShowBuyItemPanel(const std::string& text, BuyItemReward& offer);
 
+protected:
+    /// After every dialog has ended: the lines that close a quest come before its reward, on the street as in the shop
+    /// where a purchase ended it.
+    void ShowWindow() override;
+    void OnFrame() override;
+
 private:
     void WithdrawOffer();
+    void ShowWindowOnceNoDialogPlays();
+
+    bool isWindowDue = false;
 };
 
 }  // namespace Game::Quests

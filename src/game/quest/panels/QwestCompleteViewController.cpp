@@ -2,10 +2,10 @@
 
 #include "engine/scene/Essentials.h"
 #include "engine/ui/controls/Button.h"
-#include "game/dialog/DialogManager.h"
 #include "game/character/progress/PlayerInfoManager.h"
 #include "game/core/credits/BonusInfoPrimitive.h"
 #include "game/core/utilities/StringsUtility.h"
+#include "game/dialog/DialogManager.h"
 #include "game/quest/rewards/UniversalReward.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/items/GameItem.h"
@@ -61,7 +61,6 @@ void QwestCompleteViewController::ShowWindow() {
 }
 
 void QwestCompleteViewController::OnFrame() {
-    Log::Warning("qcv frame {} {} {}", isWindowDue, DialogSystem::DialogManager::Instance()->IsPlaying(), Time::FrameCount());
     RewardListView::OnFrame();
     ShowWindowOnceNoDialogPlays();
 }

@@ -18,7 +18,6 @@ void QwestCompleteViewController::Describe(TypeBuilder<QwestCompleteViewControll
     type.Inherits<RewardListView>();
     type.Field("m_InfoPrimitiveMessage", &QwestCompleteViewController::m_InfoPrimitiveMessage);
     type.Field("buyButton", &QwestCompleteViewController::buyButton);
-    type.State("isWindowDue", &QwestCompleteViewController::isWindowDue);
 }
 REGISTER_CLASS(QwestCompleteViewController);
 
@@ -56,20 +55,18 @@ void QwestCompleteViewController::ShowBuyItemPanel(const std::string& text, BuyI
 }
 
 void QwestCompleteViewController::ShowWindow() {
-    isWindowDue = true;
-    ShowWindowOnceNoDialogPlays();
-}
-
-void QwestCompleteViewController::OnFrame() {
-    RewardListView::OnFrame();
-    ShowWindowOnceNoDialogPlays();
-}
-
-void QwestCompleteViewController::ShowWindowOnceNoDialogPlays() {
-    if (isWindowDue && !DialogSystem::DialogManager::Instance()->IsPlaying()) {
-        isWindowDue = false;
+    const Ref<DialogSystem::DialogManager> dialogs = DialogSystem::DialogManager::Instance();
+    dialogs->AllDialogsEnded.DisconnectAll(this);
+    if (!dialogs->IsPlaying()) {
         RewardListView::ShowWindow();
+        return;
     }
+    // The dialog lets go of the pause as it ends; the game stays stopped into the reward.
+    dialogs->AllDialogsEnded.Connect(this, [this, dialogs] {
+        dialogs->AllDialogsEnded.DisconnectAll(this);
+        HoldPause();
+        RewardListView::ShowWindow();
+    });
 }
 
 void QwestCompleteViewController::WithdrawOffer() {

@@ -24,16 +24,12 @@ public:
     void ShowBuyItemPanel(const std::string& text, BuyItemReward& offer);
 
 protected:
-    /// After every dialog has ended: the lines that close a quest come before its reward, on the street as in the shop
+    /// Once every dialog has ended: the lines that close a quest come before its reward, on the street as in the shop
     /// where a purchase ended it.
     void ShowWindow() override;
-    void OnFrame() override;
 
 private:
     void WithdrawOffer();
-    void ShowWindowOnceNoDialogPlays();
-
-    bool isWindowDue = false;
 };
 
 }  // namespace Game::Quests

@@ -25,6 +25,7 @@ using ControllerType = Enemy::BaseNPC::NPCControllerType;
 constexpr float BodyHalfHeight = 0.9f;  ///< metres
 constexpr float GreetingReach = 6.0f;   ///< metres: nearer than this, he turns to the hero
 constexpr float GlanceLength = 0.5f;    ///< metres: short of a step, so that he only turns
+constexpr float TalkingReach = 10.0f;   ///< metres: nearer than this, he speaks to the hero face to face
 
 float DistanceOnTheGround(Vector3 from, Vector3 to) {
     return Vector3::Distance(from.WithY(0.0f), to.WithY(0.0f));
@@ -51,6 +52,15 @@ bool IsCallingTheHero(const std::string& person) {
     return dialog && dialog->Replics.FindIf([&](const DialogSystem::Dialog::DialogReplica& line) {
         const Speaker speaker = Speaker::Named(line.Actor);
         return speaker.IsOnCall && speaker.Name == person;
+    });
+}
+
+/// Whether the dialog under way has him speak to the hero face to face.
+bool IsTalkingToTheHero(const std::string& person) {
+    const DialogSystem::Dialog* dialog = DialogSystem::DialogManager::Instance()->CurrentDialog();
+    return dialog && dialog->Replics.FindIf([&](const DialogSystem::Dialog::DialogReplica& line) {
+        const Speaker speaker = Speaker::Named(line.Actor);
+        return speaker.IsFaceToFace() && speaker.Name == person;
     });
 }
 
@@ -81,7 +91,9 @@ void QuestPeople::OnFrame() {
     const std::map<std::string, const Post*> chosen = ChoosePosts(CurrentClaims());
     for (const Post& post : posts) {
         const auto found = chosen.find(post.person);
-        if (found != chosen.end() && found->second == &post) {
+        // A quest that has just begun may want him elsewhere already; he stays to finish what he is saying.
+        const bool isTalkingHere = post.point->controlledObject && IsTalkingToTheHero(post.person);
+        if ((found != chosen.end() && found->second == &post) || isTalkingHere) {
             Man(post);
         } else {
             Release(post);
@@ -167,12 +179,17 @@ void QuestPeople::Attend(Enemy::BaseNPC& npc, const Post& post) {
     }
     const Vector3 postPosition = post.point->GetTransform().Position();
     const Vector3 body = npc.GetTransform().Position();
+    const Vector3 toHero = (Character::PlayerInteractionsManager::Instance()->GetPlayerPosition() - body).WithY(0.0f);
+    // A dialog stops the game before he has had time to turn: whoever speaks to the hero faces him at once.
+    if (toHero.Length() <= TalkingReach && toHero.Length() > TinyLength && IsTalkingToTheHero(post.person)) {
+        npc.GetTransform().SetForward(toHero.Normalized());
+        return;
+    }
     if (DistanceOnTheGround(body, postPosition) > walker->StoppingDistance) {
         walker->SetMovePoint(postPosition);
         return;
     }
     // At his post he turns to the hero as he comes near: he looks at a point too close to walk to.
-    const Vector3 toHero = (Character::PlayerInteractionsManager::Instance()->GetPlayerPosition() - body).WithY(0.0f);
     const bool isHeroNear = toHero.Length() <= GreetingReach && toHero.Length() > GlanceLength;
     walker->SetMovePoint(isHeroNear ? body + toHero.Normalized() * GlanceLength : postPosition);
 }

@@ -202,6 +202,10 @@ TEST_F(ShopRulesTest, APowerUpRunsDownInStepsAndRefillsAfterItsCoolDown) {
     const auto boost = catalogue->GetItem(7).As<GameItemPowerUp>();
     ShopManager::SetBIValue(7, 1);
     boost->OnBuy();
+    // The cool-down runs from the purchase, but the time it granted can be used at once.
+    boost->UpdateItem();
+    EXPECT_GT(boost->RemainingCooldawn, 590);
+    EXPECT_TRUE(boost->CanBeEquiped());
     boost->Activate();
     world.RunFor(5.5f);
     EXPECT_EQ(boost->RemainingDuration, 2);

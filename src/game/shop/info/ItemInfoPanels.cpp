@@ -33,6 +33,13 @@ void EaseBar(Slider& bar, float target, float speed) {
     bar.SetValue(Math::Lerp(bar.Value(), target, speed * Time::UnscaledDelta()));
 }
 
+/// Minutes and seconds, as "10:00".
+std::string ClockText(std::int64_t seconds) {
+    constexpr std::int64_t SecondsAMinute = 60;
+    seconds = std::max<std::int64_t>(seconds, 0);
+    return fmt::format("{}:{:02}", seconds / SecondsAMinute, seconds % SecondsAMinute);
+}
+
 void ShowBar(Slider& bar, int value, int maximum) {
     bar.SetRange(0.0f, static_cast<float>(maximum));
     bar.SetValue(static_cast<float>(value));
@@ -172,6 +179,8 @@ void ShopInfoPanelPowerUp::Describe(TypeBuilder<ShopInfoPanelPowerUp>& type) {
     type.Inherits<ShopInfoPanel>();
     type.Field("RemainingTimeSlider", &ShopInfoPanelPowerUp::RemainingTimeSlider);
     type.Field("RemainingCooldownSlider", &ShopInfoPanelPowerUp::RemainingCooldownSlider);
+    type.Field("RemainingTimeText", &ShopInfoPanelPowerUp::RemainingTimeText);
+    type.Field("RemainingCooldownText", &ShopInfoPanelPowerUp::RemainingCooldownText);
 }
 
 void ShopInfoPanelPowerUp::ShowInfo(Ref<GameItem> item) {
@@ -183,6 +192,22 @@ void ShopInfoPanelPowerUp::ShowInfo(Ref<GameItem> item) {
     }
     ShowBar(*RemainingTimeSlider, powerUp->RemainingDuration, powerUp->FullDuration());
     ShowBar(*RemainingCooldownSlider, powerUp->RemainingCooldawn, powerUp->Cooldawn);
+    ShowFigures(*powerUp);
+}
+
+void ShopInfoPanelPowerUp::ShowFigures(const GameItemPowerUp& powerUp) const {
+    const bool isOwned = ShopManager::BoughtAlredy(powerUp.ID);
+    if (RemainingTimeText) {
+        RemainingTimeText->SetText(isOwned ? ClockText(powerUp.RemainingDuration)
+                                           : fmt::format("{} a purchase", ClockText(powerUp.Duration)));
+    }
+    if (RemainingCooldownText) {
+        // A purchase's cool-down bar runs from the purchase, yet the time it granted can be used at once: while time is
+        // left, the words tell the rest that follows its use; only a used-up boost counts its rest down.
+        const bool isResting = isOwned && powerUp.RemainingDuration <= 0 && powerUp.RemainingCooldawn > 0;
+        RemainingCooldownText->SetText(isResting ? ClockText(powerUp.RemainingCooldawn)
+                                                 : fmt::format("{} after use", ClockText(powerUp.Cooldawn)));
+    }
 }
 
 }  // namespace Game::Shop

@@ -16,6 +16,10 @@ namespace Game::Character {
 class StatIconList;
 }
 
+namespace Game::Items {
+class GameItemPowerUp;
+}
+
 namespace Game::Shop {
 
 class ShopInfoPanelAmmo final : public ShopInfoPanelDefault {
@@ -90,8 +94,14 @@ public:
 
     Engine::Ref<Engine::Slider> RemainingTimeSlider;
     Engine::Ref<Engine::Slider> RemainingCooldownSlider;
+    /// The bars' figures in words, since a bar alone cannot tell "none owned" from "used up" or "rested".
+    Engine::Ref<Engine::Label> RemainingTimeText;
+    Engine::Ref<Engine::Label> RemainingCooldownText;
 
     void ShowInfo(Engine::Ref<Items::GameItem> item) override;
+
+private:
+    void ShowFigures(const Items::GameItemPowerUp& powerUp) const;
 };
 
 }  // namespace Game::Shop

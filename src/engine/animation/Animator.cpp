@@ -83,7 +83,13 @@ void Animator::Describe(TypeBuilder<Animator>& type) {
 }
 REGISTER_CLASS(Animator);
 
-Animator::Animator() : belongings(std::make_unique<Belongings>()) {}
+namespace {
+
+std::uint32_t animatorsMade = 0;
+
+}  // namespace
+
+Animator::Animator() : belongings(std::make_unique<Belongings>()), poseTurn(animatorsMade++) {}
 Animator::~Animator() = default;
 
 void Animator::OnEnable() {
@@ -253,7 +259,7 @@ void Animator::RunFrame(int framesPerPose) {
 
 bool Animator::IsPoseDue(int framesPerPose) const {
     // Spread over the frames, so that no frame poses them all.
-    const auto turn = static_cast<std::uint32_t>(Time::FrameCount()) + GetObject().Id().Slot;
+    const auto turn = static_cast<std::uint32_t>(Time::FrameCount()) + poseTurn;
     return framesPerPose <= 1 || !rig || !rig->IsPerson || turn % static_cast<std::uint32_t>(framesPerPose) == 0;
 }
 

@@ -123,6 +123,9 @@ private:
     std::shared_ptr<Rig> rig;
     std::unique_ptr<Belongings> belongings;
     float secondsSincePose = 0.0f;
+    /// Which of the frames a person far away is posed in: his place among the animators made, so that other objects,
+    /// which take ids of their own, leave his frames, and all that follows from them, as they were.
+    std::uint32_t poseTurn;
     Ref<RigidBody> body;  ///< the one on this object that root motion moves, once found
 };
 

@@ -1,5 +1,8 @@
 #include "engine/animation/Animator.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorGraph.h"
 #include "engine/physics/RigidBody.h"
@@ -335,6 +338,42 @@ TEST_F(AnimatorTest, APersonIsPosedInTheFrameInWhichHeComesIntoView) {
         camera.SetEulerAngles({0, 0, 0});
         RunFrames(1 + turn);
     }
+}
+
+TEST_F(AnimatorTest, WhichFramesAPersonIsPosedInDoesNotHangOnObjectsMadeElsewhere) {
+    Spawn(R"({"tag": "MainCamera", "components": {"Camera": {"FieldOfView": 60}}})");
+    // Behind the camera each is posed in one frame of four; the frame in which the second is posed, counted from the
+    // first one's, stays the same however many other objects were made between them.
+    const auto spawnPerson = [] {
+        return &*Spawn(R"({"position": [0, 0, -20], "components": {"Animator": {"Clip": "Clips#Rise"}},
+            "children": {"metarig": {"children": {"hips": {}}}}})")
+                     .GetTransform()
+                     .FindDescendant("hips");
+    };
+    const auto firstPoseFrame = [](const List<float>& heights) {
+        return static_cast<int>(std::ranges::adjacent_find(heights, std::not_equal_to<>()) - heights.begin());
+    };
+    List<int> gaps;
+    for (int othersMade = 0; othersMade < 4; ++othersMade) {
+        const Transform* first = spawnPerson();
+        for (int other = 0; other < othersMade; ++other) {
+            Spawn("{}");
+        }
+        const Transform* second = spawnPerson();
+        RunFrames(1);
+        List<float> firstHeights{first->LocalPosition().y};
+        List<float> secondHeights{second->LocalPosition().y};
+        for (int frame = 0; frame < 4; ++frame) {
+            RunFrames(1);
+            firstHeights.push_back(first->LocalPosition().y);
+            secondHeights.push_back(second->LocalPosition().y);
+        }
+        gaps.push_back((firstPoseFrame(secondHeights) - firstPoseFrame(firstHeights) + 4) % 4);
+        first->Parent()->Parent()->GetObject().SetActive(false);
+        second->Parent()->Parent()->GetObject().SetActive(false);
+    }
+    EXPECT_THAT(gaps, testing::Each(gaps.front()));
+    EXPECT_NE(gaps.front(), 0) << "the two share their frames";
 }
 
 TEST_F(AnimatorTest, APersonIsPosedAsOftenAsTheNearestCameraThatShowsHimAsks) {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/render/Sights.h"
 #include "engine/scene/Essentials.h"
 
 using namespace Engine;
@@ -35,7 +36,7 @@ void SimpleWheelController::OnPhysicsStep() {
 
 void SimpleWheelController::OnFrame() {
     // Most of the city's wheels are parked.
-    if (body->IsSleeping()) {
+    if (body->IsSleeping() || !IsInSight()) {
         return;
     }
     Pose hub = Wheel->WorldPose();
@@ -43,6 +44,13 @@ void SimpleWheelController::OnFrame() {
         hub.Position = WheelPoint->Position().WithY(hub.Position.y);
     }
     WheelModel->SetPositionAndRotation(hub.Position, hub.Rotation);
+}
+
+bool SimpleWheelController::IsInSight() const {
+    // Room for the wheel's shadow, which falls a little beside it.
+    constexpr float ShadowReach = 2.0f;  // metres
+    const float reach = Wheel->Radius() + Wheel->SuspensionDistance() + ShadowReach;
+    return SystemOf<Sights>().MaySee({GetTransform().Position(), Vector3::One * reach});
 }
 
 void SimpleWheelController::AdaptRadius() {

@@ -10,8 +10,8 @@ class WheelCollider;
 
 namespace Game::Vehicle {
 
-/// Shows a wheel collider: its model follows the hub. A wheel in the air slowly grows, so that a vehicle which has
-/// run aground finds grip again.
+/// Shows a wheel collider: its model follows the hub, wherever a camera may see it. A wheel in the air slowly grows, so
+/// that a vehicle which has run aground finds grip again.
 class SimpleWheelController final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<SimpleWheelController>& type);
@@ -30,6 +30,7 @@ protected:
     void OnFrame() override;
 
 private:
+    bool IsInSight() const;
     void AdaptRadius();
 
     Engine::Ref<Engine::RigidBody> body;

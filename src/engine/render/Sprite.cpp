@@ -1,5 +1,7 @@
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
+
 #include "engine/reflection/Describe.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Assets.h"
@@ -47,6 +49,23 @@ Rect Sprite::LocalArea() const {
     const Vector2 size = PixelArea().Size() / std::max(PixelsPerUnit, TinyLength);
     const Vector2 corner = -Vector2::Scale(Pivot, size);
     return Rect::FromCorners(corner, corner + size);
+}
+
+float Sprite::OpacityAt(Vector2 local) const {
+    const Rect area = LocalArea();
+    if (!Texture || !area.Contains(local)) {
+        return 0.0f;
+    }
+    const Image& pixels = Texture->Pixels();
+    if (pixels.IsEmpty()) {
+        return 0.0f;
+    }
+    const Rect region = PixelArea();
+    const Vector2 share{(local.x - area.x) / area.width, (local.y - area.y) / area.height};
+    const Vector2 pixel = region.Min() + Vector2::Scale(region.Size(), share);
+    const int column = std::clamp(static_cast<int>(pixel.x), 0, pixels.Width() - 1);
+    const int row = std::clamp(static_cast<int>(pixel.y), 0, pixels.Height() - 1);
+    return pixels.At(column, row).a / 255.0f;
 }
 
 }  // namespace Engine

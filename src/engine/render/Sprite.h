@@ -29,6 +29,9 @@ public:
 
     /// Where it lies around its object in the world.
     Rect LocalArea() const;
+
+    /// How opaque its picture is at a point of `LocalArea`, from 0 to 1; 0 outside it.
+    float OpacityAt(Vector2 local) const;
 };
 
 }  // namespace Engine

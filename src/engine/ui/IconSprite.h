@@ -16,13 +16,15 @@ public:
     IconSprite();
 
     static constexpr Engine::Color Dark = Engine::Color::FromHex(0x141A26);
-    static constexpr float BadgeRim = 0.06f;   ///< of the badge's width
-    static constexpr float BadgeIcon = 0.62f;  ///< of the badge's width
+    static constexpr float BadgeRim = 0.06f;    ///< of the badge's width
+    static constexpr float BadgeIcon = 0.62f;   ///< of the badge's width
+    static constexpr float PinHeight = 1.305f;  ///< of the pin's width
 
     std::string Icon;
     Engine::Color Color = Engine::Color::White;
     bool Badge = false;     ///< a dark icon on a disc of the colour, as for marks on the map
     bool Outlined = false;  ///< a dark line around a plain icon, so that it shows on any ground
+    bool Pin = false;       ///< a badge on a point that stands on its object, so that what lies there still shows
 
 protected:
     void OnEnable() override;

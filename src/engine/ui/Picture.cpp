@@ -167,6 +167,11 @@ void Picture::PaintIcon(WidgetPainter& painter, const Rect& area, const std::str
 }
 
 void Picture::PaintIconSprite(WidgetPainter& painter, const Rect& area, const IconSprite& icon) const {
+    if (icon.Pin && icon.Texture) {
+        const Rect frame = FittedIn(area, {1.0f, IconSprite::PinHeight});
+        painter.Textured(*icon.Texture, {0.0f, 0.0f, 1.0f, 1.0f}, frame, frame, 0.0f, InkOver(frame, Color));
+        return;
+    }
     const Rect square = FittedIn(area, Vector2::One);
     const float rim = square.width * IconSprite::BadgeRim;
     if (!icon.Badge) {

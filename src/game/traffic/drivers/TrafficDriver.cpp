@@ -126,8 +126,10 @@ void TrafficDriver::OnTriggerStay(Collider& other) {
     }
 }
 
-void TrafficDriver::OnFrame() {
-    if (!isControlled || !car.Vehicle->OnGround || Time::Delta() <= 0.0f) {
+/// Once a step rather than once a frame: the forces of a long frame all land in the one step that follows it, and
+/// the wheels keep a torque scaled by its length, so on a slow phone a waiting car would rock to and fro.
+void TrafficDriver::OnPhysicsStep() {
+    if (!isControlled || !car.Vehicle->OnGround) {
         return;
     }
     Honk();

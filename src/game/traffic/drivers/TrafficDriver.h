@@ -59,7 +59,7 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnFrame() override;
+    void OnPhysicsStep() override;
     void OnTriggerStay(Engine::Collider& other) override;
 
 private:

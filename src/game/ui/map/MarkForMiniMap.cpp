@@ -58,7 +58,7 @@ REGISTER_CLASS(MarkButton);
 Vector2 MarkForMiniMap::OnOpenMap() const {
     for (const Ref<TouchPadForUserMark>& map : FindAllInScene<TouchPadForUserMark>()) {
         if (map->miniMap && map->miniMap->IsFullScreen) {
-            const Vector3 shown = drawedIcon ? drawedIcon->GetTransform().Position() : GetTransform().Position();
+            const Vector3 shown = drawedIconSprite ? drawedIconSprite->WorldBounds().Center : GetTransform().Position();
             const Vector2 pixel = map->PixelOf(shown);
             return {pixel.x / Screen::Size().x, pixel.y / Screen::Size().y};
         }

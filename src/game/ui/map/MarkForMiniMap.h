@@ -34,7 +34,8 @@ public:
     float highLightScale = 1.0f;
     int ScaleCounterReduction = 8;  ///< on the full map the icon grows by the map's size divided by this
 
-    /// Where its icon is drawn on the full map that is open, in fractions of the screen from the bottom left.
+    /// Where the middle of its icon's picture is drawn on the full map that is open, in fractions of the screen from
+    /// the bottom left.
     Engine::Vector2 OnOpenMap() const;
 
     /// Takes on a look, also when it has been drawn already.

@@ -1,5 +1,6 @@
 #include "game/ui/map/MiniMap.h"
 
+#include "engine/effects/SpriteRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/physics/Colliders.h"
@@ -18,6 +19,7 @@
 #include "game/traffic/TrafficManager.h"
 #include "game/ui/map/CircleHighlight.h"
 #include "game/ui/map/MapFraming.h"
+#include "game/ui/map/MapIconsAt.h"
 #include "game/ui/map/MarkForMiniMap.h"
 #include "game/vehicle/interaction/PlayerInteractionsManager.h"
 
@@ -77,6 +79,8 @@ void MiniMap::Describe(TypeBuilder<MiniMap>& type) {
     type.Method("ChangeMapSize", &MiniMap::ChangeMapSize);
     type.Method("LocateUserMark", &MiniMap::LocateUserMark);
     type.Method("MarkOnClick", &MiniMap::MarkOnClick);
+    type.Method("IconUnder", &MiniMap::IconUnder);
+    type.Method("PointedAt", &MiniMap::PointedAt);
 }
 REGISTER_CLASS(MiniMap);
 
@@ -200,10 +204,36 @@ Vector3 MiniMap::FindClosestTrafficPoint(Vector3 location) {
     return isRoadCloser ? road->Point : pavement->Point;
 }
 
+Ref<SceneObject> MiniMap::IconUnder(Vector3 offset) const {
+    const Ref<MarkForMiniMap> hero = PlayerMark->Find<MarkForMiniMap>();
+    const Vector3 point = MiniMapCamera->GetTransform().Position() + offset;
+    const Ref<SpriteRenderer> seen =
+        IconSeenAt(WorldSpace->GetTransform(), point.XZ(), hero ? hero->DrawedIconSprite().Get() : nullptr);
+    if (!seen) {
+        return nullptr;
+    }
+    return seen->GetObject();
+}
+
+Vector3 MiniMap::PointedAt(Vector3 offset) const {
+    const Ref<SceneObject> icon = IconUnder(offset);
+    if (!icon) {
+        return offset;
+    }
+    // An icon lies on its mark's place, though a pin's picture stands above it.
+    return (icon->GetTransform().Position() - MiniMapCamera->GetTransform().Position()).WithY(0.0f);
+}
+
 void MiniMap::MarkOnClick(Vector3 offset) {
+    if (const Ref<SceneObject> icon = IconUnder(offset)) {
+        if (const Ref<MarkButton> button = icon->Find<MarkButton>()) {
+            button->OnMarkClick();
+        }
+        return;
+    }
     const Ray tap{MiniMapCamera->GetTransform().Position() + offset, Vector3::Down};
 
-    // Tap areas are larger than their icons, so those of neighbours overlap.
+    // Beside the icons, tap areas are larger than they are, so those of neighbours overlap.
     Ref<MarkButton> nearest;
     float nearestDistance = Math::Infinity;
     for (const auto& hit : Physics::RaycastAll(tap, MiniMapCamera->FarClip, MiniMapCamera->CullingMask)) {

@@ -67,8 +67,15 @@ public:
     /// Puts the waypoint on the nearest road or pavement, or clears it if it is about there already.
     void LocateUserMark(Engine::Vector3 offset);
 
-    /// Clicks the icon at that place, if there is one.
+    /// Clicks the icon at that place, if there is one. A tap on an icon that shows is for that icon alone, even where a
+    /// clickable one's wider tap area lies beneath it.
     void MarkOnClick(Engine::Vector3 offset);
+
+    /// The icon that a finger there touches: the one seen on top, but the hero's own, which marks no place to go.
+    Engine::Ref<Engine::SceneObject> IconUnder(Engine::Vector3 offset) const;
+
+    /// Where a tap there points: at the place of the mark whose icon it touches, else at the ground under the finger.
+    Engine::Vector3 PointedAt(Engine::Vector3 offset) const;
 
     /// The location itself until the traffic has its lanes.
     static Engine::Vector3 FindClosestTrafficPoint(Engine::Vector3 location);

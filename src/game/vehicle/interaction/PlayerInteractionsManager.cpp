@@ -174,42 +174,40 @@ void PlayerInteractionsManager::ChooseVehicle() {
     if (inVehicle) {
         return;
     }
-    nearestVehicles.RemoveIf([](const Ref<DrivableVehicle>& vehicle) { return !vehicle || !vehicle->IsRunning(); });
+    nearestVehicles.RemoveIf([this](const Ref<DrivableVehicle>& vehicle) {
+        return !vehicle || !vehicle->IsRunning() || DistanceTo(*vehicle) >= DistanceForDisableGetIn;
+    });
     if (nearestVehicles.empty() || !InteractionsAllowed()) {
         SwitchInOutVehicleButtons(false, false, false);
-    } else if (nearestVehicles.Count() == 1 && nearestVehicles.front()->IsAbleToEnter()) {
-        // Even on the way to its door: a vehicle that has rolled out of reach is no longer offered.
-        ChooseOnlyCandidate();
-    } else if (!Player()->MoveToCar) {
-        ChooseAmongCandidates();
-    }
-}
-
-void PlayerInteractionsManager::ChooseOnlyCandidate() {
-    const Ref<DrivableVehicle> vehicle = nearestVehicles.front();
-    if (DistanceTo(*vehicle) < DistanceForDisableGetIn) {
-        LastDrivableVehicle = vehicle;
-        SwitchInOutVehicleButtons(true, false, false);
+    } else if (Player()->MoveToCar) {
+        KeepWalkedToVehicle();
     } else {
-        nearestVehicles.clear();
+        OfferNearestVehicle();
+    }
+}
+
+/// On his way to a door he is not sent to another vehicle, but one that has rolled out of reach is no longer offered.
+void PlayerInteractionsManager::KeepWalkedToVehicle() {
+    if (!nearestVehicles.Contains(LastDrivableVehicle)) {
         SwitchInOutVehicleButtons(false, false, false);
     }
 }
 
-/// The last one that is no farther than the first wins.
-void PlayerInteractionsManager::ChooseAmongCandidates() {
-    const float firstDistance = DistanceTo(*nearestVehicles.front());
-    nearestVehicles.RemoveIf(
-        [this](const Ref<DrivableVehicle>& vehicle) { return DistanceTo(*vehicle) >= DistanceForDisableGetIn; });
-    if (nearestVehicles.empty()) {
-        SwitchInOutVehicleButtons(false, false, false);
-    }
+/// The one at whose side he stands, so that the button's icon and the key both name the vehicle that he is at.
+void PlayerInteractionsManager::OfferNearestVehicle() {
+    Ref<DrivableVehicle> nearest;
+    float nearestDistance = DistanceForDisableGetIn;
     for (const Ref<DrivableVehicle>& vehicle : nearestVehicles) {
-        if (DistanceTo(*vehicle) <= firstDistance && vehicle->IsAbleToEnter()) {
-            LastDrivableVehicle = vehicle;
-            SwitchInOutVehicleButtons(true, false, false);
+        const float distance = DistanceTo(*vehicle);
+        if (distance < nearestDistance && vehicle->IsAbleToEnter()) {
+            nearest = vehicle;
+            nearestDistance = distance;
         }
     }
+    if (nearest) {
+        LastDrivableVehicle = nearest;
+    }
+    SwitchInOutVehicleButtons(bool(nearest), false, false);
 }
 
 void PlayerInteractionsManager::SwitchInOutVehicleButtons(bool vehicleIn, bool vehicleOut, bool wait) {

@@ -128,8 +128,8 @@ private:
     Engine::Routine Teleport(Engine::Vector3 position, Engine::Quaternion rotation);
 
     void ChooseVehicle();
-    void ChooseOnlyCandidate();
-    void ChooseAmongCandidates();
+    void KeepWalkedToVehicle();
+    void OfferNearestVehicle();
     float DistanceTo(const Vehicle::DrivableVehicle& vehicle) const;
     Engine::Routine SwitchButtonsLater(bool vehicleOut);
 

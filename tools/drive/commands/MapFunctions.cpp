@@ -1,0 +1,58 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/effects/SpriteRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Essentials.h"
+#include "game/ui/map/MapIconsAt.h"
+#include "game/ui/map/MarkForMiniMap.h"
+#include "tools/drive/Command.h"
+#include "tools/drive/Operand.h"
+#include "tools/drive/ValuePath.h"
+
+using namespace Engine;
+
+namespace Drive {
+
+namespace {
+
+/// Every so many pixels of an icon's picture, each way.
+constexpr int SampleStep = 2;
+
+/// The share of a map mark's icon that shows, not under another icon, from 0 to 1: of the points of its picture that
+/// it draws over, those where it is the icon seen. `uncovered(OBJECT_PATH)`.
+Json UncoveredShare(std::string_view path) {
+    const Ref<Game::MiniMap2::MarkForMiniMap> mark = FindObject(path).Find<Game::MiniMap2::MarkForMiniMap>();
+    const Ref<SpriteRenderer> icon = mark ? mark->DrawedIconSprite() : nullptr;
+    if (!icon || !icon->Sprite || !icon->Sprite->Texture) {
+        throw Error("{} draws no icon on the map", path);
+    }
+    const Transform& place = icon->GetTransform();
+    const Transform& panel = *place.Parent();
+    const Rect area = icon->Sprite->LocalArea();
+    const Rect pixels = icon->Sprite->PixelArea();
+    int drawn = 0;
+    int seen = 0;
+    for (float row = 0.5f; row < pixels.height; row += SampleStep) {
+        for (float column = 0.5f; column < pixels.width; column += SampleStep) {
+            const Vector2 local =
+                area.Min() + Vector2::Scale(area.Size(), {column / pixels.width, row / pixels.height});
+            const Vector2 ground = place.TransformPoint({local.x, local.y, 0.0f}).XZ();
+            if (!Game::MiniMap2::IsDrawnOver(*icon, ground)) {
+                continue;
+            }
+            ++drawn;
+            seen += Game::MiniMap2::IconSeenAt(panel, ground, nullptr) == icon ? 1 : 0;
+        }
+    }
+    if (drawn == 0) {
+        throw Error("{} shows no icon on the map", path);
+    }
+    return static_cast<float>(seen) / static_cast<float>(drawn);
+}
+
+[[maybe_unused]] const bool isUncoveredAdded = AddFunction("uncovered", UncoveredShare);
+
+}  // namespace
+
+}  // namespace Drive

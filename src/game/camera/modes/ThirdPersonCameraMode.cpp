@@ -114,9 +114,13 @@ void ThirdPersonCameraMode::UpdateAutoAim() {
         currentAutoAimPerformed = false;
         currentAutoAimDuration = 0.0f;
     } else if (!currentAutoAimPerformed && isAiming) {
-        // Not normalised: the further the target, the harder the pull.
         const Vector3 toTarget = aimedAt->Position() + targets->TargetLocalOffset() - CameraPose().Position();
-        CameraPose().SetForward(Vector3::Lerp(CameraPose().Forward(), toTarget, AutoAimSensitivity * Time::Delta()));
+        // Shots go through the crosshair, which rests above the middle of the screen and drifts toward the target, so
+        // the pull brings the crosshair onto the target, not the middle of the view: else the round passes over him.
+        const Quaternion crosshairOntoTarget = Quaternion::FromTo(targets->CrosshairRay().Direction, toTarget);
+        // Not normalised: the further the target, the harder the pull.
+        const Vector3 pull = crosshairOntoTarget * CameraPose().Forward() * toTarget.Length();
+        CameraPose().SetForward(Vector3::Lerp(CameraPose().Forward(), pull, AutoAimSensitivity * Time::Delta()));
         currentAutoAimDuration += Time::Delta();
         currentAutoAimPerformed = currentAutoAimDuration >= AutoAimDuration;
     }

@@ -119,6 +119,10 @@ Ray TargetManager::GetCameraScreenPointToRay() const {
     return Camera->ScreenPointToRay(CrosshairStart->Position().XY());
 }
 
+Ray TargetManager::CrosshairRay() const {
+    return Camera->ScreenPointToRay(CurrCrosshairPosition().XY());
+}
+
 const CastResult& TargetManager::ShootFromCamera(Ref<HitEntity> owner, Vector3 scatter,
                                                  Ref<RangedWeapon> customWeapon) {
     Vector3 direction;
@@ -136,7 +140,7 @@ const CastResult& TargetManager::ShootFromCamera(Ref<HitEntity> owner, Vector3 s
         const Transform& body = owner->GetTransform();
         origin = body.TransformPoint({body.InverseTransformPoint(origin).x, HumanoidWeaponHoldPosition.y, 0.0f});
     }
-    Vector3 direction = (PointUnderCrosshair(owner) - origin).Normalized();
+    Vector3 direction = (PointUnderCrosshair(owner, origin) - origin).Normalized();
     if (Vector3::Dot(direction, muzzle.Forward()) < 0.0f) {
         direction = Camera->GetTransform().Forward();
     }
@@ -144,10 +148,16 @@ const CastResult& TargetManager::ShootFromCamera(Ref<HitEntity> owner, Vector3 s
     return CastWithRay(owner, {origin, shotDirection}, maxShotDistance);
 }
 
-Vector3 TargetManager::PointUnderCrosshair(Ref<HitEntity> shooter) const {
-    const Ray ray = Camera->ScreenPointToRay(CurrCrosshairPosition().XY());
-    const std::optional<RayHit> hit = CastShotRay(ray, Camera->FarClip, ShootingLayerMask, shooter);
-    return hit ? hit->Point : ray.PointAt(Camera->FarClip);
+Vector3 TargetManager::PointUnderCrosshair(Ref<HitEntity> shooter, Vector3 muzzle) const {
+    // What stands between the camera and the gun is behind the shot: aimed at, it would turn the round back toward
+    // the camera, and the muzzle's check would then send it along the view, from the hip into the ground. So the
+    // look starts level with the muzzle.
+    const Ray view = CrosshairRay();
+    const float behindMuzzle = std::clamp(Vector3::Dot(muzzle - view.Origin, view.Direction), 0.0f, Camera->FarClip);
+    const Ray ray{view.PointAt(behindMuzzle), view.Direction};
+    const float reach = Camera->FarClip - behindMuzzle;
+    const std::optional<RayHit> hit = CastShotRay(ray, reach, ShootingLayerMask, shooter);
+    return hit ? hit->Point : ray.PointAt(reach);
 }
 
 const CastResult& TargetManager::ShootAt(Ref<HitEntity> owner, Vector3 direction, float maxDistance) {

@@ -79,6 +79,9 @@ public:
     /// Through the resting crosshair.
     Engine::Ray GetCameraScreenPointToRay() const;
 
+    /// Through the crosshair where it is drawn now, which may have drifted toward a target.
+    Engine::Ray CrosshairRay() const;
+
     /// From a gun's muzzle to whatever lies under the crosshair, as far as the gun reaches.
     const CastResult& ShootFromCamera(Engine::Ref<Character::HitEntity> owner, Engine::Vector3 scatter = {},
                                       Engine::Ref<RangedWeapon> customWeapon = nullptr);
@@ -112,7 +115,7 @@ private:
     void UpdateCrosshair();
     void ShowSetting() const;
     void LookInsideVehicle();
-    Engine::Vector3 PointUnderCrosshair(Engine::Ref<Character::HitEntity> shooter) const;
+    Engine::Vector3 PointUnderCrosshair(Engine::Ref<Character::HitEntity> shooter, Engine::Vector3 muzzle) const;
     bool HasCrosshair() const { return CrosshairImage && CrosshairStart; }
 
     static inline Engine::Ref<TargetManager> instance;

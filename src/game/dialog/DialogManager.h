@@ -39,6 +39,8 @@ public:
     bool IsPlaying() const { return !dialogsStash.empty(); }
     /// None while none is playing.
     const Dialog* CurrentDialog() const { return IsPlaying() ? &dialogsStash.front() : nullptr; }
+    /// The panel that the dialog under way covers, and reopens when it is over.
+    Engine::Ref<Engine::Animator> PanelBeforeDialog() const { return panelBeforeDialog; }
 
     // For authors.
     std::string ExportedDialog;      ///< the JSON text that `ExportDialog` takes into `Dialogs`
@@ -54,8 +56,8 @@ protected:
 
 private:
     void PlayFirstQueued();
-    /// The paused camera keeps its last pose; the hero is to be seen while he talks, not the wall he last passed, and
-    /// where the story sends him next.
+    /// The paused camera keeps its last pose; the hero is to be seen while he talks, not the wall he last passed, with
+    /// whoever speaks to him face to face, or where the story sends him next.
     void FrameHero() const;
     Engine::Routine Play(Dialog dialog);
     Engine::Routine TypeOut(std::string line);

@@ -139,6 +139,8 @@ void DialogManager::ExitFromDialog() {
     dialogsStash.RemoveAt(0);
     if (IsPlaying()) {
         PlayFirstQueued();
+    } else {
+        AllDialogsEnded.Emit();
     }
 }
 

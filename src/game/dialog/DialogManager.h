@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Signal.h"
 #include "game/dialog/Dialog.h"
 #include "game/dialog/PausingView.h"
 
@@ -27,6 +28,9 @@ public:
     Engine::Ref<Engine::Label> ActorText;
     Engine::Ref<Engine::Animator> DialogPanel;
     Engine::Ref<MenuPanelManager> MenuManager;
+
+    /// Once the last queued dialog has closed and the panel before it is back.
+    Engine::Signal<> AllDialogsEnded;
 
     /// Plays the dialog, or queues it behind the one that is playing. One without lines is skipped.
     void StartDialog(const Dialog& dialog);

@@ -28,6 +28,7 @@ void LevelManager::OnCreate() {
 
 void LevelManager::AddExperience(int amount, bool useVipBonus) {
     PlayerInfoManager::Instance()->ChangeInfoValue(PlayerInfoType::Experience, amount, useVipBonus);
+    const int levelBefore = PlayerInfoManager::Level();
     while (PlayerInfoManager::Experience() >= ExpForNextLevel) {
         // The experience is settled first, because those who hear of the level-up may add more.
         const int excess = PlayerInfoManager::Experience() - ExpForNextLevel;
@@ -35,6 +36,11 @@ void LevelManager::AddExperience(int amount, bool useVipBonus) {
         ExpForNextLevel = CalculateExpForLvl(nextLevel, ExpForFirstLevel);
         PlayerInfoManager::SetExperience(excess);
         LevelUp();
+    }
+    // The counters write only their rises at once, and a level-up lowers the experience: were the stored experience
+    // left as it stood before, a game that ended now would come back with the new level and the old experience too.
+    if (PlayerInfoManager::Level() != levelBefore) {
+        PlayerInfoManager::Instance()->SaveAllInfoValues();
     }
 }
 

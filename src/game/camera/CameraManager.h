@@ -50,8 +50,9 @@ public:
     void Initialize() {}
     /// Ends any blend and lets a following mode settle behind its target at once: for a game about to stop, whose
     /// camera would otherwise stay wherever this frame left it. With a goal, and nobody close by to look at, the view
-    /// looks past the target towards the goal.
-    void FrameTargetAtOnce(std::optional<Engine::Vector3> goal = std::nullopt);
+    /// looks past the target towards the goal. Unless `isRoomNeeded` is false, a wall at his back that would draw the
+    /// camera in over his head turns it to a bearing with room to show him.
+    void FrameTargetAtOnce(std::optional<Engine::Vector3> goal = std::nullopt, bool isRoomNeeded = true);
 
     float TransitionSpeed() const { return FastTranslation ? FastTransitionSpeed : NormalTransitionSpeed; }
     float TransitionTimeMax() const { return FastTranslation ? FastTransitionTimeMax : NormalTransitionTimeMax; }

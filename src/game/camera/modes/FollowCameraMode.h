@@ -25,8 +25,10 @@ public:
     /// Puts the camera where it settles behind the target, in this very frame, walls heeded; a paused game then shows
     /// the target and what he faces, or, with somebody close by, the two of them, looking past the target at the other.
     /// With nobody close by but a goal given, it looks past him towards the goal. Where someone stands in that view, or
-    /// in the camera's own spot, the camera goes round the target to the nearest bearing that nobody blocks.
-    void SettleBehindTarget(std::optional<Engine::Vector3> goal = std::nullopt);
+    /// in the camera's own spot, or where a wall at his back would draw the camera in over his helmet, the camera
+    /// goes round the target to the nearest bearing that nobody blocks and, unless `isRoomNeeded` is false, that has
+    /// room to show him.
+    void SettleBehindTarget(std::optional<Engine::Vector3> goal = std::nullopt, bool isRoomNeeded = true);
     /// Whether somebody other than the target stands in the camera's spot or between it and the target's chest.
     bool IsAnyoneInTheShot() const;
     void FixedStepUpdate() override;

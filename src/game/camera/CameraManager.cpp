@@ -33,7 +33,8 @@ void CameraManager::Describe(TypeBuilder<CameraManager>& type) {
     type.Method("SetCameraStatus", &CameraManager::SetCameraStatus);
     type.Method("IsInCameraFrustrum", &CameraManager::IsInCameraFrustrum);
     // For scripts that want the view settled straight behind him, also with his back to a wall.
-    type.Method("FrameTargetAtOnce", [](CameraManager& manager) { manager.FrameTargetAtOnce(std::nullopt, false); });
+    type.Method("FrameTargetAtOnce",
+                [](CameraManager& manager) { manager.FrameTargetAtOnce(std::nullopt, nullptr, false); });
 }
 
 Ref<CameraManager> CameraManager::Instance() {
@@ -160,12 +161,12 @@ void CameraManager::OnAfterFrame() {
     }
 }
 
-void CameraManager::FrameTargetAtOnce(std::optional<Vector3> goal, bool isRoomNeeded) {
+void CameraManager::FrameTargetAtOnce(std::optional<Vector3> goal, Ref<Transform> company, bool isRoomNeeded) {
     auto* const follow = dynamic_cast<FollowCameraMode*>(currMode.Get());
     if (!follow || !follow->Target) {
         return;
     }
-    follow->SettleBehindTarget(goal, isRoomNeeded);
+    follow->SettleBehindTarget(goal, company, isRoomNeeded);
     if (transition) {
         transition = false;
         finishedCallbak.Emit();

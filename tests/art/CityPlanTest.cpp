@@ -1,5 +1,6 @@
 #include "art/city/layout/CityLayout.h"
 #include "art/city/layout/Measures.h"
+#include "art/city/layout/Planar.h"
 #include "art/city/plan/CityPlan.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Queries.h"
@@ -110,6 +111,58 @@ TEST_F(CityPlanTest, ContentFillsPlacesAndSharesOfSpots) {
 
     EXPECT_THAT([] { Spawn(R"({"components": {"AtPlace": {"Place": "Palace"}}})"); },
                 testing::ThrowsMessage<Error>(testing::HasSubstr(R"(no place named "Palace")")));
+}
+
+TEST_F(CityPlanTest, BollardsCloseEveryRoadThatWouldRunOnIntoTheShoreAndLetWalkersThrough) {
+    // What stands in the way of a wheel or a shin, seen from above.
+    List<Rect> obstacles;
+    for (const Hull& hull : PlanWith().Layout().Hulls) {
+        Vector3 low = hull.Points.front();
+        Vector3 high = low;
+        for (const Vector3 point : hull.Points) {
+            low = Vector3::Min(low, point);
+            high = Vector3::Max(high, point);
+        }
+        if (hull.Substance != Substance::Terrain && hull.Substance != Substance::Water && low.y < 0.6f &&
+            high.y > 0.4f) {
+            obstacles.push_back(Rect::FromCorners(low.XZ(), high.XZ()));
+        }
+    }
+    // Whether something of this width goes straight on from a junction, `offset` metres right of the road's middle.
+    const auto passes = [&](Vector2 junction, Vector2 ahead, float width, float offset) {
+        const Vector2 right{ahead.y, -ahead.x};
+        const Vector2 from = junction + right * (offset - width / 2.0f);
+        const Vector2 to = junction + right * (offset + width / 2.0f) + ahead * 20.0f;
+        const Rect lane = RectBetween(from, to);
+        return !obstacles.FindIf([&](const Rect& obstacle) { return obstacle.Overlaps(lane); });
+    };
+    struct Case {
+        const char* Name;
+        Vector2 Junction;
+        Vector2 Ahead;
+        bool RoadGoesOn;
+    };
+    const Case cases[] = {
+        {"west past West and South", {-70, -35}, {-1, 0}, false},
+        {"south past West and South", {-70, -35}, {0, -1}, false},
+        {"south past Middle and South", {0, -35}, {0, -1}, false},
+        {"east past East and North", {70, 35}, {1, 0}, false},
+        {"north past Middle and North", {0, 35}, {0, 1}, false},
+        {"north up Middle", {0, -35}, {0, 1}, true},
+        {"east along South", {-70, -35}, {1, 0}, true},
+    };
+    constexpr float CarWidth = 1.7f;
+    constexpr float WalkerWidth = 0.6f;
+    for (const Case& row : cases) {
+        bool carPasses = false;
+        bool walkerPasses = false;
+        for (float offset = -10.0f; offset <= 10.0f; offset += 0.05f) {
+            carPasses = carPasses || passes(row.Junction, row.Ahead, CarWidth, offset);
+            walkerPasses = walkerPasses || passes(row.Junction, row.Ahead, WalkerWidth, offset);
+        }
+        EXPECT_EQ(carPasses, row.RoadGoesOn) << row.Name;
+        EXPECT_TRUE(walkerPasses) << row.Name;
+    }
 }
 
 TEST_F(CityPlanTest, TheMeshesOfACityGoWithItsScene) {

@@ -82,6 +82,9 @@ void PaveStreets(Draft& draft);
 /// The spots along the streets: lamps, trees, signs, lights, parking bays, people.
 void FurnishStreets(Draft& draft);
 
+/// Rows of bollards where a road would run on into the shore, so that no car leaves the streets there by accident.
+void CloseRoadEnds(Draft& draft);
+
 /// The networks that cars and walkers follow.
 void TraceRoutes(Draft& draft);
 

@@ -91,6 +91,20 @@ TEST_F(CityPlanTest, ASiteTakesItsCornerAndTheLotsGiveWay) {
     EXPECT_GT(taken.Count(), 8);
 }
 
+TEST_F(CityPlanTest, ASiteCaptionsTheSignsOfItsStructure) {
+    const CityPlan& plan = PlanWith(R"("Structure": {"Lot": [20, 30], )",
+                                    R"("Caption": "OLD TOWN", "Structure": {"Lot": [20, 30], "Pieces": [
+                                        {"Role": "Trim", "At": [0, 3, 10], "Size": [4, 0.5, 0.2], "Text": "*"},
+                                        {"Role": "Trim", "At": [0, 4, 10], "Size": [4, 0.5, 0.2], "Text": "METRO"}],)");
+    List<std::string> texts;
+    for (const PlacedPiece& placed : plan.Layout().Pieces) {
+        if (!placed.Piece.Text.empty()) {
+            texts.push_back(placed.Piece.Text);
+        }
+    }
+    EXPECT_THAT(texts, testing::UnorderedElementsAre("OLD TOWN", "METRO"));
+}
+
 TEST_F(CityPlanTest, ContentFillsPlacesAndSharesOfSpots) {
     Content::Provide("data/WorldPlan", SmallPlan);
     Content::Provide("tests/Car", R"({"active": false})");

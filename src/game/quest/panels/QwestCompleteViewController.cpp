@@ -5,6 +5,7 @@
 #include "game/character/progress/PlayerInfoManager.h"
 #include "game/core/credits/BonusInfoPrimitive.h"
 #include "game/core/utilities/StringsUtility.h"
+#include "game/dialog/DialogManager.h"
 #include "game/quest/rewards/UniversalReward.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/items/GameItem.h"
@@ -51,6 +52,21 @@ void QwestCompleteViewController::ShowBuyItemPanel(const std::string& text, BuyI
         });
     }
     Open();
+}
+
+void QwestCompleteViewController::ShowWindow() {
+    const Ref<DialogSystem::DialogManager> dialogs = DialogSystem::DialogManager::Instance();
+    dialogs->AllDialogsEnded.DisconnectAll(this);
+    if (!dialogs->IsPlaying()) {
+        RewardListView::ShowWindow();
+        return;
+    }
+    // The dialog lets go of the pause as it ends; the game stays stopped into the reward.
+    dialogs->AllDialogsEnded.Connect(this, [this, dialogs] {
+        dialogs->AllDialogsEnded.DisconnectAll(this);
+        HoldPause();
+        RewardListView::ShowWindow();
+    });
 }
 
 void QwestCompleteViewController::WithdrawOffer() {

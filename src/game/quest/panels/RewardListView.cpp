@@ -70,6 +70,10 @@ void RewardListView::Open() {
     const Vector3 hero = Character::PlayerInteractionsManager::Instance()->GetPlayerPosition();
     PointSoundManager::Instance()->PlaySoundAtPoint(hero, TypeOfSound::GetAchievment);
     HoldPause();
+    ShowWindow();
+}
+
+void RewardListView::ShowWindow() {
     m_ViewPanel->SetActive(true);
 }
 

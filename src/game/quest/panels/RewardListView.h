@@ -38,7 +38,12 @@ protected:
 
     /// Replaces the entries. Amounts include the VIP bonus.
     void ListRewards(const UniversalReward& reward);
+
+    /// Plays the jingle, stops the game and shows the window.
     void Open();
+
+    /// At once; a view that must wait for something shows it later, while the game stays stopped.
+    virtual void ShowWindow();
 };
 
 }  // namespace Game::Quests

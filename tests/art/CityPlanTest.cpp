@@ -179,6 +179,35 @@ TEST_F(CityPlanTest, BollardsCloseEveryRoadThatWouldRunOnIntoTheShoreAndLetWalke
     }
 }
 
+TEST_F(CityPlanTest, BollardsLineASheerQuayButLeaveItsSlipwayOpen) {
+    // The east shore is a quay, with a slipway 20 m wide across its middle.
+    std::string plan = SmallPlan;
+    plan.replace(plan.find(R"({"At": [120, -90]})"), 18, R"({"At": [120, -90], "Shore": "Quay"})");
+    plan.insert(plan.find(R"("Sites": [)") + 10, R"({"At": [115, 0], "Facing": 90, "Structure": {"Lot": [20, 10]}}, )");
+    Content::Provide("tests/QuayPlan", plan);
+    List<Vector2> bollards;
+    for (const PlacedPiece& placed : Assets::Load<CityPlan>("tests/QuayPlan").Layout().Pieces) {
+        const bool isSlender = placed.Piece.Size.x < 0.5f;  // not a boulder of the rocky shores
+        if (placed.Piece.Role == PieceRole::Fixture && isSlender && placed.Pose.Position.x > 110.0f) {
+            bollards.push_back(placed.Pose.Position.XZ());
+        }
+    }
+    ASSERT_GE(bollards.Count(), 2);
+    std::ranges::sort(bollards, {}, &Vector2::y);
+    EXPECT_LT(bollards.front().y, -85.0f);
+    EXPECT_GT(bollards.back().y, 85.0f);
+    for (int index = 0; index < bollards.Count(); ++index) {
+        EXPECT_NEAR(bollards[index].x, 119.0f, 0.01f);
+        const float gap = index > 0 ? bollards[index].y - bollards[index - 1].y : 0.0f;
+        const bool acrossTheSlipway = bollards[index].y > 0.0f && bollards[index - 1].y < 0.0f;
+        if (acrossTheSlipway) {
+            EXPECT_GT(gap, 20.0f);
+        } else {
+            EXPECT_LT(gap, 1.7f) << "at z " << bollards[index].y;
+        }
+    }
+}
+
 TEST_F(CityPlanTest, TheMeshesOfACityGoWithItsScene) {
     Content::Provide("tests/TinyPlan", SmallPlan);
     Content::Provide("scenes/TinyCity", R"({"objects": {"City": {"components": {"CityBuilder": {

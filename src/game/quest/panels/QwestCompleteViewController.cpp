@@ -58,14 +58,15 @@ void QwestCompleteViewController::ShowWindow() {
     const Ref<DialogSystem::DialogManager> dialogs = DialogSystem::DialogManager::Instance();
     dialogs->AllDialogsEnded.DisconnectAll(this);
     if (!dialogs->IsPlaying()) {
-        RewardListView::ShowWindow();
+        Rise();
         return;
     }
-    // The dialog lets go of the pause as it ends; the game stays stopped into the reward.
+    HoldPause();
+    // The dialog lets go of the pause as it ends, so the jingle sounds as the window rises, and the game stays stopped
+    // into the reward. Played now, under the dialog's pause, it would be lost.
     dialogs->AllDialogsEnded.Connect(this, [this, dialogs] {
         dialogs->AllDialogsEnded.DisconnectAll(this);
-        HoldPause();
-        RewardListView::ShowWindow();
+        Rise();
     });
 }
 

@@ -66,14 +66,18 @@ void RewardListView::ListRewards(const UniversalReward& reward) {
 }
 
 void RewardListView::Open() {
-    // The jingle comes first, since a sound that begins in a pause is silent.
-    const Vector3 hero = Character::PlayerInteractionsManager::Instance()->GetPlayerPosition();
-    PointSoundManager::Instance()->PlaySoundAtPoint(hero, TypeOfSound::GetAchievment);
-    HoldPause();
     ShowWindow();
 }
 
 void RewardListView::ShowWindow() {
+    Rise();
+}
+
+void RewardListView::Rise() {
+    // The jingle comes first, since a sound that begins in a pause is silent.
+    const Vector3 hero = Character::PlayerInteractionsManager::Instance()->GetPlayerPosition();
+    PointSoundManager::Instance()->PlaySoundAtPoint(hero, TypeOfSound::GetAchievment);
+    HoldPause();
     m_ViewPanel->SetActive(true);
 }
 

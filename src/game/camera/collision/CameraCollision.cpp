@@ -1,9 +1,11 @@
 #include "game/camera/collision/CameraCollision.h"
 
+#include "engine/physics/Queries.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Essentials.h"
 #include "game/camera/CameraManager.h"
 #include "game/camera/CameraOrder.h"
+#include "game/camera/collision/TransparencyManager.h"
 #include "game/camera/config/Config.h"
 
 using namespace Engine;
@@ -50,6 +52,20 @@ CameraCollision::Clearance CameraCollision::ProcessCollision(Vector3 cameraTarge
 
 ViewCollision::CollisionClass CameraCollision::GetCollisionClass(const Collider& collider) const {
     return ViewCollision::GetCollisionClass(collider, *config);
+}
+
+void CameraCollision::FadeWhatHides(Vector3 lens, std::span<const Vector3> points) const {
+    constexpr float Margin = 0.15f;  // metres round each line of sight
+    if (!Enabled) {
+        return;
+    }
+    for (const Vector3 point : points) {
+        for (const Ref<Collider>& collider : Physics::OverlapCapsule(lens, point, Margin, Triggers::Ignore)) {
+            if (GetCollisionClass(*collider) == ViewCollision::CollisionClass::IgnoreTransparent) {
+                TransparencyManager::Instance()->UpdateObject(collider->GetObject());
+            }
+        }
+    }
 }
 
 void CameraCollision::SetCollisionConfig(const std::string& modeName) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
@@ -35,6 +36,10 @@ public:
     Clearance ProcessCollision(Engine::Vector3 cameraTarget, Engine::Vector3 targetHead, Engine::Vector3 direction,
                                float distance);
     ViewCollision::CollisionClass GetCollisionClass(const Engine::Collider& collider) const;
+    /// Fades what is see-through and stands between the lens and any of the points, as the casts fade what stands on
+    /// the line that they feel along: somebody close to the lens hides the hero's chest and hips while that line, to
+    /// his head, passes over him.
+    void FadeWhatHides(Engine::Vector3 lens, std::span<const Engine::Vector3> points) const;
     /// Blends to a named configuration; an unknown name is ignored.
     void SetCollisionConfig(const std::string& modeName);
     void Enable(bool isEnabled) { Enabled = isEnabled; }

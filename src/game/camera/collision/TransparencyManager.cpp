@@ -13,11 +13,6 @@ namespace {
 
 const std::string ColorName(Material::ColorName);
 
-List<Ref<Renderer>> RenderersOf(const SceneObject& object) {
-    List<Ref<Renderer>> own = object.FindAll<Renderer>();
-    return own.empty() ? object.FindAllInChildren<Renderer>() : own;
-}
-
 }  // namespace
 
 REGISTER_CLASS(TransparencyManager);
@@ -34,6 +29,11 @@ Ref<TransparencyManager> TransparencyManager::Instance() {
         instance = CameraInstance::CreateInstance<TransparencyManager>("TransparencyManager");
     }
     return instance;
+}
+
+List<Ref<Renderer>> TransparencyManager::RenderersOf(const SceneObject& object) {
+    List<Ref<Renderer>> own = object.FindAll<Renderer>();
+    return own.empty() ? object.FindAllInChildren<Renderer>() : own;
 }
 
 float TransparencyManager::GetAlpha(const SceneObject& object) {

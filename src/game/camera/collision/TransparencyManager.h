@@ -21,6 +21,7 @@ public:
     /// Of what draws the object: its own renderers, or, when it has none, those below it, as the parts of a person's
     /// body. An object that nothing draws is opaque, and stays so.
     static float GetAlpha(const Engine::SceneObject& object);
+    static Engine::List<Engine::Ref<Engine::Renderer>> RenderersOf(const Engine::SceneObject& object);
     static void SetAlpha(const Engine::SceneObject& object, float alpha);
 
     static constexpr float fadeoutTimerMax = 0.1f;  ///< seconds that an object stays faded after its last report

@@ -295,7 +295,9 @@ void FollowCameraMode::FadeWhatHidesTarget() const {
     std::array<Vector3, BodyHeights.size()> body;
     std::ranges::transform(BodyHeights, body.begin(),
                            [&](float height) { return Target->Position() + Vector3::Up * height; });
-    CameraCollision::Instance()->FadeWhatHides(CameraPose().Position(), body);
+    const CameraCollision& collision = *CameraCollision::Instance();
+    collision.FadeWhatHides(CameraPose().Position(), body);
+    collision.FadeWhatFillsTheLens();
 }
 
 void FollowCameraMode::KeepOutOfWalls() {

@@ -62,6 +62,30 @@ bool IsWithinReach(Vector3 place, Vector3 target) {
 constexpr float MeetingReach = 8.0f;
 constexpr float ApproachDistance = 12.0f;
 
+/// Where the player first looks for someone at a point: that far short of it on his way there, or, where that stands in
+/// a wall (a court behind a building), on the nearest open ground, turning from his way, a short walk from the point.
+Vector3 LookoutFor(Vector3 point, Vector3 hero) {
+    constexpr int Directions = 16;
+    constexpr float Arrival = 1.0f;
+    constexpr float LongestWalk = 1.5f * ApproachDistance;
+    Vector3 away = (hero - point).WithY(0.0f);
+    if (away.Length() < 1.0f) {
+        away = Vector3::Forward;
+    }
+    away = away.Normalized() * ApproachDistance;
+    for (int turn = 0; turn < Directions; ++turn) {
+        const int side = turn % 2 == 1 ? 1 : -1;  // 0, one step right, one left, two right...
+        const float degrees = static_cast<float>((turn + 1) / 2 * side) * 360.0f / Directions;
+        const Vector3 lookout = point + Quaternion::AngleAxis(degrees, Vector3::Up) * away;
+        const NavigationPath path = Navigation::FindPath(point, lookout);
+        if (path.Status == PathStatus::Complete && path.Length() <= LongestWalk &&
+            Vector3::Distance(path.Corners.back().WithY(0.0f), lookout.WithY(0.0f)) <= Arrival) {
+            return lookout;
+        }
+    }
+    return point + away;
+}
+
 /// Nearer the hero than this, someone who rings him stands there with him, and his call reads wrong.
 constexpr float CallerDistance = 20.0f;
 
@@ -353,11 +377,7 @@ void QuestPlayer::ExpectPeopleAt(const List<std::string>& names, Vector3 point, 
     if (names.empty()) {
         return;
     }
-    Vector3 fromPoint = (Hero().GetPlayerPosition() - point).WithY(0.0f);
-    if (fromPoint.Length() < 1.0f) {
-        fromPoint = Vector3::Forward;
-    }
-    const Vector3 lookout = point + fromPoint.Normalized() * ApproachDistance;
+    const Vector3 lookout = LookoutFor(point, Hero().GetPlayerPosition());
     const bool isOnFoot = !Hero().IsDrivingAVehicle();
     const Vector3 cameFrom = Hero().GetPlayerPosition();
     if (isOnFoot) {

@@ -85,7 +85,7 @@ void GameMode::ButtonSpin() {
 }
 
 void GameMode::ButtonFreeGem() {
-    Rewards::ForVideo(*this, &PopupFreeGem::Reward);
+    Rewards::ForVideo(*this, [] { PopupFreeGem::Reward(true); });
 }
 
 }  // namespace Game

@@ -167,14 +167,19 @@ void Manager::OfferAdRemoval(const std::string& adUnitId) {
 }
 
 void Manager::OfferFreeGems(const std::string& adUnitId) {
+    // The countdown can run out in the frame in which a panel stops play, such as a help offer: that panel starts
+    // play again when it is answered, and the offer over it must not start it first.
+    const bool wasPlaying = !GameplayUtils::OnPause();
     ChangeTimeScale(true);
-    PopupFreeGem::Show([this, adUnitId](bool wasWatched) {
+    PopupFreeGem::Show([this, adUnitId, wasPlaying](bool wasWatched) {
         if (wasWatched) {
-            PopupFreeGem::Reward();
-        } else {
-            ChangeTimeScale(false);
-            PassOnInterstitial(adUnitId);
+            PopupFreeGem::Reward(wasPlaying);
+            return;
         }
+        if (wasPlaying) {
+            ChangeTimeScale(false);
+        }
+        PassOnInterstitial(adUnitId);
     });
 }
 

@@ -159,12 +159,12 @@ void CameraManager::OnAfterFrame() {
     }
 }
 
-void CameraManager::FrameTargetAtOnce(std::optional<Vector3> goal) {
+void CameraManager::FrameTargetAtOnce(std::optional<Vector3> goal, Ref<Transform> company) {
     auto* const follow = dynamic_cast<FollowCameraMode*>(currMode.Get());
     if (!follow || !follow->Target) {
         return;
     }
-    follow->SettleBehindTarget(goal);
+    follow->SettleBehindTarget(goal, company);
     if (transition) {
         transition = false;
         finishedCallbak.Emit();

@@ -49,9 +49,10 @@ public:
     /// Nothing is left to do: the manager sets itself up when it is created.
     void Initialize() {}
     /// Ends any blend and lets a following mode settle behind its target at once: for a game about to stop, whose
-    /// camera would otherwise stay wherever this frame left it. With a goal, and nobody close by to look at, the view
-    /// looks past the target towards the goal.
-    void FrameTargetAtOnce(std::optional<Engine::Vector3> goal = std::nullopt);
+    /// camera would otherwise stay wherever this frame left it. The view frames the target with the company given, or
+    /// else with whoever stands closest by; with nobody to look at but a goal given, it looks past him towards it.
+    void FrameTargetAtOnce(std::optional<Engine::Vector3> goal = std::nullopt,
+                           Engine::Ref<Engine::Transform> company = nullptr);
 
     float TransitionSpeed() const { return FastTranslation ? FastTransitionSpeed : NormalTransitionSpeed; }
     float TransitionTimeMax() const { return FastTranslation ? FastTransitionTimeMax : NormalTransitionTimeMax; }

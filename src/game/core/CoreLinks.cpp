@@ -15,6 +15,10 @@ Engine::Ref<Engine::Transform> CoreLinks::QuestGoal() {
     return Get().FindQuestGoal ? Get().FindQuestGoal() : nullptr;
 }
 
+Engine::Ref<Engine::Transform> CoreLinks::DialogSpeaker() {
+    return Get().FindDialogSpeaker ? Get().FindDialogSpeaker() : nullptr;
+}
+
 bool CoreLinks::Register(void (*fill)(CoreLinks& links)) {
     fill(Get());
     return true;

@@ -48,6 +48,10 @@ struct CoreLinks {
     /// quest: what the quest arrow points at, or none.
     std::function<Engine::Ref<Engine::Transform>()> FindQuestGoal;
 
+    /// quest: whoever speaks to the hero face to face in the dialog under way, standing by him; none for a dialog
+    /// without such a speaker.
+    std::function<Engine::Ref<Engine::Transform>()> FindDialogSpeaker;
+
     /// character: whether the entity on or below this pooled object was killed, rather than despawned.
     std::function<bool(Engine::SceneObject& copy)> EntityWasKilled;
 
@@ -88,6 +92,8 @@ struct CoreLinks {
     static Engine::Ref<Engine::Transform> Hero();
     /// What `FindQuestGoal` answers; none while it is empty.
     static Engine::Ref<Engine::Transform> QuestGoal();
+    /// What `FindDialogSpeaker` answers; none while it is empty.
+    static Engine::Ref<Engine::Transform> DialogSpeaker();
 
     /// Always true, so that it can initialise a static.
     static bool Register(void (*fill)(CoreLinks& links));

@@ -34,6 +34,7 @@ void DialogManager::Describe(TypeBuilder<DialogManager>& type) {
     type.State("indexLeprica", &DialogManager::indexLeprica);
     type.State("replicaFinished", &DialogManager::replicaFinished);
     type.Property("IsPlaying", &DialogManager::IsPlaying);
+    type.Property("PanelBeforeDialog", &DialogManager::PanelBeforeDialog);
     type.Method("Continue", &DialogManager::Continue);
     type.Method("ExitFromDialog", &DialogManager::ExitFromDialog);
     type.Method("ExportDialog", &DialogManager::ExportDialog);
@@ -89,7 +90,7 @@ void DialogManager::FrameHero() const {
         return;
     }
     const Ref<Transform> goal = CoreLinks::QuestGoal();
-    camera->FrameTargetAtOnce(goal ? std::optional(goal->Position()) : std::nullopt);
+    camera->FrameTargetAtOnce(goal ? std::optional(goal->Position()) : std::nullopt, CoreLinks::DialogSpeaker());
 }
 
 Routine DialogManager::Play(Dialog dialog) {
@@ -138,6 +139,8 @@ void DialogManager::ExitFromDialog() {
     dialogsStash.RemoveAt(0);
     if (IsPlaying()) {
         PlayFirstQueued();
+    } else {
+        AllDialogsEnded.Emit();
     }
 }
 

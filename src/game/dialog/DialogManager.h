@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Signal.h"
 #include "game/dialog/Dialog.h"
 #include "game/dialog/PausingView.h"
 
@@ -28,6 +29,9 @@ public:
     Engine::Ref<Engine::Animator> DialogPanel;
     Engine::Ref<MenuPanelManager> MenuManager;
 
+    /// Once the last queued dialog has closed and the panel before it is back.
+    Engine::Signal<> AllDialogsEnded;
+
     /// Plays the dialog, or queues it behind the one that is playing. One without lines is skipped.
     void StartDialog(const Dialog& dialog);
     void StartDialog(const std::string& json);
@@ -39,6 +43,8 @@ public:
     bool IsPlaying() const { return !dialogsStash.empty(); }
     /// None while none is playing.
     const Dialog* CurrentDialog() const { return IsPlaying() ? &dialogsStash.front() : nullptr; }
+    /// The panel that the dialog under way covers, and reopens when it is over.
+    Engine::Ref<Engine::Animator> PanelBeforeDialog() const { return panelBeforeDialog; }
 
     // For authors.
     std::string ExportedDialog;      ///< the JSON text that `ExportDialog` takes into `Dialogs`
@@ -54,8 +60,8 @@ protected:
 
 private:
     void PlayFirstQueued();
-    /// The paused camera keeps its last pose; the hero is to be seen while he talks, not the wall he last passed, and
-    /// where the story sends him next.
+    /// The paused camera keeps its last pose; the hero is to be seen while he talks, not the wall he last passed, with
+    /// whoever speaks to him face to face, or where the story sends him next.
     void FrameHero() const;
     Engine::Routine Play(Dialog dialog);
     Engine::Routine TypeOut(std::string line);

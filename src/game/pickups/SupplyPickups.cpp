@@ -1,6 +1,7 @@
 #include "game/pickups/SupplyPickups.h"
 
 #include "engine/scene/Essentials.h"
+#include "engine/storage/Preferences.h"
 #include "game/character/WeaponKinds.h"
 #include "game/character/player/Player.h"
 #include "game/character/progress/PlayerInfoManager.h"
@@ -36,7 +37,10 @@ REGISTER_CLASS(MoneyPickup);
 
 void MoneyPickup::TakePickUp() {
     const int amount = Random::Range(PickUpManager::MinMoney, PickUpManager::MaxMoney + 1);
-    Character::PlayerInfoManager::Instance()->ChangeInfoValue(Character::PlayerInfoType::Money, amount, true);
+    // A payment: grouped, so that the wallet writes it at once rather than at its next save step.
+    Preferences::Group([amount] {
+        Character::PlayerInfoManager::Instance()->ChangeInfoValue(Character::PlayerInfoType::Money, amount, true);
+    });
     InGameLogManager::Instance()->RegisterNewMessage(MessageType::Money, std::to_string(amount));
     PickUp::TakePickUp();
 }

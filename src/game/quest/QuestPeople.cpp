@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Essentials.h"
+#include "game/core/CoreLinks.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/core/sectors/ObjectRespawner.h"
 #include "game/dialog/DialogManager.h"
@@ -63,6 +64,33 @@ bool IsTalkingToTheHero(const std::string& person) {
         return speaker.IsFaceToFace() && speaker.Name == person;
     });
 }
+
+/// Of those who speak to the hero face to face in the dialog under way, the first to speak, where he stands within
+/// talking reach; none when nobody does.
+Ref<Transform> DialogSpeakerByTheHero() {
+    const DialogSystem::Dialog* dialog = DialogSystem::DialogManager::Instance()->CurrentDialog();
+    const Ref<Transform> hero = CoreLinks::Hero();
+    if (!dialog || !hero) {
+        return nullptr;
+    }
+    const List<Ref<QuestPerson>> people = FindAllInScene<QuestPerson>();
+    for (const DialogSystem::Dialog::DialogReplica& line : dialog->Replics) {
+        const Speaker speaker = Speaker::Named(line.Actor);
+        if (!speaker.IsFaceToFace()) {
+            continue;
+        }
+        for (const Ref<QuestPerson>& person : people) {
+            const Vector3 body = person->GetTransform().Position();
+            if (person->Name == speaker.Name && DistanceOnTheGround(body, hero->Position()) <= TalkingReach) {
+                return person->GetTransform();
+            }
+        }
+    }
+    return nullptr;
+}
+
+const bool isDialogSpeakerLinked =
+    CoreLinks::Register([](CoreLinks& links) { links.FindDialogSpeaker = DialogSpeakerByTheHero; });
 
 }  // namespace
 

@@ -6,7 +6,9 @@
 #include "game/character/progress/PlayerInfoManager.h"
 #include "game/combat/combos/ComboManager.h"
 #include "game/combat/slots/WeaponController.h"
+#include "game/core/sectors/ObjectRespawner.h"
 #include "game/quest/GameEventManager.h"
+#include "game/quest/QuestPeople.h"
 #include "game/quest/Qwest.h"
 #include "game/quest/QwestProfile.h"
 #include "game/quest/authoring/PointTaskNodes.h"
@@ -217,26 +219,15 @@ public:
         return least;
     }
 
-    /// A crossing is the stretch of a footway that runs over a road; walkers wait at its ends, on the pavement.
-    float OffTheCrossings(Vector3 at) const {
-        constexpr float Looked = 10.0f;  // metres round the point
-        constexpr float Step = 0.25f;
-        float least = Looked;
+    /// Walkers keep to lanes on either side of each footway's line, crossings included.
+    float OffTheWalkersLanes(Vector3 at) const {
+        float least = Math::Infinity;
         for (const Traffic::RoadMapPoint& from : footways) {
             for (const Traffic::RoadMapLink& link : from.links) {
                 const Traffic::RoadMapPoint& to = footways.Follow(link);
-                if (OutsideOf(at, from, to, 0.0f) > Looked) {
-                    continue;
-                }
-                const int steps = std::max(Math::CeilToInt(Vector3::Distance(from.Point, to.Point) / Step), 1);
-                for (int step = 0; step <= steps; ++step) {
-                    const Vector3 point =
-                        Vector3::Lerp(from.Point, to.Point, static_cast<float>(step) / static_cast<float>(steps));
-                    if (OffTheRoads(point) < 0.0f) {
-                        const float apart = Vector3::Distance(at.WithY(0.0f), point.WithY(0.0f));
-                        least = std::min(least, apart - LanesWidth(from, to, traffic.SideWalkLineSize));
-                    }
-                }
+                const float halfWidth = Traffic::TrafficManager::CalculateSpacerLineWidth(footways, from, to) +
+                                        LanesWidth(from, to, traffic.SideWalkLineSize);
+                least = std::min(least, OutsideOf(at, from, to, halfWidth));
             }
         }
         return least;
@@ -261,20 +252,36 @@ private:
     const Traffic::RoadMap& footways;
 };
 
-// A start's ring of light waits for the hero, so it must lie neither on a road, where cars drive through it, nor on
-// a crossing, where walkers wait in it.
-TEST_F(QuestRules, NoQuestStartsOnARoadOrACrossing) {
+// A start's ring of light waits for the hero, so it must lie neither on a road, where cars drive through it, nor in
+// the walkers' way, where they stop in it; and whoever waits for the hero in a quest stands clear of them too, or the
+// walker stops against him for good.
+constexpr float AWalker = 0.5f;  // half the width of a body, and room to pass
+
+TEST_F(QuestRules, NoQuestStartsOnARoadOrInTheWalkersWay) {
     constexpr float StartRingRadius = 1.02f * 1.4f;  // the ring of `templates/quests/QwestStart`
     constexpr float HalfACar = 1.2f;
-    constexpr float AWalker = 0.5f;
     const StreetClearance streets(*Traffic::TrafficManager::Instance());
     for (const Ref<QwestNode>& node : Quests().FindAllInChildren<QwestNode>(Inactive::Include)) {
         SCOPED_TRACE(node->GetObject().Path());
         const Vector3 start = (node->StartPosition ? *node->StartPosition : node->GetTransform()).Position();
         const float ring = StartRingRadius * (node->AdditionalPointRadius + 1.0f);
         EXPECT_GT(streets.OffTheRoads(start), ring + HalfACar);
-        EXPECT_GT(streets.OffTheCrossings(start), ring + AWalker);
+        EXPECT_GT(streets.OffTheWalkersLanes(start), ring + AWalker);
     }
+}
+
+TEST_F(QuestRules, QuestPeopleWaitOutOfTheWalkersWay) {
+    constexpr float APerson = 0.3f;  // the radius of his body
+    const StreetClearance streets(*Traffic::TrafficManager::Instance());
+    const List<Ref<QuestPeople>> people = FindAllInScene<QuestPeople>();
+    ASSERT_FALSE(people.empty());
+    int posts = 0;
+    for (const Ref<ObjectRespawner>& post : people.front()->FindAllInChildren<ObjectRespawner>(Inactive::Include)) {
+        SCOPED_TRACE(post->GetObject().Path());
+        EXPECT_GT(streets.OffTheWalkersLanes(post->GetTransform().Position()), APerson + AWalker);
+        ++posts;
+    }
+    EXPECT_GT(posts, 0);
 }
 
 }  // namespace

@@ -39,11 +39,13 @@ void PopupFreeGem::Show(Outcome onAddGem) {
     popup.Open();
 }
 
-void PopupFreeGem::Reward() {
+void PopupFreeGem::Reward(bool resumesPlay) {
     constexpr RewardInfo FreeGems{CurrencyType::gem, Gems};
     Manager::Instance()->ChangeTimeScale(true);
-    PopupReward::Show({FreeGems}, [FreeGems] {
-        Manager::Instance()->ChangeTimeScale(false);
+    PopupReward::Show({FreeGems}, [FreeGems, resumesPlay] {
+        if (resumesPlay) {
+            Manager::Instance()->ChangeTimeScale(false);
+        }
         Rewards::Pay(FreeGems);
         Dismiss();
     });

@@ -24,8 +24,9 @@ public:
     static void Show(Outcome onAddGem);
     static void Dismiss() { SendAway(Instance); }
 
-    /// Pauses, and lets the player claim `Gems` in the reward popup; claiming pays and resumes.
-    static void Reward();
+    /// Pauses, and lets the player claim `Gems` in the reward popup; claiming pays, and resumes play when
+    /// `resumesPlay`, which is false for an offer that came while something else held play still.
+    static void Reward(bool resumesPlay);
 
     void Init() override;
     void ButtonVideo();

@@ -1,5 +1,8 @@
 #include "game/camera/modes/FollowCameraMode.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/physics/Queries.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Essentials.h"
@@ -23,6 +26,7 @@ void FollowCameraMode::Describe(TypeBuilder<FollowCameraMode>& type) {
     type.State("rotationInputTimeout", &FollowCameraMode::rotationInputTimeout);
     type.State("collisionDistance", &FollowCameraMode::collisionDistance);
     type.State("collisionTargetDist", &FollowCameraMode::collisionTargetDist);
+    type.State("shotCompany", &FollowCameraMode::shotCompany);
     type.Property("IsAnyoneInTheShot", &FollowCameraMode::IsAnyoneInTheShot);
 }
 
@@ -131,7 +135,7 @@ void FollowCameraMode::SnapBehindTarget() {
     activateTimeout = SnapSeconds;
 }
 
-void FollowCameraMode::SettleBehindTarget(std::optional<Vector3> goal) {
+void FollowCameraMode::SettleBehindTarget(std::optional<Vector3> goal, Ref<Transform> company) {
     // Round from the first bearing, a side at a time, to the first whose view of him nobody stands in.
     constexpr std::array Turns{0.0f, 0.6f, -0.6f, 1.2f, -1.2f, 1.8f, -1.8f, 2.4f, -2.4f, Math::Pi};
     targetPos = lastTargetPos = Target->Position();
@@ -141,7 +145,8 @@ void FollowCameraMode::SettleBehindTarget(std::optional<Vector3> goal) {
     // The flight tables have no resting pitch; there the view keeps its own.
     const float pitch =
         config->IsFloat("DefaultYRotation") ? DefaultPitch() : CameraMath::ToSpherical(CameraPose().Forward()).Pitch;
-    std::optional<float> yaw = YawTowardsCompany();
+    shotCompany = company ? company : NearestCompany();
+    std::optional<float> yaw = shotCompany ? YawTowardsCompany(*shotCompany) : std::nullopt;
     if (!yaw && goal) {
         yaw = YawTowardsGoal(*goal);
     }
@@ -157,23 +162,30 @@ void FollowCameraMode::SettleBehindTarget(std::optional<Vector3> goal) {
     TransparencyManager::Instance()->FadeAtOnce();
 }
 
-std::optional<float> FollowCameraMode::YawTowardsCompany() const {
-    constexpr float Reach = 4.0f;      // metres from him: whom he would talk to
-    constexpr float AsideTurn = 0.3f;  // radians, so that the other stands beside him in the picture, not behind
+Ref<Transform> FollowCameraMode::NearestCompany() const {
+    constexpr float Reach = 4.0f;  // metres from him: whom he would talk to
     static const LayerMask People = LayerMask::Of({"Character"});
     const Vector3 feet = Target->Position();
-    std::optional<Vector3> nearest;
+    Ref<Transform> nearest;
+    float nearestDistance = 0.0f;
     for (const Ref<Collider>& body : Physics::OverlapSphere(feet, Reach, {People, Triggers::Ignore})) {
-        const Vector3 towards = CameraMath::VectorXZ(body->GetObject().GetTransform().Position() - feet);
-        if (!body->GetObject().GetTransform().IsInside(Target) && towards.Length() > TinyLength &&
-            (!nearest || towards.Length() < nearest->Length())) {
-            nearest = towards;
+        Transform& other = body->GetObject().GetTransform();
+        const float distance = CameraMath::VectorXZ(other.Position() - feet).Length();
+        if (!other.IsInside(Target) && distance > TinyLength && (!nearest || distance < nearestDistance)) {
+            nearest = other;
+            nearestDistance = distance;
         }
     }
-    if (!nearest) {
+    return nearest;
+}
+
+std::optional<float> FollowCameraMode::YawTowardsCompany(const Transform& company) const {
+    constexpr float AsideTurn = 0.3f;  // radians, so that the other stands beside him in the picture, not behind
+    const Vector3 towards = CameraMath::VectorXZ(company.Position() - Target->Position());
+    if (towards.Length() <= TinyLength) {
         return std::nullopt;
     }
-    return CameraMath::ToSpherical(*nearest).Yaw - AsideTurn;
+    return CameraMath::ToSpherical(towards).Yaw - AsideTurn;
 }
 
 std::optional<float> FollowCameraMode::YawTowardsGoal(Vector3 goal) const {
@@ -202,14 +214,23 @@ void FollowCameraMode::SettleAlong(CameraMath::Heading settled) {
 }
 
 bool FollowCameraMode::IsAnyoneInTheShot() const {
-    constexpr float ChestHeight = 1.3f;  // metres above his feet
-    constexpr float Margin = 0.2f;       // metres round the line of sight, for the lens and a shoulder
+    // Head, chest and hips: somebody near the lens hides half of him while the line to his chest passes clear.
+    constexpr std::array Heights{1.7f, 1.3f, 0.9f};  // metres above the feet
+    const auto isHidden = [&](const Transform& person) {
+        return std::ranges::any_of(
+            Heights, [&](float height) { return IsAnyoneInTheWayTo(person.Position() + Vector3::Up * height); });
+    };
+    return isHidden(*Target) || (shotCompany && isHidden(*shotCompany));
+}
+
+bool FollowCameraMode::IsAnyoneInTheWayTo(Vector3 point) const {
+    constexpr float Margin = 0.2f;  // metres round the line of sight, for the lens and a shoulder
     static const LayerMask People = LayerMask::Of({"Character"});
-    const Vector3 chest = Target->Position() + Vector3::Up * ChestHeight;
     const List<Ref<Collider>> inTheWay =
-        Physics::OverlapCapsule(CameraPose().Position(), chest, Margin, {People, Triggers::Ignore});
+        Physics::OverlapCapsule(CameraPose().Position(), point, Margin, {People, Triggers::Ignore});
     return inTheWay.FindIf([&](const Ref<Collider>& body) {
-        return !body->GetObject().GetTransform().IsInside(Target);
+        const Transform& other = body->GetObject().GetTransform();
+        return !other.IsInside(Target) && !(shotCompany && other.IsInside(shotCompany));
     }) != nullptr;
 }
 

@@ -23,11 +23,14 @@ public:
     /// Turns the view behind the target at once, as the reset input does.
     void SnapBehindTarget();
     /// Puts the camera where it settles behind the target, in this very frame, walls heeded; a paused game then shows
-    /// the target and what he faces, or, with somebody close by, the two of them, looking past the target at the other.
-    /// With nobody close by but a goal given, it looks past him towards the goal. Where someone stands in that view, or
-    /// in the camera's own spot, the camera goes round the target to the nearest bearing that nobody blocks.
-    void SettleBehindTarget(std::optional<Engine::Vector3> goal = std::nullopt);
-    /// Whether somebody other than the target stands in the camera's spot or between it and the target's chest.
+    /// the target and what he faces, or, with company, the two of them, looking past the target at the other. The
+    /// company is the one given (whom he talks to), else whoever stands closest by him. With no company but a goal
+    /// given, it looks past him towards the goal. Where someone else stands in that view, or in the camera's own spot,
+    /// the camera goes round the target to the nearest bearing that nobody blocks.
+    void SettleBehindTarget(std::optional<Engine::Vector3> goal = std::nullopt,
+                            Engine::Ref<Engine::Transform> company = nullptr);
+    /// Whether somebody else stands in the camera's spot or between it and the head, chest or hips of the target, or
+    /// of the company that the last settled view framed with him.
     bool IsAnyoneInTheShot() const;
     void FixedStepUpdate() override;
     Engine::Vector3 ShownShift() const override;
@@ -87,8 +90,12 @@ private:
     bool DoesNearPlaneCutAWall(Engine::Vector3 lens) const;
     /// Settles the camera at once along that heading, as close as the walls let it.
     void SettleAlong(CameraMath::Heading settled);
-    /// The yaw that looks past the target at the person nearest to him, a little aside; none with nobody near.
-    std::optional<float> YawTowardsCompany() const;
+    /// The person nearest to the target, close enough to share the view with him; none with nobody near.
+    Engine::Ref<Engine::Transform> NearestCompany() const;
+    /// The yaw that looks past the target at the company, a little aside; none for company at his very feet.
+    std::optional<float> YawTowardsCompany(const Engine::Transform& company) const;
+    /// Whether somebody but the target and the company stands between the camera and that point.
+    bool IsAnyoneInTheWayTo(Engine::Vector3 point) const;
     std::optional<float> YawTowardsGoal(Engine::Vector3 goal) const;
 
     float collisionDistance = 0.0f;  ///< the distance that the walls allowed in the last physics step
@@ -102,6 +109,7 @@ private:
     float activateTimeout = 0.0f;
     float resetTimeout = 0.0f;
     Engine::Ref<Engine::SceneObject> debugRing;
+    Engine::Ref<Engine::Transform> shotCompany;  ///< whom the last settled view framed with the target
 };
 
 }  // namespace Game::Cameras

@@ -1,6 +1,7 @@
 #include "game/character/progress/LevelManager.h"
 
 #include "engine/scene/Essentials.h"
+#include "engine/storage/Preferences.h"
 #include "game/character/QuestLinks.h"
 #include "game/character/progress/PlayerInfoManager.h"
 #include "game/core/managers/GameManager.h"
@@ -27,15 +28,19 @@ void LevelManager::OnCreate() {
 }
 
 void LevelManager::AddExperience(int amount, bool useVipBonus) {
-    PlayerInfoManager::Instance()->ChangeInfoValue(PlayerInfoType::Experience, amount, useVipBonus);
-    while (PlayerInfoManager::Experience() >= ExpForNextLevel) {
-        // The experience is settled first, because those who hear of the level-up may add more.
-        const int excess = PlayerInfoManager::Experience() - ExpForNextLevel;
-        const int nextLevel = std::min(PlayerInfoManager::Level() + 1, PlayerInfoManager::LevelMaxValue);
-        ExpForNextLevel = CalculateExpForLvl(nextLevel, ExpForFirstLevel);
-        PlayerInfoManager::SetExperience(excess);
-        LevelUp();
-    }
+    // Grouped, so that the wallet writes it at once: a kill pays far less than the save step, and what is left over
+    // after a level-up is a fall, which the save step never writes.
+    Preferences::Group([&] {
+        PlayerInfoManager::Instance()->ChangeInfoValue(PlayerInfoType::Experience, amount, useVipBonus);
+        while (PlayerInfoManager::Experience() >= ExpForNextLevel) {
+            // The experience is settled first, because those who hear of the level-up may add more.
+            const int excess = PlayerInfoManager::Experience() - ExpForNextLevel;
+            const int nextLevel = std::min(PlayerInfoManager::Level() + 1, PlayerInfoManager::LevelMaxValue);
+            ExpForNextLevel = CalculateExpForLvl(nextLevel, ExpForFirstLevel);
+            PlayerInfoManager::SetExperience(excess);
+            LevelUp();
+        }
+    });
 }
 
 void LevelManager::LevelUp() {

@@ -5,6 +5,7 @@
 #include "game/character/progress/PlayerInfoManager.h"
 #include "game/core/credits/BonusInfoPrimitive.h"
 #include "game/core/utilities/StringsUtility.h"
+#include "game/dialog/DialogManager.h"
 #include "game/quest/rewards/UniversalReward.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/items/GameItem.h"
@@ -51,6 +52,22 @@ void QwestCompleteViewController::ShowBuyItemPanel(const std::string& text, BuyI
         });
     }
     Open();
+}
+
+void QwestCompleteViewController::ShowWindow() {
+    const Ref<DialogSystem::DialogManager> dialogs = DialogSystem::DialogManager::Instance();
+    dialogs->AllDialogsEnded.DisconnectAll(this);
+    if (!dialogs->IsPlaying()) {
+        Rise();
+        return;
+    }
+    HoldPause();
+    // The dialog lets go of the pause as it ends, so the jingle sounds as the window rises, and the game stays stopped
+    // into the reward. Played now, under the dialog's pause, it would be lost.
+    dialogs->AllDialogsEnded.Connect(this, [this, dialogs] {
+        dialogs->AllDialogsEnded.DisconnectAll(this);
+        Rise();
+    });
 }
 
 void QwestCompleteViewController::WithdrawOffer() {

@@ -66,6 +66,14 @@ void RewardListView::ListRewards(const UniversalReward& reward) {
 }
 
 void RewardListView::Open() {
+    ShowWindow();
+}
+
+void RewardListView::ShowWindow() {
+    Rise();
+}
+
+void RewardListView::Rise() {
     // The jingle comes first, since a sound that begins in a pause is silent.
     const Vector3 hero = Character::PlayerInteractionsManager::Instance()->GetPlayerPosition();
     PointSoundManager::Instance()->PlaySoundAtPoint(hero, TypeOfSound::GetAchievment);

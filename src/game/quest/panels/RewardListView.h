@@ -38,7 +38,15 @@ protected:
 
     /// Replaces the entries. Amounts include the VIP bonus.
     void ListRewards(const UniversalReward& reward);
+
+    /// Plays the jingle, stops the game and shows the window.
     void Open();
+
+    /// At once; a view that must wait for something stops the game now and rises later.
+    virtual void ShowWindow();
+
+    /// The jingle, the pause and the window together, so that the sound greets what it announces.
+    void Rise();
 };
 
 }  // namespace Game::Quests

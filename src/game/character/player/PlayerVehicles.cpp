@@ -11,6 +11,7 @@
 #include "game/character/sensors/CharacterSensor.h"
 #include "game/combat/slots/WeaponController.h"
 #include "game/core/pools/PoolManager.h"
+#include "game/input/Controls.h"
 #include "game/npc/status/DriverStatus.h"
 #include "game/vehicle/DrivableVehicle.h"
 #include "game/vehicle/interaction/PlayerInteractionsManager.h"
@@ -54,7 +55,10 @@ void Player::WalkToVehicle() {
     if (Vector3::Distance(position, vehicle->GetTransform().Position()) > RangeToStop) {
         StopWalkingToVehicle();  // and this last step still leads him on
     }
-    if (inputs.moveInput != Vector2::Zero) {
+    // The stick itself, not the move that eases out behind it: F pressed as the player lets go of the stick must not
+    // be undone by the ease's tail.
+    const Vector2 stick{Game::Inputs::Controls::GetAxis("Horizontal"), Game::Inputs::Controls::GetAxis("Vertical")};
+    if (stick != Vector2::Zero) {
         StopWalkingToVehicle();
         interactions.RemoveObstacles();
         return;

@@ -32,7 +32,9 @@ void CameraManager::Describe(TypeBuilder<CameraManager>& type) {
     type.Method("SetCameraTarget", &CameraManager::SetCameraTarget);
     type.Method("SetCameraStatus", &CameraManager::SetCameraStatus);
     type.Method("IsInCameraFrustrum", &CameraManager::IsInCameraFrustrum);
-    type.Method("FrameTargetAtOnce", [](CameraManager& manager) { manager.FrameTargetAtOnce(); });
+    // For scripts that want the view settled straight behind him, also with his back to a wall.
+    type.Method("FrameTargetAtOnce",
+                [](CameraManager& manager) { manager.FrameTargetAtOnce(std::nullopt, nullptr, false); });
 }
 
 Ref<CameraManager> CameraManager::Instance() {
@@ -159,12 +161,12 @@ void CameraManager::OnAfterFrame() {
     }
 }
 
-void CameraManager::FrameTargetAtOnce(std::optional<Vector3> goal, Ref<Transform> company) {
+void CameraManager::FrameTargetAtOnce(std::optional<Vector3> goal, Ref<Transform> company, bool isRoomNeeded) {
     auto* const follow = dynamic_cast<FollowCameraMode*>(currMode.Get());
     if (!follow || !follow->Target) {
         return;
     }
-    follow->SettleBehindTarget(goal, company);
+    follow->SettleBehindTarget(goal, company, isRoomNeeded);
     if (transition) {
         transition = false;
         finishedCallbak.Emit();

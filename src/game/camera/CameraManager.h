@@ -51,8 +51,10 @@ public:
     /// Ends any blend and lets a following mode settle behind its target at once: for a game about to stop, whose
     /// camera would otherwise stay wherever this frame left it. The view frames the target with the company given, or
     /// else with whoever stands closest by; with nobody to look at but a goal given, it looks past him towards it.
+    /// Unless `isRoomNeeded` is false, a wall at his back that would draw the camera in over his head turns it to a
+    /// bearing with room to show him.
     void FrameTargetAtOnce(std::optional<Engine::Vector3> goal = std::nullopt,
-                           Engine::Ref<Engine::Transform> company = nullptr);
+                           Engine::Ref<Engine::Transform> company = nullptr, bool isRoomNeeded = true);
 
     float TransitionSpeed() const { return FastTranslation ? FastTransitionSpeed : NormalTransitionSpeed; }
     float TransitionTimeMax() const { return FastTranslation ? FastTransitionTimeMax : NormalTransitionTimeMax; }

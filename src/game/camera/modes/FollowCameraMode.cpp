@@ -135,9 +135,12 @@ void FollowCameraMode::SnapBehindTarget() {
     activateTimeout = SnapSeconds;
 }
 
-void FollowCameraMode::SettleBehindTarget(std::optional<Vector3> goal, Ref<Transform> company) {
-    // Round from the first bearing, a side at a time, to the first whose view of him nobody stands in.
+void FollowCameraMode::SettleBehindTarget(std::optional<Vector3> goal, Ref<Transform> company, bool isRoomNeeded) {
+    // Round from the first bearing, a side at a time, to the first from which the camera shows him with nobody in the
+    // way. A wall at his back draws the camera in over his helmet, where he is out of the picture: such a bearing is
+    // passed over too, and where none has room, the one with the most room that nobody blocks is taken.
     constexpr std::array Turns{0.0f, 0.6f, -0.6f, 1.2f, -1.2f, 1.8f, -1.8f, 2.4f, -2.4f, Math::Pi};
+    constexpr float RoomShare = 0.6f;  // of the distance wanted, enough to show him from the chest up
     targetPos = lastTargetPos = Target->Position();
     targetFilter.Reset(targetPos);
     springVelocity = {};
@@ -151,14 +154,26 @@ void FollowCameraMode::SettleBehindTarget(std::optional<Vector3> goal, Ref<Trans
         yaw = YawTowardsGoal(*goal);
     }
     const float settledYaw = yaw.value_or(TargetYaw());
+    const float wantedRoom = isRoomNeeded ? WantedDistance() * RoomShare : 0.0f;
+    struct Shot {
+        float turn = 0.0f;
+        bool isClear = false;
+        float room = -1.0f;
+        bool IsBetterThan(const Shot& other) const { return isClear != other.isClear ? isClear : room > other.room; }
+    };
+    Shot best;
     for (const float turn : Turns) {
         SettleAlong({settledYaw + turn, pitch});
-        if (!IsAnyoneInTheShot()) {
+        const Shot shot{turn, !IsAnyoneInTheShot(), collisionDistance};
+        if (shot.isClear && shot.room >= wantedRoom) {
             TransparencyManager::Instance()->FadeAtOnce();
             return;
         }
+        if (shot.IsBetterThan(best)) {
+            best = shot;
+        }
     }
-    SettleAlong({settledYaw, pitch});
+    SettleAlong({settledYaw + best.turn, pitch});
     TransparencyManager::Instance()->FadeAtOnce();
 }
 

@@ -26,9 +26,10 @@ public:
     /// the target and what he faces, or, with company, the two of them, looking past the target at the other. The
     /// company is the one given (whom he talks to), else whoever stands closest by him. With no company but a goal
     /// given, it looks past him towards the goal. Where someone else stands in that view, or in the camera's own spot,
-    /// the camera goes round the target to the nearest bearing that nobody blocks.
+    /// or where a wall at his back would draw the camera in over his helmet, the camera goes round the target to the
+    /// nearest bearing that nobody blocks and, unless `isRoomNeeded` is false, that has room to show him.
     void SettleBehindTarget(std::optional<Engine::Vector3> goal = std::nullopt,
-                            Engine::Ref<Engine::Transform> company = nullptr);
+                            Engine::Ref<Engine::Transform> company = nullptr, bool isRoomNeeded = true);
     /// Whether somebody else stands in the camera's spot or between it and the head, chest or hips of the target, or
     /// of the company that the last settled view framed with him.
     bool IsAnyoneInTheShot() const;

@@ -1,5 +1,6 @@
 #include "art/city/layout/CityLayout.h"
 #include "art/city/layout/Measures.h"
+#include "art/city/layout/Planar.h"
 #include "art/city/plan/CityPlan.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Queries.h"
@@ -90,6 +91,20 @@ TEST_F(CityPlanTest, ASiteTakesItsCornerAndTheLotsGiveWay) {
     EXPECT_GT(taken.Count(), 8);
 }
 
+TEST_F(CityPlanTest, ASiteCaptionsTheSignsOfItsStructure) {
+    const CityPlan& plan = PlanWith(R"("Structure": {"Lot": [20, 30], )",
+                                    R"("Caption": "OLD TOWN", "Structure": {"Lot": [20, 30], "Pieces": [
+                                        {"Role": "Trim", "At": [0, 3, 10], "Size": [4, 0.5, 0.2], "Text": "*"},
+                                        {"Role": "Trim", "At": [0, 4, 10], "Size": [4, 0.5, 0.2], "Text": "METRO"}],)");
+    List<std::string> texts;
+    for (const PlacedPiece& placed : plan.Layout().Pieces) {
+        if (!placed.Piece.Text.empty()) {
+            texts.push_back(placed.Piece.Text);
+        }
+    }
+    EXPECT_THAT(texts, testing::UnorderedElementsAre("OLD TOWN", "METRO"));
+}
+
 TEST_F(CityPlanTest, ContentFillsPlacesAndSharesOfSpots) {
     Content::Provide("data/WorldPlan", SmallPlan);
     Content::Provide("tests/Car", R"({"active": false})");
@@ -110,6 +125,87 @@ TEST_F(CityPlanTest, ContentFillsPlacesAndSharesOfSpots) {
 
     EXPECT_THAT([] { Spawn(R"({"components": {"AtPlace": {"Place": "Palace"}}})"); },
                 testing::ThrowsMessage<Error>(testing::HasSubstr(R"(no place named "Palace")")));
+}
+
+TEST_F(CityPlanTest, BollardsCloseEveryRoadThatWouldRunOnIntoTheShoreAndLetWalkersThrough) {
+    // What stands in the way of a wheel or a shin, seen from above.
+    List<Rect> obstacles;
+    for (const Hull& hull : PlanWith().Layout().Hulls) {
+        Vector3 low = hull.Points.front();
+        Vector3 high = low;
+        for (const Vector3 point : hull.Points) {
+            low = Vector3::Min(low, point);
+            high = Vector3::Max(high, point);
+        }
+        if (hull.Substance != Substance::Terrain && hull.Substance != Substance::Water && low.y < 0.6f &&
+            high.y > 0.4f) {
+            obstacles.push_back(Rect::FromCorners(low.XZ(), high.XZ()));
+        }
+    }
+    // Whether something of this width goes straight on from a junction, `offset` metres right of the road's middle.
+    const auto passes = [&](Vector2 junction, Vector2 ahead, float width, float offset) {
+        const Vector2 right{ahead.y, -ahead.x};
+        const Vector2 from = junction + right * (offset - width / 2.0f);
+        const Vector2 to = junction + right * (offset + width / 2.0f) + ahead * 20.0f;
+        const Rect lane = RectBetween(from, to);
+        return !obstacles.FindIf([&](const Rect& obstacle) { return obstacle.Overlaps(lane); });
+    };
+    struct Case {
+        const char* Name;
+        Vector2 Junction;
+        Vector2 Ahead;
+        bool RoadGoesOn;
+    };
+    const Case cases[] = {
+        {"west past West and South", {-70, -35}, {-1, 0}, false},
+        {"south past West and South", {-70, -35}, {0, -1}, false},
+        {"south past Middle and South", {0, -35}, {0, -1}, false},
+        {"east past East and North", {70, 35}, {1, 0}, false},
+        {"north past Middle and North", {0, 35}, {0, 1}, false},
+        {"north up Middle", {0, -35}, {0, 1}, true},
+        {"east along South", {-70, -35}, {1, 0}, true},
+    };
+    constexpr float CarWidth = 1.7f;
+    constexpr float WalkerWidth = 0.6f;
+    for (const Case& row : cases) {
+        bool carPasses = false;
+        bool walkerPasses = false;
+        for (float offset = -10.0f; offset <= 10.0f; offset += 0.05f) {
+            carPasses = carPasses || passes(row.Junction, row.Ahead, CarWidth, offset);
+            walkerPasses = walkerPasses || passes(row.Junction, row.Ahead, WalkerWidth, offset);
+        }
+        EXPECT_EQ(carPasses, row.RoadGoesOn) << row.Name;
+        EXPECT_TRUE(walkerPasses) << row.Name;
+    }
+}
+
+TEST_F(CityPlanTest, BollardsLineASheerQuayButLeaveItsSlipwayOpen) {
+    // The east shore is a quay, with a slipway 20 m wide across its middle.
+    std::string plan = SmallPlan;
+    plan.replace(plan.find(R"({"At": [120, -90]})"), 18, R"({"At": [120, -90], "Shore": "Quay"})");
+    plan.insert(plan.find(R"("Sites": [)") + 10, R"({"At": [115, 0], "Facing": 90, "Structure": {"Lot": [20, 10]}}, )");
+    Content::Provide("tests/QuayPlan", plan);
+    List<Vector2> bollards;
+    for (const PlacedPiece& placed : Assets::Load<CityPlan>("tests/QuayPlan").Layout().Pieces) {
+        const bool isSlender = placed.Piece.Size.x < 0.5f;  // not a boulder of the rocky shores
+        if (placed.Piece.Role == PieceRole::Fixture && isSlender && placed.Pose.Position.x > 110.0f) {
+            bollards.push_back(placed.Pose.Position.XZ());
+        }
+    }
+    ASSERT_GE(bollards.Count(), 2);
+    std::ranges::sort(bollards, {}, &Vector2::y);
+    EXPECT_LT(bollards.front().y, -85.0f);
+    EXPECT_GT(bollards.back().y, 85.0f);
+    for (int index = 0; index < bollards.Count(); ++index) {
+        EXPECT_NEAR(bollards[index].x, 119.0f, 0.01f);
+        const float gap = index > 0 ? bollards[index].y - bollards[index - 1].y : 0.0f;
+        const bool acrossTheSlipway = bollards[index].y > 0.0f && bollards[index - 1].y < 0.0f;
+        if (acrossTheSlipway) {
+            EXPECT_GT(gap, 20.0f);
+        } else {
+            EXPECT_LT(gap, 1.7f) << "at z " << bollards[index].y;
+        }
+    }
 }
 
 TEST_F(CityPlanTest, TheMeshesOfACityGoWithItsScene) {

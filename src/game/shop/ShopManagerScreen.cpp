@@ -92,6 +92,7 @@ void ShopManager::UpdateInfo() {
     }
     const Item item = CurrentSelectedItem->GameItem;
     const bool isOwned = BoughtAlredy(item);
+    CurrentSelectedItem->CheckOwned();
     ManageBuyButton(*Links.BuySelectedItemButton, *CurrentSelectedItem);
     if (CurrentSelectedAmmoItem && isOwned) {
         ManageBuyButton(*Links.BuySelectedItemAmmoButton, *CurrentSelectedAmmoItem);

@@ -315,11 +315,13 @@ private:
         constexpr float HedgeHeight = 0.9f;
         constexpr float HedgeThickness = 0.8f;
         const float depth = block.District->Margin + block.District->Setback;
-        const float length = (lot.Facing.Right().Along(lot.Area.Size()) - PathWidth) / 2.0f - HedgeThickness;
+        // Across the house's width only: the ground between two houses stays open to the street, so that nobody who
+        // walks or runs down it meets a hedge in his way out.
+        const float length = (size.x - PathWidth) / 2.0f;
 
         Piece hedge;
         hedge.Role = PieceRole::Fixture;
-        hedge.At = {(PathWidth + length + HedgeThickness) / 2.0f, 0.0f, size.y / 2.0f + depth - HedgeThickness};
+        hedge.At = {(PathWidth + length) / 2.0f, 0.0f, size.y / 2.0f + depth - HedgeThickness};
         hedge.Size = {length, HedgeHeight, HedgeThickness};
         hedge.Color = HedgeColor;
         hedge.Walls = Pattern::Foliage;

@@ -50,6 +50,7 @@ CityLayout LayOutCity(const CityPlan& plan) {
     PlaceSites(draft);
     PaveStreets(draft);
     FurnishStreets(draft);
+    SetBollards(draft);
     TraceRoutes(draft);
     for (const Block& block : draft.Grid.Blocks()) {
         FillBlock(draft, block);

@@ -82,6 +82,10 @@ void PaveStreets(Draft& draft);
 /// The spots along the streets: lamps, trees, signs, lights, parking bays, people.
 void FurnishStreets(Draft& draft);
 
+/// Rows of bollards where a road would run on into the shore and along sheer quays, so that no car leaves the land
+/// there by accident. Walkers pass between them.
+void SetBollards(Draft& draft);
+
 /// The networks that cars and walkers follow.
 void TraceRoutes(Draft& draft);
 

@@ -58,7 +58,7 @@ void PlaceSites(Draft& draft) {
         CheckFree(draft, lot);
         draft.SiteLots.push_back(lot);
         draft.Reseed(Describe(site));
-        draft.AddStructure(*site.Structure, {lot.Pose, site.Name});
+        draft.AddStructure(*site.Structure, {lot.Pose, site.Name, Color::White, site.Caption});
         if (!site.Structure->Wooded) {
             draft.Reserve(lot.Area);
         }

@@ -47,6 +47,7 @@ void Site::Describe(TypeBuilder<Site>& type) {
     type.Field("Anchor", &Site::Anchor);
     type.Field("At", &Site::At);
     type.Field("Facing", &Site::Facing);
+    type.Field("Caption", &Site::Caption);
 }
 
 void PlannedPlace::Describe(TypeBuilder<PlannedPlace>& type) {

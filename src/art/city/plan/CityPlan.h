@@ -62,6 +62,7 @@ struct Site {
     Engine::Vector2 Anchor;  ///< in the block: -1 is its west or south side, 0 its middle, 1 its east or north side
     Engine::Vector2 At;      ///< on the shore: x and z
     float Facing = 0.0f;     ///< degrees of yaw; in a block, a multiple of 90
+    std::string Caption;     ///< what its pieces with the text "*" read, such as a station's name
 };
 
 struct PlannedPlace {

@@ -37,23 +37,29 @@ Ref<Qwest> UnfinishedQuest(const List<Ref<Qwest>>& offered) {
 }
 
 std::string NextStartLine(const GameEventManager& manager) {
-    // A boss mission tells its own objective.
-    const Ref<Transform> hero = CoreLinks::Hero();
-    if (!hero || manager.HadActiveQuest() || (manager.MissionManager && !manager.MissionManager->MissionInactive())) {
+    const NextJob next = FindNextJob(manager);
+    if (!next.Quest) {
         return "";
     }
-    // The player was told that this one had begun: he is to find it again before anything new.
-    const Ref<Qwest> unfinished = UnfinishedQuest(manager.AvailableQwests());
-    const Ref<Qwest> next = unfinished ? unfinished : NearestStart(manager.AvailableQwests(), hero->Position());
-    if (!next) {
-        return "";
-    }
-    const int metres = Math::TruncateToInt(Vector3::Distance(next->StartPosition, hero->Position()));
     return fmt::format("<color=amber><icon=priority_high></color> {}: {}, {} M",
-                       unfinished ? "Unfinished job" : "Next job", next->QwestTitle, metres);
+                       next.Unfinished ? "Unfinished job" : "Next job", next.Quest->QwestTitle, next.Metres);
 }
 
 }  // namespace
+
+NextJob FindNextJob(const GameEventManager& manager) {
+    // A boss mission tells its own objective.
+    const Ref<Transform> hero = CoreLinks::Hero();
+    if (!hero || manager.HadActiveQuest() || (manager.MissionManager && !manager.MissionManager->MissionInactive())) {
+        return {};
+    }
+    const Ref<Qwest> unfinished = UnfinishedQuest(manager.AvailableQwests());
+    const Ref<Qwest> next = unfinished ? unfinished : NearestStart(manager.AvailableQwests(), hero->Position());
+    if (!next) {
+        return {};
+    }
+    return {next, unfinished != nullptr, Math::TruncateToInt(Vector3::Distance(next->StartPosition, hero->Position()))};
+}
 
 void QuestStatusLine::OnFrame() {
     const Ref<GameEventManager> manager = GameEventManager::Instance();

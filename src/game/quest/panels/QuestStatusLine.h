@@ -4,6 +4,19 @@
 
 namespace Game::Quests {
 
+class GameEventManager;
+class Qwest;
+
+/// Where a hero with nothing under way is sent next.
+struct NextJob {
+    Engine::Ref<Qwest> Quest;  ///< none while a quest or a boss mission runs, or when nothing is left to start
+    bool Unfinished = false;   ///< it had begun by itself when the game was last left
+    int Metres = 0;            ///< from the hero to its start
+};
+
+/// The quest that had begun by itself comes before the nearest start, since the player was told it had begun.
+NextJob FindNextJob(const GameEventManager& manager);
+
 /// Keeps the label beside it on the current task of the marked quest. With no quest under way it names the nearest
 /// start on the map, and how far it is, so that a player who has just finished one knows where the next begins. A quest
 /// that had begun by itself when the game was last left comes before the nearest, since the player was told it had.

@@ -10,6 +10,7 @@
 #include "game/core/utilities/Utils.h"
 #include "game/quest/GameEventManager.h"
 #include "game/quest/Qwest.h"
+#include "game/quest/panels/QuestStatusLine.h"
 
 using namespace Engine;
 
@@ -65,6 +66,25 @@ void QwestPanelManager::Init() {
         }
     }
     m_NoDataMessage->SetActive(m_Records.empty());
+    if (m_Records.empty()) {
+        ShowNoDataMessage();
+    }
+}
+
+void QwestPanelManager::ShowNoDataMessage() {
+    const Ref<Label> message = m_NoDataMessage->Find<Label>();
+    if (!message) {
+        return;
+    }
+    if (noDataText.empty()) {
+        noDataText = message->Text();
+    }
+    const NextJob next = GameEventManager::HasInstance() ? FindNextJob(*GameEventManager::Instance()) : NextJob{};
+    message->SetText(next.Quest
+                         ? fmt::format("No job under way.\n<color=text>{}</color> waits {} m away, at its amber mark"
+                                       " on the map.\nWalk into the mark to start it.",
+                                       next.Quest->QwestTitle, next.Metres)
+                         : noDataText);
 }
 
 void QwestPanelManager::AddRow(Ref<Qwest> quest) {

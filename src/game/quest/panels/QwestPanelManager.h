@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 
@@ -47,7 +49,7 @@ public:
     float m_ActiveSize = 104.0f;
     float m_NormalAlpha = 0.85f;
 
-    Engine::Ref<Engine::SceneObject> m_NoDataMessage;
+    Engine::Ref<Engine::SceneObject> m_NoDataMessage;  ///< its label, if any, also names the next job when there is one
     Engine::Ref<Engine::Transform> m_ContentHolder;
     Engine::Ref<QwestUIRecord> m_QwestViewObject;  ///< the template of a row
 
@@ -67,8 +69,10 @@ private:
     void AddRow(Engine::Ref<Qwest> quest);
     void EaseRow(const Record& record, float share) const;
     void Cancel(Engine::Ref<Qwest> quest);
+    void ShowNoDataMessage();
 
     Engine::List<Record> m_Records;
+    std::string noDataText;  ///< the message as the layout words it, for when there is no next job either
 };
 
 }  // namespace Game::Quests

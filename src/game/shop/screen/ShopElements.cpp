@@ -49,6 +49,7 @@ void ShopItem::Describe(TypeBuilder<ShopItem>& type) {
     type.Inherits<ShopElement>();
     type.Field("SaleImage", &ShopItem::SaleImage);
     type.Field("SaleLabel", &ShopItem::SaleLabel);
+    type.Field("OwnedMark", &ShopItem::OwnedMark);
 }
 
 void ShopItem::SetBack(Ref<Sprite> sprite, Vector3 scale) {
@@ -61,6 +62,12 @@ void ShopItem::CheckSale() {
     const bool isOnSale = GameItem && SalesManager::Instance()->GetSale(GameItem->ID, badge) > 0;
     SaleLabel->SetText(badge);
     SaleImage->SetActive(isOnSale);
+}
+
+void ShopItem::CheckOwned() {
+    if (OwnedMark && GameItem) {
+        OwnedMark->SetActive(ShopManager::BoughtAlredy(GameItem) && !ShopManager::ItemAvailableForBuy(GameItem));
+    }
 }
 
 void ShopItem::OnClick() {

@@ -47,13 +47,16 @@ public:
 
     Engine::Ref<Engine::SceneObject> SaleImage;
     Engine::Ref<Engine::Label> SaleLabel;
+    Engine::Ref<Engine::SceneObject> OwnedMark;  ///< shown once no more of the item can be bought; may be none
 
     void SetBack(Engine::Ref<Engine::Sprite> sprite, Engine::Vector3 scale);
     void CheckSale();
+    void CheckOwned();
     void OnClick() override;
 
 protected:
     void OnCreate() override { CheckSale(); }
+    void OnEnable() override { CheckOwned(); }
 };
 
 }  // namespace Game::Shop

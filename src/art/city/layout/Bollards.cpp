@@ -1,0 +1,117 @@
+#include <optional>
+
+#include "art/city/layout/Draft.h"
+
+namespace Art {
+
+using namespace Engine;
+using namespace Measures;
+
+namespace {
+
+constexpr float BollardSpacing = 1.6f;  ///< a walker passes between two; a car does not
+constexpr float BollardWidth = 0.3f;
+constexpr float BollardHeight = 0.95f;
+constexpr float BeyondPavement = 0.8f;  ///< on the shore, so that the pavement stays whole
+
+/// Whether a road that arrives at a junction heading this way would run on into the shore if it did not turn.
+bool EndsOnTheShore(const Draft& draft, const Junction& junction, Heading heading) {
+    if (!junction.HasArm(heading.Back()) || junction.HasArm(heading)) {
+        return false;
+    }
+    const float ahead = heading.Along(junction.HalfSize) + PavementWidth + 2.0f * BeyondPavement;
+    return !Encloses(draft.Grid.Outline(), junction.Center + heading.Direction() * ahead);
+}
+
+Piece Bollard() {
+    Piece post;
+    post.Shape = PieceShape::Round;
+    post.Role = PieceRole::Fixture;
+    post.Sides = 8;
+    post.Size = {BollardWidth, BollardHeight, BollardWidth};
+    post.Taper = {0.85f, 0.85f};
+    post.Underside = false;
+    post.Color = Color::FromHex(0x3A4049);
+    return post;
+}
+
+Piece ReflectiveBand() {
+    Piece band = Bollard();
+    band.Role = PieceRole::Detail;
+    band.At.y = BollardHeight - 0.3f;
+    band.Size = {BollardWidth * 0.93f, 0.12f, BollardWidth * 0.93f};
+    band.Taper = Vector2::One;
+    band.Color = Color::FromHex(0xF2C230);
+    return band;
+}
+
+/// Bollards from one point to another, one at each end.
+void AddRow(Draft& draft, Vector2 first, Vector2 last) {
+    const int gaps = Math::CeilToInt(Vector2::Distance(first, last) / BollardSpacing);
+    const Vector2 step = gaps > 0 ? (last - first) / static_cast<float>(gaps) : Vector2{};
+    for (const Piece& piece : {Bollard(), ReflectiveBand()}) {
+        Piece row = piece;
+        row.Count = gaps + 1;
+        row.Step = AtHeight(step, 0.0f);
+        row.At += AtHeight(first, LandHeight);
+        draft.AddPiece(row, {});
+    }
+}
+
+/// A row across the road and both its pavements, just beyond their end.
+void CloseRoadEnd(Draft& draft, const Junction& junction, Heading heading) {
+    const Vector2 outward = heading.Direction() * BeyondPavement;
+    AddRow(draft, junction.Corner(heading.Left(), PavementWidth) + outward,
+           junction.Corner(heading, PavementWidth) + outward);
+}
+
+/// Whether a point of the quay lies on a structure that stands on the shore, such as a slipway down to the water.
+bool IsOnAShoreSite(const Draft& draft, Vector2 point) {
+    constexpr float Clearance = 1.0f;
+    return draft.SiteLots.FindIf(
+        [&](const SiteLot& lot) { return !lot.Block && lot.Area.Grown(Clearance).Contains(point); });
+}
+
+/// Rows along a sheer quay's edge, broken where a structure meets the water.
+void GuardQuay(Draft& draft, Vector2 from, Vector2 to) {
+    constexpr float Inset = 1.0f;
+    const Vector2 along = (to - from).Normalized();
+    const Vector2 inland{-along.y, along.x};  // the coast runs anticlockwise, so the land lies to its left
+    const float length = Vector2::Distance(from, to) - 2.0f * Inset;
+    const int gaps = std::max(1, Math::CeilToInt(length / BollardSpacing));
+    std::optional<Vector2> rowStart;
+    Vector2 previous;
+    for (int index = 0; index <= gaps; ++index) {
+        const Vector2 point =
+            from + along * (Inset + length * static_cast<float>(index) / static_cast<float>(gaps)) + inland * Inset;
+        const bool isFree = !IsOnAShoreSite(draft, point);
+        if (isFree && !rowStart) {
+            rowStart = point;
+        }
+        if ((!isFree || index == gaps) && rowStart) {
+            AddRow(draft, *rowStart, isFree ? point : previous);
+            rowStart.reset();
+        }
+        previous = point;
+    }
+}
+
+}  // namespace
+
+void SetBollards(Draft& draft) {
+    for (const Junction& junction : draft.Grid.Junctions()) {
+        for (const Heading heading : Heading::All) {
+            if (EndsOnTheShore(draft, junction, heading)) {
+                CloseRoadEnd(draft, junction, heading);
+            }
+        }
+    }
+    const List<CoastPoint>& coast = draft.Plan.Coast;
+    for (int edge = 0; edge < coast.Count(); ++edge) {
+        if (coast[edge].Shore == ShoreKind::Quay) {
+            GuardQuay(draft, coast[edge].At, coast[(edge + 1) % coast.Count()].At);
+        }
+    }
+}
+
+}  // namespace Art

@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <optional>
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Essentials.h"
 #include "engine/scene/FindFinal.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetGroup.h"
+#include "game/character/player/Player.h"
+#include "game/combat/HeroAccess.h"
 
 using namespace Engine;
 
@@ -131,6 +133,7 @@ void MarkerClearance::Describe(TypeBuilder<MarkerClearance>& type) {
     type.Field("KeepClearOf", &MarkerClearance::KeepClearOf);
     type.Field("MayCover", &MarkerClearance::MayCover);
     type.Field("Gap", &MarkerClearance::Gap);
+    type.Field("KeepClearOfHero", &MarkerClearance::KeepClearOfHero);
 }
 REGISTER_CLASS(MarkerClearance);
 
@@ -148,6 +151,10 @@ void MarkerClearance::OnAfterFrame() {
             const float gap = PixelsOf(Widget::Of(GetObject()), Gap);
             for (Rect& obstacle : *obstacles) {
                 obstacle = obstacle.Grown(gap);
+            }
+            // The box round his body leaves room enough about him already.
+            if (const std::optional<Rect> hero = KeepClearOfHero ? HeroOnScreen() : std::nullopt) {
+                obstacles->push_back(*hero);
             }
         }
         return *obstacles;
@@ -183,6 +190,41 @@ void MarkerClearance::OnAfterFrame() {
 
 void CollectShownAreas(const SceneObject& object, List<Rect>& areas, std::span<const Ref<SceneObject>> leftOut) {
     Collect(object, areas, leftOut, {});
+}
+
+std::optional<Rect> HeroOnScreen() {
+    const Ref<Character::Player> hero = Weapons::CurrentHero();
+    const Ref<Camera> camera = Camera::Main();
+    if (!hero || !camera) {
+        return std::nullopt;
+    }
+    // His skin, which bends with every pose, as the collider of his middle does not.
+    std::optional<Bounds> body;
+    for (const Ref<SkinnedMeshRenderer>& skin : hero->FindAllInChildren<SkinnedMeshRenderer>()) {
+        if (!skin->IsRunning()) {
+            continue;
+        }
+        if (body) {
+            body->Include(skin->WorldBounds());
+        } else {
+            body = skin->WorldBounds();
+        }
+    }
+    if (!body) {
+        return std::nullopt;
+    }
+    Vector2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vector2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 sign{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
+        const Vector3 point = camera->WorldToScreenPoint(body->Center + Vector3::Scale(body->Extents, sign));
+        if (point.z <= 0.0f) {
+            return std::nullopt;
+        }
+        low = Vector2::Min(low, point.XY());
+        high = Vector2::Max(high, point.XY());
+    }
+    return Rect::FromCorners(low, high);
 }
 
 Vector2 ShiftClearOf(const Rect& box, std::span<const Rect> obstacles, const Rect& screen) {

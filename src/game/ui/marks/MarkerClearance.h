@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/base/List.h"
@@ -20,6 +21,8 @@ public:
     /// Parts of those that a look may cover, such as the crosshair that the control panels take in.
     Engine::List<Engine::Ref<Engine::SceneObject>> MayCover;
     float Gap = 8.0f;  ///< units between a look and what it keeps clear of
+    /// The hero's body too: a target straight beyond him, as when he climbs towards it, would hide him under its look.
+    bool KeepClearOfHero = false;
 
 protected:
     void OnAfterFrame() override;
@@ -29,6 +32,9 @@ protected:
 /// every other picture, on the screen or in the world. Whatever lies in one of the left-out objects is not counted.
 void CollectShownAreas(const Engine::SceneObject& object, Engine::List<Engine::Rect>& areas,
                        std::span<const Engine::Ref<Engine::SceneObject>> leftOut = {});
+
+/// Pixels on the screen of the hero's body, when he stands wholly before the main camera.
+std::optional<Engine::Rect> HeroOnScreen();
 
 /// The shortest shift that takes the box off every obstacle without hiding more of it past the screen's edges than
 /// is hidden already; none when it covers none, or when no such shift is found.

@@ -158,12 +158,17 @@ Window::~Window() {
 std::vector<InputEvent> Window::TakeEvents() {
     ApplyScreenWishes();
     std::vector<InputEvent> events;
+    const Uint32 takenAt = SDL_GetTicks();
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) {
             isCloseRequested = true;
         } else if (event.type == SDL_WINDOWEVENT) {
             NoteWindowEvent(event.window.event);
         } else if (std::optional<InputEvent> input = Translate(event, pixelsPerPoint)) {
+            if (KeyEvent* key = std::get_if<KeyEvent>(&*input)) {
+                const bool isBefore = !SDL_TICKS_PASSED(event.key.timestamp, takenAt);
+                key->Age = isBefore ? static_cast<float>(takenAt - event.key.timestamp) / 1000.0f : 0.0f;
+            }
             events.push_back(std::move(*input));
         }
     }

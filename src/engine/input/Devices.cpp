@@ -13,7 +13,19 @@ namespace {
 constexpr std::int64_t MouseFinger = std::numeric_limits<std::int64_t>::min();
 constexpr std::array<std::string_view, 3> MouseKeys{"Mouse Left", "Mouse Right", "Mouse Middle"};
 
+/// The least that a tap inside one frame pulls for, in seconds: as long as a frame at 20 frames a second. A window
+/// that cannot tell when its keys changed hands them over as if both ends of a tap came at the end of the frame.
+constexpr float ShortestTap = 0.05f;
+
 }  // namespace
+
+Devices::HeldSpan Devices::TapSpan(float pressedAt, float releasedAt, float frame) {
+    const float floor = std::min(ShortestTap / frame, 1.0f);
+    const float length = std::max(releasedAt - pressedAt, floor);
+    // Where the times do not leave room for the floor, it ends at the release, or begins at the start of the frame.
+    const float from = std::clamp(std::min(pressedAt, releasedAt - length), 0.0f, 1.0f - length);
+    return {from, from + length};
+}
 
 void Devices::BeginFrame() {
     TypedText.clear();
@@ -86,7 +98,7 @@ bool Devices::Apply(const KeyEvent& event, bool isFresh) {
         // between its press and its release.
         const auto span = spans.find(event.Name);
         if (isTimed && key.WentDown() && span != spans.end()) {
-            span->second.Until = std::max(place, span->second.From);
+            span->second = TapSpan(span->second.From, place, frame);
         }
         return false;
     }

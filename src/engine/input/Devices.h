@@ -64,6 +64,9 @@ private:
         float Until = 1.0f;
     };
 
+    /// Of a tap pressed and released at those places in a frame of that many seconds.
+    static HeldSpan TapSpan(float pressedAt, float releasedAt, float frame);
+
     std::map<std::string, HeldSpan, std::less<>> spans;  ///< of the keys that changed in this frame at a known time
     bool hadSpans = false;                               ///< in the frame before
     std::size_t staleCount = 0;  ///< of the waiting events, those that already waited through a frame

@@ -38,6 +38,14 @@ TEST_F(KeyTimingTest, ATapCountsForTheTimeItWasHeldInsideASlowFrame) {
         {"a tap inside the frame", {{"A", true, 0.15f}, {"A", false, 0.05f}}, 0.5f, 0.25f, 0.75f, true},
         {"a press late in the frame", {{"A", true, 0.05f}}, 0.25f, 0.75f, 1.0f, true},
         {"a press whose time is not known", {{"A", true, -1.0f}}, 1.0f, 0.0f, 1.0f, true},
+        {"a tap whose ends both came as the frame took them",
+         {{"A", true, 0.0f}, {"A", false, 0.0f}},
+         0.25f,
+         0.75f,
+         1.0f,
+         true},
+        {"a tap quicker than the floor", {{"A", true, 0.1f}, {"A", false, 0.09f}}, 0.25f, 0.3f, 0.55f, true},
+        {"a tap at the start of the frame", {{"A", true, 0.2f}, {"A", false, 0.2f}}, 0.25f, 0.0f, 0.25f, true},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);

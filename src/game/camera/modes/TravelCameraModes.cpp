@@ -1,6 +1,8 @@
 #include "game/camera/modes/TravelCameraModes.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/Essentials.h"
+#include "game/camera/collision/TransparencyManager.h"
 #include "game/camera/config/Config.h"
 #include "game/camera/modes/Steering.h"
 #include "game/input/Controls.h"
@@ -59,6 +61,22 @@ Vector3 VehicleCameraMode::UpdateDir() {
     constexpr float TrailRate = 2.0f;
     const Vector3 behind = CameraMath::ToCartesian({TargetYaw(), DefaultPitch()});
     return StepActivation() ? behind : Vector3::Lerp(CameraPose().Forward(), behind, TrailRate * Time::Delta());
+}
+
+float VehicleCameraMode::LeastRoom() const {
+    constexpr float Clearance = 0.3f;  // metres between the lens and the vehicle's tail
+    const List<Ref<Renderer>> drawn = TransparencyManager::RenderersOf(Target->GetObject());
+    if (drawn.empty()) {
+        return 0.0f;
+    }
+    Bounds around = drawn.front()->WorldBounds();
+    for (const Ref<Renderer>& renderer : drawn) {
+        around.Include(renderer->WorldBounds());
+    }
+    const Vector3 back = -CameraPose().Forward();
+    const Vector3 reach = Vector3::Scale(around.Extents, {std::abs(back.x), std::abs(back.y), std::abs(back.z)});
+    const float tail = Vector3::Dot(around.Center - (targetPos + GetOffsetPos()), back) + reach.x + reach.y + reach.z;
+    return std::max(tail, 0.0f) + Clearance;
 }
 
 void FlyCameraMode::Describe(TypeBuilder<FlyCameraMode>& type) {

@@ -1,8 +1,10 @@
 #include "game/camera/modes/TravelCameraModes.h"
 
-#include "engine/render/Renderer.h"
+#include <optional>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Essentials.h"
-#include "game/camera/collision/TransparencyManager.h"
 #include "game/camera/config/Config.h"
 #include "game/camera/modes/Steering.h"
 #include "game/input/Controls.h"
@@ -59,23 +61,41 @@ void VehicleCameraMode::FixedStepUpdate() {
 
 Vector3 VehicleCameraMode::UpdateDir() {
     constexpr float TrailRate = 2.0f;
-    const Vector3 behind = CameraMath::ToCartesian({TargetYaw(), DefaultPitch()});
+    TiltAwayFromWall();
+    const Vector3 behind = CameraMath::ToCartesian({TargetYaw(), DefaultPitch() - wallTilt});
     return StepActivation() ? behind : Vector3::Lerp(CameraPose().Forward(), behind, TrailRate * Time::Delta());
+}
+
+void VehicleCameraMode::TiltAwayFromWall() {
+    constexpr float MostTilt = 40.0f * Math::DegreesToRadians;
+    constexpr float FullTiltShortfall = 0.2f;  // of the room that the vehicle takes
+    constexpr float TiltRate = 3.0f;           // of what is left to tilt, a second
+    const float room = LeastRoom();
+    const float shortfall = room > 0.0f ? Math::Clamp01((room - AllowedDistance()) / (room * FullTiltShortfall)) : 0.0f;
+    wallTilt += (shortfall * MostTilt - wallTilt) * Math::Clamp01(TiltRate * Time::Delta());
 }
 
 float VehicleCameraMode::LeastRoom() const {
     constexpr float Clearance = 0.3f;  // metres between the lens and the vehicle's tail
-    const List<Ref<Renderer>> drawn = TransparencyManager::RenderersOf(Target->GetObject());
-    if (drawn.empty()) {
+    // Its own body's colliders: the rider's, and whatever he carries, hang on it without being part of it.
+    const Ref<RigidBody> body = Target->GetObject().Find<RigidBody>();
+    std::optional<Bounds> around;
+    for (const Ref<Collider>& collider : Target->GetObject().FindAllInChildren<Collider>()) {
+        if (collider->IsTrigger() || !collider->IsEnabled() || collider->Body() != body) {
+            continue;
+        }
+        if (around) {
+            around->Include(collider->WorldBounds());
+        } else {
+            around = collider->WorldBounds();
+        }
+    }
+    if (!around) {
         return 0.0f;
     }
-    Bounds around = drawn.front()->WorldBounds();
-    for (const Ref<Renderer>& renderer : drawn) {
-        around.Include(renderer->WorldBounds());
-    }
     const Vector3 back = -CameraPose().Forward();
-    const Vector3 reach = Vector3::Scale(around.Extents, {std::abs(back.x), std::abs(back.y), std::abs(back.z)});
-    const float tail = Vector3::Dot(around.Center - (targetPos + GetOffsetPos()), back) + reach.x + reach.y + reach.z;
+    const Vector3 reach = Vector3::Scale(around->Extents, {std::abs(back.x), std::abs(back.y), std::abs(back.z)});
+    const float tail = Vector3::Dot(around->Center - (targetPos + GetOffsetPos()), back) + reach.x + reach.y + reach.z;
     return std::max(tail, 0.0f) + Clearance;
 }
 

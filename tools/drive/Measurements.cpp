@@ -6,6 +6,10 @@
 #include <fstream>
 #include <numeric>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#endif
+
 #include "engine/animation/Animator.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/simulation/Simulation.h"
@@ -75,6 +79,20 @@ std::string StateHash() {
     return fmt::format("{:016x}", std::hash<std::string>()(state));
 }
 
+/// Under `valgrind --tool=callgrind --instr-atstart=no`, instructions are counted from `measure` to the report, so
+/// that a count holds the measured frames only, without the set-up, the report or the end. Elsewhere they do nothing.
+void StartCountingInstructions() {
+#ifdef CALLGRIND_START_INSTRUMENTATION
+    CALLGRIND_START_INSTRUMENTATION;
+#endif
+}
+
+void StopCountingInstructions() {
+#ifdef CALLGRIND_STOP_INSTRUMENTATION
+    CALLGRIND_STOP_INSTRUMENTATION;
+#endif
+}
+
 int RunningCount(const ClassType& type) {
     int count = 0;
     VisitScenes([&](SceneObject& object) {
@@ -116,6 +134,7 @@ std::string ReportedName(const ClassType& type) {
 }
 
 void Measurements::Restart() {
+    StartCountingInstructions();
     simulationSeconds.clear();
     drawSeconds.clear();
     systemSecondsByFrame.clear();
@@ -190,6 +209,7 @@ void Measurements::NoteLoad(Clock::time_point start) {
 }
 
 Json Measurements::Report(const Progress& progress) const {
+    StopCountingInstructions();
     Json bySystem = Json::object();
     for (const auto& [name, seconds] : World::Current().SecondsSpent()) {
         const double* before = secondsSpentBefore.Find(name);

@@ -48,8 +48,6 @@ protected:
     virtual float WantedDistance() const;
     /// How far behind the point looked at the camera must stand to be clear of what it follows.
     virtual float LeastRoom() const;
-    /// What the walls allowed in the last physics step.
-    float AllowedDistance() const { return collisionDistance; }
 
     // In a physics step.
     void UpdateCollision();

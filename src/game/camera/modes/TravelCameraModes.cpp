@@ -61,18 +61,8 @@ void VehicleCameraMode::FixedStepUpdate() {
 
 Vector3 VehicleCameraMode::UpdateDir() {
     constexpr float TrailRate = 2.0f;
-    TiltAwayFromWall();
-    const Vector3 behind = CameraMath::ToCartesian({TargetYaw(), DefaultPitch() - wallTilt});
+    const Vector3 behind = CameraMath::ToCartesian({TargetYaw(), DefaultPitch()});
     return StepActivation() ? behind : Vector3::Lerp(CameraPose().Forward(), behind, TrailRate * Time::Delta());
-}
-
-void VehicleCameraMode::TiltAwayFromWall() {
-    constexpr float MostTilt = 40.0f * Math::DegreesToRadians;
-    constexpr float FullTiltShortfall = 0.2f;  // of the room that the vehicle takes
-    constexpr float TiltRate = 3.0f;           // of what is left to tilt, a second
-    const float room = LeastRoom();
-    const float shortfall = room > 0.0f ? Math::Clamp01((room - AllowedDistance()) / (room * FullTiltShortfall)) : 0.0f;
-    wallTilt += (shortfall * MostTilt - wallTilt) * Math::Clamp01(TiltRate * Time::Delta());
 }
 
 float VehicleCameraMode::LeastRoom() const {

@@ -33,13 +33,6 @@ protected:
     Engine::Vector3 UpdateDir() override;
     /// As far as the vehicle reaches back from the point looked at, and a little more.
     float LeastRoom() const override;
-
-private:
-    void TiltAwayFromWall();
-
-    /// Radians that the view looks down beyond its resting pitch, while a wall behind leaves it less room than the
-    /// vehicle takes: it rises over the tail and shows the vehicle from above.
-    float wallTilt = 0.0f;
 };
 
 /// For gliding and the rope: it orbits by the look input, and when left alone turns along the flight. Its store, a

@@ -73,14 +73,17 @@ CameraCollision::Clearance CameraCollision::ProcessCollision(Vector3 cameraTarge
         ViewCollision& algorithm = chosen ? *chosen : *simpleCollision;
         const Vector3 point = Vector3::Lerp(targetHead, cameraTarget, clearance.TargetFraction);
         clearance.Distance = algorithm.Process(point, direction, distance);
-        // A car on the pavement under a row of awnings, or with its tail under one, would have the camera over its
-        // own roof: an awning's underside at the top of the picture is the lesser harm.
+        // A car on the pavement under a row of awnings, or with its tail under one at a slant, would have the camera
+        // over its own roof: an awning's underside at the top of the picture is the lesser harm. Where a wall keeps
+        // it over the roof all the same, the screens stay, and keep that underside out of the picture.
         if (clearance.Distance < leastRoom) {
             algorithm.PassesScreens = true;
             const float passing = algorithm.Process(point, direction, distance);
             algorithm.PassesScreens = false;
-            screensPassed = passing > clearance.Distance;
-            clearance.Distance = std::max(clearance.Distance, passing);
+            screensPassed = passing >= leastRoom;
+            if (screensPassed) {
+                clearance.Distance = passing;
+            }
         }
     }
     ControllCameraNearClipPlanes(clearance.Distance);

@@ -33,7 +33,7 @@ public:
     bool Enabled = true;  ///< when false, every view is free
 
     /// `direction` is the camera's, and `distance` the one that it would like. Where the screens would bring it nearer
-    /// than `leastRoom`, over the vehicle that it follows, they are passed.
+    /// than `leastRoom`, over the vehicle that it follows, they are passed, if that takes it clear of the vehicle.
     Clearance ProcessCollision(Engine::Vector3 cameraTarget, Engine::Vector3 targetHead, Engine::Vector3 direction,
                                float distance, float leastRoom = 0.0f);
     /// Whether the collider stops the lens, by what the last answer passed.

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Essentials.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Widget.h"
 #include "game/character/player/PlayerManager.h"
 #include "game/combat/slots/WeaponController.h"
 #include "game/combat/weapons/Weapon.h"
@@ -17,6 +18,8 @@ void NewWeaponNotice::Describe(TypeBuilder<NewWeaponNotice>& type) {
     type.Inherits<SituationNotice>();
     type.Field("Text", &NewWeaponNotice::Text);
     type.Field("Panel", &NewWeaponNotice::Panel);
+    type.Field("Above", &NewWeaponNotice::Above);
+    type.Field("Spacing", &NewWeaponNotice::Spacing);
     type.Property("Announced", &NewWeaponNotice::Announced);
 }
 REGISTER_CLASS(NewWeaponNotice);
@@ -42,6 +45,19 @@ void NewWeaponNotice::OnFrame() {
         Text->SetText(Announced());
     }
     SituationNotice::OnFrame();
+    StepBelowAbove();
+}
+
+void NewWeaponNotice::StepBelowAbove() {
+    if (!Above || !Notice) {
+        return;
+    }
+    const Ref<Widget> own = Notice->Find<Widget>();
+    if (!ownPosition) {
+        ownPosition = own->Position();
+    }
+    const float drop = Above->GetObject().IsActive() ? Above->Size().y + Spacing : 0.0f;
+    own->SetPosition(*ownPosition - Vector2(0.0f, drop));
 }
 
 }  // namespace Game::UI

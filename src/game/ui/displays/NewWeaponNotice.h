@@ -1,12 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/ui/displays/SituationNotice.h"
 
 namespace Engine {
 class Label;
-}
+class Widget;
+}  // namespace Engine
 
 namespace Game::UI {
 
@@ -18,6 +20,8 @@ public:
 
     Engine::Ref<Engine::Label> Text;
     Engine::Ref<Engine::SceneObject> Panel;  ///< the weapons; once it has been open, the weapon is known
+    Engine::Ref<Engine::Widget> Above;       ///< a notice in the same place, which this one steps below while it shows
+    float Spacing = 8.0f;                    ///< pixels between the two
 
     static const std::string& Announced();
     bool Holds() const override { return !Announced().empty(); }
@@ -27,6 +31,9 @@ protected:
 
 private:
     static bool IsInTheHand(int weaponItemId);
+    void StepBelowAbove();
+
+    std::optional<Engine::Vector2> ownPosition;  ///< where it stands alone
 };
 
 }  // namespace Game::UI

@@ -14,6 +14,15 @@ float Time::StepFraction() {
     return std::clamp(static_cast<float>((state.Now - StepTime()) / ExactStep), 0.0f, 1.0f);
 }
 
+float Time::StepPlaceInFrame() {
+    if (!state.InPhysicsStep || state.Delta <= 0.0f) {
+        return 1.0f;
+    }
+    const double frameStart = state.Now - state.Delta;
+    const double middle = StepTime() - ExactStep / 2.0;
+    return std::clamp(static_cast<float>((middle - frameStart) / state.Delta), 0.0f, 1.0f);
+}
+
 void Time::BeginFrame(double realSeconds) {
     const double unscaled = std::clamp(realSeconds, 0.0, static_cast<double>(LongestFrame));
     const double scaled = unscaled * state.Scale;

@@ -32,6 +32,9 @@ public:
 
     /// How far this frame lies past the last physics step, from 0 to 1.
     static float StepFraction();
+    /// Where the middle of this physics step lies in the time that its frame stands for, from 0 (where that time
+    /// begins) to 1 (the frame itself); 1 outside a step.
+    static float StepPlaceInFrame();
 
     // For the loop, which alone advances time.
     static void Reset() { state = {}; }

@@ -77,8 +77,14 @@ std::string ControlBinding::Hint() const {
 }
 
 Vector2 ControlBinding::Direction() const {
-    return Vector2{Opposed(Input::Key(Left), Input::Key(Right)), Opposed(Input::Key(Down), Input::Key(Up))}
-        .Normalized();
+    // A key let go in this frame still pulls, for the part of the frame in which it was held.
+    const auto pulls = [](const std::string& key) { return Input::KeyShare(key) > 0.0f; };
+    return Vector2{Opposed(pulls(Left), pulls(Right)), Opposed(pulls(Down), pulls(Up))}.Normalized();
+}
+
+Vector2 ControlBinding::DirectionAt(float place) const {
+    const auto pulls = [place](const std::string& key) { return Input::KeyHeldAt(key, place); };
+    return Vector2{Opposed(pulls(Left), pulls(Right)), Opposed(pulls(Down), pulls(Up))}.Normalized();
 }
 
 bool ControlBinding::IsAskedFor() const {

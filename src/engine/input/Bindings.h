@@ -28,8 +28,10 @@ struct ControlBinding {
     bool IsContinuous() const { return Held || HasDirections(); }
     std::string Hint() const;
 
-    /// Of length 1, or zero.
+    /// Of length 1, or zero: where its keys pulled at any time in this frame.
     Vector2 Direction() const;
+    /// Where its keys pulled at that place in the time that this frame stands for, from 0 (where it begins) to 1.
+    Vector2 DirectionAt(float place) const;
 
     /// Whether its keys ask for the control to be pressed now; the mouse's buttons do only while it is captured.
     bool IsAskedFor() const;

@@ -37,6 +37,14 @@ bool Input::KeyUp(std::string_view name) {
     return TheDevices().Key(name).WentUp();
 }
 
+float Input::KeyShare(std::string_view name) {
+    return TheDevices().KeyShare(name);
+}
+
+bool Input::KeyHeldAt(std::string_view name, float place) {
+    return TheDevices().IsKeyHeldAt(name, place);
+}
+
 const std::string& Input::TypedText() {
     return TheDevices().TypedText;
 }

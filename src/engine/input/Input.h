@@ -36,6 +36,11 @@ void ReleaseAll();
 bool Key(std::string_view name);
 bool KeyDown(std::string_view name);
 bool KeyUp(std::string_view name);
+/// The part of this frame's time in which the key was held, from 0 to 1: a slow frame counts a quick tap for no more
+/// than its length.
+float KeyShare(std::string_view name);
+/// Whether the key was held at that place in the time that this frame stands for, from 0 (where it begins) to 1.
+bool KeyHeldAt(std::string_view name, float place);
 
 /// What was typed in this frame, in UTF-8.
 const std::string& TypedText();

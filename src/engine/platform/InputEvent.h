@@ -13,6 +13,9 @@ namespace Engine {
 struct KeyEvent {
     std::string Name;  ///< of the key in that place on a US keyboard: "W", "Space", "Left Shift", "Escape", "Keypad 0"
     bool IsDown = false;
+    /// How long before the frame took it the key changed, in seconds; below 0 when that is not known. A slow frame
+    /// uses it to count only the part of its time in which the key was held.
+    float Age = -1.0f;
 };
 
 /// Characters were typed, in UTF-8.

@@ -7,6 +7,7 @@
 
 #include "engine/base/Error.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/WindowSystemStamp.h"
 
 namespace Engine {
 
@@ -20,6 +21,7 @@ void StartVideo() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_InitSubSystem(SDL_INIT_VIDEO);
+    ListenForKeyStamps();
 }
 
 /// Without a display SDL quietly falls back on drivers that show nothing.
@@ -158,16 +160,35 @@ Window::~Window() {
 std::vector<InputEvent> Window::TakeEvents() {
     ApplyScreenWishes();
     std::vector<InputEvent> events;
+    const Uint32 takenAt = SDL_GetTicks();
+    std::optional<std::uint32_t> keyStamp;
     for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_SYSWMEVENT) {
+            keyStamp = KeyStampOf(event);
+            continue;
+        }
         if (event.type == SDL_QUIT) {
             isCloseRequested = true;
         } else if (event.type == SDL_WINDOWEVENT) {
             NoteWindowEvent(event.window.event);
         } else if (std::optional<InputEvent> input = Translate(event, pixelsPerPoint)) {
+            if (KeyEvent* key = std::get_if<KeyEvent>(&*input)) {
+                key->Age = AgeOfKey(event.key.timestamp, keyStamp, takenAt);
+            }
             events.push_back(std::move(*input));
         }
+        keyStamp.reset();
     }
     return events;
+}
+
+float Window::AgeOfKey(std::uint32_t deliveredAt, std::optional<std::uint32_t> stamp, std::uint32_t takenAt) {
+    // SDL stamps an event when it fetches it, which is only when we ask: all of a frame's keys would look as if they
+    // changed at its end. The window system's own stamp tells when the key really changed.
+    if (stamp) {
+        return keyClock.AgeOf(*stamp, deliveredAt, takenAt);
+    }
+    return SDL_TICKS_PASSED(deliveredAt, takenAt) ? 0.0f : static_cast<float>(takenAt - deliveredAt) / 1000.0f;
 }
 
 void Window::ApplyScreenWishes() {

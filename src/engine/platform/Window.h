@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/platform/EventClock.h"
 #include "engine/platform/InputEvent.h"
 
 struct SDL_Window;
@@ -55,7 +58,10 @@ private:
     void ApplyScreenWishes();
     void MeasureScreen();
     void NoteWindowEvent(int kind);
+    /// How long before `takenAt` a key event that SDL fetched at `deliveredAt` happened, in seconds.
+    float AgeOfKey(std::uint32_t deliveredAt, std::optional<std::uint32_t> stamp, std::uint32_t takenAt);
 
+    EventClock keyClock;
     SDL_Window* handle = nullptr;
     void* context = nullptr;
     Vector2 pixelsPerPoint = Vector2::One;

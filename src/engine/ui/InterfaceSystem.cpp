@@ -12,7 +12,7 @@
 
 namespace Engine {
 
-InterfaceSystem::InterfaceSystem() : System("interface", {Phase::Input, Phase::Late}) {
+InterfaceSystem::InterfaceSystem() : System("interface", {Phase::Input, Phase::BeforeStep, Phase::Late}) {
     // Systems run in the order of their making, and the devices must be read first.
     SystemOf<InputSystem>();
 }
@@ -38,6 +38,9 @@ void InterfaceSystem::Settle() {
 }
 
 void InterfaceSystem::Run(Phase phase) {
+    if (phase == Phase::BeforeStep) {
+        return FollowKeysInStep();
+    }
     if (phase == Phase::Input) {
         Pointers.FollowTouches();
         FollowWheel();
@@ -61,6 +64,17 @@ void InterfaceSystem::FollowKeys() {
     for (const Ref<KeyControl>& control : KeyControls.Copy()) {
         if (control->IsRunning()) {
             control->FollowKeys(Pointers, presses.Contains(control));
+        }
+    }
+}
+
+void InterfaceSystem::FollowKeysInStep() {
+    if (!SystemOf<InputSystem>().Devices.HasKeyActivity()) {
+        return;
+    }
+    for (const Ref<KeyControl>& control : KeyControls.Copy()) {
+        if (control->IsRunning()) {
+            control->FollowKeysInStep(Pointers);
         }
     }
 }

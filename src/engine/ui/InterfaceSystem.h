@@ -32,6 +32,7 @@ public:
 
 private:
     void FollowKeys();
+    void FollowKeysInStep();
     void FollowWheel();
 
     List<Ref<Widget>> queued;

@@ -9,14 +9,14 @@ class Animator;
 namespace Game::DialogSystem {
 
 /// Stands the dialog's box where no button of the panel that the dialog covers lies, since that panel comes back
-/// under the player's finger the moment the last line is tapped away. Over the street the box keeps low, between the
-/// stick and the buttons beside the thumb, where content places it; over a panel whose bottom edge is full of buttons
-/// (the shop's strip of items) it stands at the top instead. Put it on the box.
+/// under the player's finger the moment the last line is tapped away. Over the street the box stands where content
+/// places it, at the top between the HUD's corners, clear of the sticks and of the hero and whoever speaks to him; over
+/// a panel whose header is full of buttons (the shop's) it stands lower, at the left. Put it on the box.
 class DialogBoxPlacement final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<DialogBoxPlacement>& type);
 
-    Engine::List<Engine::Ref<Engine::Animator>> HighOver;  ///< the panels over which the box stands at the top
+    Engine::List<Engine::Ref<Engine::Animator>> HighOver;  ///< the panels over which the box stands elsewhere
     Engine::Vector2 HighPosition;  ///< there, where its top left corner stands from its parent's, in canvas units
 
 protected:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
@@ -170,6 +172,8 @@ private:
     void VerySlowUpdate();
     void Effects(const Engine::Contact& collision);
     void PlayCrash(const Engine::Contact& collision, TypeOfSound ordinarySound);
+    /// Whether this contact is another pair of colliders of a bump that has already hurt: one bump hurts once.
+    bool IsSameBump(const Engine::Contact& collision);
     bool IsWayBlocked(const Engine::Ray& way, float distance, Engine::LayerMask mask) const;
     bool HasStandingRoom(Engine::LayerMask mask) const;
     void ShowSimpleModel(Engine::SceneObject& returning);
@@ -180,6 +184,8 @@ private:
     int m_ColorIndex = 0;
     float waterDepth = -1000.0f;  ///< the height of the water's surface
     LightHitCooldown lightHits;
+    Engine::Ref<Engine::SceneObject> lastStruck;  ///< by the last bump that hurt
+    std::int64_t lastStruckStep = -1;
     bool isTransformer = false;
     Engine::Ref<Engine::NavigationObstacle> obstacle;
     Engine::Ref<Engine::BoxCollider> boxSource;

@@ -1,5 +1,6 @@
 // What a collision sounds like, and whom it hurts.
 
+#include "engine/base/Time.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Essentials.h"
@@ -32,7 +33,7 @@ void DrivableVehicle::HandleContact(const Contact& collision) {
     }
     Effects(collision);
     const float impact = ImpactSpeed(collision);
-    if (impact < SpeedForImpact) {
+    if (impact < SpeedForImpact || IsSameBump(collision)) {
         return;
     }
     const ImpactLayers& layers = ImpactLayers::Get();
@@ -50,6 +51,15 @@ void DrivableVehicle::HandleContact(const Contact& collision) {
                                   collision.Normal(), 0.0f);
     }
     OnImpact(collision);
+}
+
+bool DrivableVehicle::IsSameBump(const Contact& collision) {
+    // A body of several boxes meets another in several pairs of colliders at once, and each pair begins a contact.
+    const Ref<SceneObject> struck = collision.OtherObject();
+    const bool isSame = struck == lastStruck && Time::StepCount() <= lastStruckStep + 1;
+    lastStruck = struck;
+    lastStruckStep = Time::StepCount();
+    return isSame;
 }
 
 void DrivableVehicle::Effects(const Contact& collision) {

@@ -247,6 +247,52 @@ TEST_F(PointerTest, APagerRestsWithAPageInTheMiddle) {
     EXPECT_THAT(heard, ElementsAre(1, 2));
 }
 
+TEST_F(PointerTest, AStripOfWholeItemsStartsAtItsLeftAndScrollsOnlyToKeepThePageInView) {
+    std::string items;
+    for (char name = 'A'; name <= 'H'; ++name) {
+        items += (name == 'A' ? "" : ", ") +
+                 fmt::format(R"("{}": {{"components": {{"Widget": {{"Size": [400, 0]}}}}}})", name);
+    }
+    Show(fmt::format(R"({{"Pager": {{"extends": "ui/widgets/Pager",
+        "components": {{"PagedScrollView": {{"ShowsWholeItems": true, "Frame": "./Tray"}}}},
+        "children": {{"Tray": {{"components": {{"Widget": {{}}}}}},
+                      "Viewport/Content": {{"children": {{{}}}}}}}}}}})",
+                     items));
+    PagedScrollView& pager = At<PagedScrollView>("Pager");
+    List<int> heard;
+    pager.PageChanged.Connect([&](int page) { heard.push_back(page); });
+    RunFrames(60);
+    // Items of 400 with gaps of 16: four fit whole on a screen 1920 wide, and the first starts at the left.
+    constexpr float Pitch = 416.0f;
+    EXPECT_NEAR(AreaOf("Pager/Viewport").width, 4 * Pitch - 16.0f, 0.01f);
+    EXPECT_NEAR(AreaOf("Pager/Tray").width, 4 * Pitch - 16.0f, 0.01f) << "the frame ends with the viewport";
+    EXPECT_NEAR(AreaOf("Pager/Viewport/Content/A").x, AreaOf("Pager/Viewport").x, 0.01f);
+
+    const auto settle = [&] { RunFrames(90); };
+    pager.GoToPage(5);
+    settle();
+    EXPECT_NEAR(pager.Offset(), 2 * Pitch, 0.1f) << "the page ends where the viewport does";
+    pager.GoToPage(3);
+    settle();
+    EXPECT_NEAR(pager.Offset(), 2 * Pitch, 0.1f) << "a page in view needs no scrolling";
+
+    // A slow drag of a little more than an item comes to rest on the next one, and the page is still in view.
+    Drag({1200, 500}, {700, 500}, 30);
+    RunFrames(10);
+    Up({700, 500});
+    settle();
+    EXPECT_NEAR(pager.Offset(), 3 * Pitch, 0.1f);
+    EXPECT_EQ(pager.Page(), 3);
+
+    // Dragged out of view, the page goes to the nearest item in view; the strip stops where its last item is whole.
+    Drag({1600, 500}, {400, 500}, 30);
+    RunFrames(10);
+    Up({400, 500});
+    settle();
+    EXPECT_NEAR(pager.Offset(), 4 * Pitch, 0.1f);
+    EXPECT_THAT(heard, ElementsAre(5, 3, 4));
+}
+
 constexpr std::string_view GameControls = R"({
     "Stick": {"extends": "ui/widgets/Stick"},
     "Fire": {"extends": "ui/widgets/HoldControl", "components": {"Widget": {"Anchor": "Right"},

@@ -43,11 +43,13 @@ void PressKey(Session& session, const Arguments& words) {
     if (words.Count() == 1) {
         Send(session, KeyEvent{name, true}, FramesHeld);
     }
-    Send(session, KeyEvent{name, words.Count() > 1 && words[1] == "down"});
+    const float age = words.Count() > 2 ? ToNumber(words[2]) : -1.0f;
+    Send(session, KeyEvent{name, words.Count() > 1 && words[1] == "down", age});
 }
 
 bool IsKeyCommand(const Arguments& words) {
-    return !CanonicalKeyName(words[0]).empty() && (words.Count() == 1 || IsDownOrUp(words[1]));
+    const bool isTimed = words.Count() < 3 || AreNumbersFrom(words, 2);
+    return !CanonicalKeyName(words[0]).empty() && (words.Count() == 1 || IsDownOrUp(words[1])) && isTimed;
 }
 
 Vector2 CentreOf(const Widget& widget) {
@@ -250,7 +252,7 @@ void HoldButton(Session& session, const Arguments& words) {
 
 }  // namespace
 
-DRIVE_COMMAND("key NAME [down|up]", 1, 2, PressKey, IsKeyCommand);
+DRIVE_COMMAND("key NAME [down|up [SECONDS]]", 1, 3, PressKey, IsKeyCommand);
 DRIVE_COMMAND("tap PATH", 1, 1, Tap);
 DRIVE_COMMAND("touch FINGER down|move|up X Y", 4, 4, MoveFinger, IsTouchCommand);
 DRIVE_COMMAND("mouse move DX DY | look FX FY | left|right down|up | wheel N", 2, 3, UseMouse, IsMouseCommand);

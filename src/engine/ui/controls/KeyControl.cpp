@@ -49,10 +49,21 @@ void KeyControl::FollowKeys(PointerDispatcher& dispatcher, bool presses) {
         dispatcher.CancelLater(std::exchange(pointer, nullptr));
     }
     if (pointer) {
-        // From where it was pressed, since a stick's grip moves with the drag.
-        const Vector2 pull = grip.LocalToScreen(keys->Direction() * Reach) - grip.LocalToScreen(Vector2::Zero);
-        dispatcher.Move(*pointer, pointer->PressPosition + pull);
+        Pull(dispatcher, keys->Direction());
     }
+}
+
+void KeyControl::FollowKeysInStep(PointerDispatcher& dispatcher) {
+    if (pointer && keys->HasDirections()) {
+        Pull(dispatcher, keys->DirectionAt(Time::StepPlaceInFrame()));
+    }
+}
+
+void KeyControl::Pull(PointerDispatcher& dispatcher, Vector2 direction) {
+    // From where it was pressed, since a stick's grip moves with the drag.
+    const Widget& grip = GripWidget();
+    const Vector2 pull = grip.LocalToScreen(direction * Reach) - grip.LocalToScreen(Vector2::Zero);
+    dispatcher.Move(*pointer, pointer->PressPosition + pull);
 }
 
 bool KeyControl::SteersTheGame() {

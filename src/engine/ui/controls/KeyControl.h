@@ -28,6 +28,9 @@ public:
 
     /// Presses if told to, and drags or releases as the keys ask.
     void FollowKeys(PointerDispatcher& dispatcher, bool presses);
+    /// Direction keys pull only in the steps of a slow frame in which they were held, so that a quick tap steers for
+    /// as long as it lasted, not for the whole frame.
+    void FollowKeysInStep(PointerDispatcher& dispatcher);
 
     /// Whether this is a control that is held, as those of the running game are, and within reach.
     bool SteersTheGame();
@@ -43,6 +46,7 @@ private:
 
     /// Hit tests are dear, so an answer is trusted for a few frames unless a fresh one is asked for.
     bool IsReachable(bool fresh);
+    void Pull(PointerDispatcher& dispatcher, Vector2 direction);
 
     const ControlBinding* keys = nullptr;
     Ref<Pointer> pointer;

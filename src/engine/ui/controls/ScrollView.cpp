@@ -16,6 +16,7 @@ constexpr float RestingSpeed = 5.0f;     ///< units a second
 constexpr float RestingDistance = 0.05f;
 constexpr float UnitsPerNotch = 120.0f;
 constexpr float FlickSeconds = 0.15f;  ///< how far ahead a flick is followed to find its page
+constexpr float Slack = 0.5f;          ///< units by which an item may overrun the viewport and still count as whole
 
 float Decay(float rate, float seconds) {
     return std::exp(-rate * seconds);
@@ -31,6 +32,7 @@ void ScrollView::Describe(TypeBuilder<ScrollView>& type) {
     type.Field("IsHorizontal", &ScrollView::IsHorizontal);
     type.Field("Thumb", &ScrollView::Thumb);
     type.Field("ShowsWholeItems", &ScrollView::ShowsWholeItems);
+    type.Field("Frame", &ScrollView::Frame);
     type.Property("Offset", &ScrollView::Offset);
     type.Property("Fraction", &ScrollView::Fraction);
     type.Method("SetFraction", &ScrollView::SetFraction);
@@ -148,7 +150,6 @@ void ScrollView::EaseTowards(float offset, float seconds) {
 }
 
 void ScrollView::FitWholeItems() {
-    constexpr float Slack = 0.5f;  ///< units
     Widget& viewport = Viewport();
     const float room = InViewport(viewport).Length() + trimmed;
     const Stretch content = InViewport(*Content);
@@ -176,6 +177,9 @@ void ScrollView::FitWholeItems() {
         widget.SetMargin(margin);
     };
     shorten(viewport);
+    if (Frame && Frame != &viewport && &Frame->GetTransform() != &GetTransform()) {
+        shorten(*Frame);
+    }
     const Ref<Transform> rail = Thumb ? Thumb->GetTransform().Parent() : nullptr;
     if (rail && rail != &viewport.GetTransform() && rail != &GetTransform()) {
         shorten(Widget::Of(rail->GetObject()));
@@ -234,7 +238,11 @@ Ref<SceneObject> PagedScrollView::PageObject(int index) const {
 
 void PagedScrollView::GoToPage(int index) {
     const int chosen = Math::Clamp(index, 0, std::max(0, PageCount() - 1));
-    if (std::exchange(page, chosen) != chosen) {
+    const bool isNew = std::exchange(page, chosen) != chosen;
+    if (ShowsWholeItems) {
+        KeepPageInView();
+    }
+    if (isNew) {
         PageChanged.Emit(chosen);
     }
 }
@@ -246,27 +254,86 @@ void PagedScrollView::Turn(float notches) {
 void PagedScrollView::OnDragEnd(const Pointer& pointer) {
     ScrollView::OnDragEnd(pointer);
     const float landing = Offset() + Velocity * FlickSeconds;
+    const auto restsAt = [this](int index) { return ShowsWholeItems ? OffsetOfStart(index) : OffsetOfPage(index); };
     int nearest = 0;
     for (int index = 1; index < PageCount(); ++index) {
-        if (std::abs(OffsetOfPage(index) - landing) < std::abs(OffsetOfPage(nearest) - landing)) {
+        if (std::abs(restsAt(index) - landing) < std::abs(restsAt(nearest) - landing)) {
             nearest = index;
         }
     }
-    GoToPage(nearest);
+    if (!ShowsWholeItems) {
+        GoToPage(nearest);
+        return;
+    }
+    firstShown = nearest;
+    GoToPage(NearestInView(page));
 }
 
 ScrollView::Stretch PagedScrollView::Limits() const {
+    if (ShowsWholeItems) {
+        return ScrollView::Limits();
+    }
     return PageCount() > 0 ? Stretch{OffsetOfPage(0), OffsetOfPage(PageCount() - 1)} : Stretch{};
 }
 
 void PagedScrollView::Coast(float seconds) {
-    if (PageCount() > 0) {
-        EaseTowards(OffsetOfPage(std::min(page, PageCount() - 1)), seconds);
+    if (PageCount() == 0) {
+        return;
     }
+    if (ShowsWholeItems) {
+        KeepPageInView();
+        EaseTowards(RestingOffset(), seconds);
+        return;
+    }
+    EaseTowards(OffsetOfPage(std::min(page, PageCount() - 1)), seconds);
 }
 
 float PagedScrollView::OffsetOfPage(int index) const {
     return Offset() + InViewport(Widget::Of(*PageObject(index))).Middle() - InViewport(Viewport()).Middle();
+}
+
+float PagedScrollView::OffsetOfStart(int index) const {
+    return Offset() + InViewport(Widget::Of(*PageObject(index))).Start;
+}
+
+float PagedScrollView::RestingOffset() const {
+    const Stretch limits = Limits();
+    return Math::Clamp(OffsetOfStart(Math::Clamp(firstShown, 0, PageCount() - 1)), limits.Start, limits.End);
+}
+
+bool PagedScrollView::IsInView(int index) const {
+    const float start = OffsetOfStart(index) - RestingOffset();
+    const float end = start + InViewport(Widget::Of(*PageObject(index))).Length();
+    return start > -Slack && end < InViewport(Viewport()).Length() + Slack;
+}
+
+void PagedScrollView::KeepPageInView() {
+    if (page >= PageCount() || IsInView(page)) {
+        return;
+    }
+    if (OffsetOfStart(page) < RestingOffset()) {
+        firstShown = page;
+        return;
+    }
+    // The first item from which the page still ends inside the viewport.
+    const float pageEnd = OffsetOfStart(page) + InViewport(Widget::Of(*PageObject(page))).Length();
+    firstShown = page;
+    while (firstShown > 0 && pageEnd - OffsetOfStart(firstShown - 1) < InViewport(Viewport()).Length() + Slack) {
+        --firstShown;
+    }
+}
+
+int PagedScrollView::NearestInView(int index) const {
+    if (PageCount() == 0) {
+        return index;
+    }
+    int nearest = Math::Clamp(index, 0, PageCount() - 1);
+    for (int candidate = 0; candidate < PageCount(); ++candidate) {
+        if (IsInView(candidate) && (!IsInView(nearest) || std::abs(candidate - index) < std::abs(nearest - index))) {
+            nearest = candidate;
+        }
+    }
+    return nearest;
 }
 
 }  // namespace Engine

@@ -22,6 +22,9 @@ public:
     /// and a notch of the wheel moves by one item.
     bool ShowsWholeItems = false;
 
+    /// A backdrop around the viewport, such as a tray, whose end moves with the viewport's where whole items are shown.
+    Ref<Widget> Frame;
+
     /// Units of content that have passed the top or left edge.
     float Offset() const;
     void SetOffset(float value);
@@ -83,7 +86,9 @@ private:
     float trimmed = 0.0f;  ///< units that the viewport has been shortened by
 };
 
-/// A scroll view that comes to rest with one child of its content, a page, in the middle.
+/// A scroll view that comes to rest with one child of its content, a page, in the middle. With `ShowsWholeItems` it
+/// comes to rest with an item at its start instead, as a strip of items does, and scrolls only as far as keeps the page
+/// in view: a drag keeps the page while it stays in view, or gives it to the nearest item that is.
 class PagedScrollView final : public ScrollView {
 public:
     static void Describe(TypeBuilder<PagedScrollView>& type);
@@ -110,7 +115,15 @@ protected:
 private:
     float OffsetOfPage(int index) const;
 
+    /// Where whole items are shown: the offset at which an item starts at the viewport's start.
+    float OffsetOfStart(int index) const;
+    float RestingOffset() const;
+    bool IsInView(int index) const;
+    void KeepPageInView();
+    int NearestInView(int index) const;
+
     int page = 0;
+    int firstShown = 0;  ///< where whole items are shown: the item at the viewport's start at rest
 };
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/scene/Essentials.h"
 #include "game/core/pools/PoolManager.h"
+#include "game/core/sound/BaseSoundController.h"
 #include "game/core/sound/SoundManager.h"
 
 using namespace Engine;
@@ -44,7 +45,9 @@ void PointSoundManager::OnCreate() {
     }
     SoundManager& volumes = *SoundManager::instance();
     FollowSoundVolume(volumes.GetSoundValue());
+    FollowInterfaceVolume(volumes.GetSoundValue());
     volumes.GameSoundChanged.Connect(this, &PointSoundManager::FollowSoundVolume);
+    volumes.SoundChanged.Connect(this, &PointSoundManager::FollowInterfaceVolume);
 }
 
 void PointSoundManager::PlaySoundAtPoint(Vector3 position, TypeOfSound kind) {
@@ -90,9 +93,19 @@ void PointSoundManager::Play(Vector3 position, Ref<SoundClip> clip, float volume
     PoolManager& pools = *PoolManager::Instance();
     SoundSource& source = *pools.GetFromPool<SoundSource>(prefab ? prefab : pointSound, position);
     source.Clip = clip;
-    source.Volume = currentVolume * volume;
+    source.Volume = VolumeOf(source.GetObject(), volume);
     source.Play();
     pools.ReturnToPoolWithDelay(source, clip->Length());
+}
+
+float PointSoundManager::VolumeOf(SceneObject& copy, float volume) const {
+    const Ref<BaseSoundController> follower = copy.Find<BaseSoundController>();
+    if (!follower || follower->IsInGameSound) {
+        return currentVolume * volume;
+    }
+    // The follower puts the same volume back should the player change it while the sound plays.
+    follower->VolumeEffect = Volume * volume;
+    return interfaceVolume * volume;
 }
 
 }  // namespace Game

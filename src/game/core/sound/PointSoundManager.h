@@ -21,7 +21,8 @@ struct AudioClipConfig {
 };
 
 /// Plays one-shot sounds at points in the world, from pooled objects that go back when their clip has ended.
-/// Sounds begun while the game is paused are silent. A missing clip plays nothing.
+/// Sounds begun while the game is paused are silent, but for those whose template keeps to the interface's volume (a
+/// `BaseSoundController` that is not in-game sound), as a window's jingle does. A missing clip plays nothing.
 class PointSoundManager final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<PointSoundManager>& type);
@@ -53,10 +54,15 @@ private:
     void Play(Engine::Vector3 position, Engine::Ref<Engine::SoundClip> clip, float volume,
               Engine::Ref<Engine::SceneObject> prefab);
     void FollowSoundVolume(float soundVolume) { currentVolume = soundVolume * Volume; }
+    void FollowInterfaceVolume(float soundVolume) { interfaceVolume = soundVolume * Volume; }
+
+    /// The volume of a pooled copy, by the channel that its template keeps to.
+    float VolumeOf(Engine::SceneObject& copy, float volume) const;
 
     static inline Engine::Ref<PointSoundManager> instance;
 
     float currentVolume = 0.0f;
+    float interfaceVolume = 0.0f;  ///< the same, on the interface's channel, which a pause leaves alone
 };
 
 }  // namespace Game

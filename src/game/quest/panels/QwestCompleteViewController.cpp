@@ -62,8 +62,8 @@ void QwestCompleteViewController::ShowWindow() {
         return;
     }
     HoldPause();
-    // The dialog lets go of the pause as it ends, so the jingle sounds as the window rises, and the game stays stopped
-    // into the reward. Played now, under the dialog's pause, it would be lost.
+    // The jingle and the window wait for the closing lines, which would cover the window; the game stays stopped from
+    // the dialog into the reward.
     dialogs->AllDialogsEnded.Connect(this, [this, dialogs] {
         dialogs->AllDialogsEnded.DisconnectAll(this);
         Rise();

@@ -74,7 +74,7 @@ void RewardListView::ShowWindow() {
 }
 
 void RewardListView::Rise() {
-    // The jingle comes first, since a sound that begins in a pause is silent.
+    // The jingle is the interface's own, so the pause that the window holds, or the shop's, leaves it heard.
     const Vector3 hero = Character::PlayerInteractionsManager::Instance()->GetPlayerPosition();
     PointSoundManager::Instance()->PlaySoundAtPoint(hero, TypeOfSound::GetAchievment);
     HoldPause();

@@ -29,6 +29,7 @@ REGISTER_CLASS(ShopDialogPanel);
 void ShopDialogPanel::Describe(TypeBuilder<ShopDialogPanel>& type) {
     type.Field("DialogPanelTypes", &ShopDialogPanel::DialogPanelTypes);
     type.Field("DialogHelpers", &ShopDialogPanel::DialogHelpers);
+    type.State("currItem", &ShopDialogPanel::currItem);
     type.Method("Deinit", &ShopDialogPanel::Deinit);
 }
 

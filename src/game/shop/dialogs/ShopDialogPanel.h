@@ -29,6 +29,9 @@ public:
     /// Closes the dialog.
     void Deinit();
 
+    /// The item whose slot is being chosen; none before the first.
+    Engine::Ref<Items::GameItem> CurrentItem() const { return currItem; }
+
     /// A slot has been clicked: an open one, or a locked one.
     virtual void ProceedSlot(DialogSlotHelper&) {}
     virtual void BuySlot(DialogSlotHelper&) {}

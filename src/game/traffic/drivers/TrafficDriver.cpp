@@ -24,6 +24,7 @@ void TrafficDriver::Describe(TypeBuilder<TrafficDriver>& type) {
     type.Field("LookAhead", &TrafficDriver::LookAhead);
     type.Field("Patience", &TrafficDriver::Patience);
     type.State("standingTime", &TrafficDriver::standingTime);
+    type.State("backingTime", &TrafficDriver::backingTime);
     type.State("cruiseVel", &TrafficDriver::cruiseVel);
     type.State("speed", &TrafficDriver::speed);
     type.State("roadBlocked", &TrafficDriver::roadBlocked);
@@ -67,6 +68,8 @@ void TrafficDriver::Init(Ref<RoadMap> map, RigidBody& body, const Transform& ini
     roadBlocked = false;
     stayTimeout = 0.0f;
     standingTime = 0.0f;
+    pushingTime = 0.0f;
+    backingTime = 0.0f;
     StartRoutine(CalculateStartSpeed());
 }
 
@@ -137,8 +140,12 @@ void TrafficDriver::OnPhysicsStep() {
     FollowRoute();
     const Heading heading = FindHeading();
     speed = car.ForwardSpeed();
-    Accelerate(heading.Alignment);
-    Steer(heading.Direction);
+    if (IsBackingOut()) {
+        BackOut(heading.Direction);
+    } else {
+        Accelerate(heading.Alignment);
+        Steer(car.Sideways(heading.Direction));
+    }
     car.Vehicle->ApplyStabilization(Time::Delta() * StabilizationForce);
     slowUpdateProc.ProceedOnFixedUpdate();
 }
@@ -213,9 +220,8 @@ void TrafficDriver::Accelerate(float alignment) {
     car.SetMotorTorque(throttle * seconds * accelerationImitation * static_cast<float>(tuning.EngineTorque));
 }
 
-void TrafficDriver::Steer(Vector3 direction) {
+void TrafficDriver::Steer(float steer) {
     const Vehicle::VehicleSpecific& tuning = *car.Vehicle->VehicleSpecificPrefab;
-    const float steer = car.Sideways(direction);
     const float torque = Math::Sign(speed) * steer * static_cast<float>(tuning.RotateForce) * Time::Delta();
     car.Body->AddRelativeTorque(Vector3::Up * torque);
     if (car.SteeringWheels) {
@@ -223,6 +229,33 @@ void TrafficDriver::Steer(Vector3 direction) {
         car.Vehicle->SteerStabilization(angle);
         car.SetSteerAngle(angle);
     }
+}
+
+/// A car that was pushed or turned off its lane may stand with its nose against a shop front or a tree. It does not
+/// stop for those, so it would push against them for ever; after a while of standing on a clear road it backs away.
+bool TrafficDriver::IsBackingOut() {
+    constexpr float StandingBelow = 0.5f;
+    if (backingTime > 0.0f) {
+        backingTime -= Time::Delta();
+        return true;
+    }
+    const bool isPushing = CalcCurrentCruiseVel() > 0.0f && std::abs(speed) < StandingBelow;
+    pushingTime = isPushing ? pushingTime + Time::Delta() : 0.0f;
+    if (pushingTime < PushingBeforeBacking) {
+        return false;
+    }
+    pushingTime = 0.0f;
+    backingTime = BackingSeconds;
+    return true;
+}
+
+void TrafficDriver::BackOut(Vector3 direction) {
+    const float seconds = Time::Delta();
+    const Vehicle::VehicleSpecific& tuning = *car.Vehicle->VehicleSpecificPrefab;
+    car.Body->AddRelativeForce(Vector3::Back * seconds * static_cast<float>(tuning.PullForce));
+    car.SetMotorTorque(-seconds * static_cast<float>(tuning.EngineTorque));
+    // In reverse, wheels turned away from its way swing its nose towards it.
+    Steer(-car.Sideways(direction));
 }
 
 void TrafficDriver::SlowUpdate() {
@@ -241,8 +274,8 @@ void TrafficDriver::FitTrigger(float forSpeed) {
     trigger->SetCenter({0.0f, size.y * ClearOfGround, size.z / 2.0f});
 }
 
-/// Drivers never overtake or back up, so one abandoned car would otherwise gather all the traffic behind it, and two
-/// that stand in each other's boxes would wait for each other for ever.
+/// Drivers never overtake, and back up only from what their box does not see, so one abandoned car would otherwise
+/// gather all the traffic behind it, and two that stand in each other's boxes would wait for each other for ever.
 bool TrafficDriver::IsJammedUnseen() const {
     constexpr float TooFarToNotice = 100.0f;
     if (standingTime < Patience) {

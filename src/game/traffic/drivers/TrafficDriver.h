@@ -39,6 +39,8 @@ public:
     static constexpr float MinPitch = 0.35f;
     static constexpr float MaxPitch = 1.1f;
     static constexpr float CalculateStartSpeedTime = 1.0f;  ///< seconds
+    static constexpr float PushingBeforeBacking = 3.0f;     ///< seconds of standing on a clear road
+    static constexpr float BackingSeconds = 1.5f;
 
     Engine::Ref<Engine::SoundSource> EngineAudioSource;
     float LookAhead = 12.0f;  ///< metres along its lane at which it aims
@@ -76,7 +78,10 @@ private:
     void FollowRoute();
     Heading FindHeading() const;
     void Accelerate(float alignment);
-    void Steer(Engine::Vector3 direction);
+    void Steer(float steer);
+    /// Whether it is backing away from something that its box does not look for, such as a wall or a tree.
+    bool IsBackingOut();
+    void BackOut(Engine::Vector3 direction);
     void SlowUpdate();
     void FitTrigger(float forSpeed);
     bool IsOutOfRange() const;
@@ -103,6 +108,8 @@ private:
     bool roadBlocked = false;
     float stayTimeout = 0.0f;
     float standingTime = 0.0f;
+    float pushingTime = 0.0f;  ///< against something, on a road that its box finds clear
+    float backingTime = 0.0f;  ///< left of backing out
     float klaxonTimeout = KlaxonTimeoutMin;
 
     bool calculateStartSpeed = false;

@@ -116,9 +116,12 @@ void CarController::DeInit(Callback callbackAfterDeInit) {
 }
 
 void CarController::OnFrame() {
-    if (!IsInitialized) {
-        return;
+    if (IsInitialized) {
+        TurnSteerWheels();
     }
+}
+
+void CarController::TurnSteerWheels() const {
     for (const Ref<WheelCollider>& wheel : steerWheels) {
         wheel->SetSteerAngle(Inputs::Controls::GetAxis(SteerAxeName) * SteerMaxAngle);
     }
@@ -130,6 +133,9 @@ void CarController::OnPhysicsStep() {
         return;
     }
     speed = CalcSpeedKmh();
+    // The wheels follow the steer in each step too: on a slow phone a key let go inside a frame must not leave them
+    // turned for the rest of it.
+    TurnSteerWheels();
     const float throttle = Inputs::Controls::GetAxis(ThrottleAxeName);
     const float steer = Inputs::Controls::GetAxis(SteerAxeName);
     isBraking = throttle * std::trunc(speed) < 0.0f;

@@ -55,6 +55,7 @@ private:
     void TakeSounds();
     void ProceedEngineSound(int gear) const;
     void ApplyDrive(float gas) const;
+    void TurnSteerWheels() const;
     void BrakeAllWheels(float torque) const;
     bool AreAllWheelsGrounded() const;
     bool MovesDoors() const;

@@ -291,8 +291,8 @@ TEST_F(CityPlanTest, SeeThroughPostsFadeByTheirCopyOfAStructureAndLetTheCameraPa
         Game::Cameras::TransparencyManager::Instance()->UpdateObject(*gates[0]);
         RunFrames(1);
     }
-    EXPECT_LT(materialOf(*gates[0])->Color.a, 0.6f);
-    EXPECT_EQ(materialOf(*gates[1])->Color.a, 1.0f);
+    EXPECT_LT(gates[0]->Find<MeshRenderer>()->ShownColor().a, 0.6f);
+    EXPECT_EQ(gates[1]->Find<MeshRenderer>()->ShownColor().a, 1.0f);
 }
 
 }  // namespace

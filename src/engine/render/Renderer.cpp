@@ -16,6 +16,7 @@ void Renderer::Describe(TypeBuilder<Renderer>& type) {
     type.Field("SortingOrder", &Renderer::SortingOrder);
     type.Field("CastsShadows", &Renderer::CastsShadows);
     type.Field("Static", &Renderer::Static);
+    type.Property("Alpha", [](const Renderer& self) { return self.ShownColor().a; });
 }
 
 List<Ref<Material>> Renderer::Materials() const {
@@ -36,6 +37,11 @@ const Material* Renderer::MaterialOfPart(std::size_t part) const {
 
 const Material& Renderer::MaterialOrStandard() const {
     return Material ? *Material : Material::Standard();
+}
+
+Color Renderer::ShownColor() const {
+    const Vector4 shown = MaterialOrStandard().FindValue(Material::ColorName, &Overrides);
+    return {shown.x, shown.y, shown.z, shown.w};
 }
 
 bool Renderer::IsTransparent() const {

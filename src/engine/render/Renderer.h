@@ -49,6 +49,8 @@ public:
     const Engine::Material* MaterialOfPart(std::size_t part) const;
 
     const Engine::Material& MaterialOrStandard() const;
+    /// The colour "_Color" that it is drawn in: its own override, else its material's. Its alpha reads as `Alpha`.
+    Color ShownColor() const;
     bool IsTransparent() const;
 
     /// An opaque mesh that is let cast shadows.

@@ -88,31 +88,54 @@ TEST_F(CameraCollisionTest, TheCameraIsOutOfAWallWithinAFewSteps) {
     EXPECT_GT(Eye().Position().z, -(WallFace - margin) - 0.05f);
 }
 
-TEST_F(CameraCollisionTest, ASharedMaterialGetsItsOwnAlphaBackHoweverItsUsersGo) {
+TEST_F(CameraCollisionTest, WhatIsInTheWayFadesAloneAndGetsItsOwnColourBackHoweverItGoes) {
     Material& leaves = Material::Create("Lit");
     leaves.Color.a = 0.9f;
-    SceneObject& first = HedgeBehind(-1.0f, leaves);
+    SceneObject& inTheWay = HedgeBehind(-1.0f, leaves);
+    SceneObject& aside = HedgeBehind(-1.0f, leaves);
+    aside.GetTransform().SetPosition({30.0f, 0.0f, -1.0f});
+    const auto alphaOf = [](const SceneObject& hedge) { return hedge.Find<MeshRenderer>()->ShownColor().a; };
+    const auto hasOwnColour = [](const SceneObject& hedge) {
+        return hedge.Find<MeshRenderer>()->Overrides.Colors.Contains(std::string(Material::ColorName));
+    };
     world.RunFor(1.0f);
-    EXPECT_NEAR(leaves.Color.a, 0.5f, 0.01f);
+    EXPECT_NEAR(alphaOf(inTheWay), 0.5f, 0.01f);
+    EXPECT_EQ(alphaOf(aside), 0.9f);
+    EXPECT_EQ(leaves.Color.a, 0.9f);
 
-    SceneObject& second = HedgeBehind(-2.0f, leaves);
-    first.SetActive(false);
-    world.RunFor(1.0f);
-    EXPECT_NEAR(leaves.Color.a, 0.5f, 0.01f);
-    second.SetActive(false);
+    // Out of the way it gets the material's colour back, and with it a draw call shared with its likes.
+    inTheWay.SetActive(false);
     world.RunFor(2.0f);
-    EXPECT_EQ(leaves.Color.a, 0.9f);
+    EXPECT_EQ(alphaOf(inTheWay), 0.9f);
+    EXPECT_FALSE(hasOwnColour(inTheWay));
 
-    second.SetActive(true);
+    // A colour of its own, as a tint would give it, is what it gets back.
+    inTheWay.Find<MeshRenderer>()->Overrides.SetColor(std::string(Material::ColorName), Color{1, 0, 0, 0.8f});
+    inTheWay.SetActive(true);
     world.RunFor(1.0f);
-    Destroy(second);
+    EXPECT_NEAR(alphaOf(inTheWay), 0.5f, 0.01f);
+    inTheWay.SetActive(false);
+    world.RunFor(2.0f);
+    EXPECT_EQ(alphaOf(inTheWay), 0.8f);
+    EXPECT_EQ(inTheWay.Find<MeshRenderer>()->ShownColor().r, 1.0f);
+
+    // One that is destroyed while faded is let go of, with no error.
+    inTheWay.SetActive(true);
+    world.RunFor(1.0f);
+    Destroy(inTheWay);
     RunFrames(2);
-    EXPECT_EQ(leaves.Color.a, 0.9f);
+}
 
-    first.SetActive(true);
+TEST_F(CameraCollisionTest, APersonInTheWayFadesWholeThoughHisBodyIsDrawnBelowHisCollider) {
+    SceneObject& person = WallBehind(-1.0f, R"("TransparentCollision": {},)");
+    SceneObject& body = SceneObject::Create("Body", person.GetTransform());
+    body.Add<MeshRenderer>();
+    SceneObject& hat = SceneObject::Create("Hat", body.GetTransform());
+    hat.Add<MeshRenderer>();
     world.RunFor(1.0f);
-    ChangeScene();
-    EXPECT_EQ(leaves.Color.a, 0.9f);
+    EXPECT_NEAR(body.Find<MeshRenderer>()->ShownColor().a, 0.5f, 0.01f);
+    EXPECT_NEAR(hat.Find<MeshRenderer>()->ShownColor().a, 0.5f, 0.01f);
+    EXPECT_EQ(RoomBehindHead(), 5.0f);
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Quality.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/frame/Shot.h"
 #include "game/camera/collision/CameraCollision.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Operand.h"
 #include "tools/drive/Session.h"
+#include "tools/drive/ValuePath.h"
 #include "tools/drive/Viewer.h"
 
 using namespace Engine;
@@ -92,6 +95,112 @@ Json WallsAtLens(std::string_view path) {
 }
 
 [[maybe_unused]] const bool isWallsAtLensAdded = AddFunction("inwalls", WallsAtLens);
+
+/// The main camera's picture at a small size, of some of its subjects or of all that stands nearer to it than a
+/// depth, taken on a black and on a white background. A pixel that comes out the same on both is covered; one that
+/// changes as much as the background is clear; one in between shows something faded.
+struct PictureOnTwoBackgrounds {
+    Image OnBlack;
+    Image OnWhite;
+
+    /// 1 where something opaque covers the pixel, 0 where nothing does.
+    float CoverAt(std::size_t index) const {
+        const PackedColor dark = OnBlack.Pixels()[index];
+        const PackedColor light = OnWhite.Pixels()[index];
+        return 1.0f - static_cast<float>(light.r - dark.r + light.g - dark.g + light.b - dark.b) / (3.0f * 255.0f);
+    }
+
+    std::size_t PixelCount() const { return OnBlack.Pixels().size(); }
+};
+
+PictureOnTwoBackgrounds Photograph(const std::function<void(Shot&)>& frame) {
+    constexpr float Width = 320.0f;  // pixels: enough to tell a strip of a tenth from one of a twentieth
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) {
+        throw Error("there is no main camera");
+    }
+    Shot shot = Graphics::ShotOf(*camera);
+    shot.View.Pixels = Rect{0.0f, 0.0f, Width, Math::Round(Width / shot.View.Aspect())};
+    shot.Clear = ClearMode::Color;
+    shot.HasFog = false;
+    shot.HasShadows = false;
+    frame(shot);
+    PictureOnTwoBackgrounds picture;
+    shot.Background = Color::Black;
+    picture.OnBlack = SystemOf<Graphics>().Photograph(shot);
+    shot.Background = Color::White;
+    picture.OnWhite = SystemOf<Graphics>().Photograph(shot);
+    return picture;
+}
+
+Vector3 PointAt(std::string_view path) {
+    const Json place = EvaluateStrictly(std::string(path), Json::object());
+    if (!place.is_array() || place.size() != 3) {
+        throw Error("{} is not a point", path);
+    }
+    return {place[0].get<float>(), place[1].get<float>(), place[2].get<float>()};
+}
+
+/// What share of the main camera's picture is hidden by what stands between the lens and the point that a value path
+/// gives, with half a metre to spare round the point: 0 for a clear view, 1 for one that something opaque fills, half
+/// for one that something half faded fills. A point at the lens counts as a picture filled.
+Json HiddenShare(std::string_view path) {
+    constexpr float Spare = 0.5f;  // metres
+    const Vector3 point = PointAt(path);
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) {
+        throw Error("there is no main camera");
+    }
+    const float depth = Vector3::Distance(camera->ShownView().Position, point) - Spare;
+    if (depth <= camera->NearClip) {
+        return 1.0f;
+    }
+    const PictureOnTwoBackgrounds nearer = Photograph([&](Shot& shot) { shot.View.FarClip = depth; });
+    float hidden = 0.0f;
+    for (std::size_t index = 0; index < nearer.PixelCount(); ++index) {
+        hidden += nearer.CoverAt(index);
+    }
+    return hidden / static_cast<float>(nearer.PixelCount());
+}
+
+/// What share of the main camera's picture of an object, of all that draws it and what is below it, something else
+/// hides: 0 when all of it shows, 1 when it is hidden whole or out of the picture.
+Json ConcealedShare(std::string_view path) {
+    const List<Ref<Renderer>> own = FindObject(Text::Trim(path)).FindAllInChildren<Renderer>();
+    const auto isOwn = [&](const Renderer* renderer) {
+        return std::ranges::any_of(own, [&](const Ref<Renderer>& mine) { return mine.Get() == renderer; });
+    };
+    const PictureOnTwoBackgrounds alone =
+        Photograph([&](Shot& shot) { std::erase_if(shot.Subjects, std::not_fn(isOwn)); });
+    // What stands behind the object's nearest point cannot hide it.
+    const View view = Camera::Main()->ShownView();
+    float nearest = view.FarClip;
+    for (const Ref<Renderer>& mine : own) {
+        const Bounds box = mine->WorldBounds();
+        const Vector3 forward = view.Forward();
+        const float reach = std::abs(forward.x) * box.Extents.x + std::abs(forward.y) * box.Extents.y +
+                            std::abs(forward.z) * box.Extents.z;
+        nearest = std::min(nearest, Vector3::Dot(box.Center - view.Position, forward) - reach);
+    }
+    if (nearest <= view.NearClip) {
+        return 0.0f;
+    }
+    const PictureOnTwoBackgrounds others = Photograph([&](Shot& shot) {
+        std::erase_if(shot.Subjects, isOwn);
+        shot.View.FarClip = nearest;
+    });
+    float shown = 0.0f;
+    float hidden = 0.0f;
+    for (std::size_t index = 0; index < alone.PixelCount(); ++index) {
+        const float itself = alone.CoverAt(index);
+        shown += itself;
+        hidden += itself * others.CoverAt(index);
+    }
+    return shown > 0.0f ? hidden / shown : 1.0f;
+}
+
+[[maybe_unused]] const bool isConcealedShareAdded = AddFunction("concealed", ConcealedShare);
+[[maybe_unused]] const bool isHiddenShareAdded = AddFunction("hidden", HiddenShare);
 
 }  // namespace
 

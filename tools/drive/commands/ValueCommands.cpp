@@ -135,18 +135,28 @@ Vector3 PointAt(std::string_view path) {
     return {place[0].get<float>(), place[1].get<float>(), place[2].get<float>()};
 }
 
-/// How far apart, on the ground, the points that two value paths give are: `apart(A, B)`.
-Json DistanceOnTheGround(std::string_view paths) {
+std::pair<Vector3, Vector3> TwoPointsAt(std::string_view function, std::string_view paths) {
     const auto comma = paths.find(',');
     if (comma == std::string_view::npos) {
-        throw Error("apart wants two value paths, apart by a comma: {}", paths);
+        throw Error("{} wants two value paths, apart by a comma: {}", function, paths);
     }
-    const Vector3 first = PointAt(paths.substr(0, comma));
-    const Vector3 second = PointAt(paths.substr(comma + 1));
+    return {PointAt(paths.substr(0, comma)), PointAt(paths.substr(comma + 1))};
+}
+
+/// How far apart, on the ground, the points that two value paths give are: `apart(A, B)`.
+Json DistanceOnTheGround(std::string_view paths) {
+    const auto [first, second] = TwoPointsAt("apart", paths);
     return Vector3::Distance(first.WithY(0.0f), second.WithY(0.0f));
 }
 
+/// How far apart the points that two value paths give are, in space: `distance(A, B)`.
+Json DistanceInSpace(std::string_view paths) {
+    const auto [first, second] = TwoPointsAt("distance", paths);
+    return Vector3::Distance(first, second);
+}
+
 [[maybe_unused]] const bool isApartAdded = AddFunction("apart", DistanceOnTheGround);
+[[maybe_unused]] const bool isDistanceAdded = AddFunction("distance", DistanceInSpace);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
@@ -35,6 +36,15 @@ public:
     Clearance ProcessCollision(Engine::Vector3 cameraTarget, Engine::Vector3 targetHead, Engine::Vector3 direction,
                                float distance);
     ViewCollision::CollisionClass GetCollisionClass(const Engine::Collider& collider) const;
+    /// Fades what is see-through and stands between the lens and any of the points, as the casts fade what stands on
+    /// the line that they feel along: somebody close to the lens hides the hero's chest and hips while that line, to
+    /// his head, passes over him.
+    void FadeWhatHides(Engine::Vector3 lens, std::span<const Engine::Vector3> points) const;
+    /// Fades what is see-through and stands in the game camera's view within `LensReach` of its lens: a trunk, a crown
+    /// or an awning there fills a strip or a corner of the picture although it hides nothing of the hero.
+    void FadeWhatFillsTheLens() const;
+
+    static constexpr float LensReach = 1.6f;  ///< metres ahead of the lens
     /// Blends to a named configuration; an unknown name is ignored.
     void SetCollisionConfig(const std::string& modeName);
     void Enable(bool isEnabled) { Enabled = isEnabled; }
@@ -55,6 +65,7 @@ protected:
 
 private:
     Engine::Camera& ViewCamera();
+    void FadeSeeThrough(std::span<const Engine::Ref<Engine::Collider>> colliders) const;
 
     static inline Engine::Ref<CameraCollision> instance;
     Engine::Ref<Engine::Camera> viewCamera;  ///< the manager's, which is made after this

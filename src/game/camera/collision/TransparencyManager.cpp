@@ -1,7 +1,7 @@
 #include "game/camera/collision/TransparencyManager.h"
 
 #include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Essentials.h"
 #include "game/camera/CameraInstance.h"
 
@@ -11,10 +11,7 @@ namespace Game::Cameras {
 
 namespace {
 
-Ref<Material> FadedMaterialOf(const SceneObject& object) {
-    const Ref<MeshRenderer> renderer = object.Find<MeshRenderer>();
-    return renderer ? renderer->Material : nullptr;
-}
+const std::string ColorName(Material::ColorName);
 
 }  // namespace
 
@@ -34,14 +31,19 @@ Ref<TransparencyManager> TransparencyManager::Instance() {
     return instance;
 }
 
+List<Ref<Renderer>> TransparencyManager::RenderersOf(const SceneObject& object) {
+    List<Ref<Renderer>> own = object.FindAll<Renderer>();
+    return own.empty() ? object.FindAllInChildren<Renderer>() : own;
+}
+
 float TransparencyManager::GetAlpha(const SceneObject& object) {
-    const Ref<Material> material = FadedMaterialOf(object);
-    return material ? material->Color.a : 1.0f;
+    const List<Ref<Renderer>> renderers = RenderersOf(object);
+    return renderers.empty() ? 1.0f : renderers.front()->ShownColor().a;
 }
 
 void TransparencyManager::SetAlpha(const SceneObject& object, float alpha) {
-    if (const Ref<Material> material = FadedMaterialOf(object)) {
-        material->Color.a = alpha;
+    for (const Ref<Renderer>& renderer : RenderersOf(object)) {
+        renderer->Overrides.SetColor(ColorName, renderer->ShownColor().WithAlpha(alpha));
     }
 }
 
@@ -51,19 +53,21 @@ void TransparencyManager::UpdateObject(SceneObject& object) {
         known->fadeoutTimer = 0.0f;
         return;
     }
-    // A material that is faded already does not show its own alpha.
-    const Ref<Material> material = FadedMaterialOf(object);
-    const TransObject* alike = objects.FindIf([&](const TransObject& tracked) { return tracked.material == material; });
-    objects.push_back({object, material, alike ? alike->originalAlpha : GetAlpha(object), true});
+    TransObject added{object, {}, GetAlpha(object), true};
+    for (const Ref<Renderer>& renderer : RenderersOf(object)) {
+        const Color* own = renderer->Overrides.Colors.Find(ColorName);
+        added.renderers.push_back({renderer, own != nullptr, own ? *own : Color::White});
+    }
+    objects.push_back(std::move(added));
 }
 
 void TransparencyManager::FadeAtOnce() {
-    for (const TransObject& tracked : objects) {
-        if (tracked.IsInTheWay() && tracked.material) {
-            tracked.material->Color.a = TransparencyMax;
+    for (TransObject& tracked : objects) {
+        if (tracked.IsInTheWay()) {
+            tracked.SetAlpha(TransparencyMax);
+            tracked.fadeVelocity = 0.0f;
         }
     }
-    fadeVelocity = 0.0f;
 }
 
 void TransparencyManager::OnFrame() {
@@ -80,23 +84,25 @@ void TransparencyManager::OnFrame() {
     }
 }
 
-bool TransparencyManager::Fade(const TransObject& tracked) {
+bool TransparencyManager::Fade(TransObject& tracked) {
     constexpr float Tolerance = 1e-4f;
-    if (!tracked.material) {
-        return tracked.IsInTheWay();
-    }
-    float& alpha = tracked.material->Color.a;
-    if (tracked.IsInTheWay()) {
-        alpha = Math::SmoothDamp(alpha, TransparencyMax, fadeVelocity, TransparencyFadeIn, Time::Delta());
-        return true;
-    }
-    // Fading back would fight whatever still hides the target with the same material; that one restores it later.
-    if (objects.FindIf(
-            [&](const TransObject& other) { return other.material == tracked.material && other.IsInTheWay(); })) {
+    if (!tracked.object || tracked.renderers.empty()) {
+        if (tracked.IsInTheWay()) {
+            return true;
+        }
+        tracked.Restore();
         return false;
     }
-    alpha = Math::SmoothDamp(alpha, tracked.originalAlpha, fadeVelocity, TransparencyFadeOut, Time::Delta());
-    if (tracked.object && std::abs(alpha - tracked.originalAlpha) > Tolerance) {
+    const float alpha = tracked.CurrentAlpha();
+    if (tracked.IsInTheWay()) {
+        tracked.SetAlpha(
+            Math::SmoothDamp(alpha, TransparencyMax, tracked.fadeVelocity, TransparencyFadeIn, Time::Delta()));
+        return true;
+    }
+    const float back =
+        Math::SmoothDamp(alpha, tracked.originalAlpha, tracked.fadeVelocity, TransparencyFadeOut, Time::Delta());
+    if (std::abs(back - tracked.originalAlpha) > Tolerance) {
+        tracked.SetAlpha(back);
         return true;
     }
     tracked.Restore();
@@ -114,9 +120,38 @@ bool TransparencyManager::TransObject::IsInTheWay() const {
     return object && fadeIn;
 }
 
+float TransparencyManager::TransObject::CurrentAlpha() const {
+    const FadedRenderer* shown = renderers.FindIf([](const FadedRenderer& faded) { return bool(faded.renderer); });
+    return shown ? shown->renderer->ShownColor().a : originalAlpha;
+}
+
+void TransparencyManager::TransObject::SetAlpha(float alpha) const {
+    for (const FadedRenderer& faded : renderers) {
+        faded.SetAlpha(alpha);
+    }
+}
+
 void TransparencyManager::TransObject::Restore() const {
-    if (material) {
-        material->Color.a = originalAlpha;
+    for (const FadedRenderer& faded : renderers) {
+        faded.Restore();
+    }
+}
+
+void TransparencyManager::FadedRenderer::SetAlpha(float alpha) const {
+    if (renderer) {
+        renderer->Overrides.SetColor(ColorName, renderer->ShownColor().WithAlpha(alpha));
+    }
+}
+
+void TransparencyManager::FadedRenderer::Restore() const {
+    if (!renderer) {
+        return;
+    }
+    // Without a colour of its own the renderer shares a draw call with its likes again.
+    if (hadOwnColor) {
+        renderer->Overrides.SetColor(ColorName, ownColor);
+    } else {
+        renderer->Overrides.Colors.Remove(ColorName);
     }
 }
 

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
-class Material;
+class Renderer;
 }  // namespace Engine
 
 namespace Game::Cameras {
 
-/// Fades see-through things while they stand between the camera and its target. It changes their shared materials, so
-/// everything that is made of the same fades along.
+/// Fades see-through things while they stand between the camera and its target. Each fades alone, by its renderers'
+/// own colour: a passer-by in the way fades, and everyone dressed in the same material stays as he is.
 class TransparencyManager final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<TransparencyManager>& type);
@@ -17,8 +18,10 @@ public:
     /// Makes one, under the camera rig, when there is none.
     static Engine::Ref<TransparencyManager> Instance();
 
-    /// Of the material of the object's mesh renderer; an object without one is opaque, and stays so.
+    /// Of what draws the object: its own renderers, or, when it has none, those below it, as the parts of a person's
+    /// body. An object that nothing draws is opaque, and stays so.
     static float GetAlpha(const Engine::SceneObject& object);
+    static Engine::List<Engine::Ref<Engine::Renderer>> RenderersOf(const Engine::SceneObject& object);
     static void SetAlpha(const Engine::SceneObject& object, float alpha);
 
     static constexpr float fadeoutTimerMax = 0.1f;  ///< seconds that an object stays faded after its last report
@@ -40,23 +43,37 @@ protected:
     void OnDestroy() override { RestoreAll(); }
 
 private:
+    /// A renderer's own colour as it was before the fade, so that it gets exactly that back.
+    struct FadedRenderer {
+        Engine::Ref<Engine::Renderer> renderer;
+        bool hadOwnColor = false;
+        Engine::Color ownColor;
+
+        void SetAlpha(float alpha) const;
+        void Restore() const;
+    };
+
     struct TransObject {
         Engine::Ref<Engine::SceneObject> object;
-        Engine::Ref<Engine::Material> material;  ///< kept, so that it is restored even when the object is gone
+        Engine::List<FadedRenderer> renderers;  ///< kept, so that they are restored even when the object is gone
         float originalAlpha = 1.0f;
         bool fadeIn = true;         ///< fading towards `TransparencyMax`
         float fadeoutTimer = 0.0f;  ///< seconds since the last report
+        /// Of its own: one shared by all would have each object's step undo the pace of the one before it, and a
+        /// second thing in the way would hardly fade while the first stays faded.
+        float fadeVelocity = 0.0f;
 
         bool IsInTheWay() const;
+        float CurrentAlpha() const;
+        void SetAlpha(float alpha) const;
         void Restore() const;
     };
 
     /// One frame of fading; false when the object needs no more.
-    bool Fade(const TransObject& tracked);
+    bool Fade(TransObject& tracked);
     void RestoreAll();
 
     static inline Engine::Ref<TransparencyManager> instance;
-    float fadeVelocity = 0.0f;  ///< shared by all
     Engine::List<TransObject> objects;
 };
 

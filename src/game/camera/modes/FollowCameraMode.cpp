@@ -229,11 +229,9 @@ void FollowCameraMode::SettleAlong(CameraMath::Heading settled) {
 }
 
 bool FollowCameraMode::IsAnyoneInTheShot() const {
-    // Head, chest and hips: somebody near the lens hides half of him while the line to his chest passes clear.
-    constexpr std::array Heights{1.7f, 1.3f, 0.9f};  // metres above the feet
     const auto isHidden = [&](const Transform& person) {
         return std::ranges::any_of(
-            Heights, [&](float height) { return IsAnyoneInTheWayTo(person.Position() + Vector3::Up * height); });
+            BodyHeights, [&](float height) { return IsAnyoneInTheWayTo(person.Position() + Vector3::Up * height); });
     };
     return isHidden(*Target) || (shotCompany && isHidden(*shotCompany));
 }
@@ -290,6 +288,16 @@ void FollowCameraMode::PlaceCamera(Vector3 direction) {
     KeepOutOfWalls();
     KeepOutOfTarget();
     CameraPose().SetPosition(KeepLensOutOfWalls(cameraTarget - CameraPose().Forward() * targetDistance));
+    FadeWhatHidesTarget();
+}
+
+void FollowCameraMode::FadeWhatHidesTarget() const {
+    std::array<Vector3, BodyHeights.size()> body;
+    std::ranges::transform(BodyHeights, body.begin(),
+                           [&](float height) { return Target->Position() + Vector3::Up * height; });
+    const CameraCollision& collision = *CameraCollision::Instance();
+    collision.FadeWhatHides(CameraPose().Position(), body);
+    collision.FadeWhatFillsTheLens();
 }
 
 void FollowCameraMode::KeepOutOfWalls() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <optional>
 
 #include "game/camera/CameraMode.h"
@@ -38,6 +40,9 @@ public:
 
 protected:
     static constexpr int FilterSamples = 10;
+    /// Head, chest and hips, in metres above the target's feet: somebody near the lens hides half of him while the
+    /// line to his chest passes clear.
+    static constexpr std::array BodyHeights{1.7f, 1.3f, 0.9f};
 
     /// The distance that the camera would have with no wall in the way.
     virtual float WantedDistance() const;
@@ -65,8 +70,10 @@ protected:
     float TargetYaw() const;
     /// "DefaultYRotation", as a heading's pitch.
     float DefaultPitch() const;
-    /// Turns the camera along `direction` and puts it behind `cameraTarget`, no further than the walls allow there.
+    /// Turns the camera along `direction` and puts it behind `cameraTarget`, no further than the walls allow there,
+    /// and fades what stands see-through between it and the target's body.
     void PlaceCamera(Engine::Vector3 direction);
+    void FadeWhatHidesTarget() const;
 
     CameraMath::Heading heading;
     bool rotationInput = false;         ///< the player steered the view in this frame

@@ -88,7 +88,7 @@ bool RagdollCreator::GenerateRagdoll() {
         }
     }
     // Said whether or not a joint was missing: the lines before it name any that were.
-    Log::Error("Generate Ragdoll Success");
+    Log::Info("Generate Ragdoll Success");
     return isWhole;
 }
 

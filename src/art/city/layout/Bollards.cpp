@@ -58,6 +58,23 @@ void AddRow(Draft& draft, Vector2 first, Vector2 last) {
     }
 }
 
+/// A low wall from one bollard to another along a quay's edge: it stops a bicycle or a motorcycle, which would pass
+/// between two bollards, and a walker vaults it.
+void AddKerb(Draft& draft, Vector2 first, Vector2 last) {
+    constexpr float KerbHeight = 0.6f;  ///< above what the hero feels for when he looks for something to vault
+    constexpr float KerbThickness = 0.26f;
+    Piece kerb;
+    kerb.Shape = PieceShape::Beam;
+    kerb.Role = PieceRole::Fixture;
+    kerb.At = AtHeight(first, LandHeight + KerbHeight / 2.0f);
+    kerb.To = AtHeight(last, LandHeight + KerbHeight / 2.0f);
+    kerb.Size = {KerbThickness, 1.0f, KerbHeight};
+    kerb.Chamfer = 0.04f;
+    kerb.Underside = false;
+    kerb.Color = Color::FromHex(0x8E8D88);
+    draft.AddPiece(kerb, {});
+}
+
 /// A row across the road and both its pavements, just beyond their end.
 void CloseRoadEnd(Draft& draft, const Junction& junction, Heading heading) {
     const Vector2 outward = heading.Direction() * BeyondPavement;
@@ -90,6 +107,7 @@ void GuardQuay(Draft& draft, Vector2 from, Vector2 to) {
         }
         if ((!isFree || index == gaps) && rowStart) {
             AddRow(draft, *rowStart, isFree ? point : previous);
+            AddKerb(draft, *rowStart, isFree ? point : previous);
             rowStart.reset();
         }
         previous = point;

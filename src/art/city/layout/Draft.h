@@ -83,7 +83,7 @@ void PaveStreets(Draft& draft);
 void FurnishStreets(Draft& draft);
 
 /// Rows of bollards where a road would run on into the shore and along sheer quays, so that no car leaves the land
-/// there by accident. Walkers pass between them.
+/// there by accident. Walkers pass between them, save on a quay, where a low wall that no bicycle passes joins them.
 void SetBollards(Draft& draft);
 
 /// The networks that cars and walkers follow.

@@ -129,6 +129,8 @@ protected:
 
     /// Gives `to`, and all below it that has a namesake below `from`, that one's pose.
     void CopyPose(const Engine::Transform& from, Engine::Transform& to) const;
+    /// The camera follows the body: in the ragdoll's view while he may get up, in the death camera once he cannot.
+    void FollowRagdollWithCamera(bool canWakeUp);
 
     Engine::Ref<AnimationController> animController;
     Engine::Ref<Weapons::WeaponController> weaponController;
@@ -138,7 +140,6 @@ protected:
 private:
     void PoseRagdoll();
     void GiveRagdollItsWakeUper();
-    void FollowRagdollWithCamera(bool canWakeUp);
     void PlayFootstep();
     bool IsHero() const;
 

@@ -146,6 +146,8 @@ void Player::OnDieSpecific() {
         ReplaceOnRagdoll(false, IsSwiming);
     } else if (const Ref<Enemy::RagdollWakeUper> wakeUper = WakeUperOf(currentRagdoll)) {
         wakeUper->DeInitRagdoll(true, false, false);
+        // His own step, which keeps the death camera while he is dead, does not run while he lies as a ragdoll.
+        FollowRagdollWithCamera(false);
     }
 }
 

@@ -143,6 +143,10 @@ void RagdollStatus::Drowning(float waterHeight, float /*damageMultiplier*/) {
     if (Dead) {
         return;
     }
+    // He dies of the water, not of a blow, so that a hero comes back at a port and his death counts as a drowning.
+    if (const Ref<HitEntity> origin = wakeUper->OriginHitEntity()) {
+        origin->OnHit(Character::DamageType::Water, LastHitOwner, 2.0f * origin->Health->Current, {}, {}, 0.0f);
+    }
     OnDie();
     for (const Ref<RigidBody>& body : mainRootObject->FindAllInChildren<RigidBody>()) {
         body->SetVelocity(Vector3::Zero);

@@ -37,7 +37,13 @@ void DrivableCar::DeInit() {
 }
 
 bool DrivableCar::IsAbleToEnter() const {
-    return !whileDoorOpenLock && DrivableVehicle::IsAbleToEnter() && !DeepInWater;
+    return !whileDoorOpenLock && DrivableVehicle::IsAbleToEnter() && !DeepInWater && !IsDrivenAway();
+}
+
+bool DrivableCar::IsDrivenAway() const {
+    // As fast as the hero's walk to a door gives up waiting: he could not reach the driver to pull him out.
+    constexpr float StandingSpeed = 7.0f;  ///< km/h
+    return DummyDriver && std::abs(Speed()) > StandingSpeed;
 }
 
 void DrivableCar::Drive(Ref<Character::Player> driver) {

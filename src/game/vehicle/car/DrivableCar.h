@@ -19,6 +19,7 @@ public:
     void DeInit() override;
     bool HasEnterAnimation() const override { return HasEnterAnim; }
     bool HasExitAnimation() const override { return HasExitAnim; }
+    /// Not while the door is opening, deep in water, or while its own driver drives it on.
     bool IsAbleToEnter() const override;
     void Drive(Engine::Ref<Character::Player> driver) override;
     /// For NPCs: shows the detailed model for as long as its door moves.
@@ -31,6 +32,7 @@ protected:
     void CheckLocationOnGround() override;
 
 private:
+    bool IsDrivenAway() const;
     void ReturnDoorModel();
     void ForgetDoorModel(Engine::SceneObject& returning);
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Essentials.h"
 #include "engine/ui/Label.h"
 #include "game/camera/CameraManager.h"
+#include "game/character/movement/AnimationController.h"
 #include "game/core/CoreLinks.h"
 #include "game/core/profile/SuldoSerializier.h"
 #include "game/core/scenes/MenuPanelManager.h"
@@ -70,6 +71,7 @@ void DialogManager::StartDialog(const Dialog& dialog) {
 }
 
 void DialogManager::PlayFirstQueued() {
+    TurnHeroToSpeaker();
     FrameHero();
     framesHeroAfterFrame = true;
     HoldPause();
@@ -80,7 +82,18 @@ void DialogManager::PlayFirstQueued() {
 
 void DialogManager::OnAfterFrame() {
     if (std::exchange(framesHeroAfterFrame, false) && IsPlaying()) {
+        TurnHeroToSpeaker();
         FrameHero();
+    }
+}
+
+void DialogManager::TurnHeroToSpeaker() const {
+    const Ref<Transform> speaker = CoreLinks::DialogSpeaker();
+    const Ref<Transform> hero = CoreLinks::Hero();
+    const Ref<Character::AnimationController> body =
+        hero ? hero->GetObject().Find<Character::AnimationController>() : nullptr;
+    if (speaker && body) {
+        body->StandFacing(speaker->Position());
     }
 }
 

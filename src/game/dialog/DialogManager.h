@@ -60,6 +60,8 @@ protected:
 
 private:
     void PlayFirstQueued();
+    /// Whoever speaks to the hero face to face has him turn to her and stop, standing, as the game pauses.
+    void TurnHeroToSpeaker() const;
     /// The paused camera keeps its last pose; the hero is to be seen while he talks, not the wall he last passed, with
     /// whoever speaks to him face to face, or where the story sends him next.
     void FrameHero() const;

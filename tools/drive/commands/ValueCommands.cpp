@@ -155,8 +155,25 @@ Json DistanceInSpace(std::string_view paths) {
     return Vector3::Distance(first, second);
 }
 
+/// How many degrees, on the ground, a component's object is turned away from a point: `turn(A, B)`, 0 when it faces the
+/// point and 180 when its back is to it.
+Json TurnAwayFrom(std::string_view paths) {
+    const auto comma = paths.find(',');
+    if (comma == std::string_view::npos) {
+        throw Error("turn wants two value paths, apart by a comma: {}", paths);
+    }
+    const std::string body(Text::Trim(paths.substr(0, comma)));
+    const Vector3 forward = PointAt(body + ".object.transform.forward").WithY(0.0f);
+    const Vector3 towards = (PointAt(paths.substr(comma + 1)) - PointAt(body + ".position")).WithY(0.0f);
+    if (forward.Length() <= TinyLength || towards.Length() <= TinyLength) {
+        throw Error("turn has no heading on the ground: {}", paths);
+    }
+    return Vector3::Angle(forward, towards);
+}
+
 [[maybe_unused]] const bool isApartAdded = AddFunction("apart", DistanceOnTheGround);
 [[maybe_unused]] const bool isDistanceAdded = AddFunction("distance", DistanceInSpace);
+[[maybe_unused]] const bool isTurnAdded = AddFunction("turn", TurnAwayFrom);
 
 }  // namespace
 

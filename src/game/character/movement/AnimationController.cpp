@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Essentials.h"
 #include "game/camera/CameraManager.h"
+#include "game/character/movement/Upright.h"
 #include "game/character/player/Player.h"
 #include "game/character/powers/Rope.h"
 #include "game/character/sensors/ClimbingSensors.h"
@@ -228,6 +229,24 @@ void AnimationController::Reset() {
     prevFallVelocity = {};
     SurfaceSensor->SetAboveGround(true);
     Move(input);
+}
+
+void AnimationController::StandFacing(Vector3 point) {
+    // A vehicle carries him as its child, his body held still by it.
+    const bool isInVehicle = isGetinOutState || GetTransform().Parent() || rbody->IsKinematic();
+    const bool isOnFoot = animState == AnimState::Move || animState == AnimState::MoveAim;
+    if (!isOnFoot || !AnimOnGround || IsSuperFlying || ropeIsActive || player->IsSwiming || isInVehicle ||
+        !GetObject().IsActive()) {
+        return;
+    }
+    FaceUpright(GetTransform(), point - GetTransform().Position());
+    rbody->SetVelocity(Vector3::Up * rbody->Velocity().y);
+    rbody->SetAngularVelocity({});
+    forwardAmount = 0.0f;
+    turnAmount = 0.0f;
+    strafeAmount = 0.0f;
+    // Back in the first state of his graph, standing, posed at once.
+    MainAnimator->Rebind();
 }
 
 void AnimationController::ResetDrag() {

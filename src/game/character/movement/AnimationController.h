@@ -151,6 +151,9 @@ public:
 
     /// Puts him back on his feet, out of every special way of moving.
     void Reset();
+    /// Stops him where he stands, turned to the point, in his standing pose at once, as a paused game would never step
+    /// him there. Only a hero who walks, runs or stands on the ground; any other is left as he is.
+    void StandFacing(Engine::Vector3 point);
     void ResetDrag();
     void SetCapsuleToVertical();
     void SetCapsuleToHorizontal();

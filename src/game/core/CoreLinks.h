@@ -19,7 +19,7 @@ class ObjectRespawner;
 struct RemotePrefs;
 
 /// Those who keep a piece of the player's progress, in the order in which a new game clears them.
-enum class ProgressOwner { Stats, Weapons, Quests, Shop, Loadout, Factions, Wallet, Garage, ServerTime };
+enum class ProgressOwner { Stats, Weapons, Quests, Shop, Loadout, Factions, Wallet, Garage, ServerTime, Notices };
 
 /// A marker on the HUD that follows a target. Destroying it takes it off the HUD, if the HUD is still there.
 class TargetMark {
@@ -54,6 +54,9 @@ struct CoreLinks {
 
     /// character: whether the entity on or below this pooled object was killed, rather than despawned.
     std::function<bool(Engine::SceneObject& copy)> EntityWasKilled;
+
+    /// vehicle: whether the hero is down in the metro, where the people of the streets go back to their pools.
+    std::function<bool()> IsHeroInMetro;
 
     /// npc: a respawn point has taken an entity from its pool; choose its controller by the point's flags.
     Engine::Signal<ObjectRespawner&, Engine::SceneObject&> EntitySpawned;

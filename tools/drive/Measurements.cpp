@@ -6,7 +6,15 @@
 #include <fstream>
 #include <numeric>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#endif
+
+#include "engine/animation/Animator.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/simulation/Simulation.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/runtime/Lifecycle.h"
 #include "tools/drive/Progress.h"
 
 using namespace Engine;
@@ -71,6 +79,43 @@ std::string StateHash() {
     return fmt::format("{:016x}", std::hash<std::string>()(state));
 }
 
+/// Under `valgrind --tool=callgrind --instr-atstart=no`, instructions are counted from `measure` to the report, so
+/// that a count holds the measured frames only, without the set-up, the report or the end. Elsewhere they do nothing.
+void StartCountingInstructions() {
+#ifdef CALLGRIND_START_INSTRUMENTATION
+    CALLGRIND_START_INSTRUMENTATION;
+#endif
+}
+
+void StopCountingInstructions() {
+#ifdef CALLGRIND_STOP_INSTRUMENTATION
+    CALLGRIND_STOP_INSTRUMENTATION;
+#endif
+}
+
+int RunningCount(const ClassType& type) {
+    int count = 0;
+    VisitScenes([&](SceneObject& object) {
+        for (int index = 0; object.IsActive() && index < object.ComponentCount(); ++index) {
+            const Component& component = object.ComponentAt(index);
+            count += component.IsRunning() && component.Class().IsA(type) ? 1 : 0;
+        }
+        return object.IsActive();
+    });
+    return count;
+}
+
+/// What each system works through now (for physics the bodies that are awake, since the still city costs it little),
+/// under the names that `sim_ms_by_system` uses, so that a system's cost can be set beside the number of its objects.
+Json ObjectsBySystem() {
+    const Lifecycle& lifecycle = SystemOf<Lifecycle>();
+    return {{"physics", SystemOf<PhysicsSystem>().Simulation().AwakeCount()},
+            {"animation", RunningCount(TypeOf<Animator>())},
+            {"step hooks", lifecycle.HookedCount(Hook::PhysicsStep)},
+            {"frame hooks", lifecycle.HookedCount(Hook::Frame)},
+            {"after-frame hooks", lifecycle.HookedCount(Hook::AfterFrame)}};
+}
+
 std::set<std::string> RegisteredComponentClasses() {
     std::set<std::string> names;
     for (const ClassType* type : ClassRegistry::All()) {
@@ -89,17 +134,69 @@ std::string ReportedName(const ClassType& type) {
 }
 
 void Measurements::Restart() {
+    StartCountingInstructions();
     simulationSeconds.clear();
     drawSeconds.clear();
+    systemSecondsByFrame.clear();
     triangles = 0.0;
     drawCalls = 0.0;
     secondsSpentBefore = World::Current().SecondsSpent();
+    secondsSpentLastFrame.clear();
+    for (const auto& entry : secondsSpentBefore) {
+        secondsSpentLastFrame.push_back(entry.second);
+    }
+}
+
+void Measurements::NoteSystemsOfFrame() {
+    const OrderedMap<std::string, double>& spent = World::Current().SecondsSpent();
+    List<double>& frame = systemSecondsByFrame.emplace_back();
+    int index = 0;
+    for (const auto& entry : spent) {
+        if (index == secondsSpentLastFrame.Count()) {
+            secondsSpentLastFrame.push_back(0.0);
+        }
+        frame.push_back(entry.second - secondsSpentLastFrame[index]);
+        secondsSpentLastFrame[index++] = entry.second;
+    }
+}
+
+/// Where the slowest hundredth of the frames went, system by system, and which frames they were: a cost that
+/// gathers on a few frames shows here though the means spread it thin.
+Json Measurements::SlowestFrames() const {
+    List<double> sorted = simulationSeconds;
+    std::ranges::sort(sorted);
+    const double threshold = sorted.empty() ? 0.0 : sorted[(sorted.Count() - 1LL) * 99 / 100];
+    List<int> slowest;
+    double slowestSeconds = 0.0;
+    for (int frame = 0; frame < simulationSeconds.Count(); ++frame) {
+        if (simulationSeconds[frame] >= threshold) {
+            slowest.push_back(frame);
+            slowestSeconds += simulationSeconds[frame];
+        }
+    }
+    const double count = std::max(slowest.Count(), 1);
+    Json bySystem = Json::object();
+    int column = 0;
+    for (const auto& entry : World::Current().SecondsSpent()) {
+        double seconds = 0.0;
+        for (const int frame : slowest) {
+            const List<double>& systems = systemSecondsByFrame[frame];
+            seconds += systems.HasIndex(column) ? systems[column] : 0.0;
+        }
+        bySystem[entry.first] = seconds / count * MillisecondsPerSecond;
+        ++column;
+    }
+    return {{"count", slowest.Count()},
+            {"sim_ms", slowestSeconds / count * MillisecondsPerSecond},
+            {"sim_ms_by_system", bySystem},
+            {"frames", slowest}};
 }
 
 void Measurements::TimeFrame(Application& application, double seconds, bool isDrawn) {
     const Clock::time_point start = Clock::now();
     application.RunFrame(seconds, isDrawn);
     simulationSeconds.push_back(SecondsSince(start) - World::Current().LastDrawSeconds());
+    NoteSystemsOfFrame();
     if (isDrawn) {
         drawSeconds.push_back(World::Current().LastDrawSeconds());
         triangles += application.LastDrawCounts().Triangles;
@@ -112,6 +209,7 @@ void Measurements::NoteLoad(Clock::time_point start) {
 }
 
 Json Measurements::Report(const Progress& progress) const {
+    StopCountingInstructions();
     Json bySystem = Json::object();
     for (const auto& [name, seconds] : World::Current().SecondsSpent()) {
         const double* before = secondsSpentBefore.Find(name);
@@ -123,6 +221,8 @@ Json Measurements::Report(const Progress& progress) const {
             {"sim_ms", Milliseconds(simulationSeconds)},
             {"draw_ms", Milliseconds(drawSeconds)},
             {"sim_ms_by_system", bySystem},
+            {"slowest_frames", SlowestFrames()},
+            {"objects_by_system", ObjectsBySystem()},
             {"triangles", MeanOf(triangles, drawSeconds)},
             {"draw_calls", MeanOf(drawCalls, drawSeconds)},
             {"peak_rss_mb", PeakMegabytes()},

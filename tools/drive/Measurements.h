@@ -25,9 +25,15 @@ public:
     Engine::Json Report(const Progress& progress) const;
 
 private:
+    /// What the frame just run spent in each system, in the order of the world's own tally.
+    void NoteSystemsOfFrame();
+    Engine::Json SlowestFrames() const;
+
     Engine::List<double> simulationSeconds;
     Engine::List<double> drawSeconds;
     Engine::OrderedMap<std::string, double> secondsSpentBefore;
+    Engine::List<double> secondsSpentLastFrame;
+    Engine::List<Engine::List<double>> systemSecondsByFrame;
     double triangles = 0.0;
     double drawCalls = 0.0;
     double loadSeconds = 0.0;

@@ -1,4 +1,5 @@
 #include "engine/scene/Scenes.h"
+#include "engine/scene/runtime/Lifecycle.h"
 #include "tests/engine/scene/Probe.h"
 #include "tests/support/Near.h"
 
@@ -74,6 +75,24 @@ TEST_F(HookOrder, FollowsTheHierarchyWhenItChanges) {
     Probe::TakeTrace();
     RunFrames(1);
     EXPECT_EQ(Probe::TakeTrace(), "c.frame b.frame a.frame");
+}
+
+TEST_F(HookOrder, TheHookedCountIsWhomTheNextPassCalls) {
+    Probe& first = Probe::On("a");
+    Probe& second = Probe::On("b");
+    Probe::On("asleep", nullptr, false);
+    SceneObject::Create("phases").Add<PhaseProbe>();
+    const Lifecycle& lifecycle = SystemOf<Lifecycle>();
+    // Arrivals that no pass has taken in yet count too.
+    EXPECT_EQ(lifecycle.HookedCount(Hook::Frame), 3);
+    RunFrames(1);
+    second.GetObject().SetActive(false);
+    first.SetEnabled(false);
+    EXPECT_EQ(lifecycle.HookedCount(Hook::Frame), 1);
+    EXPECT_EQ(lifecycle.HookedCount(Hook::AfterFrame), 1);
+    second.GetObject().SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(lifecycle.HookedCount(Hook::Frame), 2);
 }
 
 TEST_F(HookOrder, SixFramesHoldFiveStepsAndAPauseNone) {

@@ -45,6 +45,7 @@ public:
     /// Moves everything that is awake.
     void Step(float step);
     const std::vector<Body*>& MovedBodies() const { return moved; }
+    int AwakeCount() const { return static_cast<int>(awake.size()); }
     bool HasMoved(const Body& body) const;
     /// Finds what entered, stays in and left the triggers.
     void TestTriggers();

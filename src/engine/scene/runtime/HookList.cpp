@@ -39,6 +39,11 @@ void HookList::RunPass() {
     hasLeavers = hasLeavers || isStart;
 }
 
+int HookList::RunningCount() const {
+    const auto isCalled = [&](const Ref<Component>& entry) { return entry && IsWanted(*entry); };
+    return static_cast<int>(std::ranges::count_if(entries, isCalled) + std::ranges::count_if(arrivals, isCalled));
+}
+
 bool HookList::RunsBefore(const Ref<Component>& first, const Ref<Component>& second) {
     if (first->life.Priority != second->life.Priority) {
         return first->life.Priority < second->life.Priority;

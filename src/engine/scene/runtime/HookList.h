@@ -17,6 +17,8 @@ public:
 
     void RunPass();
     bool HasArrivals() const { return !arrivals.empty(); }
+    /// Those that the next pass calls, arrivals included.
+    int RunningCount() const;
 
 private:
     static bool RunsBefore(const Ref<Component>& first, const Ref<Component>& second);

@@ -41,6 +41,8 @@ public:
 
     /// `Hook::PhysicsStep`, `Frame` or `AfterFrame`, after any starts that are due.
     void RunPass(Hook hook);
+    /// How many running components a pass of `Hook::PhysicsStep`, `Frame` or `AfterFrame` calls.
+    int HookedCount(Hook hook) const { return hookLists.at(static_cast<std::size_t>(hook)).RunningCount(); }
 
     /// Takes a scene object or a component.
     void DestroyLater(Ref<Object> doomed, float seconds);

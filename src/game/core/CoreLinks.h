@@ -55,6 +55,9 @@ struct CoreLinks {
     /// character: whether the entity on or below this pooled object was killed, rather than despawned.
     std::function<bool(Engine::SceneObject& copy)> EntityWasKilled;
 
+    /// vehicle: whether the hero is down in the metro, where the people of the streets go back to their pools.
+    std::function<bool()> IsHeroInMetro;
+
     /// npc: a respawn point has taken an entity from its pool; choose its controller by the point's flags.
     Engine::Signal<ObjectRespawner&, Engine::SceneObject&> EntitySpawned;
 

@@ -73,6 +73,21 @@ void ObjectRespawner::OnCopyReturning(SceneObject& copy) {
     controlledObject = nullptr;
     if (WasUsedUp(copy)) {
         lostControllTime = Time::Now() + RespawnTime;
+        return;
+    }
+    // The sectors round the station he rides to come on while he is still below, so a copy taken out then goes back
+    // at once; without this the place would stay empty until its sector had been switched off and on again.
+    const auto& isHeroInMetro = CoreLinks::Get().IsHeroInMetro;
+    if (ObjectType == RespawnedObjectType::Entity && isHeroInMetro && isHeroInMetro()) {
+        StartRoutine(SpawnAgainAfterTheMetro());
+    }
+}
+
+Routine ObjectRespawner::SpawnAgainAfterTheMetro() {
+    co_await Until([] { return !CoreLinks::Get().IsHeroInMetro(); });
+    // A point whose sector went off meanwhile has ended this wait with its object; one that is on takes its turn now.
+    if (IsRunning() && !controlledObject) {
+        OnEnable();
     }
 }
 

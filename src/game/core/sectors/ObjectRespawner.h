@@ -7,7 +7,8 @@ namespace Game {
 enum class RespawnedObjectType { None = -1, Entity, Pickup, CollectionItem };
 
 /// A place where a pooled person, vehicle or pickup appears whenever the place's sector is switched on and its last
-/// one is gone. One that was killed or taken stays away for `RespawnTime`; a collection item, for ever.
+/// one is gone. One that was killed or taken stays away for `RespawnTime`; a collection item, for ever. A person sent
+/// back because the hero went down into the metro is back as he comes up, when the place's sector is on by then.
 ///
 /// Author it switched off, under a parent of unit scale that is not stashed. Its first child is a placeholder, and is
 /// destroyed.
@@ -38,6 +39,7 @@ private:
     void Spawn();
     void OnCopyReturning(Engine::SceneObject& copy);
     bool WasUsedUp(Engine::SceneObject& copy) const;
+    Engine::Routine SpawnAgainAfterTheMetro();
 
     bool awaked = false;
 };

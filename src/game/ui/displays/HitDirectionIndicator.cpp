@@ -4,6 +4,7 @@
 #include "engine/scene/Essentials.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Widget.h"
+#include "game/character/damage/HitEffects.h"
 #include "game/character/damage/HitEntity.h"
 #include "game/character/player/PlayerManager.h"
 
@@ -82,9 +83,15 @@ void HitDirectionIndicator::FollowTheHero() {
 }
 
 void HitDirectionIndicator::OnHeroDamaged(float damage, Ref<HitEntity> attacker) {
-    if (damage > 0.0f) {
-        ShowHitFrom(attacker);
+    if (damage <= 0.0f) {
+        return;
     }
+    // The edges of the screen flash at every hit, so that one from behind, or in the heat of a brawl, is felt at once
+    // even before the arc is read.
+    if (const Ref<Character::BloodScreenSplash> splash = Character::BloodScreenSplash::Instance()) {
+        splash->Hit();
+    }
+    ShowHitFrom(attacker);
 }
 
 void HitDirectionIndicator::ShowHitFrom(Ref<HitEntity> attacker) {

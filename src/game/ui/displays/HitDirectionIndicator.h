@@ -16,7 +16,8 @@ namespace Game::UI {
 /// Shows where the damage came from: a red arc toward whoever has just hurt the hero, that follows him while the view
 /// turns and fades out. For one whom the view shows, the arc stands close round the hero on the screen, on the side of
 /// his attacker, so that a blow at arm's length reads as coming from the one who dealt it; for one out of sight it
-/// stands on a wide ring round the middle of the screen, toward where he is. It stands on that ring's centre.
+/// stands on a wide ring round the middle of the screen, toward where he is: at its foot for one behind him. It stands
+/// on that ring's centre. Every hit also flashes the screen's blood splash, when the scene has one.
 class HitDirectionIndicator final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<HitDirectionIndicator>& type);
@@ -24,8 +25,8 @@ public:
     /// Each is drawn straight above the ring's centre, on an object of its own that turns about it. As many
     /// attackers show at once.
     Engine::List<Engine::Ref<Engine::Graphic>> Arcs;
-    float ShowSeconds = 1.2f;  ///< from the hit until the arc has gone
-    float MaxAlpha = 0.9f;
+    float ShowSeconds = 1.6f;  ///< from the hit until the arc has gone
+    float MaxAlpha = 1.0f;
     float NearRadius = 150.0f;  ///< of the ring round the hero, for an attacker in view
     float ChestHeight = 1.2f;   ///< metres above the feet of the points that the arc joins
 

@@ -13,6 +13,7 @@
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerManager.h"
 #include "game/character/player/TunnelGuard.h"
+#include "game/core/CoreLinks.h"
 #include "game/ui/metro/MetroManager.h"
 #include "game/vehicle/DrivableVehicle.h"
 
@@ -25,6 +26,13 @@ using Vehicle::DrivableVehicle;
 namespace {
 
 constexpr float DistanceForDisableGetIn = 6.0f;  ///< metres
+
+[[maybe_unused]] const bool isMetroLinked = CoreLinks::Register([](CoreLinks& links) {
+    links.IsHeroInMetro = [] {
+        const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
+        return interactions && interactions->IsPlayerInMetro();
+    };
+});
 
 }  // namespace
 

@@ -14,7 +14,7 @@
 #include "game/shop/ShopManager.h"
 #include "game/shop/items/GameItem.h"
 #include "game/shop/items/ItemsManager.h"
-#include "game/ui/displays/GiftNotice.h"
+#include "game/shop/loadout/NewWeaponNews.h"
 
 using namespace Engine;
 
@@ -63,7 +63,7 @@ void GameMode::AnnounceGift() {
     // One line, so that the rounds are not read as what the fists in his hands hold.
     InGameLogManager::Instance()->RegisterNewMessage(MessageType::Item,
                                                      fmt::format("A gift: {}, in your weapons", gift));
-    UI::GiftNotice::Announce(fmt::format("<icon=redeem> A gift in your weapons: {}", gift));
+    Shop::NewWeaponNews::Announce(fmt::format("<icon=redeem> A gift in your weapons: {}", gift), GiftGunId);
 }
 
 void GameMode::OnAfterFrame() {

@@ -19,7 +19,7 @@ class ObjectRespawner;
 struct RemotePrefs;
 
 /// Those who keep a piece of the player's progress, in the order in which a new game clears them.
-enum class ProgressOwner { Stats, Weapons, Quests, Shop, Loadout, Factions, Wallet, Garage, ServerTime };
+enum class ProgressOwner { Stats, Weapons, Quests, Shop, Loadout, Factions, Wallet, Garage, ServerTime, Notices };
 
 /// A marker on the HUD that follows a target. Destroying it takes it off the HUD, if the HUD is still there.
 class TargetMark {

@@ -229,6 +229,8 @@ private:
     void ScaleCapsule();
     void ApplyExtraTurnRotation();
     void AnimOnGroundCheck();
+    /// Back on his feet after a climb, a rope flight or a swim, when the weapon put away for it comes back.
+    bool HasFinishedMoveThatNeedsHands() const;
     void SettleOnGround();
     void SetFriction();
     bool ShouldStickToTheGround() const;

@@ -85,7 +85,7 @@ void AnimationController::CheckClimbSensors() {
         climbingSensors ? climbingSensors->CheckWall() : ClimbingSensors::Reading();
     SetHasWall(reading.HasWall);
     if (hasWall && animState == AnimState::Jump && rbody->Velocity().y > 0.0f) {
-        weaponController->ActivateFists();
+        weaponController->PutAwayForMove();
     } else if (reading.ShouldClimbToTop && IsWallClimbing() && !tweening) {
         ClimbOntoTheTop();
     } else if (hasWall && !tweening && !input.jump && ropeState != RopeShootState::FlyStarting) {

@@ -207,7 +207,7 @@ void AnimationController::RopeFlying() {
     const Vector3 way = ToRopeTarget();
     GetTransform().LookAt(target.Point);
     rbody->AddForce(way.Normalized() * ropeForce);
-    weaponController->ActivateFists();
+    weaponController->PutAwayForMove();
     if (std::abs(way.y) < LevelBand && rbody->Velocity().y != 0.0f) {
         velocity = rbody->Velocity().WithY(0.0f);
     }

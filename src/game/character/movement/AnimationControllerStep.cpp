@@ -49,9 +49,16 @@ void AnimationController::Move(const Input& controllerInput) {
     if (hasRope && !(animState == AnimState::Fly && input.sprint)) {
         HandleRopeStage();
     }
+    if (weaponController && HasFinishedMoveThatNeedsHands()) {
+        weaponController->TakeUpAfterMove();
+    }
 
     UpdateAnimator();
     rbody->SetVelocity(velocity);
+}
+
+bool AnimationController::HasFinishedMoveThatNeedsHands() const {
+    return AnimOnGround && !IsWallClimbing() && !ropeIsActive && !player->IsSwiming && animState != AnimState::Obstacle;
 }
 
 void AnimationController::UpdateAnimState() {

@@ -217,7 +217,7 @@ void Human::Swim() {
 
     const Ref<Weapons::Weapon> weapon = weaponController->CurrentWeapon();
     if (weapon && weapon->WeaponNameInList != Shop::WeaponNameList::Fists) {
-        weaponController->ActivateFists();
+        weaponController->PutAwayForMove();
     }
 }
 

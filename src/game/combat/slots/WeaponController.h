@@ -66,6 +66,14 @@ public:
     void ActivateFists();
     void ChooseSlot(int slotIndex);
 
+    /// The fists, for a move that needs the hero's hands (a climb, a rope flight, a swim). The weapon that they
+    /// replace is remembered for `TakeUpAfterMove`.
+    void PutAwayForMove();
+
+    /// Once the move is over, the weapon put away for it comes back to the hand, unless the player has taken up
+    /// another meanwhile or its slot has been emptied or refilled.
+    void TakeUpAfterMove();
+
     /// Fills a slot without choosing it. Answers the ID of the item that it held, 0 for none, or -1 for a refusal.
     /// A temporary gun has endless ammunition, and the loadout is not stored.
     int EquipWeapon(Engine::Ref<Items::GameItemWeapon> weaponItem, int slotIndex, bool temporary = false);
@@ -139,7 +147,9 @@ private:
     void OnRechargeStarted(Engine::Ref<Weapon> weapon);
 
     Engine::Ref<Weapon> currentWeapon;
-    int currentSlotIndex = 0;  ///< the slot chosen last, also after the fists have taken over
+    int currentSlotIndex = 0;           ///< the slot chosen last, also after the fists have taken over
+    Engine::Ref<Weapon> putAwayWeapon;  ///< by a move, to be taken up when it ends
+    int putAwaySlot = -1;
     int currentWeaponIndex = 0;
     AttackTargetParameters attackTargetParameters;
     Engine::Ref<Shop::PlayerStoreProfile> playerProfile;

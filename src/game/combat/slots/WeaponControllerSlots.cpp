@@ -38,6 +38,30 @@ void WeaponController::ChooseSlot(int slotIndex) {
     if (MayChangeSlot(slotIndex)) {
         Draw(WeaponSet.Slots[slotIndex].WeaponInstance);
         currentSlotIndex = slotIndex;
+        putAwayWeapon = nullptr;
+    }
+}
+
+void WeaponController::PutAwayForMove() {
+    const Ref<Weapon> inHand = currentWeapon;
+    ActivateFists();
+    const bool wasChosenFromSlot =
+        WeaponSet.Slots.HasIndex(currentSlotIndex) && WeaponSet.Slots[currentSlotIndex].WeaponInstance == inHand;
+    // Called in every step of the move: only the first call finds the weapon still in the hand.
+    if (currentWeapon != inHand && wasChosenFromSlot) {
+        putAwayWeapon = inHand;
+        putAwaySlot = currentSlotIndex;
+    }
+}
+
+void WeaponController::TakeUpAfterMove() {
+    if (!putAwayWeapon) {
+        return;
+    }
+    const Ref<Weapon> weapon = std::exchange(putAwayWeapon, nullptr);
+    const Ref<Weapon> fists = WeaponSet.Slots[WeaponSet.FirstSlotOfType(WeaponSlotTypes::None)].WeaponInstance;
+    if (currentWeapon == fists && WeaponSet.Slots[putAwaySlot].WeaponInstance == weapon) {
+        ChooseSlot(putAwaySlot);
     }
 }
 

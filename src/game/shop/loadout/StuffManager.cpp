@@ -16,6 +16,7 @@
 #include "game/shop/items/GameItemVehicle.h"
 #include "game/shop/items/GameItemWeapon.h"
 #include "game/shop/items/ItemsManager.h"
+#include "game/shop/loadout/NewWeaponNews.h"
 #include "game/shop/loadout/PlayerAbilityManager.h"
 #include "game/shop/loadout/PlayerStoreProfile.h"
 #include "game/shop/loadout/StuffHelper.h"
@@ -50,6 +51,15 @@ Weapons::WeaponController& OwnWeapons() {
 /// -1 when there is none.
 int FreeSlotFor(const GameItemWeapon& item, const Weapons::WeaponController& weapons) {
     return weapons.WeaponSet.GetEmptySlotOfTypeInt(Weapons::WeaponController::GetTargetSlot(item.Weapon));
+}
+
+/// A weapon goes into its slot without being drawn, so the HUD tells the player where to take it up.
+void PutInSlot(Ref<GameItemWeapon> item, int slot) {
+    OwnWeapons().EquipWeapon(item, slot);
+    Shop::NewWeaponNews::Announce(
+        fmt::format("<icon=sports_mma> {} is in your weapons: tap here, or press X, to take it up",
+                    item->ShopVariables.Name),
+        item->ID);
 }
 
 }  // namespace
@@ -218,7 +228,7 @@ void StuffManager::ProceedWeapon(Ref<GameItemWeapon> item, bool instantly) {
     } else if (ShopManager::IsOpen()) {
         ShopManager::Instance()->OpenDialogPanel(item);
     } else if (const int slot = FreeSlotFor(*item, OwnWeapons()); slot >= 0 && CanEquipInstantly(item, false)) {
-        OwnWeapons().EquipWeapon(item, slot);
+        PutInSlot(item, slot);
     }
 }
 
@@ -240,7 +250,7 @@ void StuffManager::EquipWeapon(Ref<GameItemWeapon> item, int slot, bool loading)
         OwnWeapons().UnEquipWeapon(*oldSlot);
     }
     if (oldSlot != slot) {
-        OwnWeapons().EquipWeapon(item, slot);
+        PutInSlot(item, slot);
     }
     PlayerStoreProfile::SaveLoadout();
     ShopManager::Instance()->UpdateInfo();

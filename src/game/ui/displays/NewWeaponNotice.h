@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/ui/displays/SituationNotice.h"
+
+namespace Engine {
+class Label;
+class Widget;
+}  // namespace Engine
+
+namespace Game::UI {
+
+/// Tells the player, beside the button that shows his weapons, of a weapon that went into a slot without being drawn
+/// (bought, won or a gift), until he has opened his weapons or holds it: a line in the feed is soon gone.
+class NewWeaponNotice final : public SituationNotice {
+public:
+    static void Describe(Engine::TypeBuilder<NewWeaponNotice>& type);
+
+    Engine::Ref<Engine::Label> Text;
+    Engine::Ref<Engine::SceneObject> Panel;  ///< the weapons; once it has been open, the weapon is known
+    Engine::Ref<Engine::Widget> Above;       ///< a notice in the same place, which this one steps below while it shows
+    float Spacing = 8.0f;                    ///< pixels between the two
+
+    static const std::string& Announced();
+    bool Holds() const override { return !Announced().empty(); }
+
+protected:
+    void OnFrame() override;
+
+private:
+    static bool IsInTheHand(int weaponItemId);
+    void StepBelowAbove();
+
+    std::optional<Engine::Vector2> ownPosition;  ///< where it stands alone
+};
+
+}  // namespace Game::UI

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "game/input/Controls.h"
 #include "game/vehicle/VehicleType.h"
 #include "tests/support/InterfaceTest.h"
@@ -67,10 +69,12 @@ TEST_F(ControlWidgetsTest, TheFireButtonAimsAndTurnsAndAlwaysHandsTheViewBack) {
 
 TEST_F(ControlWidgetsTest, EachVehicleHasItsPanelAndLeavesNothingHeld) {
     ShowShippedControls();
-    const std::pair<VehicleType, std::string> panels[] = {
-        {VehicleType::Car, "Car"},   {VehicleType::Motorbike, "Moto"}, {VehicleType::Bicycle, "Bike"},
-        {VehicleType::Tank, "Tank"}, {VehicleType::Copter, "Copter"},  {VehicleType::Mech, "Mech"}};
-    for (const auto& [vehicle, panel] : panels) {
+    // The road vehicles' steering stick is dragged half way by a key, so that a held key takes a street corner.
+    const std::tuple<VehicleType, std::string, float> panels[] = {
+        {VehicleType::Car, "Car", -0.5f},       {VehicleType::Motorbike, "Moto", -0.5f},
+        {VehicleType::Bicycle, "Bike", -0.5f},  {VehicleType::Tank, "Tank", -1.0f},
+        {VehicleType::Copter, "Copter", -1.0f}, {VehicleType::Mech, "Mech", -1.0f}};
+    for (const auto& [vehicle, panel, steer] : panels) {
         Controls::SetControlsByVehicle(vehicle);
         Controls::SetControlsByVehicle(VehicleType::Boat);
         EXPECT_TRUE(At("Controls/" + panel).IsActive() && !At("Controls/Character").IsActive()) << panel;
@@ -78,7 +82,7 @@ TEST_F(ControlWidgetsTest, EachVehicleHasItsPanelAndLeavesNothingHeld) {
         EXPECT_NEAR(Controls::GetAxis("Vertical"), 1.0f, 0.001f) << panel;
         Key("W", false);
         Key("A", true);
-        EXPECT_NEAR(Controls::GetAxis("Horizontal"), -1.0f, 0.001f) << panel;
+        EXPECT_NEAR(Controls::GetAxis("Horizontal"), steer, 0.001f) << panel;
         EXPECT_TRUE(LookPadWorks()) << panel;
 
         Controls::SetControlsByType(ControlsType::Character);

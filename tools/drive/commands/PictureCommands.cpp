@@ -71,7 +71,8 @@ Json PictureHeight(std::string_view path) {
 
 /// How many colliders that stop the game camera cut the main camera's near plane, were the camera at the point that a
 /// value path gives, looking along its own forward: for the camera's own position, above 0 means that the picture shows
-/// the inside of a wall. A wall right behind the lens is out of the picture, and does not count.
+/// the inside of a wall. A wall right behind the lens is out of the picture, and does not count, nor does a box that
+/// only the camera meets, which is drawn nowhere.
 Json WallsAtLens(std::string_view path) {
     constexpr float HalfThickness = 0.005f;  // metres
     const Json place = EvaluateStrictly(std::string(path), Json::object());
@@ -90,7 +91,8 @@ Json WallsAtLens(std::string_view path) {
                                                         {halfHeight * camera->Aspect(), halfHeight, HalfThickness},
                                                         pose.Rotation(), Triggers::Ignore);
     return std::ranges::count_if(cut, [&](const Ref<Collider>& collider) {
-        return collision->GetCollisionClass(*collider) == Game::Cameras::ViewCollision::CollisionClass::Collision;
+        return collision->GetCollisionClass(*collider) == Game::Cameras::ViewCollision::CollisionClass::Collision &&
+               !Game::Cameras::ViewCollision::IsScreen(*collider);
     });
 }
 

@@ -63,8 +63,9 @@ void CameraCollision::OnStart() {
 }
 
 CameraCollision::Clearance CameraCollision::ProcessCollision(Vector3 cameraTarget, Vector3 targetHead,
-                                                             Vector3 direction, float distance) {
+                                                             Vector3 direction, float distance, float leastRoom) {
     Clearance clearance{1.0f, distance};
+    screensPassed = false;
     if (Enabled) {
         clearance.TargetFraction = targetCollision->CalculateTarget(targetHead, cameraTarget);
         // A text may offer an option that is no algorithm; the camera still keeps out of walls then.
@@ -72,6 +73,18 @@ CameraCollision::Clearance CameraCollision::ProcessCollision(Vector3 cameraTarge
         ViewCollision& algorithm = chosen ? *chosen : *simpleCollision;
         const Vector3 point = Vector3::Lerp(targetHead, cameraTarget, clearance.TargetFraction);
         clearance.Distance = algorithm.Process(point, direction, distance);
+        // A car on the pavement under a row of awnings, or with its tail under one at a slant, would have the camera
+        // over its own roof: an awning's underside at the top of the picture is the lesser harm. Where a wall keeps
+        // it over the roof all the same, the screens stay, and keep that underside out of the picture.
+        if (clearance.Distance < leastRoom) {
+            algorithm.PassesScreens = true;
+            const float passing = algorithm.Process(point, direction, distance);
+            algorithm.PassesScreens = false;
+            screensPassed = passing >= leastRoom;
+            if (screensPassed) {
+                clearance.Distance = passing;
+            }
+        }
     }
     ControllCameraNearClipPlanes(clearance.Distance);
     return clearance;
@@ -79,6 +92,11 @@ CameraCollision::Clearance CameraCollision::ProcessCollision(Vector3 cameraTarge
 
 ViewCollision::CollisionClass CameraCollision::GetCollisionClass(const Collider& collider) const {
     return ViewCollision::GetCollisionClass(collider, *config);
+}
+
+bool CameraCollision::StopsLens(const Collider& collider) const {
+    return GetCollisionClass(collider) == ViewCollision::CollisionClass::Collision &&
+           !(screensPassed && ViewCollision::IsScreen(collider));
 }
 
 void CameraCollision::FadeWhatHides(Vector3 lens, std::span<const Vector3> points) const {

@@ -32,9 +32,12 @@ public:
 
     bool Enabled = true;  ///< when false, every view is free
 
-    /// `direction` is the camera's, and `distance` the one that it would like.
+    /// `direction` is the camera's, and `distance` the one that it would like. Where the screens would bring it nearer
+    /// than `leastRoom`, over the vehicle that it follows, they are passed, if that takes it clear of the vehicle.
     Clearance ProcessCollision(Engine::Vector3 cameraTarget, Engine::Vector3 targetHead, Engine::Vector3 direction,
-                               float distance);
+                               float distance, float leastRoom = 0.0f);
+    /// Whether the collider stops the lens, by what the last answer passed.
+    bool StopsLens(const Engine::Collider& collider) const;
     ViewCollision::CollisionClass GetCollisionClass(const Engine::Collider& collider) const;
     /// Fades what is see-through and stands between the lens and any of the points, as the casts fade what stands on
     /// the line that they feel along: somebody close to the lens hides the hero's chest and hips while that line, to
@@ -76,6 +79,7 @@ private:
     std::unique_ptr<ViewCollision> volumetricCollision;
     float standartNeapClipPlane = LowDistanceNearClipPlanes;
     float cameraNearClipPlanes = 0.0f;
+    bool screensPassed = false;  ///< by the last answer
 };
 
 }  // namespace Game::Cameras

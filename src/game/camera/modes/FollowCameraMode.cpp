@@ -72,10 +72,14 @@ float FollowCameraMode::WantedDistance() const {
     return config->GetFloat("Distance");
 }
 
+float FollowCameraMode::LeastRoom() const {
+    return 0.0f;
+}
+
 void FollowCameraMode::AskCollision() {
     const float wanted = WantedDistance();
     auto [fraction, allowed] = CameraCollision::Instance()->ProcessCollision(
-        targetPos + GetOffsetPos(), GetTargetHeadPos(), CameraPose().Forward(), wanted);
+        targetPos + GetOffsetPos(), GetTargetHeadPos(), CameraPose().Forward(), wanted, LeastRoom());
     if (wanted > 0.0f) {
         fraction = std::min(fraction, allowed / wanted);
     }
@@ -345,9 +349,7 @@ bool FollowCameraMode::DoesNearPlaneCutAWall(Vector3 lens) const {
     const CameraCollision& collision = *CameraCollision::Instance();
     const List<Ref<Collider>> cut = Physics::OverlapBox(lens + CameraPose().Forward() * camera.NearClip, halfSize,
                                                         CameraPose().Rotation(), Triggers::Ignore);
-    return cut.FindIf([&](const Ref<Collider>& collider) {
-        return collision.GetCollisionClass(*collider) == ViewCollision::CollisionClass::Collision;
-    }) != nullptr;
+    return cut.FindIf([&](const Ref<Collider>& collider) { return collision.StopsLens(*collider); }) != nullptr;
 }
 
 void FollowCameraMode::KeepOutOfTarget() {

@@ -46,6 +46,8 @@ protected:
 
     /// The distance that the camera would have with no wall in the way.
     virtual float WantedDistance() const;
+    /// How far behind the point looked at the camera must stand to be clear of what it follows.
+    virtual float LeastRoom() const;
 
     // In a physics step.
     void UpdateCollision();

@@ -1,5 +1,9 @@
 #include "game/camera/modes/TravelCameraModes.h"
 
+#include <optional>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Essentials.h"
 #include "game/camera/config/Config.h"
 #include "game/camera/modes/Steering.h"
@@ -59,6 +63,30 @@ Vector3 VehicleCameraMode::UpdateDir() {
     constexpr float TrailRate = 2.0f;
     const Vector3 behind = CameraMath::ToCartesian({TargetYaw(), DefaultPitch()});
     return StepActivation() ? behind : Vector3::Lerp(CameraPose().Forward(), behind, TrailRate * Time::Delta());
+}
+
+float VehicleCameraMode::LeastRoom() const {
+    constexpr float Clearance = 0.3f;  // metres between the lens and the vehicle's tail
+    // Its own body's colliders: the rider's, and whatever he carries, hang on it without being part of it.
+    const Ref<RigidBody> body = Target->GetObject().Find<RigidBody>();
+    std::optional<Bounds> around;
+    for (const Ref<Collider>& collider : Target->GetObject().FindAllInChildren<Collider>()) {
+        if (collider->IsTrigger() || !collider->IsEnabled() || collider->Body() != body) {
+            continue;
+        }
+        if (around) {
+            around->Include(collider->WorldBounds());
+        } else {
+            around = collider->WorldBounds();
+        }
+    }
+    if (!around) {
+        return 0.0f;
+    }
+    const Vector3 back = -CameraPose().Forward();
+    const Vector3 reach = Vector3::Scale(around->Extents, {std::abs(back.x), std::abs(back.y), std::abs(back.z)});
+    const float tail = Vector3::Dot(around->Center - (targetPos + GetOffsetPos()), back) + reach.x + reach.y + reach.z;
+    return std::max(tail, 0.0f) + Clearance;
 }
 
 void FlyCameraMode::Describe(TypeBuilder<FlyCameraMode>& type) {

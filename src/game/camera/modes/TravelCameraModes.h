@@ -31,6 +31,8 @@ public:
 
 protected:
     Engine::Vector3 UpdateDir() override;
+    /// As far as the vehicle reaches back from the point looked at, and a little more.
+    float LeastRoom() const override;
 };
 
 /// For gliding and the rope: it orbits by the look input, and when left alone turns along the flight. Its store, a

@@ -105,6 +105,57 @@ TEST_F(MarkersTest, AMarkersLookStepsAsideFromTheMapAndTheObjectiveWhileTheMarke
     EXPECT_GT(Vector2::Distance(CentreOf("Markers/Quest/Look"), CentreOf("Markers/Quest")), 1);
 }
 
+TEST_F(MarkersTest, AMarkerAtTheScreensEdgeKeepsItsLookWholeOnTheScreenAndOneBeyondItStaysOut) {
+    const Rect screen{0, 0, 1920, 1080};
+    // The gap that the look keeps from the edges, and a hair for rounding.
+    const Rect inner = screen.Grown(-8 + 0.01f);
+    struct Case {
+        Vector2 Pixel;
+        bool Shows;
+    };
+    const Case cases[]{
+        {{1920, 540}, true},   // half past the right edge
+        {{5, 300}, true},      // all but past the left one
+        {{1900, 1070}, true},  // in the top right corner, the distance above the icon past the top
+        {{960, 2}, true},      // on the bottom edge
+        {{2000, 540}, false},  // wholly past the right edge: its target is out of sight
+    };
+    for (const Case& test : cases) {
+        PutTargetAt(manager->m_Camera->ViewportToWorldPoint({test.Pixel.x / 1920, test.Pixel.y / 1080, 20}));
+        EXPECT_LT(Vector2::Distance(CentreOf("Markers/Quest"), test.Pixel), 1) << test.Pixel.x;
+        List<Rect> look;
+        CollectShownAreas(At("Markers/Quest/Look"), look);
+        ASSERT_EQ(look.size(), 2u) << "the icon and the distance";
+        for (const Rect& part : look) {
+            if (test.Shows) {
+                EXPECT_TRUE(inner.Contains(part.Min()) && inner.Contains(part.Max()))
+                    << test.Pixel.x << ", " << test.Pixel.y;
+            } else {
+                EXPECT_FALSE(part.Overlaps(screen)) << test.Pixel.x;
+            }
+        }
+    }
+}
+
+TEST(MarkerClearance, ShiftsALookTheLeastWayIntoItsRoom) {
+    const Rect room{0, 0, 1000, 600};
+    struct Case {
+        Rect Box;
+        Vector2 Shift;
+    };
+    const Case cases[]{
+        {{100, 100, 40, 40}, {}},
+        {{-15, 100, 40, 40}, {15, 0}},
+        {{980, 590, 40, 40}, {-20, -30}},
+        // Too tall for the room: its bottom stays in, with what it shows first.
+        {{100, -50, 40, 700}, {0, 50}},
+    };
+    for (const Case& test : cases) {
+        const Vector2 shift = ShiftInside(test.Box, room);
+        EXPECT_TRUE(shift.Approximately(test.Shift)) << shift.x << ", " << shift.y;
+    }
+}
+
 TEST(MarkerClearance, TakesTheShortestWayOffEveryPanelThatStaysOnTheScreen) {
     const Rect screen{0, 0, 1000, 1000};
     const Rect map{0, 600, 300, 300};

@@ -163,6 +163,26 @@ Json PixelsOverlapping(std::string_view paths) {
 
 [[maybe_unused]] const bool isOverlapAdded = AddFunction("overlap", PixelsOverlapping);
 
+/// Square pixels of what an active object shows, as `overlap` counts it, that lie beyond the screen while some of it
+/// lies on it: 0 when it shows whole or not at all. `cut(PATH)`.
+Json PixelsCutOff(std::string_view path) {
+    SystemOf<InterfaceSystem>().Settle();
+    List<Rect> shown;
+    Game::GlobalComponent::CollectShownAreas(*FirstActiveWithPath(Text::Trim(path)), shown);
+    const Vector2 screen = Screen::Size();
+    float all = 0.0f;
+    float onScreen = 0.0f;
+    for (const Rect& part : shown) {
+        const Vector2 low = Vector2::Max(part.Min(), Vector2::Zero);
+        const Vector2 high = Vector2::Min(part.Max(), screen);
+        all += part.width * part.height;
+        onScreen += std::max(high.x - low.x, 0.0f) * std::max(high.y - low.y, 0.0f);
+    }
+    return onScreen > 0.0f ? Math::RoundToInt(all - onScreen) : 0;
+}
+
+[[maybe_unused]] const bool isCutAdded = AddFunction("cut", PixelsCutOff);
+
 void Tap(Session& session, const Arguments& words) {
     const Vector2 centre = CentreOf(FindTappable(words[0]));
     Send(session, FingerEvent{TappingFinger, FingerEvent::Kind::Down, centre}, FramesHeld);

@@ -120,6 +120,18 @@ bool IsFadedOut(const SceneObject& marker) {
     return group && group->IsEnabled() && group->Alpha() <= 0.0f;
 }
 
+/// Where both lie; empty, at a corner of one, where they do not meet.
+Rect Common(const Rect& one, const Rect& other) {
+    const Vector2 low = Vector2::Max(one.Min(), other.Min());
+    return Rect::FromCorners(low, Vector2::Max(Vector2::Min(one.Max(), other.Max()), low));
+}
+
+/// The pixels in which the holder may show its markers: its own rectangle, which ends above the banner, where no notch
+/// or rounded corner hides them.
+Rect RoomOf(const Widget& holder) {
+    return Common(holder.ScreenAreaOf(holder.Area()), Screen::SafeArea());
+}
+
 /// Pixels on the screen of a length in the object's own units.
 float PixelsOf(const Widget& widget, float units) {
     return Vector2::Distance(widget.LocalToScreen({units, 0.0f}), widget.LocalToScreen(Vector2::Zero));
@@ -138,6 +150,7 @@ void MarkerClearance::Describe(TypeBuilder<MarkerClearance>& type) {
 REGISTER_CLASS(MarkerClearance);
 
 void MarkerClearance::OnAfterFrame() {
+    const auto gap = [&] { return PixelsOf(Widget::Of(GetObject()), Gap); };
     // The panels are looked at only once a marker shows something: most of the time none does.
     std::optional<List<Rect>> obstacles;
     const auto obstaclesNow = [&]() -> const List<Rect>& {
@@ -148,9 +161,8 @@ void MarkerClearance::OnAfterFrame() {
                     CollectShownAreas(*object, *obstacles, MayCover);
                 }
             }
-            const float gap = PixelsOf(Widget::Of(GetObject()), Gap);
             for (Rect& obstacle : *obstacles) {
-                obstacle = obstacle.Grown(gap);
+                obstacle = obstacle.Grown(gap());
             }
             // The box round his body leaves room enough about him already.
             if (const std::optional<Rect> hero = KeepClearOfHero ? HeroOnScreen() : std::nullopt) {
@@ -159,7 +171,7 @@ void MarkerClearance::OnAfterFrame() {
         }
         return *obstacles;
     };
-    const Rect screen{0.0f, 0.0f, static_cast<float>(Screen::Size().x), static_cast<float>(Screen::Size().y)};
+    const Rect room = RoomOf(Widget::Of(GetObject()));
     for (const Ref<Transform>& marker : GetTransform().Children()) {
         const Ref<Transform> look = marker->FindChild("Look");
         if (!look || !look->GetObject().IsActive()) {
@@ -172,10 +184,15 @@ void MarkerClearance::OnAfterFrame() {
         }
         List<Rect> shown;
         CollectShownAreas(look->GetObject(), shown);
-        if (shown.empty() || obstaclesNow().empty()) {
+        if (shown.empty() || !Enclosing(shown).Overlaps(room)) {
             continue;
         }
-        const Vector2 shift = ShiftClearOf(Enclosing(shown), obstaclesNow(), screen);
+        // Pulled in first, a gap off the edges, so that it then only takes the ways off the panels that keep it whole.
+        const Rect box = Enclosing(shown);
+        const Rect inner = room.Grown(-gap());
+        const Vector2 inward = ShiftInside(box, inner);
+        const Vector2 shift =
+            inward + (obstaclesNow().empty() ? Vector2::Zero : ShiftClearOf(Moved(box, inward), obstaclesNow(), inner));
         if (shift != Vector2::Zero) {
             const Widget& markerWidget = Widget::Of(marker->GetObject());
             const Vector2 middle = markerWidget.LocalToScreen(Vector2::Zero);
@@ -225,6 +242,16 @@ std::optional<Rect> HeroOnScreen() {
         high = Vector2::Max(high, point.XY());
     }
     return Rect::FromCorners(low, high);
+}
+
+Vector2 ShiftInside(const Rect& box, const Rect& area) {
+    const auto along = [](float low, float high, float areaLow, float areaHigh) {
+        if (low < areaLow) {
+            return areaLow - low;
+        }
+        return high > areaHigh ? std::max(areaHigh - high, areaLow - low) : 0.0f;
+    };
+    return {along(box.x, box.Max().x, area.x, area.Max().x), along(box.y, box.Max().y, area.y, area.Max().y)};
 }
 
 Vector2 ShiftClearOf(const Rect& box, std::span<const Rect> obstacles, const Rect& screen) {

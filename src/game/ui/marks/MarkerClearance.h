@@ -9,9 +9,11 @@
 
 namespace Game::GlobalComponent {
 
-/// Keeps the looks of the markers that float over targets clear of the HUD that a target far off may stand behind,
-/// such as the map, the objective and the feed. Each marker stays on its target; only its child "Look", which rests at
-/// the marker's middle, steps aside, by the shortest way that uncovers them all.
+/// Keeps the looks of the markers that float over targets whole on the screen and clear of the HUD that a target far
+/// off may stand behind, such as the map, the objective and the feed. Each marker stays on its target; only its child
+/// "Look", which rests at the marker's middle, steps aside: into the holder's part of the screen's safe area while any
+/// of it shows there, then by the shortest way that uncovers the panels. A look wholly outside stays there, as its
+/// target is out of sight.
 class MarkerClearance final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<MarkerClearance>& type);
@@ -20,7 +22,7 @@ public:
     Engine::List<Engine::Ref<Engine::SceneObject>> KeepClearOf;
     /// Parts of those that a look may cover, such as the crosshair that the control panels take in.
     Engine::List<Engine::Ref<Engine::SceneObject>> MayCover;
-    float Gap = 8.0f;  ///< units between a look and what it keeps clear of
+    float Gap = 8.0f;  ///< units between a look and what it keeps clear of, and the edges of its room
     /// The hero's body too: a target straight beyond him, as when he climbs towards it, would hide him under its look.
     bool KeepClearOfHero = false;
 
@@ -35,6 +37,9 @@ void CollectShownAreas(const Engine::SceneObject& object, Engine::List<Engine::R
 
 /// Pixels on the screen of the hero's body, when he stands wholly before the main camera.
 std::optional<Engine::Rect> HeroOnScreen();
+
+/// The least shift that brings the box wholly inside the area; a box too large for it keeps its lower, left edges in.
+Engine::Vector2 ShiftInside(const Engine::Rect& box, const Engine::Rect& area);
 
 /// The shortest shift that takes the box off every obstacle without hiding more of it past the screen's edges than
 /// is hidden already; none when it covers none, or when no such shift is found.

@@ -245,7 +245,10 @@ void RigidBody::OnEnable() {
 void RigidBody::OnDisable() {
     PhysicsPart::OnDisable();
     isWithdrawn = GetObject().IsActive();
-    ReassignPartsBelow();
+    // When the object itself goes out, every part below goes out with it and forgets its holder on its own.
+    if (isWithdrawn) {
+        ReassignPartsBelow();
+    }
     for (const Physics::Link* link : body->Links) {
         link->Owner->MarkStale();
     }

@@ -1,14 +1,24 @@
 #include "engine/scene/ComponentSearch.h"
 
 #include <bit>
+#include <cstdint>
+#include <limits>
+#include <tuple>
 
 #include "engine/scene/runtime/Lifecycle.h"
 
 namespace Engine {
 
 bool KinshipCache::IsA(Component* component, bool (*cast)(Component* component)) {
+    // Class descriptions lie at regular strides, which a plain remainder of their address would crowd into a few
+    // entries; the high bits of a multiplicative hash spread them.
+    constexpr std::uint64_t Spread = 0x9E3779B97F4A7C15u;
+    constexpr std::size_t Size = std::tuple_size_v<decltype(entries)>;
+    static_assert(std::has_single_bit(Size));
+    constexpr int IndexBits = std::countr_zero(Size);
     const ClassType* type = &component->Class();
-    Entry& entry = entries[std::bit_cast<std::uintptr_t>(type) / alignof(std::max_align_t) % entries.size()];
+    const std::uint64_t hash = static_cast<std::uint64_t>(std::bit_cast<std::uintptr_t>(type)) * Spread;
+    Entry& entry = entries[hash >> (std::numeric_limits<std::uint64_t>::digits - IndexBits)];
     if (entry.Class != type) {
         entry = {type, cast(component)};
     }

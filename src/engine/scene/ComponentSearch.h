@@ -43,16 +43,26 @@ struct ComponentQuery {
 
     template <class T>
     static Ref<T> First(Scope where, Inactive inactives, const SceneObject* start) {
-        return dynamic_cast<T*>(ComponentQuery{&IsA<T>, where, inactives, start}.First());
+        return Matched<T>(ComponentQuery{&IsA<T>, where, inactives, start}.First());
     }
 
     template <class T>
     static List<Ref<T>> All(Scope where, Inactive inactives, const SceneObject* start) {
         List<Ref<T>> found;
         for (Component* component : ComponentQuery{&IsA<T>, where, inactives, start}.All()) {
-            found.push_back(dynamic_cast<T*>(component));
+            found.push_back(Matched<T>(component));
         }
         return found;
+    }
+
+    /// A component that `IsA<T>` accepted: a class below `Component` needs no run-time cast, an interface does.
+    template <class T>
+    static T* Matched(Component* component) {
+        if constexpr (requires { static_cast<T*>(component); }) {
+            return static_cast<T*>(component);
+        } else {
+            return dynamic_cast<T*>(component);
+        }
     }
 
     template <class T>

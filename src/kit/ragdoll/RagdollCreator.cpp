@@ -88,7 +88,7 @@ bool RagdollCreator::GenerateRagdoll() {
         }
     }
     // Said whether or not a joint was missing: the lines before it name any that were.
-    Log::Info("Generate Ragdoll Success");
+    Log::Error("Generate Ragdoll Success");
     return isWhole;
 }
 

@@ -103,6 +103,33 @@ TEST_F(RigidBodyTest, CollidersJoinTheNearestBodyAboveThemAsThingsChange) {
     EXPECT_EQ(hit->Collider->Body(), &second);
 }
 
+TEST_F(RigidBodyTest, CollidersBelowABodyFollowItsComingsAndGoings) {
+    RigidBody& body = Ball("Body", {});
+    auto& arm = Place("Arm", {0, 2, 0}, body.GetTransform()).Add<SphereCollider>();
+    RunSteps(1);
+    body.SetEnabled(false);
+    RunSteps(1);
+    EXPECT_FALSE(arm.Body()) << "a body taken off a live object leaves its colliders static";
+    body.SetEnabled(true);
+    RunSteps(1);
+    EXPECT_EQ(arm.Body(), &body);
+
+    for (int round = 0; round < 2; ++round) {
+        body.GetObject().SetActive(false);
+        RunSteps(1);
+        EXPECT_FALSE(Physics::Raycast({{0, 9, 0}, Vector3::Down})) << "round " << round;
+        body.GetObject().SetActive(true);
+        body.SetVelocity({0, 0, 50});
+        RunSteps(5);
+        const auto hit = Physics::Raycast({{0, 9, 5}, Vector3::Down});
+        ASSERT_TRUE(hit) << "round " << round;
+        EXPECT_EQ(hit->GetObject().Name(), "Arm");
+        EXPECT_EQ(hit->Collider->Body(), &body);
+        body.GetTransform().SetPosition(Vector3::Zero);
+        body.SetVelocity(Vector3::Zero);
+    }
+}
+
 TEST_F(RigidBodyTest, AStaticColliderCanGainABodyAndLoseItAgain) {
     Ground();
     BoxCollider& prop = Block("Prop", {0, 3, 0});

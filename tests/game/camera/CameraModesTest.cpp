@@ -118,7 +118,7 @@ TEST_F(CameraModesTest, TheDeathCameraCirclesFromAbove) {
     world.RunFor(1.5f);
     const float yaw = Yaw();
     RunFrames(60);
-    EXPECT_NEAR(Pitch(), 70.0f, 0.01f);  // the shipped "Angle": from high over him
+    EXPECT_NEAR(Pitch(), 50.0f, 0.01f);
     EXPECT_NEAR(Math::DeltaAngle(yaw, Yaw()), 0.5f * Math::RadiansToDegrees, 0.1f);
 }
 

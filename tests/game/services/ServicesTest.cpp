@@ -63,6 +63,20 @@ TEST_F(Services, FailedLoadsAreRetriedAfterDoublingWaitsOfAtMostAMinute) {
     EXPECT_EQ(Phone::Journal::Count("load Rewarded"), loads);
 }
 
+TEST_F(Services, AnInterstitialThatIsNotReadyIsReportedOnTheErrorChannelAndNothingIsShown) {
+    Phone::SetMode("ads", "no-fill");
+    AdsMediationManager& ads = *AdsMediationManager::Instance();
+    world.RunFor(1.0);
+    TakeErrors();
+    bool completed = false;
+    EXPECT_FALSE(ads.IsShowPopupDefault("inter"));
+    ads.ShowInterstitialAd("inter", [&] { completed = true; });
+    world.RunFor(1.0);
+    EXPECT_THAT(TakeErrors(), ElementsAre("have not insterstitial", "Inter: False"));
+    EXPECT_FALSE(ads.adsIsShowing);
+    EXPECT_FALSE(completed);
+}
+
 TEST_F(Services, TheBannerStripIsAsHighAsTheBannerInPixelsAndTheScreensEndAboveIt) {
     struct Case {
         int width, height;

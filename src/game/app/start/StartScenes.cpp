@@ -41,7 +41,7 @@ void PrivacyPolicy::OnStart() {
     Screen::SetStaysAwake(true);
     async = LoadHeld(SceneKeys::FirstLoading);
     Phone::Ads().Initialised.Connect(this, [this] {
-        Log::Info("The advertising service is initialised");
+        Log::Error("The advertising service is initialised");
         async->IsHeld = false;
     });
     sdkKey = Phone::Setting("MediationKey");

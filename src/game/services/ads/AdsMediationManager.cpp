@@ -156,7 +156,7 @@ void AdsMediationManager::HideBanner(const std::string& adUnitId) {
 }
 
 void AdsMediationManager::ShowInterstitialAd(const std::string& adUnitId, Callback completion) {
-    Log::Info("Inter: {}", Pacing().disable_interstitial ? "True" : "False");
+    Log::Error("Inter: {}", Pacing().disable_interstitial ? "True" : "False");
     onComplete = std::move(completion);
     if (InterstitialAvailable(adUnitId)) {
         Show(AdFormat::Interstitial, adUnitId);
@@ -215,7 +215,7 @@ bool AdsMediationManager::IsShowPopupDefault(const std::string& adUnitId) {
 
 bool AdsMediationManager::PassesPacing(const std::string& adUnitId, int intervalSeconds) {
     if (!InterstitialAvailable(adUnitId)) {
-        Log::Info("have not insterstitial");
+        Log::Error("have not insterstitial");
         return false;
     }
     currentTimeCheck = Time::UnscaledNow() - currentTime;
@@ -255,7 +255,7 @@ void AdsMediationManager::OnAdRevenueSendToAttribution(const AdInfo& ad) {
     Phone::Attribution().LogAdRevenue(
         Phone::Ads().PlatformName(), ad.Revenue, "USD",
         {{"ad_source", ad.Network}, {"ad_format", EnumName(ad.Format)}, {"ad_unit_name", ad.UnitId}});
-    Log::Info("Ad revenue test: {}", ad.Revenue);
+    Log::Error("Ad revenue test: {}", ad.Revenue);
 }
 
 void AdsMediationManager::OnAdRevenueLogAnalytics(const AdInfo& ad, AdsTypeTracking kind) {

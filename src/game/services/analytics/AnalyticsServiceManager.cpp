@@ -90,7 +90,7 @@ void AnalyticsServiceManager::Send(const std::string& name, const Phone::Paramet
     }
     Phone::Analytics().LogEvent(name, parameters);
     if (isDebug) {
-        Log::Info("{}", name);
+        Log::Error("{}", name);
     }
 }
 

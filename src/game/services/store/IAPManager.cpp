@@ -42,7 +42,7 @@ void IAPManager::OnStart() {
 
 void IAPManager::OnInitialized() {
     isInitialized = true;
-    Log::Info("OnInitialized IAP");
+    Log::Error("OnInitialized IAP");
     for (auto& [key, item] : IAPController::Items()) {
         const Phone::Product* product = Phone::Store().FindProduct(item.Id);
         item.FormattedPrice = product ? product->PriceText : "";

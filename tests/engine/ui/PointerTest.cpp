@@ -134,6 +134,59 @@ TEST_F(PointerTest, WhatLiesOverOrAroundAButtonDecidesWhetherItIsClicked) {
     }
 }
 
+/// A modal window over a button, with a mask that swallows the taps around the window; the window's button is its left
+/// strip.
+constexpr std::string_view GrowingWindow = R"({
+    "Behind": {"components": {"Button": {}}},
+    "Popup": {"children": {
+        "Mask": {"components": {"Picture": {}}},
+        "Window": {"components": {"Picture": {}}, "children": {
+            "Button": {"components": {"Widget": {"Anchor": "Left", "Size": [300, 0]}, "Button": {}}}}}}}})";
+
+TEST_F(PointerTest, ATapOnAGrowingWindowReachesItsButtonAndNothingBehindIt) {
+    enum class Then { Grows, Closes, ComesUnderTheButtonBehind };
+    struct Case {
+        std::string_view Name;
+        Vector2 Place;  ///< where the finger goes down and up, on a 1920 x 1080 screen
+        int FramesBeforeGrowing;
+        Then WhatTheWindowDoes;
+        int WindowClicks;
+    };
+    // At a quarter of its size, the window spans 720 to 1200 across and its button 720 to 795.
+    const Case cases[]{
+        {"pressed on the small button, let go once it has grown away", {757, 540}, 1, Then::Grows, 1},
+        {"pressed on the mask where the button grows in", {100, 540}, 1, Then::Grows, 1},
+        {"held on the mask long before the button grows in", {100, 540}, 60, Then::Grows, 0},
+        {"pressed on the mask, the window closes", {100, 540}, 1, Then::Closes, 0},
+        {"pressed on the mask, another window's button comes over it",
+         {100, 540},
+         1,
+         Then::ComesUnderTheButtonBehind,
+         0},
+    };
+    for (const Case& test : cases) {
+        Show(GrowingWindow);
+        int windowClicks = 0;
+        int behindClicks = 0;
+        At<Button>("Popup/Window/Button").Clicked.Connect([&] { ++windowClicks; });
+        At<Button>("Behind").Clicked.Connect([&] { ++behindClicks; });
+        At("Popup/Window").GetTransform().SetLocalScale({0.25f, 0.25f, 0.25f});
+        Down(test.Place);
+        RunFrames(test.FramesBeforeGrowing);
+        if (test.WhatTheWindowDoes == Then::Grows) {
+            At("Popup/Window").GetTransform().SetLocalScale(Vector3::One);
+        } else if (test.WhatTheWindowDoes == Then::Closes) {
+            At("Popup").SetActive(false);
+        } else {
+            At("Behind").GetTransform().SetAsLastSibling();
+        }
+        Up(test.Place);
+        EXPECT_EQ(windowClicks, test.WindowClicks) << test.Name;
+        EXPECT_EQ(behindClicks, 0) << test.Name;
+        canvas->SetActive(false);
+    }
+}
+
 TEST_F(PointerTest, AClicksListenersAllRunEvenIfTheFirstClosesTheScreen) {
     Show(R"({"Close": {"extends": "ui/widgets/Button"}})");
     const Recorder& recorder = At("Close").Add<Recorder>();

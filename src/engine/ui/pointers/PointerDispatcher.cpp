@@ -1,5 +1,6 @@
 #include "engine/ui/pointers/PointerDispatcher.h"
 
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Hooks.h"
 #include "engine/scene/SceneObject.h"
@@ -11,6 +12,9 @@ namespace Engine {
 namespace {
 
 constexpr float DragThreshold = 10.0f;  ///< pixels
+/// How long a press on a bare panel waits for a control to grow in under it: longer than a window's grow-in, shorter
+/// than a deliberate hold.
+constexpr double ControlWaitSeconds = 0.5;
 
 template <class Handler>
 List<Ref<Component>> RunningHandlers(Ref<SceneObject> object, bool (Handler::*wants)() const) {
@@ -73,6 +77,7 @@ void PointerDispatcher::Follow(const Touch& touch) {
     }
     Pointer& pointer = grip ? (*grip)->Record : *Press(touch.Finger, touch.StartPosition);
     Move(pointer, touch.Position);
+    PressControlThatCameUnder(GripOf(pointer));
     if (touch.Phase == TouchPhase::Ended) {
         Release(pointer, touch.IsCancelled);
     }
@@ -85,11 +90,40 @@ Ref<Pointer> PointerDispatcher::Press(int finger, Vector2 position) {
     pointer.Finger = finger;
     pointer.Position = position;
     pointer.PressPosition = position;
-    pointer.Pressed = HitTest::PressTarget(hit);
     pointer.Dragged = HitTest::DragTarget(hit);
+    if (hit && !HitTest::PressTarget(hit) && !pointer.Dragged) {
+        const Ref<Transform> panel = hit->GetTransform().Parent();
+        grip.AwaitingPanel = panel ? panel->GetObject() : hit;
+        grip.AwaitsUntil = Time::ExactUnscaledNow() + ControlWaitSeconds;
+    }
+    PressControl(grip, hit);
+    return pointer;
+}
+
+void PointerDispatcher::PressControl(Grip& grip, Ref<SceneObject> hit) {
+    Pointer& pointer = grip.Record;
+    pointer.Pressed = HitTest::PressTarget(hit);
+    if (pointer.Pressed) {
+        const Widget& widget = Widget::Of(*pointer.Pressed);
+        grip.PressedArea = widget.ScreenAreaOf(widget.Area());
+    }
     grip.Pressed = RunningHandlers(pointer.Pressed, &PointerHandler::WantsPresses);
     Tell(grip.Pressed, &PointerHandler::OnPointerDown, pointer);
-    return pointer;
+}
+
+/// Only what is topmost under the tap and belongs to the panel that it fell on can take it: a window's own control
+/// may, nothing behind the window may, nor what the window uncovers as it closes.
+void PointerDispatcher::PressControlThatCameUnder(Grip& grip) {
+    const bool isLate = Time::ExactUnscaledNow() > grip.AwaitsUntil;
+    if (!grip.AwaitingPanel || grip.Record.IsDragging || isLate || !IsShown(grip.AwaitingPanel)) {
+        grip.AwaitingPanel = nullptr;
+        return;
+    }
+    const Ref<SceneObject> target = HitTest::PressTarget(HitTest::Topmost(grip.Record.Position));
+    if (target && target->GetTransform().IsInside(grip.AwaitingPanel->GetTransform())) {
+        grip.AwaitingPanel = nullptr;
+        PressControl(grip, target);
+    }
 }
 
 void PointerDispatcher::Move(Pointer& pointer, Vector2 position) {
@@ -104,7 +138,9 @@ void PointerDispatcher::Move(Pointer& pointer, Vector2 position) {
     }
     Tell(StillRunning(grip.Dragged), &DragHandler::OnDrag, pointer);
 
-    const bool isOver = pointer.Pressed && Widget::Of(*pointer.Pressed).ContainsScreenPoint(position);
+    const bool staysOnPressedArea = !pointer.IsDragging && grip.PressedArea.Contains(position);
+    const bool isOver =
+        pointer.Pressed && (Widget::Of(*pointer.Pressed).ContainsScreenPoint(position) || staysOnPressedArea);
     if (std::exchange(grip.IsOver, isOver) && !isOver) {
         Tell(StillRunning(grip.Pressed), &PointerHandler::OnPointerExit, pointer);
     }
@@ -112,7 +148,7 @@ void PointerDispatcher::Move(Pointer& pointer, Vector2 position) {
 
 void PointerDispatcher::Release(Pointer& pointer, bool isCancelled) {
     Grip& grip = GripOf(pointer);
-    const bool clicks = !isCancelled && IsLetGoOnItsControl(pointer);
+    const bool clicks = !isCancelled && IsLetGoOnItsControl(grip);
     const List<Ref<Component>> clicked = clicks ? StillRunning(grip.Pressed) : List<Ref<Component>>();
     Tell(std::exchange(grip.Pressed, {}), &PointerHandler::OnPointerUp, pointer);
     Tell(clicked, &PointerHandler::OnPointerClick, pointer);
@@ -124,7 +160,8 @@ void PointerDispatcher::CancelLater(Ref<Pointer> pointer) {
     cancelled.push_back(pointer);
 }
 
-bool PointerDispatcher::IsLetGoOnItsControl(const Pointer& pointer) {
+bool PointerDispatcher::IsLetGoOnItsControl(const Grip& grip) {
+    const Pointer& pointer = grip.Record;
     if (!pointer.Pressed) {
         return false;
     }
@@ -132,8 +169,10 @@ bool PointerDispatcher::IsLetGoOnItsControl(const Pointer& pointer) {
         return true;
     }
     // A tap that never left its control was covered after it began, by a window that opened by itself: the player
-    // could not have seen it coming, so it does not take the press away.
-    return !pointer.IsDragging && Widget::Of(*pointer.Pressed).ContainsScreenPoint(pointer.Position);
+    // could not have seen it coming, so it does not take the press away. Nor does the control growing or sliding away
+    // under a tap that stayed where it was pressed, as a window's buttons do while the window grows in.
+    return !pointer.IsDragging && (Widget::Of(*pointer.Pressed).ContainsScreenPoint(pointer.Position) ||
+                                   grip.PressedArea.Contains(pointer.Position));
 }
 
 PointerDispatcher::Grip& PointerDispatcher::GripOf(const Pointer& pointer) {

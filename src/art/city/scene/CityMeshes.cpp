@@ -186,7 +186,13 @@ void DrawPatch(MeshBuilder& mesh, const Patch& patch) {
 }
 
 void DrawPiece(MeshBuilder& mesh, const PlacedPiece& placed) {
+    const std::size_t first = mesh.Data().Vertices.size();
     PiecePainter(mesh, placed).Draw();
+    if (placed.Piece.ClearsNearLens) {
+        for (Vertex& vertex : std::span(mesh.Data().Vertices).subspan(first)) {
+            vertex.Color.a = Vertex::ClearsNearLens;
+        }
+    }
 }
 
 void DrawWater(MeshBuilder& mesh, const List<WaterCorner>& corners) {

@@ -65,6 +65,7 @@ private:
     /// The paused camera keeps its last pose; the hero is to be seen while he talks, not the wall he last passed, with
     /// whoever speaks to him face to face, or where the story sends him next.
     void FrameHero() const;
+    void HoldBackContinueKeys() const;
     Engine::Routine Play(Dialog dialog);
     Engine::Routine TypeOut(std::string line);
 

@@ -100,9 +100,11 @@ void DialogManager::TurnHeroToSpeaker() const {
     const Ref<Transform> hero = CoreLinks::Hero();
     const Ref<Character::AnimationController> body =
         hero ? hero->GetObject().Find<Character::AnimationController>() : nullptr;
-    if (speaker && body) {
-        body->StandFacing(speaker->Position());
+    if (!body) {
+        return;
     }
+    // On a call he stops where he was going, facing on.
+    body->StandFacing(speaker ? speaker->Position() : hero->Position() + hero->Forward());
 }
 
 void DialogManager::FrameHero() const {

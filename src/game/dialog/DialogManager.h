@@ -60,7 +60,8 @@ protected:
 
 private:
     void PlayFirstQueued();
-    /// Whoever speaks to the hero face to face has him turn to her and stop, standing, as the game pauses.
+    /// The hero stops, standing, as the game pauses, rather than freezing mid-stride for the talk: turned to whoever
+    /// speaks to him face to face, or facing on when he is spoken to on the phone.
     void TurnHeroToSpeaker() const;
     /// The paused camera keeps its last pose; the hero is to be seen while he talks, not the wall he last passed, with
     /// whoever speaks to him face to face, or where the story sends him next.

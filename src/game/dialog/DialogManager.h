@@ -22,6 +22,7 @@ public:
 
     /// Throws when there is none.
     static Engine::Ref<DialogManager> Instance();
+    static bool HasInstance() { return instance != nullptr; }
 
     Engine::List<Dialog> Dialogs;  ///< for starts by index
     Engine::Ref<Engine::Label> DialogText;

@@ -20,9 +20,9 @@ namespace {
 
 /// The keys that go on with a dialog; the jump button lies under its arrow.
 constexpr std::string_view ContinueBinding = "Continue";
-/// Seconds after the last line in which a tap too many of those keys, made in the rhythm of the taps through the
-/// lines, is dropped rather than making the hero jump.
-constexpr float SpareTapGrace = 0.4f;
+/// Seconds after the last line, and after each tap too many of those keys, in which one more is dropped rather than
+/// making the hero jump: the rhythm of a player tapping through the lines.
+constexpr float SpareTapGrace = 0.6f;
 
 bool HasDialogNamed(const List<Dialog>& dialogs, const std::string& name) {
     return dialogs.FindIf([&](const Dialog& dialog) { return dialog.DialogName == name; }) != nullptr;

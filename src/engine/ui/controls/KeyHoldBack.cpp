@@ -10,10 +10,11 @@ namespace Engine {
 
 void KeyHoldBack::HoldBack(const ControlBinding& keys, float seconds) {
     heldKeys = keys.Keys;
+    moment = seconds;
     until = Time::ExactUnscaledNow() + seconds;
 }
 
-bool KeyHoldBack::Stops(const ControlBinding& control) const {
+bool KeyHoldBack::Stops(const ControlBinding& control) {
     if (Time::ExactUnscaledNow() >= until) {
         return false;
     }
@@ -24,7 +25,11 @@ bool KeyHoldBack::Stops(const ControlBinding& control) const {
         wentDown(control.Up) || wentDown(control.Down) || wentDown(control.Left) || wentDown(control.Right);
     const bool anyHeldBackWentDown =
         std::ranges::any_of(control.Keys, [&](const std::string& key) { return wentDown(key) && isHeldBack(key); });
-    return anyHeldBackWentDown && !anyOtherWentDown;
+    if (!anyHeldBackWentDown || anyOtherWentDown) {
+        return false;
+    }
+    until = Time::ExactUnscaledNow() + moment;
+    return true;
 }
 
 }  // namespace Engine

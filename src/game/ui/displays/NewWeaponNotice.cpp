@@ -20,6 +20,7 @@ void NewWeaponNotice::Describe(TypeBuilder<NewWeaponNotice>& type) {
     type.Field("Panel", &NewWeaponNotice::Panel);
     type.Field("Above", &NewWeaponNotice::Above);
     type.Field("Spacing", &NewWeaponNotice::Spacing);
+    type.Field("ReadSeconds", &NewWeaponNotice::ReadSeconds);
     type.Property("Announced", &NewWeaponNotice::Announced);
 }
 REGISTER_CLASS(NewWeaponNotice);
@@ -37,8 +38,20 @@ bool NewWeaponNotice::IsInTheHand(int weaponItemId) {
     return inHand && item && item->Weapon && inHand->WeaponNameInList == item->Weapon->WeaponNameInList;
 }
 
+/// Counts play time only while the line is on screen: a pause, or a screen over the HUD, leaves it unread.
+bool NewWeaponNotice::IsRead() {
+    if (countedFor != Announced()) {
+        countedFor = Announced();
+        shownSeconds = 0.0f;
+    }
+    if (Notice->IsActive()) {
+        shownSeconds += Time::Delta();
+    }
+    return shownSeconds >= ReadSeconds;
+}
+
 void NewWeaponNotice::OnFrame() {
-    if (Holds() && ((Panel && Panel->IsActive()) || IsInTheHand(Shop::NewWeaponNews::WeaponItemId()))) {
+    if (Holds() && ((Panel && Panel->IsActive()) || IsInTheHand(Shop::NewWeaponNews::WeaponItemId()) || IsRead())) {
         Shop::NewWeaponNews::Forget();
     }
     if (Text && Holds() && Text->Text() != Announced()) {

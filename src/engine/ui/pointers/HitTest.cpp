@@ -16,7 +16,7 @@ template <class Kind, bool (Kind::*Test)() const>
 bool HasRunning(const SceneObject& object) {
     for (int index = 0; index < object.ComponentCount(); ++index) {
         const Component& component = object.ComponentAt(index);
-        const auto* candidate = component.IsRunning() ? dynamic_cast<const Kind*>(&component) : nullptr;
+        const auto* candidate = component.IsRunning() ? ComponentQuery::As<Kind>(component) : nullptr;
         if (candidate && (candidate->*Test)()) {
             return true;
         }

@@ -29,7 +29,8 @@ constexpr auto TakesDrags = &HasRunning<DragHandler, &DragHandler::WantsDrags>;
 constexpr auto Blocks = &HasRunning<Graphic, &Graphic::Blocks>;
 
 bool IsHit(const WalkedWidget& entry, Vector2 pixel) {
-    const std::optional<Vector2> point = entry.TakesTouches ? entry.Widget->ScreenToLocal(pixel) : std::nullopt;
+    const std::optional<Vector2> point =
+        entry.TakesTouches ? entry.Widget->ScreenToLocal(pixel, entry.Root->ScreenCamera()) : std::nullopt;
     if (!point || !entry.Widget->Area().Contains(*point)) {
         return false;
     }

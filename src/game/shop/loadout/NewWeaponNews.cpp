@@ -49,6 +49,12 @@ void NewWeaponNews::Forget() {
     Announce("", 0);
 }
 
+void NewWeaponNews::Withdraw(int weaponItemId) {
+    if (weaponItemId != 0 && WeaponItemId() == weaponItemId) {
+        Forget();
+    }
+}
+
 const std::string& NewWeaponNews::Text() {
     return Current().Text;
 }

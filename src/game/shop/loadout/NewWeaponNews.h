@@ -10,6 +10,8 @@ class NewWeaponNews {
 public:
     static void Announce(std::string text, int weaponItemId);
     static void Forget();
+    /// Forgets it when it is of this weapon, which has left its slot: the HUD would send the player to look for it.
+    static void Withdraw(int weaponItemId);
 
     /// Empty when there is nothing to tell.
     static const std::string& Text();

@@ -62,6 +62,18 @@ void PutInSlot(Ref<GameItemWeapon> item, int slot) {
         item->ID);
 }
 
+/// A weapon taken out of its slot is no longer there to be taken up.
+void TakeOutOfSlot(const std::string& key) {
+    const int* weaponItemId = PlayerStoreProfile::CurrentLoadout.Weapons.Find(key);
+    const int takenOut = weaponItemId ? *weaponItemId : 0;
+    if (const std::optional<int> slot = Shop::Loadout::WeaponSlotFromKey(key)) {
+        OwnWeapons().UnEquipWeapon(*slot);
+    } else {
+        PlayerStoreProfile::CurrentLoadout.Weapons.Remove(key);
+    }
+    Shop::NewWeaponNews::Withdraw(takenOut);
+}
+
 }  // namespace
 
 REGISTER_CLASS(StuffManager);
@@ -247,7 +259,7 @@ void StuffManager::EquipWeapon(Ref<GameItemWeapon> item, int slot, bool loading)
     std::string key;
     const std::optional<int> oldSlot = AlredyEquiped(item, key) ? Shop::Loadout::WeaponSlotFromKey(key) : std::nullopt;
     if (oldSlot) {
-        OwnWeapons().UnEquipWeapon(*oldSlot);
+        TakeOutOfSlot(key);
     }
     if (oldSlot != slot) {
         PutInSlot(item, slot);
@@ -257,11 +269,7 @@ void StuffManager::EquipWeapon(Ref<GameItemWeapon> item, int slot, bool loading)
 }
 
 void StuffManager::UnequipWeapon(const std::string& key) {
-    if (const std::optional<int> slot = Shop::Loadout::WeaponSlotFromKey(key)) {
-        OwnWeapons().UnEquipWeapon(*slot);
-    } else {
-        PlayerStoreProfile::CurrentLoadout.Weapons.Remove(key);
-    }
+    TakeOutOfSlot(key);
     ShopManager::Instance()->UpdateInfo();
     PlayerStoreProfile::SaveLoadout();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Essentials.h"
+#include "engine/storage/Preferences.h"
 #include "game/app/Manager.h"
 #include "game/app/Rewards.h"
 #include "game/app/popups/PopupFreeGem.h"
@@ -44,11 +45,22 @@ void GameMode::OnStart() {
     QualityManager::ChangeQuality(QualityLvls::High, true);
     stamina = player->stats.stamina->Max * LowStaminaShare;
     if (DataManager::Instance()->isNextDay && DataManager::Instance()->DayPrefs().day == 0) {
+        GiveGift();
+    }
+}
+
+void GameMode::GiveGift() {
+    // The day's record may not be written before the game is left or killed, so the gun that came with the gift says
+    // whether it has been given; both are written at once.
+    if (Shop::ShopManager::BoughtAlredy(GiftGunId)) {
+        return;
+    }
+    Preferences::Group([] {
         for (const int id : {GiftGunId, GiftAmmunitionId}) {
             Shop::ShopManager::Instance()->Give(Items::ItemsManager::Instance()->GetItem(id));
         }
-        AnnounceGift();
-    }
+    });
+    AnnounceGift();
 }
 
 void GameMode::AnnounceGift() {

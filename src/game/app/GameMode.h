@@ -32,6 +32,8 @@ protected:
     void OnAfterFrame() override;
 
 private:
+    /// The first day's gun and rounds, once.
+    void GiveGift();
     void AnnounceGift();
 
     float stamina = 0.0f;  ///< at or below this the button shows

@@ -1,5 +1,6 @@
 // The part of ShopManager that knows what the player owns.
 
+#include <algorithm>
 #include <climits>
 
 #include "engine/scene/Essentials.h"
@@ -23,6 +24,9 @@ using AmountTable = ShopManager::AmountTable;
 struct BoughtItems {
     AmountTable Coins;
     AmountTable Gems;
+    /// How many entries of `Coins`, from the first, the store holds in the same places, so that the amount of one of
+    /// them can be written alone. None until the table has been written whole.
+    int storedCoins = 0;
 };
 
 /// None until its first use.
@@ -49,6 +53,11 @@ AmountTable& OwnedAmounts(bool gems) {
         ShopManager::LoadBI();
     }
     return gems ? boughtItems->Gems : boughtItems->Coins;
+}
+
+int PlaceOf(const AmountTable& table, int id) {
+    const auto entry = std::ranges::find(table, id, &AmountTable::Entry::first);
+    return static_cast<int>(std::distance(table.begin(), entry));
 }
 
 void WriteAmounts(bool gems) {
@@ -80,10 +89,13 @@ const ShopManager::AmountTable& ShopManager::BoughtItemsGems() {
 }
 
 void ShopManager::SaveBI() {
+    OwnedAmounts(false);  // read first, if it has not been
+    boughtItems->storedCoins = 0;
     Preferences::Group([] {
         WriteAmounts(false);
         WriteAmounts(true);
     });
+    boughtItems->storedCoins = boughtItems->Coins.Count();
 }
 
 void ShopManager::ClearBI(bool keepGemItems) {
@@ -112,8 +124,14 @@ int ShopManager::GetBIValue(int id, bool gems) {
 }
 
 void ShopManager::SetBIValue(int id, int amount) {
-    OwnedAmounts(false)[id] = amount;
-    SaveBI();
+    AmountTable& coins = OwnedAmounts(false);
+    coins[id] = amount;
+    // The hero's rounds are set at every shot, which must not cost a write of everything he owns.
+    if (const int place = PlaceOf(coins, id); place < boughtItems->storedCoins) {
+        BaseProfile::StoreArrayElement(amount, ArrayKey(BIValuesArrayName, false), place);
+    } else {
+        SaveBI();
+    }
 }
 
 void ShopManager::DeleteFromBI(int id, bool gems) {

@@ -126,6 +126,22 @@ TEST_F(CameraCollisionTest, WhatIsInTheWayFadesAloneAndGetsItsOwnColourBackHowev
     RunFrames(2);
 }
 
+TEST_F(CameraCollisionTest, ASecondThingInTheWayFadesAsFastAsTheFirst) {
+    Material& leaves = Material::Create("Lit");
+    const auto alphaOf = [](const SceneObject& hedge) { return hedge.Find<MeshRenderer>()->ShownColor().a; };
+    const SceneObject& first = HedgeBehind(-1.5f, leaves);
+    world.RunFor(0.3f);
+    const float firstAfter = alphaOf(first);
+    world.RunFor(1.0f);
+    ASSERT_NEAR(alphaOf(first), 0.5f, 0.01f);
+
+    // The first one, standing faded, must not hold back the pace of the second.
+    const SceneObject& second = HedgeBehind(-0.8f, leaves);
+    world.RunFor(0.3f);
+    EXPECT_NEAR(alphaOf(second), firstAfter, 0.02f);
+    EXPECT_NEAR(alphaOf(first), 0.5f, 0.01f);
+}
+
 TEST_F(CameraCollisionTest, APersonInTheWayFadesWholeThoughHisBodyIsDrawnBelowHisCollider) {
     SceneObject& person = WallBehind(-1.0f, R"("TransparentCollision": {},)");
     SceneObject& body = SceneObject::Create("Body", person.GetTransform());

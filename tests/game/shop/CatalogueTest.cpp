@@ -4,6 +4,7 @@
 #include "game/character/progress/PlayerInfoType.h"
 #include "game/character/progress/StatsList.h"
 #include "game/character/progress/UpgradeList.h"
+#include "game/combat/ammo/JointAmmoContainer.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/shop/exchange/ExchangeCurrency.h"
 #include "game/shop/items/GameItemAmmo.h"
@@ -105,8 +106,15 @@ TEST_F(ShippedCatalogue, EveryGunHasOneAmmunitionThatTheReserveCanStore) {
         EXPECT_EQ(DivisionOf(*ammunition)->Type, ItemsTypes::PatronContainer);
         idsByType[ammunition->AmmoType] = ammunition->ID;
     }
+    // A kind without a container of its own in the city would get a new one at each start, which forgets the count.
+    std::set<std::string> containers;
+    for (const Ref<Weapons::JointAmmoContainer>& container :
+         Template::Load("templates/game/Weapons").FindAllInChildren<Weapons::JointAmmoContainer>()) {
+        containers.insert(container->GetObject().Name());
+    }
     for (const Weapons::AmmoTypes type : EnumValues<Weapons::AmmoTypes>()) {
         EXPECT_EQ(idsByType.Contains(type), type != Weapons::AmmoTypes::None) << EnumName(type);
+        EXPECT_EQ(containers.contains(std::string(EnumName(type))), type != Weapons::AmmoTypes::None) << EnumName(type);
     }
     bool hasGift = false;
     for (const Ref<GameItemWeapon>& item : All<GameItemWeapon>()) {

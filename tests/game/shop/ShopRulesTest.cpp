@@ -90,6 +90,27 @@ TEST_F(ShopRulesTest, AChangeBeforeTheShopStartsKeepsEarlierPurchasesEvenFromDam
     EXPECT_EQ(BaseProfile::ResolveArray<int>("BoughtItemsKeys"), List<int>{3});
 }
 
+TEST_F(ShopRulesTest, AnAmountSetAgainIsStoredInItsPlaceOnlyWhereTheStoreListsItThere) {
+    const auto storedAmounts = [] { return BaseProfile::ResolveArray<int>("BoughtItemsValues"); };
+    ShopManager::SetBIValue(1, 5);
+    ShopManager::SetBIValue(2, 6);
+    ShopManager::SetBIValue(1, 7);
+    EXPECT_EQ(BaseProfile::ResolveArray<int>("BoughtItemsKeys"), (List<int>{1, 2}));
+    EXPECT_EQ(storedAmounts(), (List<int>{7, 6}));
+
+    // The first of two entries for one item is the one that is read, so the table is written whole before an amount
+    // is written alone: in its place the store holds the other item.
+    BaseProfile::StoreArray(List<int>{1, 1, 2}, "BoughtItemsKeys");
+    BaseProfile::StoreArray(List<int>{5, 6, 7}, "BoughtItemsValues");
+    ShopManager::LoadBI();
+    ShopManager::SetBIValue(2, 9);
+    ShopManager::SetBIValue(2, 10);
+    ShopManager::LoadBI();
+    EXPECT_EQ(ShopManager::GetBIValue(1), 5);
+    EXPECT_EQ(ShopManager::GetBIValue(2), 10);
+    EXPECT_EQ(storedAmounts(), (List<int>{5, 10}));
+}
+
 TEST_F(ShopRulesTest, SalesLastADayAndPassOverWhatIsOwnedHiddenOrFree) {
     const auto today = SalesAfterAStart();
     ASSERT_THAT(today, testing::ElementsAre(testing::Key(2), testing::Key(3)));

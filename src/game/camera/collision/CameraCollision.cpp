@@ -1,11 +1,7 @@
 #include "game/camera/collision/CameraCollision.h"
 
-#include <optional>
-
 #include "engine/physics/Queries.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/View.h"
 #include "engine/scene/Essentials.h"
 #include "game/camera/CameraManager.h"
 #include "game/camera/CameraOrder.h"
@@ -15,29 +11,6 @@
 using namespace Engine;
 
 namespace Game::Cameras {
-
-namespace {
-
-Bounds BoundsOfFrustum(const View& view) {
-    Bounds around{view.ViewportToWorld({0.0f, 0.0f, view.NearClip}), Vector3::Zero};
-    for (const float depth : {view.NearClip, view.FarClip}) {
-        for (const Vector2 corner : {Vector2{0, 0}, Vector2{1, 0}, Vector2{0, 1}, Vector2{1, 1}}) {
-            around.Include(view.ViewportToWorld({corner.x, corner.y, depth}));
-        }
-    }
-    return around;
-}
-
-std::optional<Bounds> Overlap(const Bounds& first, const Bounds& second) {
-    const Vector3 min = Vector3::Max(first.Min(), second.Min());
-    const Vector3 max = Vector3::Min(first.Max(), second.Max());
-    if (min.x > max.x || min.y > max.y || min.z > max.z) {
-        return std::nullopt;
-    }
-    return Bounds::FromCorners(min, max);
-}
-
-}  // namespace
 
 REGISTER_CLASS(CameraCollision);
 
@@ -106,38 +79,6 @@ void CameraCollision::FadeWhatHides(Vector3 lens, std::span<const Vector3> point
     }
     for (const Vector3 point : points) {
         FadeSeeThrough(Physics::OverlapCapsule(lens, point, Margin, Triggers::Ignore));
-    }
-}
-
-void CameraCollision::FadeWhatFillsTheLens() const {
-    if (!Enabled || !viewCamera) {
-        return;
-    }
-    // What only grazes the picture's edges does not fill it: the view looked in is a little narrower than the camera's.
-    constexpr float ViewShare = 0.8f;
-    View lensView = viewCamera->CurrentView();
-    lensView.FarClip = LensReach;
-    lensView.FieldOfView *= ViewShare;
-    const Frustum inView = lensView.Frustum();
-    const Bounds aroundView = BoundsOfFrustum(lensView);
-    const float halfHeight = LensReach * std::tan(lensView.FieldOfView * Math::DegreesToRadians / 2.0f);
-    const Vector3 halfSize{halfHeight * lensView.Aspect(), halfHeight, LensReach / 2.0f};
-    const List<Ref<Collider>> found = Physics::OverlapBox(lensView.Position + lensView.Forward() * (LensReach / 2.0f),
-                                                          halfSize, lensView.Rotation, Triggers::Ignore);
-    // What finds a see-through thing is often far wider than it is: what it draws must itself be in the view.
-    for (const Ref<Collider>& collider : found) {
-        if (GetCollisionClass(*collider) != ViewCollision::CollisionClass::IgnoreTransparent) {
-            continue;
-        }
-        const List<Ref<Renderer>> drawn = TransparencyManager::RenderersOf(collider->GetObject());
-        // A frustum lets through a box that is beside it but not wholly outside any one of its planes, as the long
-        // box of a lamp's arm: only the part of the box that lies round the view is asked about.
-        if (std::ranges::any_of(drawn, [&](const Ref<Renderer>& renderer) {
-                const std::optional<Bounds> near = Overlap(renderer->WorldBounds(), aroundView);
-                return near && inView.Overlaps(*near);
-            })) {
-            TransparencyManager::Instance()->UpdateObject(collider->GetObject());
-        }
     }
 }
 

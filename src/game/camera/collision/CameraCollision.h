@@ -43,11 +43,6 @@ public:
     /// the line that they feel along: somebody close to the lens hides the hero's chest and hips while that line, to
     /// his head, passes over him.
     void FadeWhatHides(Engine::Vector3 lens, std::span<const Engine::Vector3> points) const;
-    /// Fades what is see-through and stands in the game camera's view within `LensReach` of its lens: a trunk, a crown
-    /// or an awning there fills a strip or a corner of the picture although it hides nothing of the hero.
-    void FadeWhatFillsTheLens() const;
-
-    static constexpr float LensReach = 1.6f;  ///< metres ahead of the lens
     /// Blends to a named configuration; an unknown name is ignored.
     void SetCollisionConfig(const std::string& modeName);
     void Enable(bool isEnabled) { Enabled = isEnabled; }

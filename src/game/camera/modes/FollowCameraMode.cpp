@@ -299,9 +299,7 @@ void FollowCameraMode::FadeWhatHidesTarget() const {
     std::array<Vector3, BodyHeights.size()> body;
     std::ranges::transform(BodyHeights, body.begin(),
                            [&](float height) { return Target->Position() + Vector3::Up * height; });
-    const CameraCollision& collision = *CameraCollision::Instance();
-    collision.FadeWhatHides(CameraPose().Position(), body);
-    collision.FadeWhatFillsTheLens();
+    CameraCollision::Instance()->FadeWhatHides(CameraPose().Position(), body);
 }
 
 void FollowCameraMode::KeepOutOfWalls() {

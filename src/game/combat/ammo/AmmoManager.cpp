@@ -17,6 +17,12 @@ void AddStack(JointAmmoContainer& container) {
     container.SetAmmoCount(container.AmmoCount() + container.GameItemAmmo->ShopVariables.PerStackAmount);
 }
 
+/// Rounds that are granted are stored at once, so that a game killed right after keeps them.
+void AddStoredStack(JointAmmoContainer& container) {
+    AddStack(container);
+    container.SaveAmmo();
+}
+
 }  // namespace
 
 void AmmoManager::Describe(TypeBuilder<AmmoManager>& type) {
@@ -54,7 +60,7 @@ void AmmoManager::AddContainer(Ref<Items::GameItemAmmo> ammoItem) {
     const Ref<JointAmmoContainer>* found = ammoContainers.FindIf(
         [&](const Ref<JointAmmoContainer>& container) { return container->GameItemAmmo->ID == ammoItem->ID; });
     if (found) {
-        AddStack(**found);
+        AddStoredStack(**found);
     } else {
         CreateContainer(ammoItem);
     }
@@ -75,7 +81,7 @@ void AmmoManager::AddAmmo(AmmoTypes ammoType) {
         return;
     }
     if (const Ref<JointAmmoContainer> container = GetContainer(ammoType)) {
-        AddStack(*container);
+        AddStoredStack(*container);
     }
     if (const Ref<RangedWeapon> gun = HeroWeapon().As<RangedWeapon>(); gun && gun->AmmoType == ammoType) {
         HeroWeaponController()->UpdateAmmoText(gun);

@@ -24,13 +24,13 @@ public:
     /// None when there is none of that kind.
     Engine::Ref<JointAmmoContainer> GetContainer(AmmoTypes ammoType);
 
-    /// Adds one stack to the item's container, or makes that.
+    /// Adds one stack to the item's container and stores it, or makes that.
     void AddContainer(Engine::Ref<Items::GameItemAmmo> ammoItem);
 
     /// Makes a container with one stack, unless there is one of that kind.
     void CreateContainer(Engine::Ref<Items::GameItemAmmo> ammoItem);
 
-    /// Adds one stack, which is stored when a gun next reloads or is put away.
+    /// Adds one stack, and stores it.
     void AddAmmo(AmmoTypes ammoType);
 
     /// After the shop has changed the stored count.

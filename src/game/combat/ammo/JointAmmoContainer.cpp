@@ -15,16 +15,35 @@ namespace Game::Weapons {
 void JointAmmoContainer::Describe(TypeBuilder<JointAmmoContainer>& type) {
     type.Field("GameItemAmmo", &JointAmmoContainer::GameItemAmmo);
     type.Property("AmmoCount", &JointAmmoContainer::AmmoCount, &JointAmmoContainer::SetAmmoCount);
+    type.Property("OwnedCount", &JointAmmoContainer::OwnedCount);
     type.Method("SaveAmmo", &JointAmmoContainer::SaveAmmo);
 }
 REGISTER_CLASS(JointAmmoContainer);
 
+int JointAmmoContainer::OwnedCount() const {
+    return AmmoCount() + LoadedRounds();
+}
+
+void JointAmmoContainer::Unload(Ref<RangedWeapon> gun) {
+    if (loadedGun == gun) {
+        loadedGun = nullptr;
+    }
+}
+
+int JointAmmoContainer::LoadedRounds() const {
+    return loadedGun && loadedGun->AmmoContainer == this ? loadedGun->AmmoInCartridgeCount() : 0;
+}
+
 void JointAmmoContainer::SaveAmmo() const {
-    Shop::ShopManager::SetBIValue(GameItemAmmo->ID, AmmoCount());
+    // A reload or a release only moves rounds between the reserve and the gun, which writes nothing.
+    const int owned = OwnedCount();
+    if (owned != Shop::ShopManager::GetBIValue(GameItemAmmo->ID)) {
+        Shop::ShopManager::SetBIValue(GameItemAmmo->ID, owned);
+    }
 }
 
 void JointAmmoContainer::UpdateAmmo() {
-    ammoCount = Shop::ShopManager::GetBIValue(GameItemAmmo->ID);
+    ammoCount = std::max(Shop::ShopManager::GetBIValue(GameItemAmmo->ID) - LoadedRounds(), 0);
     if (const Ref<RangedWeapon> gun = HeroWeapon().As<RangedWeapon>(); gun && gun->AmmoContainer == this) {
         HeroWeaponController()->UpdateAmmoText(gun);
     }

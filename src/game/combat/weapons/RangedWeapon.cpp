@@ -85,6 +85,10 @@ void RangedWeapon::Init() {
     Weapon::Init();
     player = WeaponOwner().As<Player>();
     AmmoContainer = player ? AmmoManager::Instance()->GetContainer(AmmoType) : nullptr;
+    // What a gun with an endless reserve holds was never the player's.
+    if (DrawsOnStoredReserve() && IsFiniteAmmo) {
+        AmmoContainer->Load(this);
+    }
     if (ammoInCartridgeCount <= 0) {
         RechargeFinish();
     }
@@ -102,7 +106,10 @@ void RangedWeapon::DeInit() {
     const int bullets = std::exchange(ammoInCartridgeCount, 0);
     if (IsFiniteAmmo) {
         AddToReserve(bullets);
-        SaveReserve();
+        SaveOwnedRounds();
+    }
+    if (AmmoContainer) {
+        AmmoContainer->Unload(this);
     }
     Weapon::DeInit();
 }
@@ -125,6 +132,8 @@ void RangedWeapon::ChangeAmmo(int amount) {
     } else {
         ammoInCartridgeCount += amount;
     }
+    // A shot spends a round that the player owned, and a grant gives him more: either is stored at once.
+    SaveOwnedRounds();
     AmmoChangedEvent.Emit(this);
 }
 
@@ -140,9 +149,13 @@ void RangedWeapon::AddToReserve(int amount) {
     }
 }
 
-void RangedWeapon::SaveReserve() const {
+bool RangedWeapon::DrawsOnStoredReserve() const {
     const Ref<PlayerManager> heroes = PlayerManager::Instance();
-    if (AmmoContainer && EnergyCost <= 0.0f && heroes && player == heroes->DefaulPlayer()) {
+    return AmmoContainer && EnergyCost <= 0.0f && heroes && player == heroes->DefaulPlayer();
+}
+
+void RangedWeapon::SaveOwnedRounds() const {
+    if (DrawsOnStoredReserve()) {
         AmmoContainer->SaveAmmo();
     }
 }
@@ -184,7 +197,7 @@ void RangedWeapon::RechargeFinish() {
     }
     AmmoChangedEvent.Emit(this);
     RechargeSuccessfullEvent.Emit(this);
-    SaveReserve();
+    SaveOwnedRounds();
 }
 
 float RangedWeapon::GetRechargeStatus() const {

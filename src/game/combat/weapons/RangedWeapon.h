@@ -109,7 +109,9 @@ protected:
 private:
     int Reserve() const;
     void AddToReserve(int amount);
-    void SaveReserve() const;
+    /// Whether this is the hero's gun, drawing on the reserve that the shop stores.
+    bool DrawsOnStoredReserve() const;
+    void SaveOwnedRounds() const;
     void CheckRecharge();
     Engine::Routine Recharge();
     bool IsAimedAtFriend() const;
@@ -121,7 +123,7 @@ private:
 
     float rechargeStartTime = 0.0f;
     float saveAmmoTimer =
-        SaveAmmoTime;  ///< a countdown kept with the gun; the reserve is stored at each reload and release instead
+        SaveAmmoTime;  ///< a countdown kept with the gun; the rounds are stored at each change of their count instead
     bool scatterCalculateFromMuzzle = false;
     float maxScatterRadius = 0.0f;  ///< the widest scatter, as the tangent of `ScatterAngle`
 };

@@ -52,6 +52,10 @@ void BaseProfile::StoreLastElementOfArray(const AnyValue& value, std::string_vie
     });
 }
 
+void BaseProfile::StoreArrayElement(const AnyValue& value, std::string_view key, int index) {
+    StoreValue(value, ElementKey(key, index));
+}
+
 void BaseProfile::ClearArray(std::string_view key) {
     Preferences::Group([&] {
         for (int index = ResolveLength(key) - 1; index >= 0; --index) {

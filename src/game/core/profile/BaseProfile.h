@@ -109,6 +109,10 @@ public:
     }
 
     static void StoreLastElementOfArray(const Engine::AnyValue& value, std::string_view key);
+
+    /// Replaces one element of a stored array, leaving its count and the other elements as they are.
+    static void StoreArrayElement(const Engine::AnyValue& value, std::string_view key, int index);
+
     static void ClearArray(std::string_view key);
 
     /// Clears the entry named after each member; for an owner's part of the progress reset.

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Colliders.h"
 #include "engine/scene/Essentials.h"
+#include "engine/storage/Preferences.h"
 #include "game/app/GameMode.h"
 #include "game/app/Manager.h"
 #include "game/app/tutorial/PopupTutorial.h"
@@ -62,10 +63,14 @@ void TeachGettingOut() {
         !Character::PlayerInteractionsManager::Instance()->IsPossibleGetOut()) {
         return;
     }
-    ReadyGiftGun();
+    // The rounds and the record that the lesson has begun are one write: a lesson that paid does not pay again.
+    Preferences::Group([&progress] {
+        ReadyGiftGun();
+        progress.SetTutorialGetOutDriveStart();
+        DataManager::Instance()->StoreRecord();
+    });
     Character::PlayerInteractionsManager::Instance()->LastDrivableVehicle->Stop();
     button->GetObject().SetActive(true);
-    progress.SetTutorialGetOutDriveStart();
     Manager::Instance()->ChangeTimeScale(true);
     PopupTutorial::Show(button, HandTutData{.showHand = true});
 }

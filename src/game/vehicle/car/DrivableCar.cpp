@@ -37,13 +37,7 @@ void DrivableCar::DeInit() {
 }
 
 bool DrivableCar::IsAbleToEnter() const {
-    return !whileDoorOpenLock && DrivableVehicle::IsAbleToEnter() && !DeepInWater && !IsDrivenAway();
-}
-
-bool DrivableCar::IsDrivenAway() const {
-    // As fast as the hero's walk to a door gives up waiting: he could not reach the driver to pull him out.
-    constexpr float StandingSpeed = 7.0f;  ///< km/h
-    return DummyDriver && std::abs(Speed()) > StandingSpeed;
+    return !whileDoorOpenLock && DrivableVehicle::IsAbleToEnter() && !DeepInWater;
 }
 
 void DrivableCar::Drive(Ref<Character::Player> driver) {

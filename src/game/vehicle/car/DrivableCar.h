@@ -19,7 +19,7 @@ public:
     void DeInit() override;
     bool HasEnterAnimation() const override { return HasEnterAnim; }
     bool HasExitAnimation() const override { return HasExitAnim; }
-    /// Not while the door is opening, deep in water, or while its own driver drives it on.
+    /// Not while the door is opening or deep in water.
     bool IsAbleToEnter() const override;
     void Drive(Engine::Ref<Character::Player> driver) override;
     /// For NPCs: shows the detailed model for as long as its door moves.
@@ -32,7 +32,6 @@ protected:
     void CheckLocationOnGround() override;
 
 private:
-    bool IsDrivenAway() const;
     void ReturnDoorModel();
     void ForgetDoorModel(Engine::SceneObject& returning);
 

@@ -13,6 +13,7 @@
 #include "game/character/player/TunnelGuard.h"
 #include "game/character/progress/PlayerInfoManager.h"
 #include "game/core/events/GameEvent.h"
+#include "game/core/popups/PopupManager.h"
 #include "game/core/scenes/MenuPanelManager.h"
 #include "game/core/sectors/SectorManager.h"
 #include "game/factions/FactionsManager.h"
@@ -133,6 +134,11 @@ Routine PlayerDieManager::DeathSequence() {
     ChangeRessurectInfo();
     RessurectPlayer();
     co_await TypeMessage();
+    // The death's advertisement break may have brought the offer to remove advertisements; the question of paying for
+    // the revival waits until it has gone, rather than being asked behind it.
+    while (PopupManager::Instance() && PopupManager::Instance()->IsShown("PopupNoAds")) {
+        co_await EndOfFrame();
+    }
     AskForPayment();
     deadEventTriggered = false;
 

@@ -49,6 +49,11 @@ SceneObject& PopupManager::CreatePopup(const std::string& popupName) {
     return *popup;
 }
 
+bool PopupManager::IsShown(const std::string& popupName) const {
+    const auto popup = popupsDict.find(popupName);
+    return popup != popupsDict.end() && popup->second && popup->second->IsActive();
+}
+
 void PopupManager::ShowMask(Transform& popup) {
     PutBehind(maskRef, "Mask", popup);
 }

@@ -17,6 +17,9 @@ public:
     /// The popup of this name, brought to the front. The first time it is made from content/ui/Popups/.
     Engine::SceneObject& CreatePopup(const std::string& popupName);
 
+    /// Whether the popup of this name is on the screen, or on its way off it.
+    bool IsShown(const std::string& popupName) const;
+
     void ShowMask(Engine::Transform& popup);
     void ShowMaskClose(Engine::Transform& popup);
 

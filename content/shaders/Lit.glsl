@@ -18,6 +18,9 @@ varying vec4 vOffsetAndGlow;  // from the eye
 uniform sampler2D _MainTex;
 varying vec2 vUv;
 #endif
+#ifdef CLEARS_NEAR_LENS
+varying float vClearsNearLens;  // 1 on what gives way to the lens
+#endif
 
 #ifdef VERTEX
 uniform vec4 _MainTex_Tiling;
@@ -27,6 +30,11 @@ void main() {
     vec3 normal = WorldNormal();
     vec2 uv = aUv * _MainTex_Tiling.xy + _MainTex_Tiling.zw;
     vColor = TintedColor() * _Color;
+#ifdef CLEARS_NEAR_LENS
+    // A vertex colour without alpha marks what gives way to the lens, such as an awning's underside: opaque all the same.
+    vClearsNearLens = aColor.a == 0.0 ? 1.0 : 0.0;
+    vColor.a = mix(vColor.a, _Color.a, vClearsNearLens);
+#endif
     vNormalAndGloss = vec4(normal, aSurface.y);
     vOffsetAndGlow = vec4(position - uEye, aSurface.z);
 #ifdef TEXTURED
@@ -55,7 +63,24 @@ vec3 Reflection(vec3 direction, float sunShare) {
     return ToLinear(color) + uSunLight * (glint * glint * glint * sunShare * 3.5);
 }
 
+#ifdef CLEARS_NEAR_LENS
+// Nothing of it is drawn within a metre and a half of the lens, and ever more of it in an ordered pattern of 4 by 4
+// pixels out to 4 m: the camera that follows the hero under an awning sees the street through its underside, which at
+// its height would fill the top of the picture, and at no cost in passes or draw calls.
+bool IsClearedForLens(float distanceFromEye) {
+    const float Order[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0, 3.0, 11.0, 1.0, 9.0, 15.0, 7.0, 13.0, 5.0);
+    ivec2 cell = ivec2(gl_FragCoord.xy) & 3;
+    float kept = Saturate((distanceFromEye - 1.5) / 2.5);
+    return (Order[cell.y * 4 + cell.x] + 0.5) / 16.0 > kept;
+}
+#endif
+
 void main() {
+#ifdef CLEARS_NEAR_LENS
+    if (vClearsNearLens > 0.5 && IsClearedForLens(length(vOffsetAndGlow.xyz))) {
+        discard;
+    }
+#endif
     // Where edges are anti-aliased, values are taken a little outside the triangle and may leave their range.
     vec4 surface = clamp(vColor, 0.0, 1.0);
     float gloss = Saturate(vNormalAndGloss.w);

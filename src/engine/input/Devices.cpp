@@ -40,6 +40,7 @@ void Devices::BeginFrame() {
     }
     hadSpans = !spans.empty();
     spans.clear();
+    wasCaptureKeyPressed = false;
     const auto apply = [this](const auto& event) {
         if constexpr (std::is_same_v<std::decay_t<decltype(event)>, KeyEvent>) {
             return Apply(event, staleCount == 0);
@@ -103,6 +104,7 @@ bool Devices::Apply(const KeyEvent& event, bool isFresh) {
         return false;
     }
     key.Set(event.IsDown);
+    wasCaptureKeyPressed = wasCaptureKeyPressed || (event.IsDown && event.Name == CaptureKey);
     if (isTimed) {
         spans[event.Name] = event.IsDown ? HeldSpan{place, 1.0f} : HeldSpan{0.0f, place};
     }
@@ -123,6 +125,9 @@ bool Devices::Apply(const MouseMoveEvent& event) {
 bool Devices::Apply(const MouseButtonEvent& event) {
     if (static_cast<std::size_t>(event.Button) >= MouseKeys.size()) {
         return true;
+    }
+    if (wasCaptureKeyPressed) {
+        return false;
     }
     const auto button = static_cast<MouseButton>(event.Button);
     if (!Apply(KeyEvent{std::string(KeyOf(button)), event.IsDown}, false)) {

@@ -36,6 +36,10 @@ public:
 
     const List<Touch>& Touches() const { return touches; }
 
+    /// The key that captures and frees the mouse. A mouse button pressed or let go after it in the same frame waits for
+    /// the next one, and so is read as the key left the mouse: a click on a control once freed, a blow once captured.
+    std::string CaptureKey;
+
     std::string TypedText;
     Vector2 MousePosition;
     Vector2 MouseDelta;
@@ -73,6 +77,7 @@ private:
     List<Touch> touches;
     std::map<std::int64_t, int> fingers;  ///< from the platform's number for a finger to ours
     bool mustReleaseAll = false;
+    bool wasCaptureKeyPressed = false;  ///< in this frame
 };
 
 }  // namespace Engine

@@ -7,6 +7,7 @@ namespace Engine {
 
 InputSystem::InputSystem() : System("input", {Phase::Input}), Bindings(Engine::Bindings::Load()) {
     Platform::InputReceived().Connect(this, [this](const InputEvent& event) { Devices.Queue(event); });
+    Devices.CaptureKey = Bindings.CaptureKey;
 }
 
 void InputSystem::Run(Phase) {

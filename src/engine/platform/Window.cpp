@@ -41,6 +41,15 @@ WindowOptions FittedToDesktop(WindowOptions options) {
     return options;
 }
 
+/// Where the system's pointer is in the window, in points from its top left.
+SDL_Point PointerIn(SDL_Window* window) {
+    SDL_Point pointer{};
+    SDL_Point corner{};
+    SDL_GetGlobalMouseState(&pointer.x, &pointer.y);
+    SDL_GetWindowPosition(window, &corner.x, &corner.y);
+    return {pointer.x - corner.x, pointer.y - corner.y};
+}
+
 Vector2 FromTopLeft(Vector2 pixels) {
     return {pixels.x, Screen::Size().y - pixels.y};
 }
@@ -161,6 +170,10 @@ std::vector<InputEvent> Window::TakeEvents() {
     ApplyScreenWishes();
     std::vector<InputEvent> events;
     const Uint32 takenAt = SDL_GetTicks();
+    // While the mouse is captured SDL only follows its travel, so a button tells where SDL thinks the mouse is, not the
+    // system's pointer, which anything else may have moved. That button may be read once the mouse is free, as a
+    // click on what lies under the pointer.
+    const bool isCaptured = SDL_GetRelativeMouseMode() == SDL_TRUE;
     std::optional<std::uint32_t> keyStamp;
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_SYSWMEVENT) {
@@ -174,6 +187,11 @@ std::vector<InputEvent> Window::TakeEvents() {
         } else if (std::optional<InputEvent> input = Translate(event, pixelsPerPoint)) {
             if (KeyEvent* key = std::get_if<KeyEvent>(&*input)) {
                 key->Age = AgeOfKey(event.key.timestamp, keyStamp, takenAt);
+            }
+            if (MouseButtonEvent* button = std::get_if<MouseButtonEvent>(&*input); button && isCaptured) {
+                const SDL_Point pointer = PointerIn(handle);
+                button->Position = FromTopLeft(
+                    Vector2::Scale({static_cast<float>(pointer.x), static_cast<float>(pointer.y)}, pixelsPerPoint));
             }
             events.push_back(std::move(*input));
         }
@@ -192,7 +210,16 @@ float Window::AgeOfKey(std::uint32_t deliveredAt, std::optional<std::uint32_t> s
 }
 
 void Window::ApplyScreenWishes() {
-    SDL_SetRelativeMouseMode(Screen::IsCursorLocked() ? SDL_TRUE : SDL_FALSE);
+    const bool locks = Screen::IsCursorLocked();
+    if (locks != (SDL_GetRelativeMouseMode() == SDL_TRUE)) {
+        // Freed, SDL would put the pointer back where it thinks the mouse went while captured; it stays where it is,
+        // where a click made as the mouse was freed has landed.
+        const SDL_Point pointer = PointerIn(handle);
+        SDL_SetRelativeMouseMode(locks ? SDL_TRUE : SDL_FALSE);
+        if (!locks) {
+            SDL_WarpMouseInWindow(handle, pointer.x, pointer.y);
+        }
+    }
     SDL_SetWindowMouseGrab(handle, Screen::IsCursorConfined() ? SDL_TRUE : SDL_FALSE);
     SDL_ShowCursor(Screen::IsCursorVisible() ? SDL_ENABLE : SDL_DISABLE);
     if (Screen::StaysAwake()) {

@@ -24,6 +24,12 @@ struct Vertex {
     std::uint8_t Gloss = 0;  ///< 0 is matt; 255 mirrors the sky and catches the sun, like glass or car paint
     std::uint8_t Glow = 0;   ///< 0 is lit by sun and sky; 255 shows its own colour whatever the light
     std::uint8_t Tint = 0;   ///< 255 is multiplied by the property "_ColorTint", like a car's body; 0 ignores it
+
+    /// The alpha of `Color` that would show nothing marks instead an opaque surface that gives way to the lens: within
+    /// a metre and a half of the camera the lit shader draws it away in a fine pattern, with no draw call of its own.
+    static constexpr std::uint8_t ClearsNearLens = 0;
+
+    bool IsClearedNearLens() const { return Color.a == ClearsNearLens; }
 };
 
 /// The bones that move one vertex, as indices into `MeshData::Bones`. The weights sum to 1.

@@ -53,6 +53,16 @@ void Manager::OnFrame() {
     if (curTimeShowInter <= 0.0f) {
         curTimeShowInter = maxTimeShowInter_2;
         outOfTimeShowInter = true;
+        StartRoutine(TryTimedPlacement());
+    }
+}
+
+Routine Manager::TryTimedPlacement() {
+    // The rest of the frame may still stop play: a help offer, or the question that a tap on the menu has opened. The
+    // offer waits for the frame's end to see it, and gives way to that panel rather than come over it; the countdown
+    // stands still with play, so the offer tries again once play has run for the retry period.
+    co_await EndOfFrame();
+    if (!GameplayUtils::OnPause()) {
         OnShowInter();
     }
 }

@@ -49,6 +49,7 @@ private:
     void OfferAdRemoval(const std::string& adUnitId);
     void OfferFreeGems(const std::string& adUnitId);
     void PassOnInterstitial(const std::string& adUnitId);
+    Engine::Routine TryTimedPlacement();
 
     float curTimeShowInter = 0.0f;  ///< game seconds to the timed placement
     bool outOfTimeShowInter = false;

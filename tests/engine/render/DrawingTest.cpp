@@ -570,9 +570,50 @@ TEST_F(DrawingTest, EveryShaderBuildsInItsPlainestAndItsRichestForm) {
         if (file.is_regular_file()) {
             const std::string name = file.path().stem();
             EXPECT_NO_THROW(Gpu::Program(ShaderFolder(), {name}));
-            EXPECT_NO_THROW(Gpu::Program(ShaderFolder(), {name, true, true, true, true, 4}));
+            EXPECT_NO_THROW(Gpu::Program(ShaderFolder(), {name, true, true, true, true, true, 4}));
         }
     }
+}
+
+TEST_F(DrawingTest, WhatGivesWayToTheLensIsLeftOutInAPatternThatThickensTowardsIt) {
+    struct Case {
+        float Depth;  // metres from the lens
+        float LeastLeftOut;
+        float MostLeftOut;  // shares of the pixels
+    };
+    camera.Shadows = false;
+    camera.NearClip = 0.1f;
+    PlaceSquare(Color::Blue, {0, 0, 8}).GetTransform().SetLocalScale(Vector3::One * 20.0f);
+    const auto squareOfWhite = [](bool givesWay) {
+        MeshData square = Square(Color::White);
+        for (Vertex& vertex : square.Vertices) {
+            vertex.Color.a = givesWay ? Vertex::ClearsNearLens : vertex.Color.a;
+        }
+        return square;
+    };
+    const auto shareLeftOut = [&] {
+        const Image picture = graphics.Screenshot();
+        int leftOut = 0;
+        for (int y = Middle - 8; y < Middle + 8; ++y) {
+            for (int x = Middle - 8; x < Middle + 8; ++x) {
+                leftOut += picture.At(x, y).r < 60 ? 1 : 0;
+            }
+        }
+        return static_cast<float>(leftOut) / 256.0f;
+    };
+    Transform& awning = Place(Mesh::Create(squareOfWhite(true)), {}, Material::Create("Lit")).GetTransform();
+    for (const Case& each : {Case{1.0f, 1.0f, 1.0f}, Case{2.75f, 0.4f, 0.6f}, Case{4.5f, 0.0f, 0.0f}}) {
+        // Scaled with its depth, the square fills the same middle of the picture.
+        awning.SetPosition({0, 0, each.Depth});
+        awning.SetLocalScale(Vector3::One * each.Depth);
+        DrawFrame();
+        EXPECT_GE(shareLeftOut(), each.LeastLeftOut) << "at " << each.Depth << " m";
+        EXPECT_LE(shareLeftOut(), each.MostLeftOut) << "at " << each.Depth << " m";
+    }
+    awning.GetObject().SetActive(false);
+    Place(Mesh::Create(squareOfWhite(false)), {0, 0, 1.0f}, Material::Create("Lit"));
+    DrawFrame();
+    EXPECT_EQ(shareLeftOut(), 0.0f) << "an ordinary surface as near is drawn whole";
 }
 
 TEST_F(DrawingTest, AScreenOfOnePixelIsHarmless) {

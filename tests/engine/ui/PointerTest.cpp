@@ -445,5 +445,30 @@ TEST_F(PointerTest, TheCapturedMouseLooksAndFiresUntilAPanelFreesIt) {
     EXPECT_TRUE(Screen::IsCursorLocked());
 }
 
+TEST_F(PointerTest, AClickThatComesWithTheCaptureKeyIsReadAsTheKeyLeavesTheMouse) {
+    Show(GameControls);
+    CountClicks("GetIn");
+    const Vector2 button = CentreOf("GetIn");
+    // On a slow machine the key and a quick click arrive in one frame.
+    const auto clickWithTheKey = [&] {
+        Input::Feed(KeyEvent{"Tab", true});
+        Input::Feed(MouseButtonEvent{0, true, button});
+        Input::Feed(KeyEvent{"Tab", false});
+        Input::Feed(MouseButtonEvent{0, false, button});
+        RunFrames(4);
+    };
+
+    Key("Tab", true);
+    Key("Tab", false);
+    ASSERT_TRUE(Screen::IsCursorLocked());
+    clickWithTheKey();
+    EXPECT_FALSE(Screen::IsCursorLocked());
+    EXPECT_EQ(clicks, 1) << "the click that frees the mouse is one on the control beneath it";
+
+    clickWithTheKey();
+    EXPECT_TRUE(Screen::IsCursorLocked());
+    EXPECT_EQ(clicks, 1) << "the click that captures the mouse presses nothing";
+}
+
 }  // namespace
 }  // namespace Engine

@@ -57,7 +57,9 @@ TEST_F(GameSoundTest, EveryKindHasAClipThatFollowsTheVolumeAndGoesBackToItsPool)
     SoundManager::instance()->SetSoundValue(0.5f);
     sounds.PlaySoundAtPoint({300, 0, 0}, "QwestFailed");
     RunFrames(2);
-    EXPECT_NEAR(Loudness(), 0.5f * 0.8f * sounds.AudioClips.back().volume, 1e-4f);
+    const auto failed = std::ranges::find(sounds.AudioClips, "QwestFailed", &AudioClipConfig::name);
+    ASSERT_NE(failed, sounds.AudioClips.end());
+    EXPECT_NEAR(Loudness(), 0.5f * 0.8f * failed->volume, 1e-4f);
 
     for (const TypeOfSound kind : EnumValues<TypeOfSound>()) {
         sounds.PlaySoundAtPoint({}, kind);

@@ -1,11 +1,17 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/effects/SpriteRenderer.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Essentials.h"
+#include "engine/ui/InterfaceSystem.h"
+#include "engine/ui/Widget.h"
 #include "game/ui/map/MapIconsAt.h"
+#include "game/ui/map/MapTouches.h"
 #include "game/ui/map/MarkForMiniMap.h"
+#include "game/ui/map/MiniMap.h"
+#include "game/ui/marks/MarkerClearance.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Operand.h"
 #include "tools/drive/ValuePath.h"
@@ -52,6 +58,45 @@ Json UncoveredShare(std::string_view path) {
 }
 
 [[maybe_unused]] const bool isUncoveredAdded = AddFunction("uncovered", UncoveredShare);
+
+/// The number of icons on the full map that what an active object of the interface shows lies over, as a name or a
+/// hint on the map must not. `marksunder(OBJECT_PATH)`.
+Json MarksUnder(std::string_view path) {
+    SystemOf<InterfaceSystem>().Settle();
+    const Ref<Game::MiniMap2::MiniMap> map = Game::MiniMap2::MiniMap::Instance();
+    Ref<Game::MiniMap2::TouchPadForUserMark> view;
+    for (const Ref<Game::MiniMap2::TouchPadForUserMark>& pad : FindAllInScene<Game::MiniMap2::TouchPadForUserMark>()) {
+        view = !view && pad->IsRunning() && pad->MainRect ? pad : view;
+    }
+    if (!map || !view) {
+        throw Error("no full map is open");
+    }
+    List<Rect> shown;
+    Game::GlobalComponent::CollectShownAreas(FindObject(path), shown);
+    const Rect picture = view->MainRect->WorldArea();
+    const Camera& camera = *map->MiniMapCamera;
+    const Transform& panel = map->WorldSpace->GetTransform();
+    int under = 0;
+    for (int index = 0; index < panel.ChildCount(); ++index) {
+        const Ref<SpriteRenderer> icon = panel.Child(index).GetObject().Find<SpriteRenderer>();
+        const auto isUnder = [&](const Rect& area) {
+            for (float row = area.y + 0.5f; row < area.Max().y; row += SampleStep) {
+                for (float column = area.x + 0.5f; column < area.Max().x; column += SampleStep) {
+                    const Vector3 ground =
+                        camera.GetTransform().Position() + Game::MiniMap2::MapOffsetAt(picture, camera, {column, row});
+                    if (Game::MiniMap2::IsDrawnOver(*icon, ground.XZ())) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
+        under += icon && std::ranges::any_of(shown, isUnder) ? 1 : 0;
+    }
+    return under;
+}
+
+[[maybe_unused]] const bool isMarksUnderAdded = AddFunction("marksunder", MarksUnder);
 
 }  // namespace
 

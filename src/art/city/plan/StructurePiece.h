@@ -77,6 +77,9 @@ struct Piece : Repetition {
     /// is met by nothing else and drawn nowhere: round and below an awning or a canopy over a pavement, under which a
     /// camera behind a car would sit and show nothing but their underside.
     bool KeepsCameraOut = false;
+    /// Drawn away, in a fine pattern that thickens towards the lens, where it comes within a metre and a half of the
+    /// camera: an awning's underside, which the camera that follows the hero along a shop front passes under.
+    bool ClearsNearLens = false;
 
     Engine::Color Color = Engine::Color::Clear;  ///< clear: the colour that its structure was placed with
     Engine::List<Engine::Color> Colors;          ///< in place of `Color`: each copy draws one

@@ -186,7 +186,13 @@ void DrawPatch(MeshBuilder& mesh, const Patch& patch) {
 }
 
 void DrawPiece(MeshBuilder& mesh, const PlacedPiece& placed) {
+    const std::size_t first = mesh.Data().Vertices.size();
     PiecePainter(mesh, placed).Draw();
+    // Only what is marked gives way to the lens; a colour left clear is drawn opaque, as the rest of the city is.
+    constexpr std::uint8_t Opaque = 255;
+    for (Vertex& vertex : std::span(mesh.Data().Vertices).subspan(first)) {
+        vertex.Color.a = placed.Piece.ClearsNearLens ? Vertex::ClearsNearLens : Opaque;
+    }
 }
 
 void DrawWater(MeshBuilder& mesh, const List<WaterCorner>& corners) {

@@ -89,7 +89,8 @@ void Lettering::Draw(MeshBuilder& mesh, const PlacedPiece& placed) const {
     const auto at = [&](float right, float up) { return middle + Vector3{-right * half.x, up * half.y, 0.0f}; };
     const Vector2 low{area.x / pictureSize.x, area.y / pictureSize.y};
     const Vector2 high{area.Max().x / pictureSize.x, area.Max().y / pictureSize.y};
-    Paint paint(piece.TextColor);
+    // The letters give way to the lens with what they are written on.
+    Paint paint(piece.ClearsNearLens ? piece.TextColor.WithAlpha(0.0f) : piece.TextColor);
     paint.Glow = Glow;
     const auto onPiece = mesh.Place(placed.Pose.Position, placed.Pose.Rotation);
     mesh.Quad({at(-1, -1), at(-1, 1), at(1, 1), at(1, -1)}, {low, {low.x, high.y}, high, {high.x, low.y}}, paint);

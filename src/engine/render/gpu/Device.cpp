@@ -167,6 +167,7 @@ bool Device::UseShader(const DrawCommand& command, const Material& material, con
         variant = {.Name = material.Shader,
                    .IsForMesh = command.Mesh != nullptr,
                    .IsPatterned = command.Mesh && resources.BuffersOf(*command.Mesh).IsPatterned,
+                   .IsClearedNearLens = command.Mesh && resources.BuffersOf(*command.Mesh).IsClearedNearLens,
                    .IsTextured = TextureOf(command.Brush, material, Material::MainTextureName) ||
                                  pass.Uniforms.Contains(Material::MainTextureName),
                    .IsDoubleSided = command.Mesh && material.DoubleSided,

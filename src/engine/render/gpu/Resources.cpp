@@ -62,6 +62,10 @@ bool HasPattern(const Vertex& vertex) {
     return vertex.Pattern != Pattern::None;
 }
 
+bool IsClearedNearLens(const Vertex& vertex) {
+    return vertex.IsClearedNearLens();
+}
+
 }  // namespace
 
 void Upload(unsigned bindingPoint, const Handle& buffer, std::span<const std::byte> bytes) {
@@ -76,8 +80,12 @@ const MeshBuffers& Resources::BuffersOf(const Mesh& mesh) {
     const MeshData& data = mesh.Data();
     MeshBuffers& buffers = meshes[mesh.Id()];
     if (buffers.Revision != mesh.Revision()) {
-        buffers = {Handle::NewBuffer(), Handle::NewBuffer(), static_cast<int>(data.Indices.size()),
-                   std::ranges::any_of(data.Vertices, HasPattern), mesh.Revision()};
+        buffers = {Handle::NewBuffer(),
+                   Handle::NewBuffer(),
+                   static_cast<int>(data.Indices.size()),
+                   std::ranges::any_of(data.Vertices, HasPattern),
+                   std::ranges::any_of(data.Vertices, IsClearedNearLens),
+                   mesh.Revision()};
         Upload(GL_ARRAY_BUFFER, buffers.Vertices, std::as_bytes(std::span(data.Vertices)));
         Upload(GL_ELEMENT_ARRAY_BUFFER, buffers.Indices, std::as_bytes(std::span(data.Indices)));
     }

@@ -24,6 +24,7 @@ struct MeshBuffers {
     Handle Indices;
     int IndexCount = 0;
     bool IsPatterned = false;
+    bool IsClearedNearLens = false;  ///< some vertex gives way to the lens
     int Revision = -1;
 };
 

@@ -71,7 +71,9 @@ void PointSoundManager::PlaySoundAtPoint(Vector3 position, std::string_view soun
         Log::Error("Wrong sound name");
         return;
     }
-    PlaySoundAtPoint(position, last->clip, last->volume);
+    // From its own template, as by kind: a jingle of the interface must not be lost in a pause, nor a blow in the
+    // street be heard alike across the city.
+    Play(position, last->clip, last->volume, last->specificPointSound);
 }
 
 void PointSoundManager::PlaySoundAtPoint(Vector3 position, Ref<SoundClip> clip, float volume) {

@@ -38,7 +38,7 @@ public:
     /// One of the clips of this kind, at random.
     void PlaySoundAtPoint(Engine::Vector3 position, TypeOfSound kind);
 
-    /// The last clip of this name.
+    /// The last clip of this name, from its own template as by kind.
     void PlaySoundAtPoint(Engine::Vector3 position, std::string_view soundName);
     void PlaySoundAtPoint(Engine::Vector3 position, Engine::Ref<Engine::SoundClip> clip, float volume);
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/SoundSource.h"
 #include "engine/physics/Colliders.h"
+#include "engine/physics/Queries.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Essentials.h"
 #include "engine/scene/Layers.h"
@@ -11,6 +12,7 @@
 #include "game/traffic/TrafficManager.h"
 #include "game/traffic/lights/TrafficLight.h"
 #include "game/vehicle/DrivableVehicle.h"
+#include "game/vehicle/parts/Impact.h"
 #include "game/vehicle/parts/VehicleSpecific.h"
 
 using namespace Engine;
@@ -30,6 +32,7 @@ void TrafficDriver::Describe(TypeBuilder<TrafficDriver>& type) {
     type.State("roadBlocked", &TrafficDriver::roadBlocked);
     type.State("target", &TrafficDriver::target);
     type.Property("IsControlled", &TrafficDriver::IsControlled);
+    type.Property("IsClearBehind", &TrafficDriver::IsClearBehind);
     type.Method("DisableControll", &TrafficDriver::DisableControll);
     type.Method("DestroyVehicle", &TrafficDriver::DestroyVehicle);
 }
@@ -232,21 +235,42 @@ void TrafficDriver::Steer(float steer) {
 }
 
 /// A car that was pushed or turned off its lane may stand with its nose against a shop front or a tree. It does not
-/// stop for those, so it would push against them for ever; after a while of standing on a clear road it backs away.
+/// stop for those, so it would push against them for ever; after a while of standing on a clear road it backs away,
+/// once nobody stands behind it, and stops backing as soon as someone does.
 bool TrafficDriver::IsBackingOut() {
     constexpr float StandingBelow = 0.5f;
     if (backingTime > 0.0f) {
-        backingTime -= Time::Delta();
-        return true;
+        backingTime = IsClearBehind() ? backingTime - Time::Delta() : 0.0f;
+        return backingTime > 0.0f;
     }
     const bool isPushing = CalcCurrentCruiseVel() > 0.0f && std::abs(speed) < StandingBelow;
     pushingTime = isPushing ? pushingTime + Time::Delta() : 0.0f;
-    if (pushingTime < PushingBeforeBacking) {
+    if (pushingTime < PushingBeforeBacking || !IsClearBehind()) {
         return false;
     }
     pushingTime = 0.0f;
     backingTime = BackingSeconds;
     return true;
+}
+
+bool TrafficDriver::IsClearBehind() const {
+    // Clear of the road and the kerbs it may have mounted, low enough to find a child or a body lying there.
+    constexpr float ClearOfGround = 0.3f;
+    const Transform& body = car.Body->GetTransform();
+    const Vehicle::VehicleSpecific& size = *car.Vehicle->VehicleSpecificPrefab;
+    const Vector3 tail = car.Vehicle->ClosestPointOfBody(body.Position() - body.Forward() * size.MaxLength);
+    const float height = size.MaxHeight - ClearOfGround;
+    const Vector3 tailOnGround = tail - body.Up() * Vector3::Dot(tail - body.Position(), body.Up());
+    const Vector3 center =
+        tailOnGround + body.Up() * (ClearOfGround + height / 2.0f) - body.Forward() * (BackingReach / 2.0f);
+    const Vector3 halfSize{size.MaxWidth / 2.0f, height / 2.0f, BackingReach / 2.0f};
+    const Vehicle::ImpactLayers& layers = Vehicle::ImpactLayers::Get();
+    const LayerMask obstacles = LayerMask::OfLayer(layers.Default) | LayerMask::OfLayer(layers.Building) |
+                                LayerMask::OfLayer(layers.SimpleStaticObject) | LayerMask::OfLayer(layers.BigDynamic) |
+                                LayerMask::OfLayer(layers.SmallDynamic) | LayerMask::OfLayer(layers.Character);
+    Transform& own = car.Vehicle->GetTransform();
+    return std::ranges::all_of(Physics::OverlapBox(center, halfSize, body.Rotation(), {obstacles, Triggers::Ignore}),
+                               [&own](const Ref<Collider>& found) { return found->GetTransform().IsInside(own); });
 }
 
 void TrafficDriver::BackOut(Vector3 direction) {

@@ -41,12 +41,15 @@ public:
     static constexpr float CalculateStartSpeedTime = 1.0f;  ///< seconds
     static constexpr float PushingBeforeBacking = 3.0f;     ///< seconds of standing on a clear road
     static constexpr float BackingSeconds = 1.5f;
+    static constexpr float BackingReach = 3.0f;  ///< metres behind it that must be clear before and while it backs
 
     Engine::Ref<Engine::SoundSource> EngineAudioSource;
     float LookAhead = 12.0f;  ///< metres along its lane at which it aims
     float Patience = 25.0f;   ///< seconds of standing after which it is taken off the road, once nobody can see it
 
     bool IsControlled() const { return isControlled; }
+    /// Whether anyone or anything stands within `BackingReach` behind its tail.
+    bool IsClearBehind() const;
     Engine::Ref<Engine::RigidBody> RootBody() const { return car.Body; }
 
     void Init(Engine::Ref<RoadMap> map, Engine::RigidBody& body, const Engine::Transform& initialPoint, Point from,

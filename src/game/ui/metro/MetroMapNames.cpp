@@ -1,7 +1,7 @@
 #include "game/ui/metro/MetroMapNames.h"
 
 #include <algorithm>
-#include <array>
+#include <optional>
 
 #include "engine/effects/SpriteRenderer.h"
 #include "engine/scene/Essentials.h"
@@ -27,14 +27,45 @@ float RestingShare(const MiniMap2::MetroMarkForMiniMap& mark, const SpriteRender
     return drawn > 0.0f ? (drawn - mark.IconScale + MetroPanel::Instance()->MetroMapMarkScale) / drawn : 1.0f;
 }
 
-/// Where a name of that size may stand by an icon, best first: under it, then to its right, its left and above it.
-std::array<Rect, 4> PlacesBeside(const Rect& icon, Vector2 size, float gap) {
+/// A place for a name, with the line that leads to it from an icon farther off.
+struct NamePlace {
+    Rect Area;
+    std::optional<Rect> Leader;
+};
+
+/// Where a name of that size may stand by an icon, best first: under it, to its right, its left, above it, at its
+/// corners; then, step by step farther off, straight under, beside or over it, with a line from the icon's edge.
+List<NamePlace> PlacesBeside(const Rect& icon, Vector2 size, float gap, float step, float reach, float leaderWidth) {
     const float middleX = icon.Center().x - size.x / 2.0f;
     const float middleY = icon.Center().y - size.y / 2.0f;
-    return {{{middleX, icon.y - gap - size.y, size.x, size.y},
-             {icon.Max().x + gap, middleY, size.x, size.y},
-             {icon.x - gap - size.x, middleY, size.x, size.y},
-             {middleX, icon.Max().y + gap, size.x, size.y}}};
+    const float rightX = icon.Max().x + gap;
+    const float leftX = icon.x - gap - size.x;
+    const float belowY = icon.y - gap - size.y;
+    const float aboveY = icon.Max().y + gap;
+    List<NamePlace> places{{{middleX, belowY, size.x, size.y}}, {{rightX, middleY, size.x, size.y}},
+                           {{leftX, middleY, size.x, size.y}},  {{middleX, aboveY, size.x, size.y}},
+                           {{rightX, belowY, size.x, size.y}},  {{leftX, belowY, size.x, size.y}},
+                           {{rightX, aboveY, size.x, size.y}},  {{leftX, aboveY, size.x, size.y}}};
+    const float lineX = icon.Center().x - leaderWidth / 2.0f;
+    const float lineY = icon.Center().y - leaderWidth / 2.0f;
+    for (float away = gap + step; away <= reach; away += step) {
+        places.push_back(
+            {{middleX, icon.y - away - size.y, size.x, size.y}, Rect{lineX, icon.y - away, leaderWidth, away}});
+        places.push_back(
+            {{icon.Max().x + away, middleY, size.x, size.y}, Rect{icon.Max().x, lineY, away, leaderWidth}});
+        places.push_back(
+            {{icon.x - away - size.x, middleY, size.x, size.y}, Rect{icon.x - away, lineY, away, leaderWidth}});
+        places.push_back(
+            {{middleX, icon.Max().y + away, size.x, size.y}, Rect{lineX, icon.Max().y, leaderWidth, away}});
+    }
+    return places;
+}
+
+/// A line leaves its icon at the icon's edge: the pixel where they meet does not count as covering that icon.
+Rect Shortened(const Rect& leader) {
+    constexpr float Margin = 1.0f;  // pixels
+    return leader.width < leader.height ? Rect{leader.x, leader.y + Margin, leader.width, leader.height - 2 * Margin}
+                                        : Rect{leader.x + Margin, leader.y, leader.width - 2 * Margin, leader.height};
 }
 
 Ref<SpriteRenderer> IconOf(const Ref<Metro>& station) {
@@ -64,9 +95,14 @@ REGISTER_CLASS(StationName);
 
 void MetroMapNames::Describe(TypeBuilder<MetroMapNames>& type) {
     type.Field("NameTemplate", &MetroMapNames::NameTemplate);
+    type.Field("LeaderTemplate", &MetroMapNames::LeaderTemplate);
     type.Field("Map", &MetroMapNames::Map);
     type.Field("Gap", &MetroMapNames::Gap);
+    type.Field("Step", &MetroMapNames::Step);
+    type.Field("Reach", &MetroMapNames::Reach);
+    type.Field("LeaderWidth", &MetroMapNames::LeaderWidth);
     type.State("names", &MetroMapNames::names);
+    type.State("leaders", &MetroMapNames::leaders);
 }
 REGISTER_CLASS(MetroMapNames);
 
@@ -75,6 +111,37 @@ Rect MetroMapNames::RestingIconOf(const Metro& station) const {
     const Vector3 middle = icon.WorldBounds().Center;
     const Vector3 reach = icon.WorldBounds().Extents * RestingShare(*station.MetroMark, icon);
     return Rect::FromCorners(Map->PixelOf(middle - reach), Map->PixelOf(middle + reach));
+}
+
+List<Rect> MetroMapNames::IconsOnMap(const List<Ref<Metro>>& stations) const {
+    List<Rect> icons;
+    const Ref<SpriteRenderer> anyStation = stations.empty() ? nullptr : IconOf(stations.front());
+    if (!anyStation) {
+        return icons;
+    }
+    const Transform& panel = *anyStation->GetTransform().Parent();
+    for (int index = 0; index < panel.ChildCount(); ++index) {
+        const Ref<SpriteRenderer> icon = panel.Child(index).GetObject().Find<SpriteRenderer>();
+        if (!icon || !icon->Sprite || !icon->IsRunning() || icon->Color.a <= 0.0f) {
+            continue;
+        }
+        const auto station =
+            std::ranges::find_if(stations, [&](const Ref<Metro>& each) { return IconOf(each) == icon; });
+        if (station != stations.end()) {
+            icons.push_back(RestingIconOf(**station));
+            continue;
+        }
+        const Bounds bounds = icon->WorldBounds();
+        icons.push_back(Rect::FromCorners(Map->PixelOf(bounds.Min()), Map->PixelOf(bounds.Max())));
+    }
+    return icons;
+}
+
+Widget& MetroMapNames::LeaderAt(int index) {
+    while (static_cast<int>(leaders.size()) <= index) {
+        leaders.push_back(Instantiate(*LeaderTemplate, GetTransform()));
+    }
+    return *leaders[index];
 }
 
 Label& MetroMapNames::NameAt(int index) {
@@ -100,38 +167,55 @@ void MetroMapNames::OnAfterFrame() {
         return;
     }
     const List<Ref<Metro>>& stations = MetroManager::Instance()->Metros;
-    // Every station's icon is kept clear, so that each name reads as its own station's.
-    List<Rect> taken;
+    // Every icon is kept clear, so that each name reads as its own station's and hides no other mark. A line, being
+    // thin, may cross a mark, but no station's icon or name, which it would seem to lead to.
+    List<Rect> taken = IconsOnMap(stations);
+    List<Rect> named;
     for (const Ref<Metro>& station : stations) {
         if (IconOf(station)) {
-            taken.push_back(RestingIconOf(*station));
+            named.push_back(RestingIconOf(*station));
         }
     }
     const Rect map = Map->MainRect->WorldArea();
     const Widget& holder = Widget::Of(GetObject());
-    const float gap = holder.LocalToScreen({Gap, 0.0f}).x - holder.LocalToScreen(Vector2::Zero).x;
+    const float pixelsAUnit = holder.LocalToScreen({1.0f, 0.0f}).x - holder.LocalToScreen(Vector2::Zero).x;
+    const auto isClearOf = [&](const List<Rect>& others, const Rect& area) {
+        return map.Contains(area.Min()) && map.Contains(area.Max()) &&
+               std::ranges::none_of(others, [&](const Rect& other) { return other.Overlaps(area); });
+    };
     for (const int index : NamingOrder(stations)) {
         Label& name = NameAt(index);
+        Widget& leader = LeaderAt(index);
         const Ref<SpriteRenderer> icon = IconOf(stations[index]);
         const Ref<StationName> called = stations[index] ? stations[index]->Find<StationName>() : nullptr;
         name.GetObject().SetActive(icon && called);
+        leader.GetObject().SetActive(false);
         if (!icon || !called) {
             continue;
         }
         name.GetObject().SetName(stations[index]->GetObject().Name());
         name.SetText(called->Name);
         const Vector2 size = Widget::Of(name.GetObject()).WorldArea().Size();
-        const std::array<Rect, 4> places = PlacesBeside(RestingIconOf(*stations[index]), size, gap);
-        const auto fitting = std::ranges::find_if(places, [&](const Rect& area) {
-            return map.Contains(area.Min()) && map.Contains(area.Max()) &&
-                   std::ranges::none_of(taken, [&](const Rect& other) { return other.Overlaps(area); });
+        const List<NamePlace> places = PlacesBeside(RestingIconOf(*stations[index]), size, Gap * pixelsAUnit,
+                                                    Step * pixelsAUnit, Reach * pixelsAUnit, LeaderWidth * pixelsAUnit);
+        const auto fitting = std::ranges::find_if(places, [&](const NamePlace& place) {
+            return isClearOf(taken, place.Area) && (!place.Leader || isClearOf(named, Shortened(*place.Leader)));
         });
         const bool fits = fitting != places.end();
         name.GetObject().SetActive(fits);
-        if (fits) {
-            // The name's pivot is the middle of its top edge.
-            name.GetTransform().SetPosition({fitting->Center().x, fitting->Max().y, 0.0f});
-            taken.push_back(*fitting);
+        if (!fits) {
+            continue;
+        }
+        // The name's pivot is the middle of its top edge.
+        name.GetTransform().SetPosition({fitting->Area.Center().x, fitting->Area.Max().y, 0.0f});
+        taken.push_back(fitting->Area);
+        named.push_back(fitting->Area);
+        if (fitting->Leader) {
+            leader.GetObject().SetActive(true);
+            leader.SetSize(fitting->Leader->Size() / pixelsAUnit);
+            leader.GetTransform().SetPosition({fitting->Leader->Center().x, fitting->Leader->Center().y, 0.0f});
+            taken.push_back(*fitting->Leader);
+            named.push_back(*fitting->Leader);
         }
     }
 }

@@ -327,6 +327,12 @@ void Animator::TellNews(const Performance& teller) {
     }
 }
 
+void Animator::PoseNow() {
+    if (IsRunning() && Performing()) {
+        Pose(1.0f, std::exchange(secondsSincePose, 0.0f));
+    }
+}
+
 void Animator::Pose(float fraction, float seconds) {
     if (!rig) {
         rig = std::make_shared<Rig>(GetTransform());

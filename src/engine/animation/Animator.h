@@ -98,6 +98,10 @@ public:
     /// None when there is no such bone below it.
     Ref<Transform> Bone(HumanBone bone) const;
 
+    /// Poses the objects now, as the next frame would: for a behaviour that must know where a bone or what it holds
+    /// stands in the state just entered, before the frame has posed it.
+    void PoseNow();
+
 protected:
     void OnEnable() override;
     void OnPhysicsStep() override;

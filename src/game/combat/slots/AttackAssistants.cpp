@@ -27,9 +27,12 @@ void ShootingAssistant::OnStateEnter(Animator& animator, const AnimatorStateInfo
     }
 }
 
-void ShootingAssistant::OnStateUpdate(Animator&, const AnimatorStateInfo& state) {
+void ShootingAssistant::OnStateUpdate(Animator& animator, const AnimatorStateInfo& state) {
     constexpr float NextShotFrom = 0.9f;
     if (!std::exchange(hasShot, true) && weaponController) {
+        // The frame has not posed the shot yet: without this the flash, the smoke and the trace would leave the gun
+        // where the last frame held it, at his hip when he fires from the carry.
+        animator.PoseNow();
         weaponController->AttackWithWeapon();
     }
     if (state.NormalizedTime > NextShotFrom) {

@@ -70,6 +70,15 @@ struct ComponentQuery {
         static KinshipCache known;
         return known.IsA(component, [](Component* asked) { return dynamic_cast<T*>(asked) != nullptr; });
     }
+
+    /// The component as a `T`, or none, with the answer for its class taken from the cache: for the many components
+    /// that are not a `T`, this spares a failing `dynamic_cast`.
+    template <class T>
+    static const T* As(const Component& component) {
+        // Neither the question nor the answer changes the component.
+        Component* asked = const_cast<Component*>(&component);
+        return IsA<T>(asked) ? Matched<T>(asked) : nullptr;
+    }
 };
 
 /// The searches that scene objects and components both offer. `T` is a class, a base or an interface.

@@ -41,6 +41,10 @@ bool Canvas::IsRoot() const {
     return RootOf(GetObject()) == this;
 }
 
+const Camera* Canvas::ScreenCamera() const {
+    return Space == CanvasSpace::World ? TouchCamera.Get() : nullptr;
+}
+
 float Canvas::Scale() const {
     const float byWidth = Screen::Size().x / ReferenceSize.x;
     const float byHeight = Screen::Size().y / ReferenceSize.y;

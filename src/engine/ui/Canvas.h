@@ -38,6 +38,8 @@ public:
     /// The outermost canvas at or above an object, or none.
     static Ref<Canvas> RootOf(const SceneObject& object);
     bool IsRoot() const;
+    /// Through which the widgets of this root canvas meet the screen: none for a screen canvas.
+    const Camera* ScreenCamera() const;
 
     /// Pixels to a unit of a screen canvas.
     float Scale() const;

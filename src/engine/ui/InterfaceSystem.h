@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/System.h"
+#include "engine/ui/controls/KeyHoldBack.h"
 #include "engine/ui/pointers/MouseCapture.h"
 #include "engine/ui/pointers/PointerDispatcher.h"
 
@@ -19,6 +20,7 @@ public:
     List<Ref<KeyControl>> KeyControls;
     PointerDispatcher Pointers;
     MouseCapture Capture;
+    KeyHoldBack HeldBackKeys;
 
     /// The outermost canvases that pass a test.
     List<Ref<Canvas>> RootCanvases(bool (*test)(const Canvas& canvas)) const;

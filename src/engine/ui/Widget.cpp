@@ -27,9 +27,9 @@ void LayOutBelow(const Transform& parent, bool skipsArranged) {
 }
 
 /// The camera through which a widget is seen, or none on a screen canvas.
-Ref<Camera> CameraOf(const Widget& widget) {
+const Camera* CameraOf(const Widget& widget) {
     const Ref<Canvas> canvas = Canvas::RootOf(widget.GetObject());
-    return canvas && canvas->Space == CanvasSpace::World ? canvas->TouchCamera : nullptr;
+    return canvas ? canvas->ScreenCamera() : nullptr;
 }
 
 Vector2 ToScreen(const Transform& transform, const Camera* camera, Vector2 point) {
@@ -140,8 +140,11 @@ Rect Widget::WorldArea() const {
 }
 
 std::optional<Vector2> Widget::ScreenToLocal(Vector2 pixel) const {
+    return ScreenToLocal(pixel, CameraOf(*this));
+}
+
+std::optional<Vector2> Widget::ScreenToLocal(Vector2 pixel, const Camera* camera) const {
     const Pose& pose = GetTransform().WorldPose();
-    const Ref<Camera> camera = CameraOf(*this);
     const Ray ray =
         camera ? camera->ScreenPointToRay(pixel) : Ray({pixel.x, pixel.y, pose.Position.z}, Vector3::Forward);
     const Vector3 normal = pose.Rotation * Vector3::Forward;
@@ -157,16 +160,16 @@ std::optional<Vector2> Widget::ScreenToLocal(Vector2 pixel) const {
 }
 
 Vector2 Widget::LocalToScreen(Vector2 point) const {
-    return ToScreen(GetTransform(), CameraOf(*this).Get(), point);
+    return ToScreen(GetTransform(), CameraOf(*this), point);
 }
 
 Rect Widget::ScreenAreaOf(const Rect& local) const {
     // Finding the camera walks up to the root canvas: once for all four corners.
-    const Ref<Camera> camera = CameraOf(*this);
-    Vector2 low = ToScreen(GetTransform(), camera.Get(), local.Min());
+    const Camera* camera = CameraOf(*this);
+    Vector2 low = ToScreen(GetTransform(), camera, local.Min());
     Vector2 high = low;
     for (const Vector2 corner : {Vector2{local.x, local.Max().y}, local.Max(), Vector2{local.Max().x, local.y}}) {
-        const Vector2 pixel = ToScreen(GetTransform(), camera.Get(), corner);
+        const Vector2 pixel = ToScreen(GetTransform(), camera, corner);
         low = Vector2::Min(low, pixel);
         high = Vector2::Max(high, pixel);
     }

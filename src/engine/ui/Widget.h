@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class Camera;
+
 /// The axes on which a widget takes the size of its text or layout. Its own size is then the least that it has.
 enum class Fit { None, Width, Height, Both };
 
@@ -63,6 +65,8 @@ public:
     /// Where a screen point falls in the object's own coordinates; none when the widget is seen edge-on or has no
     /// scale.
     std::optional<Vector2> ScreenToLocal(Vector2 pixel) const;
+    /// The same, for a caller that knows the `ScreenCamera` of the root canvas: finding it walks up the hierarchy.
+    std::optional<Vector2> ScreenToLocal(Vector2 pixel, const Camera* camera) const;
     Vector2 LocalToScreen(Vector2 point) const;
     /// The upright rectangle of the screen that covers a rectangle in the object's own coordinates.
     Rect ScreenAreaOf(const Rect& local) const;

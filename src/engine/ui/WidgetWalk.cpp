@@ -61,7 +61,7 @@ bool Enter(const Component& component, WalkedWidget& state) {
         state.TakesTouches &= group->Blocks;
     } else if (const auto* mask = Exactly<ClipMask>(component)) {
         EnterMask(*mask, state);
-    } else if (const auto* control = dynamic_cast<const Control*>(&component)) {
+    } else if (const auto* control = ComponentQuery::As<Control>(component)) {
         EnterControl(*control, state);
     }
     return true;

@@ -50,15 +50,13 @@ void GameMode::OnStart() {
 }
 
 void GameMode::GiveGift() {
-    // The day's record may not be written before the game is left or killed, so the gun that came with the gift says
-    // whether it has been given; both are written at once.
-    if (Shop::ShopManager::BoughtAlredy(GiftGunId)) {
-        return;
-    }
+    // The gift comes at each entry into the city in the first run. The record of the day is written with it: were it
+    // left for a later save, a game killed before that would start again as the first run and give the gift twice.
     Preferences::Group([] {
         for (const int id : {GiftGunId, GiftAmmunitionId}) {
             Shop::ShopManager::Instance()->Give(Items::ItemsManager::Instance()->GetItem(id));
         }
+        DataManager::Instance()->StoreRecord();
     });
     AnnounceGift();
 }

@@ -32,7 +32,7 @@ protected:
     void OnAfterFrame() override;
 
 private:
-    /// The first day's gun and rounds, once.
+    /// The first day's gun and rounds, stored with the day's record.
     void GiveGift();
     void AnnounceGift();
 

@@ -2,7 +2,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/base/Text.h"
+#include "engine/input/InputSystem.h"
 #include "engine/scene/Essentials.h"
+#include "engine/ui/InterfaceSystem.h"
 #include "engine/ui/Label.h"
 #include "game/camera/CameraManager.h"
 #include "game/character/movement/AnimationController.h"
@@ -15,6 +17,12 @@ using namespace Engine;
 namespace Game::DialogSystem {
 
 namespace {
+
+/// The keys that go on with a dialog; the jump button lies under its arrow.
+constexpr std::string_view ContinueBinding = "Continue";
+/// Seconds after the last line, and after each tap too many of those keys, in which one more is dropped rather than
+/// making the hero jump: the rhythm of a player tapping through the lines.
+constexpr float SpareTapGrace = 0.6f;
 
 bool HasDialogNamed(const List<Dialog>& dialogs, const std::string& name) {
     return dialogs.FindIf([&](const Dialog& dialog) { return dialog.DialogName == name; }) != nullptr;
@@ -92,9 +100,11 @@ void DialogManager::TurnHeroToSpeaker() const {
     const Ref<Transform> hero = CoreLinks::Hero();
     const Ref<Character::AnimationController> body =
         hero ? hero->GetObject().Find<Character::AnimationController>() : nullptr;
-    if (speaker && body) {
-        body->StandFacing(speaker->Position());
+    if (!body) {
+        return;
     }
+    // On a call he stops where he was going, facing on.
+    body->StandFacing(speaker ? speaker->Position() : hero->Position() + hero->Forward());
 }
 
 void DialogManager::FrameHero() const {
@@ -153,7 +163,14 @@ void DialogManager::ExitFromDialog() {
     if (IsPlaying()) {
         PlayFirstQueued();
     } else {
+        HoldBackContinueKeys();
         AllDialogsEnded.Emit();
+    }
+}
+
+void DialogManager::HoldBackContinueKeys() const {
+    if (const ControlBinding* keys = SystemOf<InputSystem>().Bindings.Controls.Find(std::string(ContinueBinding))) {
+        SystemOf<InterfaceSystem>().HeldBackKeys.HoldBack(*keys, SpareTapGrace);
     }
 }
 

@@ -22,6 +22,7 @@ public:
 
     /// Throws when there is none.
     static Engine::Ref<DialogManager> Instance();
+    static bool HasInstance() { return instance != nullptr; }
 
     Engine::List<Dialog> Dialogs;  ///< for starts by index
     Engine::Ref<Engine::Label> DialogText;
@@ -60,11 +61,13 @@ protected:
 
 private:
     void PlayFirstQueued();
-    /// Whoever speaks to the hero face to face has him turn to her and stop, standing, as the game pauses.
+    /// The hero stops, standing, as the game pauses, rather than freezing mid-stride for the talk: turned to whoever
+    /// speaks to him face to face, or facing on when he is spoken to on the phone.
     void TurnHeroToSpeaker() const;
     /// The paused camera keeps its last pose; the hero is to be seen while he talks, not the wall he last passed, with
     /// whoever speaks to him face to face, or where the story sends him next.
     void FrameHero() const;
+    void HoldBackContinueKeys() const;
     Engine::Routine Play(Dialog dialog);
     Engine::Routine TypeOut(std::string line);
 

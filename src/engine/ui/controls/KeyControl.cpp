@@ -27,6 +27,9 @@ void KeyControl::Describe(TypeBuilder<KeyControl>& type) {
 
 bool KeyControl::WantsToPress() {
     const bool isNewPress = keys->WasJustAskedFor();
+    if (isNewPress && SystemOf<InterfaceSystem>().HeldBackKeys.Stops(*keys)) {
+        return false;
+    }
     return !pointer && (isNewPress || keys->IsContinuous()) && keys->IsAskedFor() && IsReachable(isNewPress);
 }
 

@@ -76,7 +76,7 @@ void CanvasDrawing::PaintCanvases(const List<Ref<Canvas>>& roots, Painter& paint
     for (const WalkedWidget& entry : WalkWidgets(roots)) {
         const SceneObject& object = entry.Widget->GetObject();
         for (int index = 0; entry.Tint.a > 0.0f && index < object.ComponentCount(); ++index) {
-            const auto* graphic = dynamic_cast<const Graphic*>(&object.ComponentAt(index));
+            const auto* graphic = ComponentQuery::As<Graphic>(object.ComponentAt(index));
             if (graphic && graphic->IsEnabled()) {
                 PaintGraphic(*graphic, entry, usual, widgetPainter);
             }

@@ -16,7 +16,7 @@ template <class Kind, bool (Kind::*Test)() const>
 bool HasRunning(const SceneObject& object) {
     for (int index = 0; index < object.ComponentCount(); ++index) {
         const Component& component = object.ComponentAt(index);
-        const auto* candidate = component.IsRunning() ? dynamic_cast<const Kind*>(&component) : nullptr;
+        const auto* candidate = component.IsRunning() ? ComponentQuery::As<Kind>(component) : nullptr;
         if (candidate && (candidate->*Test)()) {
             return true;
         }
@@ -29,7 +29,8 @@ constexpr auto TakesDrags = &HasRunning<DragHandler, &DragHandler::WantsDrags>;
 constexpr auto Blocks = &HasRunning<Graphic, &Graphic::Blocks>;
 
 bool IsHit(const WalkedWidget& entry, Vector2 pixel) {
-    const std::optional<Vector2> point = entry.TakesTouches ? entry.Widget->ScreenToLocal(pixel) : std::nullopt;
+    const std::optional<Vector2> point =
+        entry.TakesTouches ? entry.Widget->ScreenToLocal(pixel, entry.Root->ScreenCamera()) : std::nullopt;
     if (!point || !entry.Widget->Area().Contains(*point)) {
         return false;
     }

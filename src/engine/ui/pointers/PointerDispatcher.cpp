@@ -21,7 +21,7 @@ List<Ref<Component>> RunningHandlers(Ref<SceneObject> object, bool (Handler::*wa
     List<Ref<Component>> handlers;
     for (int index = 0; object && index < object->ComponentCount(); ++index) {
         Component& component = object->ComponentAt(index);
-        const auto* handler = dynamic_cast<const Handler*>(&component);
+        const auto* handler = ComponentQuery::As<Handler>(component);
         if (handler && component.IsRunning() && (handler->*wants)()) {
             handlers.push_back(component);
         }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Essentials.h"
 #include "game/character/player/Player.h"
+#include "game/dialog/DialogManager.h"
 #include "game/quest/GameEventManager.h"
 #include "game/quest/Qwest.h"
 #include "game/vehicle/DrivableVehicle.h"
@@ -27,8 +28,8 @@ void DirectionArrow::OnStart() {
 void DirectionArrow::OnPhysicsStep() {
     const Ref<Qwest> quest = GameEventManager::Instance()->MarkedQwest;
     const Ref<Transform> target = quest ? quest->GetQwestTarget() : nullptr;
-    // Hiding the model rather than the object keeps the arrow here for the quest that comes next.
-    Model->SetActive(target != nullptr);
+    hasTarget = target != nullptr;
+    ShowModel();
     if (!target) {
         return;
     }
@@ -38,6 +39,18 @@ void DirectionArrow::OnPhysicsStep() {
     if (animValue > Math::Pi) {
         animValue = -Math::Pi;
     }
+}
+
+void DirectionArrow::OnFrame() {
+    // The game stands still during a dialog, with no steps.
+    ShowModel();
+}
+
+void DirectionArrow::ShowModel() {
+    const bool isDialogPlaying =
+        DialogSystem::DialogManager::HasInstance() && DialogSystem::DialogManager::Instance()->IsPlaying();
+    // Hiding the model rather than the object keeps the arrow here for the quest that comes next.
+    Model->SetActive(hasTarget && !isDialogPlaying);
 }
 
 Vector3 DirectionArrow::NextPosition() const {

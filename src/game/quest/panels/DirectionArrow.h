@@ -5,7 +5,8 @@
 namespace Game::Quests {
 
 /// An arrow in the world that stays with the hero and points at the marked quest's target, wherever the camera looks.
-/// Without a target it hides its model and waits for the next one.
+/// Without a target it hides its model and waits for the next one. It hides during a dialog too: the dialog's box
+/// stands just over the hero's head, where the arrow hovers, and the lines tell where to go.
 class DirectionArrow final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<DirectionArrow>& type);
@@ -21,11 +22,14 @@ public:
 protected:
     void OnStart() override;
     void OnPhysicsStep() override;
+    void OnFrame() override;
 
 private:
     Engine::Vector3 NextPosition() const;
+    void ShowModel();
 
     float animValue = 0.0f;
+    bool hasTarget = false;
     Engine::Vector3 currShift;
 };
 

@@ -1,0 +1,35 @@
+#include "engine/ui/controls/KeyHoldBack.h"
+
+#include <algorithm>
+
+#include "engine/base/Time.h"
+#include "engine/input/Bindings.h"
+#include "engine/input/Input.h"
+
+namespace Engine {
+
+void KeyHoldBack::HoldBack(const ControlBinding& keys, float seconds) {
+    heldKeys = keys.Keys;
+    moment = seconds;
+    until = Time::ExactUnscaledNow() + seconds;
+}
+
+bool KeyHoldBack::Stops(const ControlBinding& control) {
+    if (Time::ExactUnscaledNow() >= until) {
+        return false;
+    }
+    const auto isHeldBack = [this](const std::string& key) { return heldKeys.Contains(key); };
+    const auto wentDown = [](const std::string& key) { return !key.empty() && Input::KeyDown(key); };
+    const bool anyOtherWentDown =
+        std::ranges::any_of(control.Keys, [&](const std::string& key) { return wentDown(key) && !isHeldBack(key); }) ||
+        wentDown(control.Up) || wentDown(control.Down) || wentDown(control.Left) || wentDown(control.Right);
+    const bool anyHeldBackWentDown =
+        std::ranges::any_of(control.Keys, [&](const std::string& key) { return wentDown(key) && isHeldBack(key); });
+    if (!anyHeldBackWentDown || anyOtherWentDown) {
+        return false;
+    }
+    until = Time::ExactUnscaledNow() + moment;
+    return true;
+}
+
+}  // namespace Engine

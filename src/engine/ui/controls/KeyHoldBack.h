@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/List.h"
+
+namespace Engine {
+
+struct ControlBinding;
+
+/// Keys that have just closed a window, kept from the controls for a moment: a tap too many, made in the rhythm of
+/// the taps that closed it, must not fall through to what the window covered. Each tap that it holds back holds them
+/// for that moment again, so that they are free once the player has paused.
+class KeyHoldBack {
+public:
+    void HoldBack(const ControlBinding& keys, float seconds);
+
+    /// Whether the control's keys that went down in this frame are all held back, so that it is not to be pressed.
+    bool Stops(const ControlBinding& control);
+
+private:
+    List<std::string> heldKeys;
+    float moment = 0.0f;  ///< seconds
+    double until = -1.0;  ///< unscaled seconds
+};
+
+}  // namespace Engine

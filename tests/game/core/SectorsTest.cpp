@@ -159,7 +159,7 @@ TEST_F(SectorsTest, AControlledPointSwapsItsObjectAtOnce) {
     EXPECT_EQ(pools.ItemInUseCount, 1);
 }
 
-TEST_F(SectorsTest, OnlyAFastCarFellsALampPostWhichStandsAgainAfterASwitchOff) {
+TEST_F(SectorsTest, AParkingBumpLeavesALampPostStandingATownSpeedCarFellsItAndItStandsAgainAfterASwitchOff) {
     Spawn(R"({"layer": "Terrain", "position": [0, -0.5, 0], "components": {"BoxCollider": {"Size": [300, 1, 300]}}})");
     SceneObject& post = Spawn(R"({"layer": "SmallDynamic", "position": [0, 2.5, 0], "components": {
         "BoxCollider": {"Size": [0.3, 5, 0.3]}, "PseudoDynamicObject": {"m_Config": "data/Props#Heavy"}}})");
@@ -173,10 +173,10 @@ TEST_F(SectorsTest, OnlyAFastCarFellsALampPostWhichStandsAgainAfterASwitchOff) {
     };
     Make<StashManager>();
 
-    ram(5.0f);
+    ram(2.0f);
     EXPECT_FALSE(post.Find<RigidBody>());
-    ram(12.0f);
-    EXPECT_GT(car.Velocity().z, 8.0f);
+    ram(5.0f);
+    EXPECT_GT(car.Velocity().z, 3.0f);
     EXPECT_LT(post.GetTransform().Up().y, 0.9f);
 
     LeaveAndReturn();

@@ -69,10 +69,11 @@ TEST_F(ControlWidgetsTest, TheFireButtonAimsAndTurnsAndAlwaysHandsTheViewBack) {
 
 TEST_F(ControlWidgetsTest, EachVehicleHasItsPanelAndLeavesNothingHeld) {
     ShowShippedControls();
-    // The road vehicles' steering stick is dragged half way by a key, so that a held key takes a street corner.
+    // The road vehicles' steering stick eases out under a held key, so a tap only trims the heading; standing
+    // still, it goes to full lock, as it does at a crawl.
     const std::tuple<VehicleType, std::string, float> panels[] = {
-        {VehicleType::Car, "Car", -0.5f},       {VehicleType::Motorbike, "Moto", -0.5f},
-        {VehicleType::Bicycle, "Bike", -0.5f},  {VehicleType::Tank, "Tank", -1.0f},
+        {VehicleType::Car, "Car", -1.0f},       {VehicleType::Motorbike, "Moto", -1.0f},
+        {VehicleType::Bicycle, "Bike", -1.0f},  {VehicleType::Tank, "Tank", -1.0f},
         {VehicleType::Copter, "Copter", -1.0f}, {VehicleType::Mech, "Mech", -1.0f}};
     for (const auto& [vehicle, panel, steer] : panels) {
         Controls::SetControlsByVehicle(vehicle);
@@ -82,6 +83,7 @@ TEST_F(ControlWidgetsTest, EachVehicleHasItsPanelAndLeavesNothingHeld) {
         EXPECT_NEAR(Controls::GetAxis("Vertical"), 1.0f, 0.001f) << panel;
         Key("W", false);
         Key("A", true);
+        world.RunFor(0.2f);
         EXPECT_NEAR(Controls::GetAxis("Horizontal"), steer, 0.001f) << panel;
         EXPECT_TRUE(LookPadWorks()) << panel;
 

@@ -19,7 +19,7 @@ uniform sampler2D _MainTex;
 varying vec2 vUv;
 #endif
 #ifdef CLEARS_NEAR_LENS
-varying float vClearsNearLens;  // 1 on what gives way to the lens
+varying vec2 vLensClearing;  // metres from the lens where what gives way to it starts to show, and where it is whole
 #endif
 
 #ifdef VERTEX
@@ -31,9 +31,12 @@ void main() {
     vec2 uv = aUv * _MainTex_Tiling.xy + _MainTex_Tiling.zw;
     vColor = TintedColor() * _Color;
 #ifdef CLEARS_NEAR_LENS
-    // A vertex colour without alpha marks what gives way to the lens, such as an awning's underside: opaque all the same.
-    vClearsNearLens = aColor.a == 0.0 ? 1.0 : 0.0;
-    vColor.a = mix(vColor.a, _Color.a, vClearsNearLens);
+    // A vertex colour without alpha marks what gives way to the lens, such as an awning's underside, and the least alpha
+    // above that what hangs over the camera's way from farther off, such as a tree's crown: opaque all the same.
+    float givesWay = aColor.a < 1.5 / 255.0 ? 1.0 : 0.0;
+    float hangsOver = aColor.a > 0.5 / 255.0 ? 1.0 : 0.0;
+    vLensClearing = givesWay * mix(vec2(1.5, 4.0), vec2(4.0, 8.0), hangsOver);
+    vColor.a = mix(vColor.a, _Color.a, givesWay);
 #endif
     vNormalAndGloss = vec4(normal, aSurface.y);
     vOffsetAndGlow = vec4(position - uEye, aSurface.z);
@@ -64,20 +67,21 @@ vec3 Reflection(vec3 direction, float sunShare) {
 }
 
 #ifdef CLEARS_NEAR_LENS
-// Nothing of it is drawn within a metre and a half of the lens, and ever more of it in an ordered pattern of 4 by 4
-// pixels out to 4 m: the camera that follows the hero under an awning sees the street through its underside, which at
-// its height would fill the top of the picture, and at no cost in passes or draw calls.
-bool IsClearedForLens(float distanceFromEye) {
+// Nothing of it is drawn near the lens, and ever more of it in an ordered pattern of 4 by 4 pixels farther out: within
+// 1.5 m and out to 4 m for an awning, which the camera that follows the hero passes right under, and within 4 m and out
+// to 8 m for a tree's crown, whose underside it sees from well before. So the top of the picture shows the street,
+// at no cost in passes or draw calls.
+bool IsClearedForLens(float distanceFromEye, vec2 clearing) {
     const float Order[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0, 3.0, 11.0, 1.0, 9.0, 15.0, 7.0, 13.0, 5.0);
     ivec2 cell = ivec2(gl_FragCoord.xy) & 3;
-    float kept = Saturate((distanceFromEye - 1.5) / 2.5);
+    float kept = Saturate((distanceFromEye - clearing.x) / (clearing.y - clearing.x));
     return (Order[cell.y * 4 + cell.x] + 0.5) / 16.0 > kept;
 }
 #endif
 
 void main() {
 #ifdef CLEARS_NEAR_LENS
-    if (vClearsNearLens > 0.5 && IsClearedForLens(length(vOffsetAndGlow.xyz))) {
+    if (vLensClearing.y > 0.0 && IsClearedForLens(length(vOffsetAndGlow.xyz), vLensClearing)) {
         discard;
     }
 #endif

@@ -61,6 +61,24 @@ TEST_F(ShapeMeshTest, ExtendingRecoloursUsedPartsAndSwitchesOptionalOnesOn) {
     EXPECT_EQ(fancy.Vertices[0].Glow, 255);
 }
 
+// The camera that follows the hero under a street tree passes through the height of its crown; its trunk is the
+// fader's to deal with.
+TEST_F(ShapeMeshTest, StreetTreesCrownsGiveWayToTheLensAndTheirTrunksDoNot) {
+    const PackedColor bark(Palette::Find("bark").Color);
+    for (const char* path : {"models/city/Props#Tree", "models/city/Props#Blossom", "models/city/Props#Pine"}) {
+        int crown = 0;
+        int trunk = 0;
+        for (const Vertex& vertex : Assets::Load<ShapeMesh>(path).Data().Vertices) {
+            const bool isOfTrunk = PackedColor(vertex.Color.r, vertex.Color.g, vertex.Color.b, 255) == bark;
+            EXPECT_EQ(vertex.IsClearedNearLens(), !isOfTrunk) << path << " at " << vertex.Position.y << " m";
+            EXPECT_TRUE(isOfTrunk || vertex.Position.y > 2.0f) << path << " has leaves down at the hero's head";
+            (isOfTrunk ? trunk : crown) += 1;
+        }
+        EXPECT_GT(crown, 0) << path;
+        EXPECT_GT(trunk, 0) << path;
+    }
+}
+
 TEST_F(ShapeMeshTest, MirroredLimbsHangOnTheOtherSidesBonesAndGrowAboutThem) {
     Content::Provide("tests/Arms",
                      R"({"children": {"arm.R": {"position": [3, 0, 0]}, "arm.L": {"position": [-3, 0, 0]}}})");

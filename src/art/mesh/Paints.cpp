@@ -2,6 +2,7 @@
 
 #include "engine/base/Enumeration.h"
 #include "engine/base/Text.h"
+#include "engine/render/MeshData.h"
 
 namespace Art {
 
@@ -29,6 +30,9 @@ void ApplyWord(Paint& paint, std::string_view word) {
         paint.Glow = amount;
     } else if (key == "tint") {
         paint.Tint = amount;
+    } else if (key == "overhead") {
+        // Opaque all the same: this least alpha marks what the lit shader draws away near the lens.
+        paint.Color = paint.Color.WithAlpha(static_cast<float>(Vertex::ClearsOverhead) / 255.0f);
     } else if (const std::optional<Pattern> pattern = ParseEnum<Pattern>(word)) {
         paint.Pattern = *pattern;
     } else {

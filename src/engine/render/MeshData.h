@@ -28,8 +28,11 @@ struct Vertex {
     /// The alpha of `Color` that would show nothing marks instead an opaque surface that gives way to the lens: within
     /// a metre and a half of the camera the lit shader draws it away in a fine pattern, with no draw call of its own.
     static constexpr std::uint8_t ClearsNearLens = 0;
+    /// The least alpha above it marks what hangs over the camera's way, as a tree's crown does, whose underside fills
+    /// the top of the picture from farther off: it is drawn away from out to 8 m.
+    static constexpr std::uint8_t ClearsOverhead = 1;
 
-    bool IsClearedNearLens() const { return Color.a == ClearsNearLens; }
+    bool IsClearedNearLens() const { return Color.a <= ClearsOverhead; }
 };
 
 /// The bones that move one vertex, as indices into `MeshData::Bones`. The weights sum to 1.

@@ -577,17 +577,18 @@ TEST_F(DrawingTest, EveryShaderBuildsInItsPlainestAndItsRichestForm) {
 
 TEST_F(DrawingTest, WhatGivesWayToTheLensIsLeftOutInAPatternThatThickensTowardsIt) {
     struct Case {
-        float Depth;  // metres from the lens
+        std::uint8_t Mark;  // the alpha of its vertex colours
+        float Depth;        // metres from the lens
         float LeastLeftOut;
         float MostLeftOut;  // shares of the pixels
     };
     camera.Shadows = false;
     camera.NearClip = 0.1f;
-    PlaceSquare(Color::Blue, {0, 0, 8}).GetTransform().SetLocalScale(Vector3::One * 20.0f);
-    const auto squareOfWhite = [](bool givesWay) {
+    PlaceSquare(Color::Blue, {0, 0, 12}).GetTransform().SetLocalScale(Vector3::One * 30.0f);
+    const auto squareOfWhite = [](std::uint8_t mark) {
         MeshData square = Square(Color::White);
         for (Vertex& vertex : square.Vertices) {
-            vertex.Color.a = givesWay ? Vertex::ClearsNearLens : vertex.Color.a;
+            vertex.Color.a = mark;
         }
         return square;
     };
@@ -601,19 +602,23 @@ TEST_F(DrawingTest, WhatGivesWayToTheLensIsLeftOutInAPatternThatThickensTowardsI
         }
         return static_cast<float>(leftOut) / 256.0f;
     };
-    Transform& awning = Place(Mesh::Create(squareOfWhite(true)), {}, Material::Create("Lit")).GetTransform();
-    for (const Case& each : {Case{1.0f, 1.0f, 1.0f}, Case{2.75f, 0.4f, 0.6f}, Case{4.5f, 0.0f, 0.0f}}) {
+    // An awning's underside is passed right under and a crown's seen from farther off; the rest is drawn whole.
+    constexpr std::uint8_t Awning = Vertex::ClearsNearLens;
+    constexpr std::uint8_t Crown = Vertex::ClearsOverhead;
+    constexpr std::uint8_t Plain = 2;
+    const Case cases[] = {{Awning, 1.0f, 1.0f, 1.0f}, {Awning, 2.75f, 0.4f, 0.6f}, {Awning, 4.5f, 0.0f, 0.0f},
+                          {Crown, 3.5f, 1.0f, 1.0f},  {Crown, 6.0f, 0.4f, 0.6f},   {Crown, 8.5f, 0.0f, 0.0f},
+                          {Plain, 1.0f, 0.0f, 0.0f}};
+    for (const Case& each : cases) {
+        Transform& square = Place(Mesh::Create(squareOfWhite(each.Mark)), {}, Material::Create("Lit")).GetTransform();
         // Scaled with its depth, the square fills the same middle of the picture.
-        awning.SetPosition({0, 0, each.Depth});
-        awning.SetLocalScale(Vector3::One * each.Depth);
+        square.SetPosition({0, 0, each.Depth});
+        square.SetLocalScale(Vector3::One * each.Depth);
         DrawFrame();
-        EXPECT_GE(shareLeftOut(), each.LeastLeftOut) << "at " << each.Depth << " m";
-        EXPECT_LE(shareLeftOut(), each.MostLeftOut) << "at " << each.Depth << " m";
+        EXPECT_GE(shareLeftOut(), each.LeastLeftOut) << "alpha " << int{each.Mark} << " at " << each.Depth << " m";
+        EXPECT_LE(shareLeftOut(), each.MostLeftOut) << "alpha " << int{each.Mark} << " at " << each.Depth << " m";
+        square.GetObject().SetActive(false);
     }
-    awning.GetObject().SetActive(false);
-    Place(Mesh::Create(squareOfWhite(false)), {0, 0, 1.0f}, Material::Create("Lit"));
-    DrawFrame();
-    EXPECT_EQ(shareLeftOut(), 0.0f) << "an ordinary surface as near is drawn whole";
 }
 
 TEST_F(DrawingTest, AScreenOfOnePixelIsHarmless) {

@@ -23,7 +23,7 @@ public:
     Situation Shows = Situation::ClimbableAhead;
     float StuckSeconds = 0.5f;  ///< of pushing before it speaks
     float Reach = 0.75f;        ///< metres ahead of his middle in which a wall stops him
-    float SlowestMove = 0.5f;   ///< metres a second below which he gets nowhere
+    float SlowestMove = 1.5f;   ///< metres a second below which he gets nowhere, as when he slides along a wall
 
     bool Holds() const override;
 

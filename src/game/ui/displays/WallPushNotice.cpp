@@ -56,10 +56,10 @@ std::optional<WallPushNotice::Situation> WallPushNotice::Pushing(
     return isOnHisFeet ? WallAhead(controller) : std::nullopt;
 }
 
-/// Vehicles are left out: a jump at one vaults it.
+/// Only what stands higher than a vault counts; vehicles are left out, for a jump at one vaults it.
 std::optional<WallPushNotice::Situation> WallPushNotice::WallAhead(
     const Character::AnimationController& controller) const {
-    constexpr float ChestHeight = 1.0f;
+    constexpr float ChestHeight = 1.6f;
     const Transform& body = controller.GetTransform();
     const Ray ahead{body.Position() + Vector3::Up * ChestHeight, body.Forward().WithY(0.0f).Normalized()};
     const QueryFilter solid{LayerMask::Of({"Terrain", "Building", "SimpleStaticObject"}), Triggers::Ignore};

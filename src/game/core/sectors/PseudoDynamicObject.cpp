@@ -53,11 +53,30 @@ void PseudoDynamicObject::OnDisable() {
     Destroy(std::exchange(ownRigidbody, nullptr));
     GetTransform().SetPositionAndRotation(initialPosition, initialRotation);
     alreadyDynamic = false;
+    hitImpulse = 0.0f;
     SetAnimating(true);
 }
 
 void PseudoDynamicObject::OnContactBegin(const Contact& contact) {
-    if (alreadyDynamic || !contact.OtherBody || contact.Impulse.Length() < m_Config->StayImpulse) {
+    Feel(contact);
+}
+
+void PseudoDynamicObject::OnContactStay(const Contact& contact) {
+    Feel(contact);
+}
+
+void PseudoDynamicObject::Feel(const Contact& contact) {
+    // Short enough that a car that leans on a prop with its engine never adds up to a hit.
+    constexpr double HitSeconds = 0.1;
+    if (alreadyDynamic || !contact.OtherBody) {
+        return;
+    }
+    if (Time::ExactNow() - hitBegan > HitSeconds) {
+        hitBegan = Time::ExactNow();
+        hitImpulse = 0.0f;
+    }
+    hitImpulse += contact.Impulse.Length();
+    if (hitImpulse < m_Config->StayImpulse) {
         return;
     }
     // The solver has just stopped the other body as a wall would. It gets its speed back, to drive on through.

@@ -56,8 +56,12 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnContactBegin(const Engine::Contact& contact) override;
+    void OnContactStay(const Engine::Contact& contact) override;
 
 private:
+    /// A hit is what the contacts deliver in their first moments, however many steps and bodies they take: a car that
+    /// drives a bench into a post hits the post through it, the bench's first touch softened and the car's after it.
+    void Feel(const Engine::Contact& contact);
     void SetAnimating(bool isAnimating);
 
     Engine::Ref<Engine::Animator> m_Animation;
@@ -65,6 +69,8 @@ private:
     Engine::Quaternion initialRotation;
     Engine::Ref<Engine::RigidBody> ownRigidbody;
     bool alreadyDynamic = false;
+    float hitImpulse = 0.0f;   ///< N·s taken since the hit began
+    double hitBegan = -1.0e9;  ///< when the hit that is being summed began
 };
 
 /// Steps the families of props, so that no prop needs a hook of its own.

@@ -53,7 +53,7 @@ void PseudoDynamicObject::OnDisable() {
     Destroy(std::exchange(ownRigidbody, nullptr));
     GetTransform().SetPositionAndRotation(initialPosition, initialRotation);
     alreadyDynamic = false;
-    hitImpulse = 0.0f;
+    shieldedImpulse = 0.0f;
     SetAnimating(true);
 }
 
@@ -66,17 +66,22 @@ void PseudoDynamicObject::OnContactStay(const Contact& contact) {
 }
 
 void PseudoDynamicObject::Feel(const Contact& contact) {
-    // Short enough that a car that leans on a prop with its engine never adds up to a hit.
+    // Short enough that what leans on a prop never adds up to a hit.
     constexpr double HitSeconds = 0.1;
     if (alreadyDynamic || !contact.OtherBody) {
         return;
     }
-    if (Time::ExactNow() - hitBegan > HitSeconds) {
-        hitBegan = Time::ExactNow();
-        hitImpulse = 0.0f;
+    float impulse = contact.Impulse.Length();
+    const Ref<SceneObject> other = contact.OtherObject();
+    if (other && other->Find<PseudoDynamicObject>()) {
+        if (Time::ExactNow() - shieldedHitBegan > HitSeconds) {
+            shieldedHitBegan = Time::ExactNow();
+            shieldedImpulse = 0.0f;
+        }
+        shieldedImpulse += impulse;
+        impulse = shieldedImpulse;
     }
-    hitImpulse += contact.Impulse.Length();
-    if (hitImpulse < m_Config->StayImpulse) {
+    if (impulse < m_Config->StayImpulse) {
         return;
     }
     // The solver has just stopped the other body as a wall would. It gets its speed back, to drive on through.

@@ -59,8 +59,9 @@ protected:
     void OnContactStay(const Engine::Contact& contact) override;
 
 private:
-    /// A hit is what the contacts deliver in their first moments, however many steps and bodies they take: a car that
-    /// drives a bench into a post hits the post through it, the bench's first touch softened and the car's after it.
+    /// A hit is the impulse of one step. A loose prop that is driven into this one, as a bench by a car, passes the hit
+    /// on over a few steps of its contact, so those of its first 0.1 s are summed: the post falls, where the bench's
+    /// soft first touch would leave it standing against the car.
     void Feel(const Engine::Contact& contact);
     void SetAnimating(bool isAnimating);
 
@@ -69,8 +70,8 @@ private:
     Engine::Quaternion initialRotation;
     Engine::Ref<Engine::RigidBody> ownRigidbody;
     bool alreadyDynamic = false;
-    float hitImpulse = 0.0f;   ///< N·s taken since the hit began
-    double hitBegan = -1.0e9;  ///< when the hit that is being summed began
+    float shieldedImpulse = 0.0f;  ///< N·s taken from loose props since such a hit began
+    double shieldedHitBegan = -1.0e9;
 };
 
 /// Steps the families of props, so that no prop needs a hook of its own.

@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/DataFolder.h"
 #include "game/core/CoreLinks.h"
+#include "game/services/store/IAPController.h"
 #include "tests/support/WorldTest.h"
 
 /// Keeps what outlives a world from leaking between tests. A base, so that it also outlasts the world's last hooks.
@@ -39,6 +40,9 @@ private:
 /// A test in a fresh world, with nothing stored and the wall clock stopped at noon on 20 May 2030.
 class GameTest : protected FreshInstallation, public WorldTest {
 protected:
+    // The store's grants last for a process, and would reach the wallet of a world that a test before has ended.
+    GameTest() { Game::IAPController::ForgetGrants(); }
+
     /// A new object at the top of the scene with just this component.
     template <class T>
     static T& Make(Engine::Vector3 position = {}) {

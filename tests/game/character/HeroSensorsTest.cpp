@@ -72,6 +72,22 @@ TEST_F(HeroSensorsTest, AFootFindsTheEdgesOfACrackButNoWall) {
     EXPECT_TRUE(sensor.AboveGround());
 }
 
+// A climber brushes the wall at the joint below a slab that stands flush on it: the wall's top is no ledge there, or
+// he would stand on it in the air and run on the spot against the slab.
+TEST_F(HeroSensorsTest, AFootFindsNoLedgeWhereAWallGoesOnUpFlush) {
+    SurfaceSensor& sensor = MakeSurfaceSensor();
+    sensor.FootRadius = 0.38f;
+    sensor.CheckingRayLenght = 0.85f;
+    Block({1.35f, -0.2f, 0}, {2, 5, 9});
+    RunSteps(1);
+    EXPECT_TRUE(sensor.AboveGround());
+    EXPECT_NEAR(sensor.CurrGroundSurfaceHeight(), -0.2f, 0.05f);
+
+    Block({1.35f, 1.8f, 0}, {2, 2, 9});
+    RunSteps(1);
+    EXPECT_FALSE(sensor.AboveGround());
+}
+
 TEST_F(HeroSensorsTest, WaterCountsUntilTheLastVolumeIsLeftAndNotAfterASleep) {
     SurfaceSensor& sensor = MakeSurfaceSensor();
     Block({-4, 2, 0}, {10, 5, 10}, "Water");

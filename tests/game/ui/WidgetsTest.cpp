@@ -266,7 +266,8 @@ TEST_F(HudWidgetsTest, TheNorthBadgeStandsOnTheScreenOutsideTheMapWhoseRimArrows
     for (const Vector2 screen : {Vector2{1280, 720}, Vector2{1024, 768}}) {
         Screen::SetSize(Math::RoundToInt(screen.x), Math::RoundToInt(screen.y));
         Show(R"({"Hud": {"extends": "ui/hud/Hud", "children": {
-            "Vitals": {"active": false}, "Shortcuts": {"active": false}, "Wallet": {"active": false}}}})");
+            "Vitals": {"active": false}, "Shortcuts": {"active": false}, "Wallet": {"active": false},
+            "LevelUp": {"active": false}}}})");
         const Rect map = AreaOf("Hud/MiniMap/View");
         const Rect north = AreaOf("Hud/MiniMap/North");
         const Vector2 nearest = Vector2::Max(north.Min(), Vector2::Min(map.Center(), north.Max()));

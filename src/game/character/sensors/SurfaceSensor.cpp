@@ -46,7 +46,16 @@ std::optional<RayHit> SurfaceSensor::FindEdge(const Ray& down) const {
     }
     const std::optional<RayHit> edge =
         Physics::SphereCast(down, FootRadius, CheckingRayLenght - FootRadius, {SurfaceLayerMask, Triggers::Ignore});
-    return edge && edge->Normal.y > SteepestFooting ? edge : std::nullopt;
+    return edge && edge->Normal.y > SteepestFooting && IsOpenAbove(*edge) ? edge : std::nullopt;
+}
+
+/// The joint between a wall and what stands flush on it, such as a roof slab on its walls, has the shape of an edge to
+/// a ball that brushes the wall, but nothing stands on it: only an edge with room above its top holds a foot.
+bool SurfaceSensor::IsOpenAbove(const RayHit& edge) const {
+    constexpr float Inset = 0.03f;  // metres over the top and in from the edge
+    const Vector3 inwards = -edge.Normal.WithY(0.0f).Normalized();
+    const Vector3 overTheTop = edge.Point + (Vector3::Up + inwards) * Inset;
+    return Physics::OverlapSphere(overTheTop, Inset / 2.0f, {SurfaceLayerMask, Triggers::Ignore}).empty();
 }
 
 }  // namespace Game::Character

@@ -28,6 +28,7 @@ protected:
 
 private:
     std::optional<Engine::RayHit> FindEdge(const Engine::Ray& down) const;
+    bool IsOpenAbove(const Engine::RayHit& edge) const;
 
     Engine::List<Engine::RayHit> surfaceRaycastHits;
     float groundHeight = defaultSurfaceHeight;

@@ -39,6 +39,13 @@ OrderedMap<IAPController::Item, IAPItem>& IAPController::Items() {
     return items;
 }
 
+void IAPController::ForgetGrants() {
+    for (auto& [item, product] : Items()) {
+        product.Callback = [](const std::string&, bool) {};
+    }
+    areGrantsInstalled = false;
+}
+
 void IAPController::Buy(Item item) {
     if (const IAPItem* product = Items().Find(item)) {
         IAPManager::Instance()->BuyProduct(product->Id, [product] { product->Callback("", true); });

@@ -38,6 +38,8 @@ public:
     /// the process.
     static bool AreGrantsInstalled() { return areGrantsInstalled; }
     static void MarkGrantsInstalled() { areGrantsInstalled = true; }
+    /// Back to the table of a process that has just started: no product grants anything until a scene installs it.
+    static void ForgetGrants();
 
 protected:
     void OnCreate() override;

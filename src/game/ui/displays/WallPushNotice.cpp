@@ -1,0 +1,75 @@
+#include "game/ui/displays/WallPushNotice.h"
+
+#include "engine/physics/Queries.h"
+#include "engine/scene/Essentials.h"
+#include "game/character/movement/AnimationController.h"
+#include "game/character/player/PlayerManager.h"
+#include "game/character/sensors/ClimbingSensors.h"
+
+using namespace Engine;
+
+namespace Game::UI {
+
+void WallPushNotice::Describe(TypeBuilder<WallPushNotice>& type) {
+    type.Inherits<SituationNotice>();
+    type.Field("Shows", &WallPushNotice::Shows);
+    type.Field("StuckSeconds", &WallPushNotice::StuckSeconds);
+    type.Field("Reach", &WallPushNotice::Reach);
+    type.Field("SlowestMove", &WallPushNotice::SlowestMove);
+    type.Property("IsHeroStuckAtAWall", &WallPushNotice::Holds);
+}
+REGISTER_CLASS(WallPushNotice);
+
+bool WallPushNotice::Holds() const {
+    return situation == Shows && stuckSeconds >= StuckSeconds;
+}
+
+void WallPushNotice::OnFrame() {
+    const Ref<Character::PlayerManager> manager = Character::PlayerManager::Instance();
+    const Ref<Character::AnimationController> controller = manager ? manager->DefaulAnimationController() : nullptr;
+    const float seconds = Time::Delta();
+    if (!controller) {
+        situation.reset();
+        lastPosition.reset();
+    } else if (seconds > 0.0f) {
+        const Vector3 position = controller->GetTransform().Position();
+        const bool isGettingNowhere =
+            lastPosition && Vector3::Distance(position, *lastPosition) < SlowestMove * seconds;
+        lastPosition = position;
+        const std::optional<Situation> now = isGettingNowhere ? Pushing(*controller) : std::nullopt;
+        stuckSeconds = now && now == situation ? stuckSeconds + seconds : 0.0f;
+        situation = now;
+    }
+    SituationNotice::OnFrame();
+}
+
+std::optional<WallPushNotice::Situation> WallPushNotice::Pushing(
+    const Character::AnimationController& controller) const {
+    constexpr float Push = 0.3f;  // of the stick, forwards
+    if (controller.GetForwardAmount() < Push) {
+        return std::nullopt;
+    }
+    if (controller.IsWallClimbing()) {
+        return Situation::BlockedOverhead;
+    }
+    const bool isOnHisFeet = controller.AnimOnGround && controller.CurAnimState() == Character::AnimState::Move;
+    return isOnHisFeet ? WallAhead(controller) : std::nullopt;
+}
+
+/// Only what stands higher than a vault counts; vehicles are left out, for a jump at one vaults it.
+std::optional<WallPushNotice::Situation> WallPushNotice::WallAhead(
+    const Character::AnimationController& controller) const {
+    constexpr float ChestHeight = 1.6f;
+    const Transform& body = controller.GetTransform();
+    const Ray ahead{body.Position() + Vector3::Up * ChestHeight, body.Forward().WithY(0.0f).Normalized()};
+    const QueryFilter solid{LayerMask::Of({"Terrain", "Building", "SimpleStaticObject"}), Triggers::Ignore};
+    const std::optional<RayHit> wall = Physics::Raycast(ahead, Reach, solid);
+    if (!wall || !controller.IsClimbAngle(wall->Normal)) {
+        return std::nullopt;
+    }
+    const Ref<Character::ClimbingSensors> sensors = controller.GetObject().FindInChildren<Character::ClimbingSensors>();
+    const bool isClimbable = sensors && sensors->HookLayerMask.Contains(wall->GetObject().Layer());
+    return isClimbable ? Situation::ClimbableAhead : Situation::UnclimbableAhead;
+}
+
+}  // namespace Game::UI

@@ -31,11 +31,13 @@ void main() {
     vec2 uv = aUv * _MainTex_Tiling.xy + _MainTex_Tiling.zw;
     vColor = TintedColor() * _Color;
 #ifdef CLEARS_NEAR_LENS
-    // A vertex colour without alpha marks what gives way to the lens, such as an awning's underside, and the least alpha
-    // above that what hangs over the camera's way from farther off, such as a tree's crown: opaque all the same.
-    float givesWay = aColor.a < 1.5 / 255.0 ? 1.0 : 0.0;
-    float hangsOver = aColor.a > 0.5 / 255.0 ? 1.0 : 0.0;
-    vLensClearing = givesWay * mix(vec2(1.5, 4.0), vec2(4.0, 8.0), hangsOver);
+    // A vertex colour without alpha marks what gives way to the lens, such as an awning's underside, the least alpha
+    // above that what hangs over the camera's way from farther off, such as a tree's crown, and the next the body that
+    // the camera follows from close behind: opaque all the same.
+    float givesWay = aColor.a < 2.5 / 255.0 ? 1.0 : 0.0;
+    float hangsOver = aColor.a > 0.5 / 255.0 && aColor.a < 1.5 / 255.0 ? 1.0 : 0.0;
+    float followed = aColor.a > 1.5 / 255.0 ? 1.0 : 0.0;
+    vLensClearing = givesWay * mix(mix(vec2(1.5, 4.0), vec2(4.0, 8.0), hangsOver), vec2(0.35, 1.25), followed);
     vColor.a = mix(vColor.a, _Color.a, givesWay);
 #endif
     vNormalAndGloss = vec4(normal, aSurface.y);
@@ -70,7 +72,8 @@ vec3 Reflection(vec3 direction, float sunShare) {
 // Nothing of it is drawn near the lens, and ever more of it in an ordered pattern of 4 by 4 pixels farther out: within
 // 1.5 m and out to 4 m for an awning, which the camera that follows the hero passes right under, and within 4 m and out
 // to 8 m for a tree's crown, whose underside it sees from well before. So the top of the picture shows the street,
-// at no cost in passes or draw calls.
+// at no cost in passes or draw calls. The hero, whom a wall at his back presses the camera against, goes within 0.35 m
+// and shows whole from 1.25 m: the street shows through his helmet and shoulders, and he through the pattern.
 bool IsClearedForLens(float distanceFromEye, vec2 clearing) {
     const float Order[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0, 3.0, 11.0, 1.0, 9.0, 15.0, 7.0, 13.0, 5.0);
     ivec2 cell = ivec2(gl_FragCoord.xy) & 3;

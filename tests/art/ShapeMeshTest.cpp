@@ -5,6 +5,7 @@
 #include "art/mesh/Palette.h"
 #include "art/texture/ShapeTexture.h"
 #include "engine/base/Text.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Assets.h"
 #include "tests/support/Near.h"
@@ -77,6 +78,24 @@ TEST_F(ShapeMeshTest, StreetTreesCrownsGiveWayToTheLensAndTheirTrunksDoNot) {
         EXPECT_GT(crown, 0) << path;
         EXPECT_GT(trunk, 0) << path;
     }
+}
+
+TEST_F(ShapeMeshTest, WhatTheHeroIsDrawnWithGivesWayBesideTheLensAndPassersByDoNot) {
+    const auto opaqueVertices = [](const Mesh& mesh) {
+        return std::ranges::count_if(mesh.Data().Vertices, [](const Vertex& vertex) { return vertex.Color.a == 255; });
+    };
+    const List<Ref<SkinnedMeshRenderer>> slots =
+        Spawn(R"({"extends": "models/people/Hero"})").FindAllInChildren<SkinnedMeshRenderer>();
+    EXPECT_FALSE(slots.empty());
+    for (const Ref<SkinnedMeshRenderer>& slot : slots) {
+        EXPECT_EQ(opaqueVertices(*slot->Mesh), 0) << slot->GetObject().Name();
+    }
+    // The robot hero's armour, and what the shop puts on him.
+    for (const char* worn :
+         {"models/people/Robots#Ally", "models/shop/Accessories#Goggles", "models/shop/Accessories#TopHat"}) {
+        EXPECT_EQ(opaqueVertices(Assets::Load<ShapeMesh>(worn)), 0) << worn;
+    }
+    EXPECT_GT(opaqueVertices(Assets::Load<ShapeMesh>("models/people/Robots#Trooper")), 0);
 }
 
 TEST_F(ShapeMeshTest, MirroredLimbsHangOnTheOtherSidesBonesAndGrowAboutThem) {

@@ -50,6 +50,15 @@ void BindToSkeleton(MeshData& data, const ShapeMesh& mesh) {
     }
 }
 
+void MarkClearedBesideLens(MeshData& data) {
+    constexpr std::uint8_t Opaque = 255;
+    for (Vertex& vertex : data.Vertices) {
+        if (vertex.Color.a == Opaque) {
+            vertex.Color.a = Vertex::ClearsBesideLens;
+        }
+    }
+}
+
 }  // namespace
 
 void ShapeMesh::Describe(TypeBuilder<ShapeMesh>& type) {
@@ -60,12 +69,16 @@ void ShapeMesh::Describe(TypeBuilder<ShapeMesh>& type) {
     type.Field("Swatches", &ShapeMesh::Swatches);
     type.Field("Skeleton", &ShapeMesh::Skeleton);
     type.Field("Build", &ShapeMesh::Build);
+    type.Field("ClearsBesideLens", &ShapeMesh::ClearsBesideLens);
 }
 
 void ShapeMesh::Generate(MeshData& data) const {
     try {
         data = BuildShapes(Shapes, LaterParts, {&Palette::Shared(), Colors, Swatches});
         BindToSkeleton(data, *this);
+        if (ClearsBesideLens) {
+            MarkClearedBesideLens(data);
+        }
     } catch (const Error& error) {
         throw Error("{}: {}", AssetPath().empty() ? "a mesh written in place" : AssetPath(), error.what());
     }

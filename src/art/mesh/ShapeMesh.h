@@ -29,6 +29,10 @@ public:
     /// Fattens or thins what hangs on a bone, about that bone. "thigh" stands for "thigh.L" and "thigh.R".
     Engine::OrderedMap<std::string, Engine::Vector3> Build;
 
+    /// A body that the camera follows from close behind: what of its opaque surface comes within a metre of the lens
+    /// is drawn away, so that the lens never shows its inside.
+    bool ClearsBesideLens = false;
+
 protected:
     void Generate(Engine::MeshData& data) const override;
 };

@@ -31,8 +31,11 @@ struct Vertex {
     /// The least alpha above it marks what hangs over the camera's way, as a tree's crown does, whose underside fills
     /// the top of the picture from farther off: it is drawn away from out to 8 m.
     static constexpr std::uint8_t ClearsOverhead = 1;
+    /// The next marks a body that the camera follows from close behind, such as the hero's: only what comes within
+    /// 1.25 m of the lens is drawn away, so that the lens pressed against him never shows the inside of his helmet.
+    static constexpr std::uint8_t ClearsBesideLens = 2;
 
-    bool IsClearedNearLens() const { return Color.a <= ClearsOverhead; }
+    bool IsClearedNearLens() const { return Color.a <= ClearsBesideLens; }
 };
 
 /// The bones that move one vertex, as indices into `MeshData::Bones`. The weights sum to 1.

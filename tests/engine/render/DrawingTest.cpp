@@ -602,13 +602,16 @@ TEST_F(DrawingTest, WhatGivesWayToTheLensIsLeftOutInAPatternThatThickensTowardsI
         }
         return static_cast<float>(leftOut) / 256.0f;
     };
-    // An awning's underside is passed right under and a crown's seen from farther off; the rest is drawn whole.
+    // An awning's underside is passed right under and a crown's seen from farther off, the hero's body only from close
+    // behind; the rest is drawn whole.
     constexpr std::uint8_t Awning = Vertex::ClearsNearLens;
     constexpr std::uint8_t Crown = Vertex::ClearsOverhead;
-    constexpr std::uint8_t Plain = 2;
+    constexpr std::uint8_t Body = Vertex::ClearsBesideLens;
+    constexpr std::uint8_t Plain = 3;
     const Case cases[] = {{Awning, 1.0f, 1.0f, 1.0f}, {Awning, 2.75f, 0.4f, 0.6f}, {Awning, 4.5f, 0.0f, 0.0f},
                           {Crown, 3.5f, 1.0f, 1.0f},  {Crown, 6.0f, 0.4f, 0.6f},   {Crown, 8.5f, 0.0f, 0.0f},
-                          {Plain, 1.0f, 0.0f, 0.0f}};
+                          {Body, 0.25f, 1.0f, 1.0f},  {Body, 0.8f, 0.4f, 0.6f},    {Body, 1.5f, 0.0f, 0.0f},
+                          {Plain, 0.25f, 0.0f, 0.0f}};
     for (const Case& each : cases) {
         Transform& square = Place(Mesh::Create(squareOfWhite(each.Mark)), {}, Material::Create("Lit")).GetTransform();
         // Scaled with its depth, the square fills the same middle of the picture.

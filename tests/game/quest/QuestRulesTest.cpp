@@ -129,6 +129,22 @@ TEST_F(QuestRules, OtherQuestsWaitOutATimeQuestAndCanBeFinishedAfterIt) {
     EXPECT_FALSE(Quests().HadActiveQuest());
 }
 
+// A point widened for a car spreads its circle over the street, but its wall of light stays low and its sign the size
+// of any other: scaled whole, it rose as a tower of light that tinted the view from the driver's seat.
+TEST_F(QuestRules, AWidePointSpreadsItsCircleButKeepsItsLightAndSignLow) {
+    Transform& point = Spawn(R"({"extends": "templates/quests/QwestPoint"})").GetTransform();
+    for (const float scale : {8.0f, 1.3f}) {
+        point.SetLocalScale(Vector3::One * scale);
+        RunFrames(1);
+        const Vector3 glow = point.FindChild("Circle/Glow")->WorldScale();
+        EXPECT_NEAR(glow.x, scale, 1e-4f);
+        EXPECT_NEAR(glow.y, 1.6f, 1e-4f);
+        const Transform& sign = *point.FindChild("Hover/Sign");
+        EXPECT_NEAR(sign.WorldScale().y, 1.0f, 1e-4f);
+        EXPECT_LT(sign.Position().y - point.Position().y, 2.5f);
+    }
+}
+
 TEST_F(QuestRules, ARepeatedComboQuestCountsFromNothing) {
     Qwest& quest = Begin("Again", R"("ComboTaskNode": {"RequiredComboCount": 2})", R"("RepeatableQuest": true,)");
     ReportCombo(2);

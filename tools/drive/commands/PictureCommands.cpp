@@ -201,6 +201,23 @@ Json ConcealedShare(std::string_view path) {
     return shown > 0.0f ? hidden / shown : 1.0f;
 }
 
+/// What share of the main camera's picture an object fills, of all that draws it, drawn alone: 1 for a lens pressed
+/// into it, 0 when none of it is in the picture or all of it near the lens gives way.
+Json FilledShare(std::string_view path) {
+    const List<Ref<Renderer>> own = FindObject(Text::Trim(path)).FindAllInChildren<Renderer>();
+    const auto isOwn = [&](const Renderer* renderer) {
+        return std::ranges::any_of(own, [&](const Ref<Renderer>& mine) { return mine.Get() == renderer; });
+    };
+    const PictureOnTwoBackgrounds alone =
+        Photograph([&](Shot& shot) { std::erase_if(shot.Subjects, std::not_fn(isOwn)); });
+    float filled = 0.0f;
+    for (std::size_t index = 0; index < alone.PixelCount(); ++index) {
+        filled += alone.CoverAt(index);
+    }
+    return filled / static_cast<float>(alone.PixelCount());
+}
+
+[[maybe_unused]] const bool isFilledShareAdded = AddFunction("fills", FilledShare);
 [[maybe_unused]] const bool isConcealedShareAdded = AddFunction("concealed", ConcealedShare);
 [[maybe_unused]] const bool isHiddenShareAdded = AddFunction("hidden", HiddenShare);
 

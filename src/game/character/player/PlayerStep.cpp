@@ -119,8 +119,14 @@ bool Player::CheckDrowning() {
     if (!animController->SurfaceSensor->InWater() || IsFlying()) {
         return false;
     }
+    const PlayerInteractionsManager& interactions = *PlayerInteractionsManager::Instance();
     const bool isExhausted = IsSwiming && stats.stamina->Current <= 0.0f;
-    if (!isExhausted && !IsTransformer && !PlayerInteractionsManager::Instance()->inVehicle) {
+    if (!isExhausted && !IsTransformer && !interactions.inVehicle) {
+        return false;
+    }
+    // Seated, his sensor is at the vehicle's floor, which water reaches long before it reaches him: he drowns only once
+    // the vehicle itself is deep in water, not in the shallows at a slipway's foot where its sills are still dry.
+    if (interactions.inVehicle && !IsTransformer && !interactions.IsInVehicleDeepInWater()) {
         return false;
     }
     OnHit(DamageType::Water, nullptr, Health->Max / DamagePerDrow * Time::Delta(), {}, {});

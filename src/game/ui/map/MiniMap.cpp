@@ -32,6 +32,8 @@ namespace {
 constexpr float PlaneSide = 10.0f;
 constexpr float PlaneHeightScale = 0.1f;
 constexpr float WaypointClearingRange = 64.0f;
+/// Close enough on the ground, on foot or at the wheel, for the waypoint to have done its work.
+constexpr float WaypointReachedRange = 20.0f;
 
 /// Its picture is upside down, and comes right when the plane is turned about.
 Mesh& CreatePlaneMesh() {
@@ -137,6 +139,7 @@ void MiniMap::OnAfterFrame() {
     // The view turns after the frame, so the cone is turned with it only then, or it would lag a frame behind.
     if (Target && !IsFullScreen) {
         FollowTarget();
+        ClearReachedWaypoint();
     }
     if (Input::KeyDown("Space")) {
         MiniMapCamera->CullingMask = LayerMask::OfLayer(miniMapLayerNumber);
@@ -147,6 +150,17 @@ void MiniMap::FollowTarget() {
     GetTransform().SetPosition(Target->GetTransform().Position().WithY(0.0f));
     TurnToHeadingOf(*PlayerIcon, *Target);
     TurnToHeadingOf(*VisibleAreaImage, *GameCamera);
+}
+
+/// A waypoint that the hero has come to has nothing more to show, and would only stand in the way of the next.
+void MiniMap::ClearReachedWaypoint() {
+    if (!UserMark->IsSwitchedOn()) {
+        return;
+    }
+    const Vector2 target = Target->GetTransform().Position().XZ();
+    if (Vector2::Distance(target, UserMark->GetTransform().Position().XZ()) < WaypointReachedRange) {
+        UserMark->SetActive(false);
+    }
 }
 
 void MiniMap::ControlFullMap() {

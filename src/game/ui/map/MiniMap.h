@@ -88,6 +88,7 @@ protected:
 private:
     void CreateMapPlane();
     void FollowTarget();
+    void ClearReachedWaypoint();
     void ControlFullMap();
 
     static inline Engine::Ref<MiniMap> instance;

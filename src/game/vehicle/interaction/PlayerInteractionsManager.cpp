@@ -110,6 +110,10 @@ Vector3 PlayerInteractionsManager::GetPlayerPosition() const {
     return hero.CurrentRagdoll() ? hero.GetRagdollHips()->Position() : hero.GetTransform().Position();
 }
 
+bool PlayerInteractionsManager::IsInVehicleDeepInWater() const {
+    return inVehicle && LastDrivableVehicle && LastDrivableVehicle->DeepInWater;
+}
+
 bool PlayerInteractionsManager::TeleportPlayerToPosition(Vector3 position, Quaternion rotation) {
     if (!Player()) {
         return false;

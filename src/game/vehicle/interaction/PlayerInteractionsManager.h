@@ -51,6 +51,8 @@ public:
     Engine::Ref<Character::Player> Player() const;
     bool IsPlayerInMetro() const;
     bool IsDrivingAVehicle() const;
+    /// He sits in a vehicle that is deep in water, which drowns him.
+    bool IsInVehicleDeepInWater() const;
     /// Of his vehicle while he drives, and of his ragdoll while he has one.
     Engine::Vector3 GetPlayerPosition() const;
     /// Waits until he is on foot and on his feet. False when there is no hero.

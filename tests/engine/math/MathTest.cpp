@@ -32,6 +32,29 @@ TEST(Rotation, LookAndFromToReachAnyDirection) {
     }
 }
 
+// The physics keeps a box round every moving shape at every step; its numbers must be those of turning each corner.
+TEST(Maths, TransformedBoundsHoldExactlyTheTurnedHalfEdges) {
+    RandomSource random(7);
+    for (int trial = 0; trial < 2000; ++trial) {
+        const Bounds local{random.InsideUnitSphere() * 3.0f,
+                           {random.Range(0.0f, 4.0f), random.Range(0.0f, 0.5f), random.Range(0.0f, 40.0f)}};
+        const float flip = random.Chance(0.2f) ? -1.0f : 1.0f;
+        const Pose pose{random.InsideUnitSphere() * 500.0f, random.Rotation(),
+                        trial % 3 == 0 ? Vector3::One : Vector3{flip * random.Range(0.1f, 3.0f), 1.0f, 2.0f}};
+        const auto reach = [&](Vector3 halfEdge) {
+            const Vector3 turned = pose.TransformVector(halfEdge);
+            return Vector3::Max(turned, -turned);
+        };
+        const Vector3 extents =
+            reach({local.Extents.x, 0, 0}) + reach({0, local.Extents.y, 0}) + reach({0, 0, local.Extents.z});
+        const Bounds world = local.Transformed(pose);
+        ASSERT_EQ(world.Center, pose.TransformPoint(local.Center)) << trial;
+        ASSERT_EQ(world.Extents, extents) << trial;
+    }
+    const Bounds flat{{}, {2.0f, 0.0f, 1.0f}};
+    EXPECT_EQ(flat.Transformed({{1, 2, 3}, Quaternion::Euler(0, 90, 0)}).Extents, (Vector3{1.0f, 0.0f, 2.0f}));
+}
+
 TEST(Maths, DegenerateArgumentsGiveOrdinaryAnswers) {
     EXPECT_EQ(Vector3::Zero.Normalized(), Vector3::Zero);
     EXPECT_EQ(Vector3::Angle(Vector3::Zero, -Vector3::One), 0.0f);

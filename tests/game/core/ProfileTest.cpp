@@ -32,6 +32,24 @@ TEST_F(ProfileTest, AnUnusableEntryIsReplacedByTheDefaultAndSparesTheOthers) {
     EXPECT_EQ(BaseProfile::ResolveValue("Neighbour", 0.0f), 3.0f);
 }
 
+// Entries read at every frame are read from their text again only when it changed, by whichever way it was written.
+TEST_F(ProfileTest, ARepeatedReadFollowsEveryChangeOfTheEntry) {
+    BaseProfile::StoreValue(std::string("Rooftop Pizza"), "Job");
+    BaseProfile::StoreValue(std::string("Rooftop Pizza"), "OtherJob");
+    EXPECT_EQ(BaseProfile::ResolveValue("Job", std::string()), "Rooftop Pizza");
+    EXPECT_EQ(BaseProfile::ResolveValue("Job", std::string()), "Rooftop Pizza");
+    BaseProfile::StoreValue(std::string("Dock Chase"), "Job");
+    EXPECT_EQ(BaseProfile::ResolveValue("Job", std::string()), "Dock Chase");
+    EXPECT_EQ(BaseProfile::ResolveValue("OtherJob", std::string()), "Rooftop Pizza");
+
+    Preferences::SetText("v1_3_Job", "{");
+    EXPECT_EQ(BaseProfile::ResolveValue("Job", std::string("none")), "none");
+    BaseProfile::ClearValue("Job");
+    EXPECT_EQ(BaseProfile::ResolveValue("Job", std::string("cleared")), "cleared");
+    BaseProfile::StoreValue(std::string("Rooftop Pizza"), "Job");
+    EXPECT_EQ(BaseProfile::ResolveValue("Job", std::string()), "Rooftop Pizza");
+}
+
 TEST_F(ProfileTest, ARecordFallsBackOnItsDefaultUnlessOneOfAnotherKindIsStored) {
     BaseProfile::StoreValue("no record", "Outfit");
     EXPECT_EQ(BaseProfile::ResolveValue("Outfit", Outfit{4}).Hat, 4);

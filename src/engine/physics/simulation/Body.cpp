@@ -96,8 +96,7 @@ void Body::UpdateMass() {
 }
 
 void Body::ApplyImpulse(Vector3 impulse, Vector3 point) {
-    Velocity += impulse / Mass;
-    AngularVelocity += Turn(*this, Vector3::Cross(point - Center(), impulse));
+    BodyPushes(*this).Apply(impulse, point);
 }
 
 void Body::Accelerate(float step) {
@@ -118,6 +117,19 @@ void Body::LimitTurning(float mostSpeed) {
 
 void Body::ClearQueue() {
     Impulse = AngularImpulse = VelocityChange = AngularVelocityChange = Vector3::Zero;
+}
+
+BodyPushes::BodyPushes(Body& body)
+    : body(body),
+      center(body.Center()),
+      rotation(body.Frame.Rotation),
+      inverseRotation(rotation.Inverse()),
+      inverseInertia(body.InverseInertia()) {}
+
+void BodyPushes::Apply(Vector3 impulse, Vector3 point) {
+    body.Velocity += impulse / body.Mass;
+    body.AngularVelocity +=
+        rotation * Vector3::Scale(inverseInertia, inverseRotation * Vector3::Cross(point - center, impulse));
 }
 
 void Body::Stop() {

@@ -83,4 +83,21 @@ struct Body {
     void Stop();
 };
 
+/// Pushes one body again and again while its frame and its mass stay as they are, as its tyres do within a step:
+/// the centre, the turn and the inertia are read once for all the pushes instead of at each of them.
+class BodyPushes {
+public:
+    explicit BodyPushes(Body& body);
+
+    void Apply(Vector3 impulse, Vector3 point);
+    Vector3 Center() const { return center; }
+
+private:
+    Body& body;
+    Vector3 center;
+    Quaternion rotation;
+    Quaternion inverseRotation;
+    Vector3 inverseInertia;
+};
+
 }  // namespace Engine::Physics

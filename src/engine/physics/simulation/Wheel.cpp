@@ -29,10 +29,10 @@ Cast GroundProbeOf(const Wheel& wheel) {
 }
 
 /// Steps one wheel against the motion from before any tyre pushed, so that their order does not pull the body aside.
-void Roll(Wheel& wheel, Vector3 velocityBefore, Vector3 turningBefore, float step) {
-    Body& body = *wheel.Holder;
+void Roll(Wheel& wheel, Vector3 velocityBefore, Vector3 turningBefore, float step, BodyPushes& pushes) {
+    const Body& body = *wheel.Holder;
     const Vector3 hub = wheel.Hub;
-    const Vector3 velocity = velocityBefore + Vector3::Cross(turningBefore, hub - body.Center());
+    const Vector3 velocity = velocityBefore + Vector3::Cross(turningBefore, hub - pushes.Center());
     const Vector3 heading = body.Frame.Rotation * wheel.LocalFrame.Rotation *
                             Vector3{Math::Sin(wheel.SteerAngle), 0.0f, Math::Cos(wheel.SteerAngle)};
     const Vector3 normal = wheel.Ground ? wheel.Ground->Normal : Vector3::Zero;
@@ -42,7 +42,7 @@ void Roll(Wheel& wheel, Vector3 velocityBefore, Vector3 turningBefore, float ste
     const WheelLoad load{
         CarriedMass(body), wheel.Load, {Vector3::Dot(velocity, side), Vector3::Dot(velocity, forward)}};
     const Vector2 impulse = StepWheel(wheel.Settings, wheel.State, load, step);
-    body.ApplyImpulse(side * impulse.x + forward * impulse.y, hub);
+    pushes.Apply(side * impulse.x + forward * impulse.y, hub);
     wheel.RollAngle = Math::Repeat(wheel.RollAngle + wheel.State.Spin * step * Math::RadiansToDegrees, 360.0f);
 }
 
@@ -153,15 +153,19 @@ void LoadWheels(Body& body) {
 }
 
 void DriveWheels(Body& body, float step) {
+    if (body.Wheels.empty()) {
+        return;
+    }
+    BodyPushes pushes(body);
     for (const Wheel* wheel : body.Wheels) {
         if (wheel->Ground) {
-            body.ApplyImpulse(wheel->Ground->Normal * (wheel->Load * step), wheel->Hub);
+            pushes.Apply(wheel->Ground->Normal * (wheel->Load * step), wheel->Hub);
         }
     }
     const Vector3 velocity = body.Velocity;
     const Vector3 turning = body.AngularVelocity;
     for (Wheel* wheel : body.Wheels) {
-        Roll(*wheel, velocity, turning, step);
+        Roll(*wheel, velocity, turning, step, pushes);
     }
 }
 

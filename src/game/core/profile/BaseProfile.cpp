@@ -1,5 +1,7 @@
 #include "game/core/profile/BaseProfile.h"
 
+#include <map>
+
 #include "engine/base/Log.h"
 #include "engine/reflection/Describe.h"
 #include "game/core/CoreLinks.h"
@@ -17,6 +19,26 @@ constexpr int LongestArray = 100'000;
 
 std::string StoredKey(std::string_view key) {
     return fmt::format("{}{}", BaseProfile::SerializationPrefix, key);
+}
+
+/// Some entries are read at every frame, such as the job that the quest line names, and their texts seldom change:
+/// each key keeps what its last text was read as, and reads a text again only when it differs.
+AnyValue ReadOnce(std::string_view key, std::string_view text) {
+    struct Reading {
+        std::string Text;
+        AnyValue Value;
+    };
+    static std::map<std::string, Reading, std::less<>> lastReadings;
+    auto found = lastReadings.find(key);
+    if (found == lastReadings.end() || found->second.Text != text) {
+        // A text that cannot be read throws before it is kept.
+        AnyValue value = SuldoSerializier::JSONDeserialize(text);
+        if (found == lastReadings.end()) {
+            found = lastReadings.emplace(std::string(key), Reading{}).first;
+        }
+        found->second = {std::string(text), std::move(value)};
+    }
+    return found->second.Value;
 }
 
 }  // namespace
@@ -114,7 +136,7 @@ void BaseProfile::SetPerformanceDetected(bool isDetected) {
 AnyValue BaseProfile::ReadAny(std::string_view key, Malformed malformed) {
     AnyValue value;
     Decode(key, malformed, [&](std::string_view text) {
-        value = SuldoSerializier::JSONDeserialize(text);
+        value = ReadOnce(key, text);
         return true;
     });
     return value;

@@ -70,7 +70,11 @@ void NewWeaponNotice::StepBelowAbove() {
         ownPosition = own->Position();
     }
     const float drop = Above->GetObject().IsActive() ? Above->Size().y + Spacing : 0.0f;
-    own->SetPosition(*ownPosition - Vector2(0.0f, drop));
+    // Placing the line measures its text again, so it is placed only when it has somewhere else to stand.
+    const Vector2 wanted = *ownPosition - Vector2(0.0f, drop);
+    if (own->Position() != wanted) {
+        own->SetPosition(wanted);
+    }
 }
 
 }  // namespace Game::UI

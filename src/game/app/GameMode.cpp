@@ -44,18 +44,23 @@ void GameMode::Describe(TypeBuilder<GameMode>& type) {
 void GameMode::OnStart() {
     QualityManager::ChangeQuality(QualityLvls::High, true);
     stamina = player->stats.stamina->Max * LowStaminaShare;
-    if (DataManager::Instance()->isNextDay && DataManager::Instance()->DayPrefs().day == 0) {
+    const DataManager& data = *DataManager::Instance();
+    // The first run gives it at each entry. A first run that ended before the city was entered (the daily claim on
+    // the menu stores the record at once) leaves it owed, and the next entry gives it once.
+    const bool isFirstRun = data.isNextDay && data.DayPrefs().day == 0;
+    if (isFirstRun || data.DayPrefs().isFirstDayGiftOwed) {
         GiveGift();
     }
 }
 
 void GameMode::GiveGift() {
-    // The gift comes at each entry into the city in the first run. The record of the day is written with it: were it
-    // left for a later save, a game killed before that would start again as the first run and give the gift twice.
+    // The record of the day is written with the gift: were it left for a later save, a game killed before that would
+    // start again owing the gift, or as the first run, and give it twice.
     Preferences::Group([] {
         for (const int id : {GiftGunId, GiftAmmunitionId}) {
             Shop::ShopManager::Instance()->Give(Items::ItemsManager::Instance()->GetItem(id));
         }
+        DataManager::Instance()->DayPrefs().isFirstDayGiftOwed = false;
         DataManager::Instance()->StoreRecord();
     });
     AnnounceGift();

@@ -146,7 +146,7 @@ TEST_F(SavedGameTest, TheFirstRunIsANewDayAndIsWrittenAtAPause) {
     const std::string locked = R"(,{"itemState":0})";
     EXPECT_EQ(Preferences::GetText("dataKey"),
               R"({"DayPrefs":{"firstTimeOpenApp":)" + std::to_string(WallClock::Now().ToBinary()) +
-                  R"(,"day":0,"dayToString":"","firstOpenApp":true},)"
+                  R"(,"day":0,"dayToString":"","firstOpenApp":true,"isFirstDayGiftOwed":true},)"
                   R"("GameInfoPrefs":{"isRemoveAds":false,"isFreeSpin":true,"isTutorialGetOutDriveComplete":false,)"
                   R"("isStartTutorialGetOutDrive":false,"countTimeOpenApp":0},)"
                   R"("GameDailyRewardPrefs":{"lstDailyRewardPrefs":[{"itemState":1})" +
@@ -188,6 +188,22 @@ TEST_F(SavedGameTest, AnUnreadableRecordIsKeptAndAMissingSectionGetsItsDefaults)
     DataManager::Instance()->LoadData();
     EXPECT_TRUE(DataManager::Instance()->GameInfoPrefs().isRemoveAds);
     EXPECT_EQ(DataManager::Instance()->RemotePrefs().time_show_inter_interval, 120);
+}
+
+TEST_F(SavedGameTest, OnlyAFreshRecordOwesTheFirstDaysGift) {
+    EXPECT_TRUE(DataManager::Instance()->DayPrefs().isFirstDayGiftOwed);
+    const std::pair<const char*, bool> stored[] = {
+        // written before the gift was recorded as owed: that player had it in the run that wrote this
+        {R"({"DayPrefs":{"day":0,"firstOpenApp":false}})", false},
+        {R"({"DayPrefs":{"day":0,"isFirstDayGiftOwed":true}})", true},
+        {R"({"DayPrefs":{"day":0,"isFirstDayGiftOwed":false}})", false},
+    };
+    for (const auto& [text, isOwed] : stored) {
+        SCOPED_TRACE(text);
+        Preferences::SetText("dataKey", text);
+        DataManager::Instance()->LoadData();
+        EXPECT_EQ(DataManager::Instance()->DayPrefs().isFirstDayGiftOwed, isOwed);
+    }
 }
 
 TEST_F(SavedGameTest, ASecondManagerNeverOverwritesTheRecord) {

@@ -34,6 +34,7 @@ void GameData::LoadData(DataManager& manager) {
     if (FillIfAbsent(DayPrefs)) {
         // The very first run counts as a new day, although it is day 0.
         manager.isNextDay = true;
+        DayPrefs->isFirstDayGiftOwed = true;
     }
     FillIfAbsent(GameInfoPrefs);
     FillIfAbsent(GameDailyRewardPrefs);

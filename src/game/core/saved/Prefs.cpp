@@ -15,6 +15,7 @@ void DayPrefs::Describe(TypeBuilder<DayPrefs>& type) {
     type.Field("day", &DayPrefs::day);
     type.Field("dayToString", &DayPrefs::dayToString);
     type.Field("firstOpenApp", &DayPrefs::firstOpenApp);
+    type.Field("isFirstDayGiftOwed", &DayPrefs::isFirstDayGiftOwed);
 }
 
 bool DayPrefs::IsFirstOpenApp() {

@@ -32,6 +32,9 @@ struct DayPrefs final : BasePrefs {
     int day = 0;                        ///< new days of play after the first
     std::string dayToString;
     bool firstOpenApp = true;
+    /// The new player's gift waits for his first entry into the city. A record stored before this field existed
+    /// reads it as false: that player had his gift in the run that created the record.
+    bool isFirstDayGiftOwed = false;
 
     /// True once in an installation.
     bool IsFirstOpenApp();

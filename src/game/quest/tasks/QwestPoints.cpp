@@ -32,6 +32,18 @@ bool IsHeroAtTheWheel(const Collider& collider) {
            Character::PlayerInteractionsManager::Instance()->IsDrivingAVehicle();
 }
 
+constexpr int GiftGunId = 7016080;
+
+/// Says which rounds came and, when the hero has the gift gun, that they are for it: a bare count reads as ammunition
+/// for whatever is in his hands.
+void AnnounceGiftRounds(const Items::GameItem& ammunition, int amount) {
+    const Ref<Items::GameItem> gun = Items::ItemsManager::Instance()->GetItem(GiftGunId);
+    const std::string text = gun && Shop::ShopManager::BoughtAlredy(gun)
+                                 ? fmt::format("+{} rounds for the {}", amount, gun->ShopVariables.Name)
+                                 : fmt::format("+{} {}", amount, ammunition.ShopVariables.Name);
+    InGameLogManager::Instance()->RegisterNewMessage(MessageType::Item, text);
+}
+
 /// The story's first drive ends in a fight, for which the hero gets his gift gun loaded and drawn.
 void ReadyGiftGun() {
     constexpr int GiftAmmunitionId = 7032086;
@@ -42,8 +54,7 @@ void ReadyGiftGun() {
         Shop::ShopManager::Instance()->Give(ammunition);
     }
     if (ammunition) {
-        InGameLogManager::Instance()->RegisterNewMessage(
-            MessageType::Bullets, fmt::format("+{}", GiftStacks * ammunition->ShopVariables.PerStackAmount));
+        AnnounceGiftRounds(*ammunition, GiftStacks * ammunition->ShopVariables.PerStackAmount);
     }
     Weapons::WeaponController& weapons = *Character::PlayerManager::Instance()->WeaponController;
     weapons.ChooseSlot(GiftGunSlot);

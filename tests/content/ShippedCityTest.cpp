@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -238,3 +240,174 @@ TEST_F(ShippedCity, LowWallsAllOverTheTownInviteAVault) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The outline of a body seen from above, anticlockwise.
+List<Vector2> OutlineFromAbove(const List<Vector3>& points) {
+    List<Vector2> flat;
+    for (const Vector3& point : points) {
+        flat.push_back({point.x, point.z});
+    }
+    std::ranges::sort(flat, [](Vector2 a, Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    const auto turnsLeft = [](Vector2 a, Vector2 b, Vector2 c) {
+        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0.0f;
+    };
+    List<Vector2> outline;
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::size_t start = outline.size();
+        for (const Vector2& point : flat) {
+            while (outline.size() >= start + 2 && !turnsLeft(outline[outline.size() - 2], outline.back(), point)) {
+                outline.pop_back();
+            }
+            outline.push_back(point);
+        }
+        outline.pop_back();
+        std::ranges::reverse(flat);
+    }
+    return outline;
+}
+
+/// Whether a point lies in an outline, or closer to it than `margin`.
+bool IsNear(const List<Vector2>& outline, Vector2 point, float margin) {
+    bool isInside = outline.size() >= 3;
+    for (std::size_t index = 0; index < outline.size(); ++index) {
+        const Vector2 a = outline[index];
+        const Vector2 edge = outline[(index + 1) % outline.size()] - a;
+        const float along =
+            std::clamp(Vector2::Dot(point - a, edge) / std::max(edge.LengthSquared(), TinyLength), 0.0f, 1.0f);
+        if ((a + edge * along - point).LengthSquared() < margin * margin) {
+            return true;
+        }
+        isInside = isInside && edge.x * (point.y - a.y) - edge.y * (point.x - a.x) >= 0.0f;
+    }
+    return isInside;
+}
+
+/// Ground that walls higher than a vault close in on every side, seen from above in cells of half a metre: each answer
+/// is the middle of one such yard and its area in square metres.
+List<std::pair<Vector2, float>> YardsWithNoWayOut(const List<Art::Hull>& hulls) {
+    constexpr float StandingHeight = 1.2f;  ///< metres; a wall lower than this is vaulted
+    constexpr float HeroRadius = 0.4f;      ///< a gap narrower than the hero is no way out
+    constexpr float Cell = 0.5f;
+    constexpr float Reach = 500.0f;
+    constexpr int Side = static_cast<int>(2.0f * Reach / Cell);
+    constexpr float SmallestYard = 4.0f;  ///< square metres; a narrower slot between two walls is no place to land
+    enum : std::uint8_t { Open, Built, Reached };
+    std::vector<std::uint8_t> cells(static_cast<std::size_t>(Side) * Side, Open);
+    const auto cellOf = [](float metres) { return static_cast<int>(std::floor((metres + Reach) / Cell)); };
+    for (const Art::Hull& hull : hulls) {
+        if (hull.Substance != Art::Substance::Building && hull.Substance != Art::Substance::Fixture) {
+            continue;
+        }
+        const auto [lowest, highest] = std::ranges::minmax(hull.Points, {}, &Vector3::y);
+        if (lowest.y > StandingHeight || highest.y < StandingHeight) {
+            continue;  // overhead, or low enough to vault
+        }
+        const List<Vector2> outline = OutlineFromAbove(hull.Points);
+        const auto [west, east] = std::ranges::minmax(outline, {}, &Vector2::x);
+        const auto [south, north] = std::ranges::minmax(outline, {}, &Vector2::y);
+        const int firstRow = std::max(0, cellOf(south.y - HeroRadius));
+        const int firstColumn = std::max(0, cellOf(west.x - HeroRadius));
+        for (int row = firstRow; row <= std::min(Side - 1, cellOf(north.y + HeroRadius)); ++row) {
+            for (int column = firstColumn; column <= std::min(Side - 1, cellOf(east.x + HeroRadius)); ++column) {
+                if (IsNear(outline, {(column + 0.5f) * Cell - Reach, (row + 0.5f) * Cell - Reach}, HeroRadius)) {
+                    cells[row * Side + column] = Built;
+                }
+            }
+        }
+    }
+    // Fills the open ground that joins the cells in `from`, and answers how many it took.
+    const auto fill = [&](List<int> from) {
+        for (const int cell : from) {
+            cells[cell] = Reached;
+        }
+        for (int next = 0; next < from.Count(); ++next) {
+            const int row = from[next] / Side;
+            const int column = from[next] % Side;
+            for (const auto& [down, across] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+                const int r = row + down;
+                const int c = column + across;
+                if (r >= 0 && r < Side && c >= 0 && c < Side && cells[r * Side + c] == Open) {
+                    cells[r * Side + c] = Reached;
+                    from.push_back(r * Side + c);
+                }
+            }
+        }
+        return from;
+    };
+    List<int> edge;
+    for (int index = 0; index < Side; ++index) {
+        for (const int cell : {index, (Side - 1) * Side + index, index * Side, index * Side + Side - 1}) {
+            if (cells[cell] == Open) {
+                cells[cell] = Reached;
+                edge.push_back(cell);
+            }
+        }
+    }
+    fill(edge);
+
+    List<std::pair<Vector2, float>> yards;
+    for (int cell = 0; cell < Side * Side; ++cell) {
+        if (cells[cell] != Open) {
+            continue;
+        }
+        const List<int> yard = fill({cell});
+        const float area = static_cast<float>(yard.Count()) * Cell * Cell;
+        if (area >= SmallestYard) {
+            Vector2 sum;
+            for (const int part : yard) {
+                sum += Vector2{(part % Side + 0.5f) * Cell - Reach, (part / Side + 0.5f) * Cell - Reach};
+            }
+            yards.push_back({sum / static_cast<float>(yard.Count()), area});
+        }
+    }
+    return yards;
+}
+
+}  // namespace
+
+TEST(YardsWithNoWayOut, AreFoundWhereWallsHigherThanAVaultCloseARing) {
+    // Four walls round a square of ten metres, 0.4 m thick; the southern one low, or with a gap for a body or one too
+    // narrow, or missing.
+    const auto wall = [](Vector2 low, Vector2 high, float height) {
+        Art::Hull hull{.Substance = Art::Substance::Building};
+        for (const float y : {0.0f, height}) {
+            for (const Vector2 corner : {low, Vector2{high.x, low.y}, high, Vector2{low.x, high.y}}) {
+                hull.Points.push_back({corner.x, y, corner.y});
+            }
+        }
+        return hull;
+    };
+    const List<Art::Hull> sides{wall({0, 10}, {10.4f, 10.4f}, 8), wall({0, 0}, {0.4f, 10.4f}, 8),
+                                wall({10, 0}, {10.4f, 10.4f}, 8)};
+    const struct {
+        List<Art::Hull> South;
+        int Yards;
+    } rows[] = {
+        {{wall({0, 0}, {10.4f, 0.4f}, 8)}, 1},
+        {{wall({0, 0}, {10.4f, 0.4f}, 0.9f)}, 0},
+        {{wall({0, 0}, {4, 0.4f}, 8), wall({6, 0}, {10.4f, 0.4f}, 8)}, 0},
+        {{wall({0, 0}, {4.9f, 0.4f}, 8), wall({5.5f, 0}, {10.4f, 0.4f}, 8)}, 1},
+        {{}, 0},
+    };
+    for (const auto& row : rows) {
+        List<Art::Hull> hulls = sides;
+        hulls.Append(row.South);
+        const List<std::pair<Vector2, float>> yards = YardsWithNoWayOut(hulls);
+        ASSERT_EQ(yards.Count(), row.Yards);
+        if (row.Yards == 1) {
+            EXPECT_NEAR(yards.front().first.x, 5.2f, 0.3f);
+            // The hero's middle keeps his radius off every wall.
+            EXPECT_NEAR(yards.front().second, 8.8f * 8.8f, 8.0f);
+        }
+    }
+}
+
+TEST_F(ShippedCity, NoYardBetweenItsBuildingsIsClosedOnEverySide) {
+    const List<Art::Hull>& hulls = dynamic_cast<const Art::CityPlan&>(book).Layout().Hulls;
+    for (const auto& [middle, area] : YardsWithNoWayOut(hulls)) {
+        ADD_FAILURE() << "a yard of " << area << " square metres round " << middle.x << ", " << middle.y
+                      << " has no way out";
+    }
+}

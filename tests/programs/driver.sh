@@ -53,4 +53,24 @@ if any(faults):
     sys.exit(f"the slowest frames or the objects are reported wrongly: {faults}")
 CHECK
 
+# A drawn run of a lit and shadowed scene tells where the slowest pictures' time went, never more than they took.
+check 0 '' 'start TestTown\nwait 1\nmeasure\nwait 0.5' --draw --report "$scratch/drawn.json"
+python3 - "$scratch/drawn.json" <<'CHECK' || exit 1
+import json, sys
+report = json.load(open(sys.argv[1]))
+slowest = report["slowest_drawn_frames"]
+by_pass = slowest["draw_ms_by_pass"]
+faults = [
+    not 1 <= slowest["count"] == len(slowest["frames"]) <= 3,
+    not all(0 <= frame < 30 for frame in slowest["frames"]),
+    slowest["draw_ms"] < report["draw_ms"]["mean"],
+    min(by_pass.values()) < 0 or by_pass["shadows"] <= 0 or by_pass["scene"] <= 0,
+    not 0 < sum(by_pass.values()) <= slowest["draw_ms"] * 1.001,
+    sum(report["draw_ms_by_pass"].values()) > report["draw_ms"]["mean"] * 1.001,
+    slowest["triangles"] <= 0 or slowest["draw_calls"] <= 0,
+]
+if any(faults):
+    sys.exit(f"the slowest drawn frames are reported wrongly: {faults}")
+CHECK
+
 exit $((failures > 0))

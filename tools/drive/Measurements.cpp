@@ -37,6 +37,25 @@ double MeanOf(double total, const List<double>& frames) {
     return total / std::max(frames.Count(), 1);
 }
 
+/// The drawing thread's time by pass, in milliseconds: the mean over some drawn frames.
+template <typename Frames>
+Json MillisecondsByPass(const Frames& frames) {
+    DrawTimes sum;
+    int count = 0;
+    for (const auto& frame : frames) {
+        sum.ShadowSeconds += frame.Times.ShadowSeconds;
+        sum.SceneSeconds += frame.Times.SceneSeconds;
+        sum.InterfaceSeconds += frame.Times.InterfaceSeconds;
+        sum.WaitingSeconds += frame.Times.WaitingSeconds;
+        ++count;
+    }
+    const double scale = MillisecondsPerSecond / std::max(count, 1);
+    return {{"shadows", sum.ShadowSeconds * scale},
+            {"scene", sum.SceneSeconds * scale},
+            {"interface", sum.InterfaceSeconds * scale},
+            {"waiting", sum.WaitingSeconds * scale}};
+}
+
 Json Milliseconds(List<double> seconds) {
     std::ranges::sort(seconds);
     const auto percentile = [&](int percent) {
@@ -137,6 +156,7 @@ void Measurements::Restart() {
     StartCountingInstructions();
     simulationSeconds.clear();
     drawSeconds.clear();
+    drawnFrames.clear();
     systemSecondsByFrame.clear();
     triangles = 0.0;
     drawCalls = 0.0;
@@ -192,6 +212,37 @@ Json Measurements::SlowestFrames() const {
             {"frames", slowest}};
 }
 
+/// The drawn frames at or above the 99th percentile of drawing, with their work and where their time went: the
+/// busiest pictures, which a mean over the whole run hides.
+Json Measurements::SlowestDrawnFrames() const {
+    List<double> sorted = drawSeconds;
+    std::ranges::sort(sorted);
+    const double threshold = sorted.empty() ? 0.0 : sorted[(sorted.Count() - 1LL) * 99 / 100];
+    List<DrawnFrame> slowest;
+    double seconds = 0.0;
+    double triangleSum = 0.0;
+    double drawCallSum = 0.0;
+    for (int index = 0; index < drawSeconds.Count(); ++index) {
+        if (drawSeconds[index] >= threshold) {
+            slowest.push_back(drawnFrames[index]);
+            seconds += drawSeconds[index];
+            triangleSum += drawnFrames[index].Counts.Triangles;
+            drawCallSum += drawnFrames[index].Counts.DrawCalls;
+        }
+    }
+    List<int> numbers;
+    for (const DrawnFrame& frame : slowest) {
+        numbers.push_back(frame.Frame);
+    }
+    const double count = std::max(slowest.Count(), 1);
+    return {{"count", slowest.Count()},
+            {"draw_ms", seconds / count * MillisecondsPerSecond},
+            {"draw_ms_by_pass", MillisecondsByPass(slowest)},
+            {"triangles", triangleSum / count},
+            {"draw_calls", drawCallSum / count},
+            {"frames", numbers}};
+}
+
 void Measurements::TimeFrame(Application& application, double seconds, bool isDrawn) {
     const Clock::time_point start = Clock::now();
     application.RunFrame(seconds, isDrawn);
@@ -199,8 +250,10 @@ void Measurements::TimeFrame(Application& application, double seconds, bool isDr
     NoteSystemsOfFrame();
     if (isDrawn) {
         drawSeconds.push_back(World::Current().LastDrawSeconds());
-        triangles += application.LastDrawCounts().Triangles;
-        drawCalls += application.LastDrawCounts().DrawCalls;
+        const DrawCounts counts = application.LastDrawCounts();
+        drawnFrames.push_back({simulationSeconds.Count() - 1, counts, application.LastDrawTimes()});
+        triangles += counts.Triangles;
+        drawCalls += counts.DrawCalls;
     }
 }
 
@@ -220,6 +273,8 @@ Json Measurements::Report(const Progress& progress) const {
             {"load_seconds", loadSeconds},
             {"sim_ms", Milliseconds(simulationSeconds)},
             {"draw_ms", Milliseconds(drawSeconds)},
+            {"draw_ms_by_pass", MillisecondsByPass(drawnFrames)},
+            {"slowest_drawn_frames", SlowestDrawnFrames()},
             {"sim_ms_by_system", bySystem},
             {"slowest_frames", SlowestFrames()},
             {"objects_by_system", ObjectsBySystem()},

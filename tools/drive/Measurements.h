@@ -28,9 +28,17 @@ private:
     /// What the frame just run spent in each system, in the order of the world's own tally.
     void NoteSystemsOfFrame();
     Engine::Json SlowestFrames() const;
+    Engine::Json SlowestDrawnFrames() const;
 
     Engine::List<double> simulationSeconds;
     Engine::List<double> drawSeconds;
+    /// Of each drawn frame, in the order of `drawSeconds`.
+    struct DrawnFrame {
+        int Frame = 0;  ///< counted from `measure` on
+        Engine::DrawCounts Counts;
+        Engine::DrawTimes Times;
+    };
+    Engine::List<DrawnFrame> drawnFrames;
     Engine::OrderedMap<std::string, double> secondsSpentBefore;
     Engine::List<double> secondsSpentLastFrame;
     Engine::List<Engine::List<double>> systemSecondsByFrame;

@@ -88,6 +88,11 @@ DrawCounts Application::LastDrawCounts() const {
     return graphics ? graphics->LastFrameCounts() : DrawCounts{};
 }
 
+DrawTimes Application::LastDrawTimes() const {
+    const Graphics* graphics = ExistingSystem<Graphics>();
+    return graphics ? graphics->LastFrameTimes() : DrawTimes{};
+}
+
 void Application::SetPaused(bool paused) {
     if (!hasQuit && std::exchange(isPaused, paused) != paused) {
         Log::Info("{}", paused ? "Paused" : "Resumed");

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/render/DrawCounts.h"
+#include "engine/render/DrawTimes.h"
 #include "engine/scene/World.h"
 
 namespace Engine {
@@ -44,6 +45,7 @@ public:
 
     /// Of the last frame that was drawn.
     DrawCounts LastDrawCounts() const;
+    DrawTimes LastDrawTimes() const;
 
     /// These tell every component and then save the preference store. One that changes nothing is ignored.
     void Pause() { SetPaused(true); }

@@ -1,5 +1,7 @@
 #include "engine/render/Graphics.h"
 
+#include <chrono>
+
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
@@ -19,6 +21,12 @@
 namespace Engine {
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 /// Those that draw into textures come first, so that the others can show the textures in the same frame.
 List<Ref<Camera>> CamerasInOrder() {
@@ -67,15 +75,23 @@ void Graphics::Run(Phase /*phase*/) {
     // A software rasteriser takes three times as long with smooth edges.
     const bool isAffordable = !parts->Device.IsSoftware();
     parts->Device.TakeCounts();
+    parts->Drawer.TakeShadowSeconds();
+    interfaceSeconds = 0.0;
+    const Clock::time_point start = Clock::now();
     DrawFrame(*frame, {.IsAntialiased = Quality::Settings().IsAntialiased && isAffordable, .IsRunning = true});
+    const double issuingSeconds = SecondsSince(start);
     lastCounts = parts->Device.TakeCounts();
+    lastTimes = {.ShadowSeconds = parts->Drawer.TakeShadowSeconds(), .InterfaceSeconds = interfaceSeconds};
+    lastTimes.SceneSeconds = issuingSeconds - lastTimes.ShadowSeconds - lastTimes.InterfaceSeconds;
 
     parts->Device.Resources().ReleaseUnused();
     parts->Drawer.ReleaseUnused();
     std::erase_if(parts->ShadowsByCamera, [](const auto& entry) { return !Object::IsAlive(entry.first); });
     if (!parts->Window->IsOnDisplay()) {
         // Nothing else would wait for the picture, and its time would go uncounted.
+        const Clock::time_point waitStart = Clock::now();
         parts->Device.Finish();
+        lastTimes.WaitingSeconds = SecondsSince(waitStart);
     }
 }
 
@@ -128,7 +144,9 @@ Shot Graphics::ShotOf(Camera& camera) {
 
 void Graphics::DrawFrame(const Gpu::Target& screen, FrameKind kind) {
     // The interface is painted first, so that the cameras leave out what its opaque bands hide.
+    Clock::time_point start = Clock::now();
     const DrawList overlay = PaintOverlays();
+    interfaceSeconds += SecondsSince(start);
     const float scale = screen.Area().width / std::max(overlay.CurrentView().Pixels.width, 1.0f);
     const Rect unhidden = UnhiddenBetweenBands(overlay.CurrentView().Pixels.Size(), overlay.Occluders());
     kind.Unhidden = Rect::FromCorners(unhidden.Min() * scale, unhidden.Max() * scale);
@@ -145,7 +163,9 @@ void Graphics::DrawFrame(const Gpu::Target& screen, FrameKind kind) {
             Hooks::Guard(*camera, "drawing", [&] { DrawCamera(*camera, screen, kind); });
         }
     }
+    start = Clock::now();
     parts->Drawer.DrawOverlay(overlay, screen);
+    interfaceSeconds += SecondsSince(start);
 }
 
 void Graphics::DrawCamera(Camera& camera, const Gpu::Target& screen, FrameKind kind) {

@@ -5,6 +5,7 @@
 
 #include "engine/math/Geometry.h"
 #include "engine/render/DrawCounts.h"
+#include "engine/render/DrawTimes.h"
 #include "engine/render/Image.h"
 #include "engine/scene/System.h"
 
@@ -45,6 +46,7 @@ public:
     Image ReadPixels(const RenderTexture& texture);
 
     const DrawCounts& LastFrameCounts() const { return lastCounts; }
+    const DrawTimes& LastFrameTimes() const { return lastTimes; }
 
 private:
     struct Parts;
@@ -62,6 +64,8 @@ private:
 
     std::unique_ptr<Parts> parts;
     DrawCounts lastCounts;
+    DrawTimes lastTimes;            ///< of the last frame that the game ran on
+    double interfaceSeconds = 0.0;  ///< of the frame being drawn
 };
 
 }  // namespace Engine

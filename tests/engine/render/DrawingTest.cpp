@@ -303,6 +303,39 @@ TEST_F(DrawingTest, TheDistantShadowsAreRedrawnOverSeveralFramesButAtOnceForAPic
     EXPECT_EQ(next, DrawFrame().Triangles);
 }
 
+TEST_F(DrawingTest, TheDistantShadowsRedrawnForAChangeAreCentredWhereTheCameraIsNow) {
+    MeshRenderer& inSight = PlaceSquare(Color::Red, {0, 0, 10});
+    const auto board = [&](Vector3 position) {
+        Place(Mesh::Create(Square(Color::White, 3)), position, nullptr).Static = true;
+    };
+    board({20, 3, 20});
+    const auto travel = [&](float metres) {
+        for (Transform* moved : {&camera.GetTransform(), &inSight.GetTransform()}) {
+            moved->Move({metres, 0, 0});
+        }
+    };
+    const auto drawnOverFrames = [&](int frames) {
+        std::vector<int> triangles;
+        for (int frame = 0; frame < frames; ++frame) {
+            triangles.push_back(DrawFrame().Triangles);
+        }
+        return triangles;
+    };
+    drawnOverFrames(40);
+
+    // Most of the way to where the camera's travel alone would call for a new map, something still appears in it.
+    travel(40.0f);
+    drawnOverFrames(40);
+    board({-20, 3, 20});
+    const std::vector<int> redrawn = drawnOverFrames(40);
+    ASSERT_GT(std::ranges::max(redrawn), redrawn.back());
+
+    // That map was drawn round the camera, so a few metres more are no reason to draw it once again.
+    travel(10.0f);
+    const std::vector<int> after = drawnOverFrames(40);
+    EXPECT_EQ(std::ranges::max(after), after.back());
+}
+
 TEST_F(DrawingTest, AHugePaintedEffectOnTheMoveLeavesTheDistantShadowsAlone) {
     MeshRenderer& wall = Place(Mesh::Create(Square(Color::White, 10)), {0, 0, 20}, nullptr);
     wall.Static = true;

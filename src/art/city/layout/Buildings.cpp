@@ -139,6 +139,11 @@ private:
         tier.BaseHeight = style.BaseHeight;
         tier.BaseColor = PickOr(dice, style.BaseColors, record.Color);
         tier.Base = style.Base;
+        for (const Heading side : Heading::All) {
+            if (!FacesStreet(side)) {
+                tier.PlainSides.push_back(side.Direction());
+            }
+        }
         AddStringCourse(tier);
         const bool hasBalconies = style.Balcony && dice.Chance(style.BalconyChance);
 

@@ -90,6 +90,9 @@ struct Piece : Repetition {
     float BaseHeight = 0.0f;  ///< metres of wall at the bottom that look different, such as a floor of shops
     Engine::Color BaseColor = Engine::Color::Clear;  ///< clear: as the walls
     Engine::Pattern Base = Engine::Pattern::None;
+    /// The outward ways, in its own x and z, of the sides whose bottom is walled as the rest of them: the backs of a
+    /// row of shops, which face a yard and not the street.
+    Engine::List<Engine::Vector2> PlainSides;
     float Gloss = 0.0f;  ///< 0 to 1
     float Glow = 0.0f;   ///< 0 to 1
 

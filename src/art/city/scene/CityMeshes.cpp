@@ -115,7 +115,7 @@ private:
         const Corners face{rings.Bottom[side], rings.Bottom[next], rings.Top[next], rings.Top[side]};
         if ((pose.Rotation.Inverse() * NormalOf(face)).y > RoofSlope) {
             AddFace(mesh, face, TopPaint());
-        } else if (piece.BaseHeight > 0.0f) {
+        } else if (piece.BaseHeight > 0.0f && !IsPlainSide(face)) {
             const float share = piece.BaseHeight / piece.Size.y;
             const Vector3 right = Vector3::Lerp(face[0], face[3], share);
             const Vector3 left = Vector3::Lerp(face[1], face[2], share);
@@ -124,6 +124,13 @@ private:
         } else {
             DrawWall(face, PaintOf(piece.Color, piece.Walls), piece.StoreyHeight);
         }
+    }
+
+    bool IsPlainSide(const Corners& face) const {
+        constexpr float SameWay = 0.9f;
+        const Vector3 outward = pose.Rotation.Inverse() * NormalOf(face);
+        const Vector2 level = Vector2{outward.x, outward.z}.Normalized();
+        return piece.PlainSides.FindIf([&](Vector2 side) { return Vector2::Dot(level, side) > SameWay; }) != nullptr;
     }
 
     /// The corners start at the bottom right, as seen from outside. Whole windows are fitted to the wall.

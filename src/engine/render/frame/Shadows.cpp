@@ -154,20 +154,21 @@ void Shadows::DrawFarIfStale(const Shot& shot, std::span<const Subject> subjects
     if (fits && Time::FrameCount() - farDrawnInFrame < FarRestFrames) {
         return;
     }
-    const View& view = fits ? far.View : wanted;
-    const std::vector<Subject> casters = FarCasters(subjects, view, view.Frustum());
-    const std::uint64_t contents = Digest(casters);
-    if (fits && contents == farContents) {
+    if (fits && Digest(FarCasters(subjects, far.View, far.View.Frustum())) == farContents) {
         return;
     }
+    // Whatever calls for it, the new map is centred where the camera is now: one kept where it was would soon have
+    // to be drawn again for the camera's travel alone.
+    const std::vector<Subject> casters = FarCasters(subjects, wanted, wanted.Frustum());
+    const std::uint64_t contents = Digest(casters);
     if (!isSpread) {
-        far.View = view;
+        far.View = wanted;
         far.Draw(casters, device);
         farContents = contents;
         farDrawnInFrame = Time::FrameCount();
         return;
     }
-    nextFar.View = view;
+    nextFar.View = wanted;
     nextFarContents = contents;
     nextFarBand = 0;
     GoOnWithNextFar(subjects, false, device);

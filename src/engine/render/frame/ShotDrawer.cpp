@@ -1,5 +1,7 @@
 #include "engine/render/frame/ShotDrawer.h"
 
+#include <chrono>
+
 #include "engine/base/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/PatternTable.h"
@@ -70,7 +72,9 @@ void ShotDrawer::Draw(const Shot& shot, Shadows& shadows, const Gpu::Target& tar
         pass.Scissor = seen;
     }
     if (shot.HasShadows && !list.Instances().empty()) {
+        const auto start = std::chrono::steady_clock::now();
         shadows.Draw(shot, subjects, device, pass);
+        shadowSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     // A shot that keeps the picture below it has to be drawn straight onto that.
     const bool isAntialiased = shot.Quality.IsAntialiased && shot.Clear != ClearMode::Depth;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include "engine/render/gpu/Device.h"
 
@@ -26,6 +27,9 @@ public:
     /// Frees the working surfaces that have not been needed since the last call.
     void ReleaseUnused();
 
+    /// The time spent on shadow maps since the last call.
+    double TakeShadowSeconds() { return std::exchange(shadowSeconds, 0.0); }
+
 private:
     /// A surface for a picture on its way to its target.
     struct Scratch {
@@ -40,6 +44,7 @@ private:
     Gpu::Device& device;
     std::vector<Vector4> patterns;
     std::map<std::tuple<int, int, Gpu::TargetKind>, Scratch> scratches;
+    double shadowSeconds = 0.0;
 };
 
 }  // namespace Engine

@@ -69,8 +69,8 @@ TEST_F(ControlWidgetsTest, TheFireButtonAimsAndTurnsAndAlwaysHandsTheViewBack) {
 
 TEST_F(ControlWidgetsTest, EachVehicleHasItsPanelAndLeavesNothingHeld) {
     ShowShippedControls();
-    // The road vehicles' steering stick eases out under a held key, so a tap only trims the heading; standing
-    // still, it goes to full lock, as it does at a crawl.
+    // The road vehicles' steering stick eases out under a held key, so a tap only trims the heading; held for longer
+    // than the car's ease and standing still, it goes to full lock, as it does at a crawl.
     const std::tuple<VehicleType, std::string, float> panels[] = {
         {VehicleType::Car, "Car", -1.0f},       {VehicleType::Motorbike, "Moto", -1.0f},
         {VehicleType::Bicycle, "Bike", -1.0f},  {VehicleType::Tank, "Tank", -1.0f},
@@ -83,7 +83,7 @@ TEST_F(ControlWidgetsTest, EachVehicleHasItsPanelAndLeavesNothingHeld) {
         EXPECT_NEAR(Controls::GetAxis("Vertical"), 1.0f, 0.001f) << panel;
         Key("W", false);
         Key("A", true);
-        world.RunFor(0.2f);
+        world.RunFor(0.45f);
         EXPECT_NEAR(Controls::GetAxis("Horizontal"), steer, 0.001f) << panel;
         EXPECT_TRUE(LookPadWorks()) << panel;
 

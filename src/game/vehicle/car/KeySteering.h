@@ -23,7 +23,7 @@ public:
     float FullLockBelow = 12.0f;  ///< km/h
     float TownSpeed = 28.0f;      ///< km/h from which a key turns the wheels only by `TownLock`
     float TownLock = 0.5f;        ///< of the stick's travel
-    float EaseSeconds = 0.15f;    ///< for a held key to take the stick all the way it goes
+    float EaseSeconds = 0.4f;     ///< for a held key to take the stick all the way it goes
 
     /// The share of the stick's travel that a key drags it at a speed, in km/h either way.
     float LockAt(float speed) const;

@@ -78,6 +78,17 @@ TEST_F(WeaponsTest, AGunThatIsPutAwayKeepsNoBulletsEvenInTheMiddleOfAReload) {
     EXPECT_EQ(gun.AmmoOutOfCartridgeCount, total);
 }
 
+TEST_F(WeaponsTest, AWeaponInAHandAwayFromItsBodyKeepsTheWielderThatWasSet) {
+    auto& gun = Take<RangedWeapon>("templates/weapons/Glock");
+    gun.SetWeaponOwner(owner);
+    gun.Init();
+    EXPECT_EQ(gun.WeaponOwner(), Ref<HitEntity>(owner));
+
+    HitEntity& holder = Dummy({0, 0, 5});
+    HandOver(gun, holder);
+    EXPECT_EQ(gun.WeaponOwner(), Ref<HitEntity>(holder));
+}
+
 TEST_F(WeaponsTest, AFriendInTheLineOfFireHoldsTheShotAndAWallStopsIt) {
     auto& gun = Draw<RangedWeapon>("Glock");
     HitEntity& inTheWay = Dummy({0, 0, 5}, Faction::Civilian);

@@ -50,12 +50,16 @@ std::optional<RayHit> SurfaceSensor::FindEdge(const Ray& down) const {
 }
 
 /// The joint between a wall and what stands flush on it, such as a roof slab on its walls, has the shape of an edge to
-/// a ball that brushes the wall, but nothing stands on it: only an edge with room above its top holds a foot.
+/// a ball that brushes the wall, but nothing stands on it: only an edge with room above its top holds a foot. A roof
+/// that slopes up from the edge, as a gable does from its eaves, leaves that room; what rises steeper than a foot can
+/// stand on does not.
 bool SurfaceSensor::IsOpenAbove(const RayHit& edge) const {
-    constexpr float Inset = 0.03f;  // metres over the top and in from the edge
+    constexpr float Inwards = 0.03f;  // metres in from the edge
+    constexpr float Over = 0.1f;      // metres over the top: a slope too steep to stand on rises higher within Inwards
+    constexpr float Probe = Inwards / 2.0f;
     const Vector3 inwards = -edge.Normal.WithY(0.0f).Normalized();
-    const Vector3 overTheTop = edge.Point + (Vector3::Up + inwards) * Inset;
-    return Physics::OverlapSphere(overTheTop, Inset / 2.0f, {SurfaceLayerMask, Triggers::Ignore}).empty();
+    const Vector3 overTheTop = edge.Point + inwards * Inwards + Vector3::Up * Over;
+    return Physics::OverlapSphere(overTheTop, Probe, {SurfaceLayerMask, Triggers::Ignore}).empty();
 }
 
 }  // namespace Game::Character

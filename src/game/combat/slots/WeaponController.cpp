@@ -92,6 +92,7 @@ void WeaponController::InitWeapon() {
         WeaponImage->Sprite = weapon.image;
     }
     weapon.GetObject().SetActive(true);
+    weapon.SetWeaponOwner(Owner);
     weapon.Init();
     weapon.PerformAttackEvent.ConnectOnce(this, &WeaponController::OnAttackPerformed);
     weapon.InflictDamageEvent.ConnectOnce(this, &WeaponController::OnDamageInflicted);

@@ -114,6 +114,25 @@ void RangedWeapon::DeInit() {
     Weapon::DeInit();
 }
 
+void RangedWeapon::BindAmmoContainer(Ref<JointAmmoContainer> container) {
+    // Only the hero's guns draw on his reserves.
+    if (!player || container == AmmoContainer) {
+        return;
+    }
+    StopAllRoutines();
+    IsRecharging = false;
+    AddToReserve(std::exchange(ammoInCartridgeCount, 0));
+    if (AmmoContainer) {
+        SaveOwnedRounds();
+        AmmoContainer->Unload(this);
+    }
+    AmmoContainer = container;
+    if (DrawsOnStoredReserve() && IsFiniteAmmo) {
+        AmmoContainer->Load(this);
+    }
+    RechargeFinish();
+}
+
 int RangedWeapon::AmmoInCartridgeCount() const {
     return player && EnergyCost > 0.0f ? Math::TruncateToInt(player->stats.stamina->Current / EnergyCost)
                                        : ammoInCartridgeCount;

@@ -58,6 +58,10 @@ public:
     /// Empties the cartridge into the reserve.
     void DeInit() override;
 
+    /// The hero's gun draws on this reserve from now on. What its cartridge holds goes back where it came from and
+    /// is loaded again from here, so that each round is counted once.
+    void BindAmmoContainer(Engine::Ref<JointAmmoContainer> container);
+
     void Attack(Engine::Ref<Character::HitEntity> owner) override;
     void Attack(Engine::Ref<Character::HitEntity> owner, Engine::Vector3 direction) override;
     void Attack(Engine::Ref<Character::HitEntity> owner, Engine::Ref<Character::HitEntity> victim) override;

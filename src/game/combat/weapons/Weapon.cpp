@@ -55,7 +55,11 @@ void Weapon::OnStart() {
 }
 
 void Weapon::Init() {
-    weaponOwner = BodyPartDamageReciever::WholeOf(FindInParents<HitEntity>());
+    // A hand may hang outside its body for a while, as the hero's does in a vehicle's seat: the wielder that was set
+    // then stays, where a gun drawn there would otherwise fire for nobody and draw on nobody's rounds.
+    if (const Ref<HitEntity> holder = BodyPartDamageReciever::WholeOf(FindInParents<HitEntity>())) {
+        weaponOwner = holder;
+    }
 }
 
 bool Weapon::IsOnCooldown() const {

@@ -55,7 +55,7 @@ public:
     Engine::Ref<Character::HitEntity> WeaponOwner() const { return weaponOwner; }
     void SetWeaponOwner(Engine::Ref<Character::HitEntity> entity) { weaponOwner = entity; }
 
-    /// It has been drawn: its owner is the nearest entity above it.
+    /// It has been drawn: its owner is the nearest entity above it, or with none above it the one set before.
     virtual void Init();
 
     /// It has been put away.

@@ -53,35 +53,11 @@ void PseudoDynamicObject::OnDisable() {
     Destroy(std::exchange(ownRigidbody, nullptr));
     GetTransform().SetPositionAndRotation(initialPosition, initialRotation);
     alreadyDynamic = false;
-    shieldedImpulse = 0.0f;
     SetAnimating(true);
 }
 
 void PseudoDynamicObject::OnContactBegin(const Contact& contact) {
-    Feel(contact);
-}
-
-void PseudoDynamicObject::OnContactStay(const Contact& contact) {
-    Feel(contact);
-}
-
-void PseudoDynamicObject::Feel(const Contact& contact) {
-    // Short enough that what leans on a prop never adds up to a hit.
-    constexpr double HitSeconds = 0.1;
-    if (alreadyDynamic || !contact.OtherBody) {
-        return;
-    }
-    float impulse = contact.Impulse.Length();
-    const Ref<SceneObject> other = contact.OtherObject();
-    if (other && other->Find<PseudoDynamicObject>()) {
-        if (Time::ExactNow() - shieldedHitBegan > HitSeconds) {
-            shieldedHitBegan = Time::ExactNow();
-            shieldedImpulse = 0.0f;
-        }
-        shieldedImpulse += impulse;
-        impulse = shieldedImpulse;
-    }
-    if (impulse < m_Config->StayImpulse) {
+    if (alreadyDynamic || !contact.OtherBody || contact.Impulse.Length() < m_Config->StayImpulse) {
         return;
     }
     // The solver has just stopped the other body as a wall would. It gets its speed back, to drive on through.

@@ -56,13 +56,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnContactBegin(const Engine::Contact& contact) override;
-    void OnContactStay(const Engine::Contact& contact) override;
 
 private:
-    /// A hit is the impulse of one step. A loose prop that is driven into this one, as a bench by a car, passes the hit
-    /// on over a few steps of its contact, so those of its first 0.1 s are summed: the post falls, where the bench's
-    /// soft first touch would leave it standing against the car.
-    void Feel(const Engine::Contact& contact);
     void SetAnimating(bool isAnimating);
 
     Engine::Ref<Engine::Animator> m_Animation;
@@ -70,8 +65,6 @@ private:
     Engine::Quaternion initialRotation;
     Engine::Ref<Engine::RigidBody> ownRigidbody;
     bool alreadyDynamic = false;
-    float shieldedImpulse = 0.0f;  ///< N·s taken from loose props since such a hit began
-    double shieldedHitBegan = -1.0e9;
 };
 
 /// Steps the families of props, so that no prop needs a hook of its own.

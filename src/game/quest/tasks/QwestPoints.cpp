@@ -59,7 +59,7 @@ void ReadyGiftGun() {
     Weapons::WeaponController& weapons = *Character::PlayerManager::Instance()->WeaponController;
     weapons.ChooseSlot(GiftGunSlot);
     if (const Ref<Weapons::RangedWeapon> gun = weapons.CurrentWeapon().As<Weapons::RangedWeapon>()) {
-        gun->AmmoContainer = Weapons::AmmoManager::Instance()->GetContainer(gun->AmmoType);
+        gun->BindAmmoContainer(Weapons::AmmoManager::Instance()->GetContainer(gun->AmmoType));
     }
 }
 

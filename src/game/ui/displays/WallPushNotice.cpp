@@ -33,38 +33,42 @@ void WallPushNotice::OnFrame() {
         lastPosition.reset();
     } else if (seconds > 0.0f) {
         const Vector3 position = controller->GetTransform().Position();
-        const bool isGettingNowhere =
-            lastPosition && Vector3::Distance(position, *lastPosition) < SlowestMove * seconds;
+        const std::optional<Situation> now =
+            lastPosition ? Pushing(*controller, (position - *lastPosition) / seconds) : std::nullopt;
         lastPosition = position;
-        const std::optional<Situation> now = isGettingNowhere ? Pushing(*controller) : std::nullopt;
         stuckSeconds = now && now == situation ? stuckSeconds + seconds : 0.0f;
         situation = now;
     }
     SituationNotice::OnFrame();
 }
 
-std::optional<WallPushNotice::Situation> WallPushNotice::Pushing(
-    const Character::AnimationController& controller) const {
+std::optional<WallPushNotice::Situation> WallPushNotice::Pushing(const Character::AnimationController& controller,
+                                                                 const Vector3& velocity) const {
     constexpr float Push = 0.3f;  // of the stick, forwards
     if (controller.GetForwardAmount() < Push) {
         return std::nullopt;
     }
     if (controller.IsWallClimbing()) {
-        return Situation::BlockedOverhead;
+        return velocity.Length() < SlowestMove ? std::optional(Situation::BlockedOverhead) : std::nullopt;
     }
     const bool isOnHisFeet = controller.AnimOnGround && controller.CurAnimState() == Character::AnimState::Move;
-    return isOnHisFeet ? WallAhead(controller) : std::nullopt;
+    return isOnHisFeet ? WallAhead(controller, velocity) : std::nullopt;
 }
 
 /// Only what stands higher than a vault counts; vehicles are left out, for a jump at one vaults it.
-std::optional<WallPushNotice::Situation> WallPushNotice::WallAhead(
-    const Character::AnimationController& controller) const {
+std::optional<WallPushNotice::Situation> WallPushNotice::WallAhead(const Character::AnimationController& controller,
+                                                                   const Vector3& velocity) const {
     constexpr float ChestHeight = 1.6f;
     const Transform& body = controller.GetTransform();
     const Ray ahead{body.Position() + Vector3::Up * ChestHeight, body.Forward().WithY(0.0f).Normalized()};
     const QueryFilter solid{LayerMask::Of({"Terrain", "Building", "SimpleStaticObject"}), Triggers::Ignore};
     const std::optional<RayHit> wall = Physics::Raycast(ahead, Reach, solid);
     if (!wall || !controller.IsClimbAngle(wall->Normal)) {
+        return std::nullopt;
+    }
+    // Run at a slant, he slides along the wall as fast as he walks, but he comes no nearer to the top of it.
+    const float speedIntoTheWall = Vector3::Dot(velocity, -wall->Normal.WithY(0.0f).Normalized());
+    if (speedIntoTheWall >= SlowestMove) {
         return std::nullopt;
     }
     const Ref<Character::ClimbingSensors> sensors = controller.GetObject().FindInChildren<Character::ClimbingSensors>();

@@ -23,7 +23,7 @@ public:
     Situation Shows = Situation::ClimbableAhead;
     float StuckSeconds = 0.5f;  ///< of pushing before it speaks
     float Reach = 0.75f;        ///< metres ahead of his middle in which a wall stops him
-    float SlowestMove = 1.5f;   ///< metres a second below which he gets nowhere, as when he slides along a wall
+    float SlowestMove = 1.5f;   ///< metres a second towards the wall (or, climbing, at all) below which he gets nowhere
 
     bool Holds() const override;
 
@@ -31,8 +31,10 @@ protected:
     void OnFrame() override;
 
 private:
-    std::optional<Situation> Pushing(const Character::AnimationController& controller) const;
-    std::optional<Situation> WallAhead(const Character::AnimationController& controller) const;
+    std::optional<Situation> Pushing(const Character::AnimationController& controller,
+                                     const Engine::Vector3& velocity) const;
+    std::optional<Situation> WallAhead(const Character::AnimationController& controller,
+                                       const Engine::Vector3& velocity) const;
 
     std::optional<Situation> situation;
     float stuckSeconds = 0.0f;

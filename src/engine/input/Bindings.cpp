@@ -73,6 +73,10 @@ void ControlBinding::Describe(TypeBuilder<ControlBinding>& type) {
 }
 
 std::string ControlBinding::Hint() const {
+    // Only keys that press the control now: the mouse's buttons press it only while the mouse is captured.
+    if (!Keys.empty() && !HasDirections() && std::ranges::none_of(Keys, ReachesControls)) {
+        return {};
+    }
     return Label.empty() && !Keys.empty() ? Keys.front() : Label;
 }
 

@@ -26,6 +26,7 @@ struct ControlBinding {
 
     bool HasDirections() const { return !(Up.empty() && Down.empty() && Left.empty() && Right.empty()); }
     bool IsContinuous() const { return Held || HasDirections(); }
+    /// Names the keys that press it now, none while they are only the mouse's buttons and the mouse is free.
     std::string Hint() const;
 
     /// Of length 1, or zero: where its keys pulled at any time in this frame.

@@ -1,7 +1,10 @@
 #include "game/dialog/DialogManager.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
 #include "engine/base/Text.h"
+#include "engine/base/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Essentials.h"
 #include "engine/ui/InterfaceSystem.h"
@@ -21,8 +24,12 @@ namespace {
 /// The keys that go on with a dialog; the jump button lies under its arrow.
 constexpr std::string_view ContinueBinding = "Continue";
 /// Seconds after the last line, and after each tap too many of those keys, in which one more is dropped rather than
-/// making the hero jump: the rhythm of a player tapping through the lines.
-constexpr float SpareTapGrace = 0.6f;
+/// making the hero jump: the rhythm of a player tapping through the lines. A player taps twice a line, once to see it
+/// whole and once to go on, so a tap too many comes about as long after the last line as his first tap on a line came
+/// after it began; the window follows the middle one of those waits, within these bounds.
+constexpr float ShortestSpareTapGrace = 0.6f;
+constexpr float LongestSpareTapGrace = 1.5f;
+constexpr float SpareTapGraceOverRhythm = 1.25f;
 
 bool HasDialogNamed(const List<Dialog>& dialogs, const std::string& name) {
     return dialogs.FindIf([&](const Dialog& dialog) { return dialog.DialogName == name; }) != nullptr;
@@ -122,6 +129,8 @@ Routine DialogManager::Play(Dialog dialog) {
         replicaFinished = false;
         nextLeprica = false;
         ActorText->SetText(dialog.Replics[indexLeprica].Actor);
+        lineBeganAt = Time::ExactUnscaledNow();
+        isLineTapped = false;
         co_await TypeOut(dialog.Replics[indexLeprica].Replica);
         replicaFinished = true;
         while (!nextLeprica) {
@@ -142,6 +151,9 @@ Routine DialogManager::TypeOut(std::string line) {
 }
 
 void DialogManager::Continue() {
+    if (!std::exchange(isLineTapped, true)) {
+        firstTapWaits.push_back(static_cast<float>(Time::ExactUnscaledNow() - lineBeganAt));
+    }
     if (replicaFinished) {
         nextLeprica = true;
     } else {
@@ -168,10 +180,21 @@ void DialogManager::ExitFromDialog() {
     }
 }
 
-void DialogManager::HoldBackContinueKeys() const {
+void DialogManager::HoldBackContinueKeys() {
     if (const ControlBinding* keys = SystemOf<InputSystem>().Bindings.Controls.Find(std::string(ContinueBinding))) {
-        SystemOf<InterfaceSystem>().HeldBackKeys.HoldBack(*keys, SpareTapGrace);
+        SystemOf<InterfaceSystem>().HeldBackKeys.HoldBack(*keys, SpareTapGrace());
     }
+    firstTapWaits.clear();
+}
+
+float DialogManager::SpareTapGrace() const {
+    if (firstTapWaits.empty()) {
+        return ShortestSpareTapGrace;
+    }
+    List<float> waits = firstTapWaits;
+    std::ranges::sort(waits);
+    const float middle = waits[waits.Count() / 2];
+    return std::clamp(middle * SpareTapGraceOverRhythm, ShortestSpareTapGrace, LongestSpareTapGrace);
 }
 
 void DialogManager::ExportDialog() {

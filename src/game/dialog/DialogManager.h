@@ -67,7 +67,8 @@ private:
     /// The paused camera keeps its last pose; the hero is to be seen while he talks, not the wall he last passed, with
     /// whoever speaks to him face to face, or where the story sends him next.
     void FrameHero() const;
-    void HoldBackContinueKeys() const;
+    void HoldBackContinueKeys();
+    float SpareTapGrace() const;
     Engine::Routine Play(Dialog dialog);
     Engine::Routine TypeOut(std::string line);
 
@@ -80,6 +81,9 @@ private:
     bool finishTyping = false;
     bool replicaFinished = false;
     bool nextLeprica = false;
+    double lineBeganAt = 0.0;  ///< unscaled seconds
+    bool isLineTapped = false;
+    Engine::List<float> firstTapWaits;  ///< seconds from each line's start to the player's first tap on it
     /// The quest that started the dialog names its goal only once it has started its first task, later in the frame.
     bool framesHeroAfterFrame = false;
 };

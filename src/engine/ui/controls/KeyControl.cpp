@@ -80,10 +80,7 @@ void KeyControl::OnContentLoaded() {
 void KeyControl::OnEnable() {
     keys = &LookUp();
     nextReachTest = 0;
-    if (Hint) {
-        Hint->SetText(keys->Hint());
-        Hint->GetObject().SetActive(!Hint->Text().empty());
-    }
+    ShowHint();
     SystemOf<InterfaceSystem>().KeyControls.push_back(this);
 }
 
@@ -91,6 +88,24 @@ void KeyControl::OnDisable() {
     InterfaceSystem& system = SystemOf<InterfaceSystem>();
     system.KeyControls.Remove(this);
     system.Pointers.CancelLater(std::exchange(pointer, nullptr));
+}
+
+void KeyControl::OnAfterFrame() {
+    // The mouse's buttons come and go with its capture.
+    ShowHint();
+}
+
+void KeyControl::ShowHint() {
+    if (!Hint) {
+        return;
+    }
+    const std::string hint = keys->Hint();
+    if (Hint->Text() != hint) {
+        Hint->SetText(hint);
+    }
+    if (Hint->GetObject().IsSwitchedOn() == hint.empty()) {
+        Hint->GetObject().SetActive(!hint.empty());
+    }
 }
 
 const ControlBinding& KeyControl::LookUp() const {

@@ -20,7 +20,7 @@ public:
     static void Describe(TypeBuilder<KeyControl>& type);
 
     std::string Binding;   ///< one of the "Controls" in content/config/Bindings.json; empty for none
-    Ref<Label> Hint;       ///< shows the key; its object is hidden when there is none
+    Ref<Label> Hint;       ///< shows the key; its object is hidden while there is none that presses the control
     Ref<Widget> Grip;      ///< whose centre is pressed; this object's unless set
     float Reach = 160.0f;  ///< units that direction keys drag: more than a stick can move
 
@@ -39,8 +39,10 @@ protected:
     void OnContentLoaded() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnAfterFrame() override;
 
 private:
+    void ShowHint();
     const ControlBinding& LookUp() const;
     const Widget& GripWidget() const;
 

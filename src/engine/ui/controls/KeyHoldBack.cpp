@@ -4,7 +4,9 @@
 
 #include "engine/base/Time.h"
 #include "engine/input/Bindings.h"
+#include "engine/input/Devices.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 
 namespace Engine {
 
@@ -12,6 +14,19 @@ void KeyHoldBack::HoldBack(const ControlBinding& keys, float seconds) {
     heldKeys = keys.Keys;
     moment = seconds;
     until = Time::ExactUnscaledNow() + seconds;
+}
+
+bool KeyHoldBack::IsAnotherKeyHeld() const {
+    const auto isOther = [this](const std::string& key) {
+        return !key.empty() && !heldKeys.Contains(key) && !Devices::IsMouseKey(key) && Input::Key(key);
+    };
+    for (const auto& [name, control] : SystemOf<InputSystem>().Bindings.Controls) {
+        if (std::ranges::any_of(control.Keys, isOther) || isOther(control.Up) || isOther(control.Down) ||
+            isOther(control.Left) || isOther(control.Right)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool KeyHoldBack::Stops(const ControlBinding& control) {
@@ -25,7 +40,7 @@ bool KeyHoldBack::Stops(const ControlBinding& control) {
         wentDown(control.Up) || wentDown(control.Down) || wentDown(control.Left) || wentDown(control.Right);
     const bool anyHeldBackWentDown =
         std::ranges::any_of(control.Keys, [&](const std::string& key) { return wentDown(key) && isHeldBack(key); });
-    if (!anyHeldBackWentDown || anyOtherWentDown) {
+    if (!anyHeldBackWentDown || anyOtherWentDown || IsAnotherKeyHeld()) {
         return false;
     }
     until = Time::ExactUnscaledNow() + moment;

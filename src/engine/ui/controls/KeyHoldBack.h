@@ -10,7 +10,8 @@ struct ControlBinding;
 
 /// Keys that have just closed a window, kept from the controls for a moment: a tap too many, made in the rhythm of
 /// the taps that closed it, must not fall through to what the window covered. Each tap that it holds back holds them
-/// for that moment again, so that they are free once the player has paused.
+/// for that moment again, so that they are free once the player has paused. A tap made while another of the game's
+/// keys is held, as in a running jump, is meant and goes through.
 class KeyHoldBack {
 public:
     void HoldBack(const ControlBinding& keys, float seconds);
@@ -19,6 +20,8 @@ public:
     bool Stops(const ControlBinding& control);
 
 private:
+    bool IsAnotherKeyHeld() const;
+
     List<std::string> heldKeys;
     float moment = 0.0f;  ///< seconds
     double until = -1.0;  ///< unscaled seconds

@@ -15,7 +15,7 @@ public:
 
     Ref<Label> Key;
     Ref<Label> Text;
-    std::string CaptureText = "Mouse look";
+    std::string CaptureText = "Mouse look and fire";
     std::string FreeText = "Free the mouse";
 
 protected:

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/base/Time.h"
 #include "game/ui/displays/SituationNotice.h"
 
 namespace Engine {
@@ -20,7 +21,9 @@ public:
     Engine::Ref<Engine::Label> Title;  ///< "LEVEL 2"
     float ReadSeconds = 4.0f;          ///< seconds of play on screen after which it has been seen
 
-    bool Holds() const override { return announcedLevel.has_value(); }
+    /// Shown only while the game runs: a window over it (a reward's, a pause) stops the game, and the card would stand
+    /// behind the window.
+    bool Holds() const override { return announcedLevel.has_value() && Engine::Time::Scale() > 0.0f; }
 
 protected:
     void OnCreate() override;

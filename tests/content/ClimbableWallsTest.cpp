@@ -6,6 +6,7 @@
 #include "engine/physics/Queries.h"
 #include "game/character/sensors/ClimbingSensors.h"
 #include "game/character/sensors/SurfaceSensor.h"
+#include "tests/support/FlatOutline.h"
 #include "tests/support/WorldTest.h"
 
 using namespace Engine;
@@ -130,23 +131,7 @@ private:
         for (const Vector3 point : points) {
             flat.push_back(point.XZ());
         }
-        std::ranges::sort(flat, [](Vector2 a, Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-        const auto turnsLeft = [](Vector2 a, Vector2 b, Vector2 c) {
-            return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 1e-4f;
-        };
-        List<Vector2> hull;
-        for (int pass = 0; pass < 2; ++pass) {
-            const std::size_t start = hull.size();
-            for (const Vector2 point : flat) {
-                while (hull.size() >= start + 2 && !turnsLeft(hull[hull.size() - 2], hull.back(), point)) {
-                    hull.pop_back();
-                }
-                hull.push_back(point);
-            }
-            hull.pop_back();
-            std::ranges::reverse(flat);
-        }
-        return hull;
+        return FlatOutline(std::move(flat));
     }
 
     std::optional<Vector3> StandingRoomAt(Vector2 place) const {

@@ -5,6 +5,7 @@
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Queries.h"
 #include "game/character/sensors/SurfaceSensor.h"
+#include "tests/support/FlatOutline.h"
 #include "tests/support/WorldTest.h"
 
 using namespace Engine;
@@ -56,7 +57,7 @@ protected:
                     rim.push_back(point.XZ());
                 }
             }
-            const List<Vector2> outline = Outline(rim);
+            const List<Vector2> outline = FlatOutline(rim);
             for (std::size_t corner = 0; outline.size() >= 3 && corner < outline.size(); ++corner) {
                 const Vector2 from = outline[corner];
                 const Vector2 to = outline[(corner + 1) % outline.size()];
@@ -113,26 +114,6 @@ protected:
     SurfaceSensor* foot = nullptr;
 
 private:
-    static List<Vector2> Outline(List<Vector2> flat) {
-        std::ranges::sort(flat, [](Vector2 a, Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-        const auto turnsLeft = [](Vector2 a, Vector2 b, Vector2 c) {
-            return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 1e-4f;
-        };
-        List<Vector2> hull;
-        for (int pass = 0; pass < 2 && flat.size() >= 3; ++pass) {
-            const std::size_t start = hull.size();
-            for (const Vector2 point : flat) {
-                while (hull.size() >= start + 2 && !turnsLeft(hull[hull.size() - 2], hull.back(), point)) {
-                    hull.pop_back();
-                }
-                hull.push_back(point);
-            }
-            hull.pop_back();
-            std::ranges::reverse(flat);
-        }
-        return hull;
-    }
-
     SceneObject* walker = nullptr;
     float height = 0.0f;
 };

@@ -37,6 +37,12 @@ double MeanOf(double total, const List<double>& frames) {
     return total / std::max(frames.Count(), 1);
 }
 
+/// The time from which a frame is among the slowest hundredth of the run.
+double SlowestHundredthFrom(List<double> seconds) {
+    std::ranges::sort(seconds);
+    return seconds.empty() ? 0.0 : seconds[(seconds.Count() - 1LL) * 99 / 100];
+}
+
 /// The drawing thread's time by pass, in milliseconds: the mean over some drawn frames.
 template <typename Frames>
 Json MillisecondsByPass(const Frames& frames) {
@@ -183,9 +189,7 @@ void Measurements::NoteSystemsOfFrame() {
 /// Where the slowest hundredth of the frames went, system by system, and which frames they were: a cost that
 /// gathers on a few frames shows here though the means spread it thin.
 Json Measurements::SlowestFrames() const {
-    List<double> sorted = simulationSeconds;
-    std::ranges::sort(sorted);
-    const double threshold = sorted.empty() ? 0.0 : sorted[(sorted.Count() - 1LL) * 99 / 100];
+    const double threshold = SlowestHundredthFrom(simulationSeconds);
     List<int> slowest;
     double slowestSeconds = 0.0;
     for (int frame = 0; frame < simulationSeconds.Count(); ++frame) {
@@ -215,9 +219,7 @@ Json Measurements::SlowestFrames() const {
 /// The drawn frames at or above the 99th percentile of drawing, with their work and where their time went: the
 /// busiest pictures, which a mean over the whole run hides.
 Json Measurements::SlowestDrawnFrames() const {
-    List<double> sorted = drawSeconds;
-    std::ranges::sort(sorted);
-    const double threshold = sorted.empty() ? 0.0 : sorted[(sorted.Count() - 1LL) * 99 / 100];
+    const double threshold = SlowestHundredthFrom(drawSeconds);
     List<DrawnFrame> slowest;
     double seconds = 0.0;
     double triangleSum = 0.0;

@@ -6,8 +6,8 @@
 #include "engine/physics/Queries.h"
 #include "game/character/sensors/ClimbingSensors.h"
 #include "game/character/sensors/SurfaceSensor.h"
+#include "tests/support/CityWithHero.h"
 #include "tests/support/FlatOutline.h"
-#include "tests/support/WorldTest.h"
 
 using namespace Engine;
 using namespace Game::Character;
@@ -16,7 +16,7 @@ namespace {
 
 /// Walks every wall of the city's buildings from the street and climbs it as the hero does, with his own wall and
 /// ground sensors, his body's shape and his reach at the top, and tells each wall that stops him and why.
-class ClimbingTheCity : public WorldTest {
+class ClimbingTheCity : public CityWithHero {
 protected:
     struct Foot {
         Vector3 Position;  ///< on the ground, against the wall
@@ -24,13 +24,8 @@ protected:
     };
 
     void SetUp() override {
-        Instantiate(Template::Load("templates/city/City"));
-        SceneObject& hero = Template::Load("templates/hero/Hero");
-        const CapsuleCollider& body = *hero.FindInChildren<CapsuleCollider>(Inactive::Include);
-        radius = body.Radius();
-        height = body.Height();
+        const SceneObject& hero = LoadCityAndHero();
         const ClimbingSensors& heroWall = *hero.FindInChildren<ClimbingSensors>(Inactive::Include);
-        const SurfaceSensor& heroFoot = *hero.FindInChildren<SurfaceSensor>(Inactive::Include);
         climber = &Spawn(R"({"components": {"RigidBody": {"IsKinematic": true}, "ClimbingSensors": {
                 "TopPoint": "Top", "BottomPoint": "Bottom", "playerTransform": ""}},
             "children": {"Top": {}, "Bottom": {}, "Feet": {"layer": "WaterSensor", "components": {
@@ -42,10 +37,7 @@ protected:
         wall->TopPoint->SetLocalPosition(heroWall.TopPoint->LocalPosition());
         wall->BottomPoint->SetLocalPosition(heroWall.BottomPoint->LocalPosition());
         foot = &*climber->FindInChildren<SurfaceSensor>();
-        foot->SurfaceLayerMask = heroFoot.SurfaceLayerMask;
-        foot->TransformPositionOffset = heroFoot.TransformPositionOffset;
-        foot->CheckingRayLenght = heroFoot.CheckingRayLenght;
-        foot->FootRadius = heroFoot.FootRadius;
+        TakeFootOf(hero, *foot);
         topStep = heroWall.TopPoint->LocalPosition() + Vector3::Forward / 1.5f;
     }
 
@@ -167,8 +159,6 @@ private:
     ClimbingSensors* wall = nullptr;
     SurfaceSensor* foot = nullptr;
     Vector3 topStep;
-    float radius = 0.0f;
-    float height = 0.0f;
 };
 
 TEST_F(ClimbingTheCity, EveryWallOfEveryBuildingCanBeClimbedFromTheStreet) {

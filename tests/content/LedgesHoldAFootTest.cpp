@@ -5,8 +5,8 @@
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Queries.h"
 #include "game/character/sensors/SurfaceSensor.h"
+#include "tests/support/CityWithHero.h"
 #include "tests/support/FlatOutline.h"
-#include "tests/support/WorldTest.h"
 
 using namespace Engine;
 using namespace Game::Character;
@@ -15,7 +15,7 @@ namespace {
 
 /// Stands the hero's foot sensor on the edge of every flat top in the city, with his middle just past it, where his
 /// straight probe finds nothing and only the edge holds him, wherever his body has room to stand there.
-class LedgesOfTheCity : public WorldTest {
+class LedgesOfTheCity : public CityWithHero {
 protected:
     struct Edge {
         Vector3 Point;    ///< on the edge, at the height of the top
@@ -23,20 +23,12 @@ protected:
     };
 
     void SetUp() override {
-        Instantiate(Template::Load("templates/city/City"));
-        SceneObject& hero = Template::Load("templates/hero/Hero");
-        const CapsuleCollider& body = *hero.FindInChildren<CapsuleCollider>(Inactive::Include);
-        radius = body.Radius();
-        height = body.Height();
-        const SurfaceSensor& heroFoot = *hero.FindInChildren<SurfaceSensor>(Inactive::Include);
+        const SceneObject& hero = LoadCityAndHero();
         walker = &Spawn(R"({"components": {"RigidBody": {"IsKinematic": true}},
             "children": {"Feet": {"layer": "WaterSensor", "components": {
                 "SphereCollider": {"IsTrigger": true, "Radius": 0.1}, "SurfaceSensor": {}}}}})");
         foot = &*walker->FindInChildren<SurfaceSensor>();
-        foot->SurfaceLayerMask = heroFoot.SurfaceLayerMask;
-        foot->TransformPositionOffset = heroFoot.TransformPositionOffset;
-        foot->CheckingRayLenght = heroFoot.CheckingRayLenght;
-        foot->FootRadius = heroFoot.FootRadius;
+        TakeFootOf(hero, *foot);
     }
 
     /// Every couple of metres along the rim of each flat top of a solid piece of the city.
@@ -110,12 +102,10 @@ protected:
         return foot->AboveGround();
     }
 
-    float radius = 0.0f;
     SurfaceSensor* foot = nullptr;
 
 private:
     SceneObject* walker = nullptr;
-    float height = 0.0f;
 };
 
 // The foot's edge probe turns down the joint where a wall goes on up flush into a slab; a ledge with room above it,

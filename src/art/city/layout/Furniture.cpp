@@ -96,9 +96,12 @@ void FurnishPavement(Draft& draft, const Kerbside& side) {
             put(fitting.Kind, draft.Dice.Range(0.0f, side.Length), side.Heading.Right().Yaw());
         }
     }
+    // Nobody stands before a site's gate or door, such as the mouth of a metro station's stairs that the hero comes up.
     for (const float along : Spread(side.Length, side.Length / 2.0f)) {
-        const float shifted = along + draft.Dice.Range(-SlotLength, SlotLength);
-        draft.AddSpot("Standing", AtHeight(side.Point(shifted, StandingLine), LandHeight), side.Heading.Left().Yaw());
+        const Vector2 point = side.Point(along + draft.Dice.Range(-SlotLength, SlotLength), StandingLine);
+        if (!BlocksEntrance(draft, point)) {
+            draft.AddSpot("Standing", AtHeight(point, LandHeight), side.Heading.Left().Yaw());
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "art/city/layout/Draft.h"
 
+#include <optional>
+
 namespace Art {
 
 using namespace Engine;
@@ -63,6 +65,23 @@ bool BlocksEntrance(const Draft& draft, Vector2 point) {
     });
 }
 
+/// The nearest place along the side to `along` that stands before no site's gate or door, such as the mouth of a metro
+/// station's stairs that the hero comes up: nobody stands in the way there.
+std::optional<float> ClearOfEntrances(const Draft& draft, const Kerbside& side, float along, float fromKerb) {
+    constexpr float Step = 0.5f;
+    if (!BlocksEntrance(draft, side.Point(along, fromKerb))) {
+        return along;
+    }
+    for (float away = Step; away <= side.Length; away += Step) {
+        for (const float tried : {along - away, along + away}) {
+            if (tried >= 0.0f && tried <= side.Length && !BlocksEntrance(draft, side.Point(tried, fromKerb))) {
+                return tried;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 void FurnishPavement(Draft& draft, const Kerbside& side) {
     const District& district = draft.Grid.DistrictAt(side.Point(side.Length / 2.0f, PavementWidth));
     List<float> slots = Spread(side.Length, SlotLength);
@@ -96,11 +115,11 @@ void FurnishPavement(Draft& draft, const Kerbside& side) {
             put(fitting.Kind, draft.Dice.Range(0.0f, side.Length), side.Heading.Right().Yaw());
         }
     }
-    // Nobody stands before a site's gate or door, such as the mouth of a metro station's stairs that the hero comes up.
     for (const float along : Spread(side.Length, side.Length / 2.0f)) {
-        const Vector2 point = side.Point(along + draft.Dice.Range(-SlotLength, SlotLength), StandingLine);
-        if (!BlocksEntrance(draft, point)) {
-            draft.AddSpot("Standing", AtHeight(point, LandHeight), side.Heading.Left().Yaw());
+        const float shifted = along + draft.Dice.Range(-SlotLength, SlotLength);
+        if (const std::optional<float> clear = ClearOfEntrances(draft, side, shifted, StandingLine)) {
+            draft.AddSpot("Standing", AtHeight(side.Point(*clear, StandingLine), LandHeight),
+                          side.Heading.Left().Yaw());
         }
     }
 }

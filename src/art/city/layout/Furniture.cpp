@@ -54,27 +54,34 @@ List<float> Spread(float length, float spacing) {
     return distances;
 }
 
-/// Whether a point of the street lies before the middle of a site's front, where its gate or door is.
-bool BlocksEntrance(const Draft& draft, Vector2 point) {
+/// Whether a point of the street lies before the middle of a site's front in a block, where its gate or door is.
+bool IsBeforeTheFront(const SiteLot& lot, Vector2 point) {
     constexpr float GateHalfWidth = 7.0f;
-    return draft.SiteLots.FindIf([&](const SiteLot& lot) {
-        const Vector3 local = lot.Pose.InverseTransformPoint(AtHeight(point, 0.0f));
-        const float ahead = local.z - lot.Site->Structure->Lot.y / 2.0f;
-        return lot.Block && std::abs(local.x) < GateHalfWidth && ahead > -SiteClearance &&
-               ahead < PavementWidth + RoadHalfWidth;
-    });
+    const Vector3 local = lot.Pose.InverseTransformPoint(AtHeight(point, 0.0f));
+    const float ahead = local.z - lot.Site->Structure->Lot.y / 2.0f;
+    return lot.Block && std::abs(local.x) < GateHalfWidth && ahead > -SiteClearance &&
+           ahead < PavementWidth + RoadHalfWidth;
 }
 
-/// The nearest place along the side to `along` that stands before no site's gate or door, such as the mouth of a metro
-/// station's stairs that the hero comes up: nobody stands in the way there.
-std::optional<float> ClearOfEntrances(const Draft& draft, const Kerbside& side, float along, float fromKerb) {
+bool BlocksEntrance(const Draft& draft, Vector2 point) {
+    return draft.SiteLots.FindIf([&](const SiteLot& lot) { return IsBeforeTheFront(lot, point); });
+}
+
+/// Whether somebody standing there would stand where the hero comes out of a site, such as a metro station.
+bool BlocksAWayOut(const Draft& draft, Vector2 point) {
+    return draft.SiteLots.FindIf(
+        [&](const SiteLot& lot) { return lot.Site->Structure->ClearFront && IsBeforeTheFront(lot, point); });
+}
+
+/// The nearest place along the side to `along` where nobody stands in the hero's way out of a site.
+std::optional<float> ClearOfWaysOut(const Draft& draft, const Kerbside& side, float along, float fromKerb) {
     constexpr float Step = 0.5f;
-    if (!BlocksEntrance(draft, side.Point(along, fromKerb))) {
+    if (!BlocksAWayOut(draft, side.Point(along, fromKerb))) {
         return along;
     }
     for (float away = Step; away <= side.Length; away += Step) {
         for (const float tried : {along - away, along + away}) {
-            if (tried >= 0.0f && tried <= side.Length && !BlocksEntrance(draft, side.Point(tried, fromKerb))) {
+            if (tried >= 0.0f && tried <= side.Length && !BlocksAWayOut(draft, side.Point(tried, fromKerb))) {
                 return tried;
             }
         }
@@ -117,7 +124,7 @@ void FurnishPavement(Draft& draft, const Kerbside& side) {
     }
     for (const float along : Spread(side.Length, side.Length / 2.0f)) {
         const float shifted = along + draft.Dice.Range(-SlotLength, SlotLength);
-        if (const std::optional<float> clear = ClearOfEntrances(draft, side, shifted, StandingLine)) {
+        if (const std::optional<float> clear = ClearOfWaysOut(draft, side, shifted, StandingLine)) {
             draft.AddSpot("Standing", AtHeight(side.Point(*clear, StandingLine), LandHeight),
                           side.Heading.Left().Yaw());
         }

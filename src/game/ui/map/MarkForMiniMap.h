@@ -66,6 +66,16 @@ public:
 
     Engine::Ref<Engine::SpriteRenderer> DrawedIconSprite() const { return drawedIconSprite; }
 
+    /// Whether its icon is on the map to be seen now.
+    bool IsIconShown() const;
+
+    /// Where its place lies among the icons over the map, at the height of this sort layer.
+    Engine::Vector3 PlaceOnMap(float sortLayer) const;
+
+    /// Draws the icon this far from its place on the ground, as a crowded full map asks; the small map never does.
+    void SetSpread(Engine::Vector2 move) { spread = move; }
+    Engine::Vector2 Spread() const { return spread; }
+
 protected:
     static constexpr float ColliderScaleRate = 2.0f;  ///< how much larger than an icon its tap area is
 
@@ -98,6 +108,7 @@ private:
     float visibleRange = 0.0f;
     Engine::Ref<MiniMap> miniMap;
     Engine::RoutineHandle arrowCheck;
+    Engine::Vector2 spread;
 };
 
 /// Stands on a clickable icon, and leads a tap back to its mark.

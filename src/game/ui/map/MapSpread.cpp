@@ -27,14 +27,14 @@ Ref<MarkForMiniMap> MarkOn(const Ref<SceneObject>& object) {
     return object ? object->Find<MarkForMiniMap>() : nullptr;
 }
 
-/// The round that an icon covers as drawn on its place: a badge, or a pin from its head to its point, which must not
-/// lie on another icon either.
+/// The round that an icon covers as drawn on its place, as it rests: a badge, or a pin from its head to its point,
+/// which must not lie on another icon either.
 IconDisc DiscOf(const MarkForMiniMap& mark) {
     const SpriteRenderer& icon = *mark.DrawedIconSprite();
     const Bounds drawn = icon.WorldBounds();
     const Vector3 fromPivot = drawn.Center - icon.GetTransform().Position();
     const Vector3 home = mark.PlaceOnMap(mark.SortLayer) + fromPivot;
-    return {home.XZ(), std::max(drawn.Extents.x, drawn.Extents.z)};
+    return {home.XZ(), std::max(drawn.Extents.x, drawn.Extents.z) * mark.RestingShare()};
 }
 
 }  // namespace

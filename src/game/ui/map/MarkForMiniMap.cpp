@@ -200,6 +200,11 @@ void MarkForMiniMap::ScaleControll() {
     }
 }
 
+float MarkForMiniMap::RestingShare() const {
+    const float drawn = drawedIcon ? drawedIcon->GetTransform().LocalScale().x : 0.0f;
+    return restingScale > 0.0f && drawn > 0.0f ? (drawn - IconScale + restingScale) / drawn : 1.0f;
+}
+
 void MarkForMiniMap::StartArrowCheck() {
     arrowCheck.Stop();
     if (ArrowImage) {

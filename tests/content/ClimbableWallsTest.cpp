@@ -4,8 +4,10 @@
 #include "art/city/plan/CityPlan.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Queries.h"
+#include "game/character/movement/AnimationController.h"
 #include "game/character/sensors/ClimbingSensors.h"
 #include "game/character/sensors/SurfaceSensor.h"
+#include "game/ui/displays/WallPushNotice.h"
 #include "tests/support/CityWithHero.h"
 #include "tests/support/FlatOutline.h"
 
@@ -39,6 +41,8 @@ protected:
         foot = &*climber->FindInChildren<SurfaceSensor>();
         TakeFootOf(hero, *foot);
         topStep = heroWall.TopPoint->LocalPosition() + Vector3::Forward / 1.5f;
+        hookLayers = heroWall.HookLayerMask;
+        climbDot = hero.FindInChildren<AnimationController>(Inactive::Include)->climbDotParameter;
     }
 
     /// The feet before each few metres of every wall of a building that stands on the ground and is taller than a
@@ -155,6 +159,11 @@ private:
                                        solid);
     }
 
+protected:
+    LayerMask hookLayers;
+    float climbDot = 0.0f;
+
+private:
     SceneObject* climber = nullptr;
     ClimbingSensors* wall = nullptr;
     SurfaceSensor* foot = nullptr;
@@ -173,6 +182,34 @@ TEST_F(ClimbingTheCity, EveryWallOfEveryBuildingCanBeClimbedFromTheStreet) {
         }
     }
     EXPECT_EQ(stopped, 0) << "of " << feet.size();
+}
+
+/// A hero who pushes on foot at any of those walls is told that a jump takes hold of it: what his chest meets, at the
+/// reach of the HUD's notice, is a wall on a layer that his hands hold, and not some shop front's trim, awning or pane
+/// in front of it, or a gap behind which the wall stands out of reach.
+TEST_F(ClimbingTheCity, EveryWallOfEveryBuildingIsToldOfAsClimbableToAHeroPushingAtIt) {
+    using Game::UI::WallPushNotice;
+    SceneObject& hud = Template::Load("ui/hud/Hud");
+    float reach = 0.0f;
+    for (const Ref<WallPushNotice>& notice : hud.FindAllInChildren<WallPushNotice>(Inactive::Include)) {
+        if (notice->Shows == WallPushNotice::Situation::ClimbableAhead) {
+            reach = notice->Reach;
+        }
+    }
+    ASSERT_GT(reach, 0.0f);
+    const List<Foot> feet = FeetBeforeTheWalls();
+    EXPECT_GE(feet.size(), 1000u);
+    int untold = 0;
+    for (const Foot& start : feet) {
+        const std::optional<WallPushNotice::WallBefore> wall =
+            WallPushNotice::WallBeforeHim(start.Position, start.Facing, reach, hookLayers, climbDot);
+        if (!wall || wall->Said != WallPushNotice::Situation::ClimbableAhead) {
+            ++untold;
+            ADD_FAILURE() << "at " << start.Position.x << ", " << start.Position.z << " facing " << start.Facing.x
+                          << ", " << start.Facing.z << ": " << (wall ? "told it cannot be climbed" : "told nothing");
+        }
+    }
+    EXPECT_EQ(untold, 0) << "of " << feet.size();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/physics/Queries.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/places/AtPlace.h"
 #include "game/character/sensors/ObstacleHelper.h"
 #include "game/core/sectors/SectorGrid.h"
 #include "game/traffic/TrafficManager.h"
@@ -206,6 +207,29 @@ TEST_F(ShippedCity, EverySectorWithStreetsHasBaysStandingRoomAndFarRoadPoints) {
     const List<Place> bays = book.SpotsOf("KerbBay");
     const auto isInView = [&](const Place& bay) { return Vector3::Distance(bay.Position, start) < 50.0f; };
     EXPECT_GE(std::count_if(bays.begin(), bays.end(), isInView), 3);
+}
+
+/// Out of a station the hero climbs the stairs and walks on to a step beside their mouth: nobody the city stands on the
+/// pavement may stand on that way, or the hero walks into him and the two stand inside each other.
+TEST_F(ShippedCity, NobodyStandsInTheWayOutOfAMetroStation) {
+    constexpr float Clearance = 1.5f;  // two bodies and a little room to turn round in
+    const Transform& station = Template::Load("templates/map/MetroStation").GetTransform();
+    const Vector3 aside = station.FindChild("Aside")->LocalPosition();
+    const auto distanceFromTheWay = [](Vector3 point, Vector3 from, Vector3 to) {
+        const Vector3 way = (to - from).WithY(0.0f);
+        const float along = Math::Clamp01(Vector3::Dot((point - from).WithY(0.0f), way) / way.LengthSquared());
+        return Vector3::Distance(point.WithY(0.0f), (from + way * along).WithY(0.0f));
+    };
+    const List<Ref<AtPlace>> stations = Template::Load("templates/game/Metro").FindAllInChildren<AtPlace>();
+    ASSERT_EQ(stations.size(), 5u);
+    for (const Ref<AtPlace>& station : stations) {
+        const Place& place = book.Find(station->Place);
+        const Vector3 out = place.Position + Quaternion::Euler(0.0f, place.Facing, 0.0f) * aside;
+        for (const Place& spot : book.SpotsOf("Standing")) {
+            EXPECT_GT(distanceFromTheWay(spot.Position, place.Position, out), Clearance)
+                << Describe(spot) << " by " << Describe(place);
+        }
+    }
 }
 
 TEST_F(ShippedCity, LowWallsAllOverTheTownInviteAVault) {

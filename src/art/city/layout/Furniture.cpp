@@ -1,5 +1,7 @@
 #include "art/city/layout/Draft.h"
 
+#include <optional>
+
 namespace Art {
 
 using namespace Engine;
@@ -52,15 +54,39 @@ List<float> Spread(float length, float spacing) {
     return distances;
 }
 
-/// Whether a point of the street lies before the middle of a site's front, where its gate or door is.
-bool BlocksEntrance(const Draft& draft, Vector2 point) {
+/// Whether a point of the street lies before the middle of a site's front in a block, where its gate or door is.
+bool IsBeforeTheFront(const SiteLot& lot, Vector2 point) {
     constexpr float GateHalfWidth = 7.0f;
-    return draft.SiteLots.FindIf([&](const SiteLot& lot) {
-        const Vector3 local = lot.Pose.InverseTransformPoint(AtHeight(point, 0.0f));
-        const float ahead = local.z - lot.Site->Structure->Lot.y / 2.0f;
-        return lot.Block && std::abs(local.x) < GateHalfWidth && ahead > -SiteClearance &&
-               ahead < PavementWidth + RoadHalfWidth;
-    });
+    const Vector3 local = lot.Pose.InverseTransformPoint(AtHeight(point, 0.0f));
+    const float ahead = local.z - lot.Site->Structure->Lot.y / 2.0f;
+    return lot.Block && std::abs(local.x) < GateHalfWidth && ahead > -SiteClearance &&
+           ahead < PavementWidth + RoadHalfWidth;
+}
+
+bool BlocksEntrance(const Draft& draft, Vector2 point) {
+    return draft.SiteLots.FindIf([&](const SiteLot& lot) { return IsBeforeTheFront(lot, point); });
+}
+
+/// Whether somebody standing there would stand where the hero comes out of a site, such as a metro station.
+bool BlocksAWayOut(const Draft& draft, Vector2 point) {
+    return draft.SiteLots.FindIf(
+        [&](const SiteLot& lot) { return lot.Site->Structure->ClearFront && IsBeforeTheFront(lot, point); });
+}
+
+/// The nearest place along the side to `along` where nobody stands in the hero's way out of a site.
+std::optional<float> ClearOfWaysOut(const Draft& draft, const Kerbside& side, float along, float fromKerb) {
+    constexpr float Step = 0.5f;
+    if (!BlocksAWayOut(draft, side.Point(along, fromKerb))) {
+        return along;
+    }
+    for (float away = Step; away <= side.Length; away += Step) {
+        for (const float tried : {along - away, along + away}) {
+            if (tried >= 0.0f && tried <= side.Length && !BlocksAWayOut(draft, side.Point(tried, fromKerb))) {
+                return tried;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 void FurnishPavement(Draft& draft, const Kerbside& side) {
@@ -98,7 +124,10 @@ void FurnishPavement(Draft& draft, const Kerbside& side) {
     }
     for (const float along : Spread(side.Length, side.Length / 2.0f)) {
         const float shifted = along + draft.Dice.Range(-SlotLength, SlotLength);
-        draft.AddSpot("Standing", AtHeight(side.Point(shifted, StandingLine), LandHeight), side.Heading.Left().Yaw());
+        if (const std::optional<float> clear = ClearOfWaysOut(draft, side, shifted, StandingLine)) {
+            draft.AddSpot("Standing", AtHeight(side.Point(*clear, StandingLine), LandHeight),
+                          side.Heading.Left().Yaw());
+        }
     }
 }
 

@@ -31,6 +31,7 @@ void Structure::Describe(TypeBuilder<Structure>& type) {
     type.Field("GroundColor", &Structure::GroundColor);
     type.Field("Wooded", &Structure::Wooded);
     type.Field("Pit", &Structure::Pit);
+    type.Field("ClearFront", &Structure::ClearFront);
     type.Field("Pond", &Structure::Pond);
     type.Field("Pieces", &Structure::Pieces);
     type.Field("Parts", &Structure::Parts);

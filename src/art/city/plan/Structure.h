@@ -36,8 +36,9 @@ public:
     Engine::Vector2 Lot;                             ///< metres in x and z that it takes up, about its origin
     Engine::Pattern Ground = Engine::Pattern::None;  ///< of its lot in a block; none: the district's
     Engine::Color GroundColor;
-    bool Wooded = false;                 ///< the district's trees may grow on its lot
-    Engine::Vector2 Pit;                 ///< metres in x and z of ground left open about its origin, for stairs
+    bool Wooded = false;      ///< the district's trees may grow on its lot
+    Engine::Vector2 Pit;      ///< metres in x and z of ground left open about its origin, for stairs
+    bool ClearFront = false;  ///< nobody stands on the pavement before it, for the hero comes out there, as up stairs
     Engine::List<Engine::Vector2> Pond;  ///< the outline of a pond about its origin, anticlockwise
 
     Engine::List<Piece> Pieces;

@@ -13,6 +13,7 @@ using Character::PlayerInfoManager;
 void LevelUpNotice::Describe(TypeBuilder<LevelUpNotice>& type) {
     type.Inherits<SituationNotice>();
     type.Field("Title", &LevelUpNotice::Title);
+    type.Field("Line", &LevelUpNotice::Line);
     type.Field("ReadSeconds", &LevelUpNotice::ReadSeconds);
     type.Property("Holds", &LevelUpNotice::Holds);
 }
@@ -24,12 +25,22 @@ void LevelUpNotice::OnCreate() {
                                                           &LevelUpNotice::OnLevelChanged);
 }
 
-/// Only a rise is news: a progress reset takes the level back without a word.
+std::string LevelUpNotice::PointsLine(int levelsGained) {
+    if (levelsGained <= 1) {
+        return "A new point to spend on upgrades";
+    }
+    return fmt::format("{} new points to spend on upgrades", levelsGained);
+}
+
+/// Only a rise is news: a progress reset takes the level back without a word. Levels gained before the last was read
+/// (several at once from one reward, or one after another in a talk) are told together, with all their points.
 void LevelUpNotice::OnLevelChanged(int level) {
     if (level > knownLevel) {
+        levelsUnread = (announcedLevel ? levelsUnread : 0) + level - knownLevel;
         announcedLevel = level;
         shownSeconds = 0.0f;
         Title->SetText(fmt::format("LEVEL {}", level));
+        Line->SetText(PointsLine(levelsUnread));
     }
     knownLevel = level;
 }

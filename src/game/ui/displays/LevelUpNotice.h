@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/base/Time.h"
 #include "game/ui/displays/SituationNotice.h"
@@ -19,7 +20,11 @@ public:
     static void Describe(Engine::TypeBuilder<LevelUpNotice>& type);
 
     Engine::Ref<Engine::Label> Title;  ///< "LEVEL 2"
+    Engine::Ref<Engine::Label> Line;   ///< how many upgrade points the levels told have brought
     float ReadSeconds = 4.0f;          ///< seconds of play on screen after which it has been seen
+
+    /// The line under the title, for so many levels gained since the player last read the notice.
+    static std::string PointsLine(int levelsGained);
 
     /// Shown only while the game runs: a window over it (a reward's, a pause) stops the game, and the card would stand
     /// behind the window.
@@ -34,6 +39,7 @@ private:
 
     int knownLevel = 0;
     std::optional<int> announcedLevel;
+    int levelsUnread = 0;       ///< levels gained since the notice was last read, each with its upgrade point
     float shownSeconds = 0.0f;  ///< of play, since the level now told first showed
 };
 

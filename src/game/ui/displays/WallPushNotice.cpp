@@ -1,5 +1,7 @@
 #include "game/ui/displays/WallPushNotice.h"
 
+#include <cmath>
+
 #include "engine/physics/Queries.h"
 #include "engine/scene/Essentials.h"
 #include "game/character/movement/AnimationController.h"
@@ -56,14 +58,27 @@ std::optional<WallPushNotice::Situation> WallPushNotice::Pushing(const Character
 }
 
 /// Only what stands higher than a vault counts; vehicles are left out, for a jump at one vaults it.
+std::optional<WallPushNotice::WallBefore> WallPushNotice::WallBeforeHim(Vector3 feet, Vector3 facing, float reach,
+                                                                        LayerMask climbable, float climbDot) {
+    constexpr float ChestHeight = 1.6f;
+    const Ray ahead{feet + Vector3::Up * ChestHeight, facing.WithY(0.0f).Normalized()};
+    const QueryFilter solid{LayerMask::Of({"Terrain", "Building", "SimpleStaticObject"}), Triggers::Ignore};
+    const std::optional<RayHit> wall = Physics::Raycast(ahead, reach, solid);
+    if (!wall || std::abs(wall->Normal.y) >= climbDot) {
+        return std::nullopt;
+    }
+    const bool isClimbable = climbable.Contains(wall->GetObject().Layer());
+    return WallBefore{wall->Normal, isClimbable ? Situation::ClimbableAhead : Situation::UnclimbableAhead};
+}
+
 std::optional<WallPushNotice::Situation> WallPushNotice::WallAhead(const Character::AnimationController& controller,
                                                                    const Vector3& velocity) const {
-    constexpr float ChestHeight = 1.6f;
     const Transform& body = controller.GetTransform();
-    const Ray ahead{body.Position() + Vector3::Up * ChestHeight, body.Forward().WithY(0.0f).Normalized()};
-    const QueryFilter solid{LayerMask::Of({"Terrain", "Building", "SimpleStaticObject"}), Triggers::Ignore};
-    const std::optional<RayHit> wall = Physics::Raycast(ahead, Reach, solid);
-    if (!wall || !controller.IsClimbAngle(wall->Normal)) {
+    const Ref<Character::ClimbingSensors> sensors = controller.GetObject().FindInChildren<Character::ClimbingSensors>();
+    const LayerMask climbable = sensors ? sensors->HookLayerMask : LayerMask::Nothing;
+    const std::optional<WallBefore> wall =
+        WallBeforeHim(body.Position(), body.Forward(), Reach, climbable, controller.climbDotParameter);
+    if (!wall) {
         return std::nullopt;
     }
     // Run at a slant, he slides along the wall as fast as he walks, but he comes no nearer to the top of it.
@@ -71,9 +86,7 @@ std::optional<WallPushNotice::Situation> WallPushNotice::WallAhead(const Charact
     if (speedIntoTheWall >= SlowestMove) {
         return std::nullopt;
     }
-    const Ref<Character::ClimbingSensors> sensors = controller.GetObject().FindInChildren<Character::ClimbingSensors>();
-    const bool isClimbable = sensors && sensors->HookLayerMask.Contains(wall->GetObject().Layer());
-    return isClimbable ? Situation::ClimbableAhead : Situation::UnclimbableAhead;
+    return wall->Said;
 }
 
 }  // namespace Game::UI

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/math/Vector.h"
+#include "engine/scene/Layers.h"
 #include "game/ui/displays/SituationNotice.h"
 
 namespace Game::Character {
@@ -26,6 +27,16 @@ public:
     float SlowestMove = 1.5f;   ///< metres a second towards the wall (or, climbing, at all) below which he gets nowhere
 
     bool Holds() const override;
+
+    /// What stands before the chest of a hero whose feet are at `feet`, facing level along `facing`, near enough to
+    /// stop him: a wall steeper than `climbDot` allows (|normal.y| below it), climbable when it is on one of
+    /// `climbable`'s layers, or something else; nothing when no wall is in reach. Its normal tells which way it faces.
+    struct WallBefore {
+        Engine::Vector3 Normal;
+        Situation Said = Situation::UnclimbableAhead;
+    };
+    static std::optional<WallBefore> WallBeforeHim(Engine::Vector3 feet, Engine::Vector3 facing, float reach,
+                                                   Engine::LayerMask climbable, float climbDot);
 
 protected:
     void OnFrame() override;

@@ -44,7 +44,7 @@ void TouchPadForUserMark::OnPointerUp(const Pointer& pointer) {
     }
     const Vector3 offset = MapOffsetAt(MainRect->WorldArea(), *miniMap->MiniMapCamera, pointer.Position);
     if (!wasDragged) {
-        miniMap->LocateUserMark(miniMap->PointedAt(offset));
+        miniMap->SetWaypointAt(offset);
     }
     miniMap->MarkOnClick(offset);
 }

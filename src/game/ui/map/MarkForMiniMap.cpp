@@ -43,6 +43,7 @@ void MarkForMiniMap::Describe(TypeBuilder<MarkForMiniMap>& type) {
     type.State("drawedIconSprite", &MarkForMiniMap::drawedIconSprite);
     type.State("drawedArrowSprite", &MarkForMiniMap::drawedArrowSprite);
     type.State("drawing", &MarkForMiniMap::drawing);
+    type.State("spread", &MarkForMiniMap::spread);
     type.Method("ShowIcon", &MarkForMiniMap::ShowIcon);
     type.Method("HideIcon", &MarkForMiniMap::HideIcon);
     type.Method("MarckOnClick", &MarkForMiniMap::MarckOnClick);
@@ -166,9 +167,19 @@ void MarkForMiniMap::OnDisable() {
     arrowCheck.Stop();
 }
 
+bool MarkForMiniMap::IsIconShown() const {
+    return drawing && drawedIcon && drawedIcon->IsActive() && drawedIconSprite->Color.a > 0.0f;
+}
+
+Vector3 MarkForMiniMap::PlaceOnMap(float sortLayer) const {
+    const Vector3 place = GetTransform().Position();
+    const float height = sortLayer + parent->Position().y + HeightAbovePlane;
+    return Vector3{place.x, height, place.z} - parent->Forward() * IconLift;
+}
+
 void MarkForMiniMap::OnFrame() {
     if (drawing) {
-        const Vector3 place = OnMap(GetTransform().Position()) - parent->Forward() * IconLift;
+        const Vector3 place = PlaceOnMap(SortLayer) + Vector3{spread.x, 0.0f, spread.y};
 
         // Most marks never move, and moving a clickable icon would move its collider too.
         if (!place.Approximately(drawedIcon->GetTransform().Position())) {
@@ -187,6 +198,11 @@ void MarkForMiniMap::ScaleControll() {
     if (icon.LocalScale().x != scale) {
         icon.SetLocalScale(Vector3::One * scale);
     }
+}
+
+float MarkForMiniMap::RestingShare() const {
+    const float drawn = drawedIcon ? drawedIcon->GetTransform().LocalScale().x : 0.0f;
+    return restingScale > 0.0f && drawn > 0.0f ? (drawn - IconScale + restingScale) / drawn : 1.0f;
 }
 
 void MarkForMiniMap::StartArrowCheck() {

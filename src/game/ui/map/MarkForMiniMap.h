@@ -66,6 +66,23 @@ public:
 
     Engine::Ref<Engine::SpriteRenderer> DrawedIconSprite() const { return drawedIconSprite; }
 
+    /// Whether its icon is on the map to be seen now.
+    bool IsIconShown() const;
+
+    /// Where its place lies among the icons over the map, at the height of this sort layer.
+    Engine::Vector3 PlaceOnMap(float sortLayer) const;
+
+    /// Draws the icon this far from its place on the ground, as a crowded full map asks; the small map never does.
+    void SetSpread(Engine::Vector2 move) { spread = move; }
+    Engine::Vector2 Spread() const { return spread; }
+
+    /// The `IconScale` that the icon comes back to while something makes it swell and shrink, as the metro does with
+    /// the station chosen; 0 when none does.
+    void SetRestingScale(float scale) { restingScale = scale; }
+
+    /// What share of its drawn size the icon has as it rests: marks and names beside a swelling icon keep still.
+    float RestingShare() const;
+
 protected:
     static constexpr float ColliderScaleRate = 2.0f;  ///< how much larger than an icon its tap area is
 
@@ -98,6 +115,8 @@ private:
     float visibleRange = 0.0f;
     Engine::Ref<MiniMap> miniMap;
     Engine::RoutineHandle arrowCheck;
+    Engine::Vector2 spread;
+    float restingScale = 0.0f;
 };
 
 /// Stands on a clickable icon, and leads a tap back to its mark.

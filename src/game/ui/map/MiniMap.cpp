@@ -80,6 +80,7 @@ void MiniMap::Describe(TypeBuilder<MiniMap>& type) {
     type.Method("ResetTarget", &MiniMap::ResetTarget);
     type.Method("ChangeMapSize", &MiniMap::ChangeMapSize);
     type.Method("LocateUserMark", &MiniMap::LocateUserMark);
+    type.State("waypointOn", &MiniMap::waypointOn);
     type.Method("MarkOnClick", &MiniMap::MarkOnClick);
     type.Method("IconUnder", &MiniMap::IconUnder);
     type.Method("PointedAt", &MiniMap::PointedAt);
@@ -188,6 +189,7 @@ void MiniMap::LocateUserMark(Vector3 offset) {
     if (Character::PlayerInteractionsManager::Instance()->IsPlayerInMetro()) {
         return;
     }
+    waypointOn = nullptr;
     const Vector3 origin = FindClosestTrafficPoint(MiniMapCamera->GetTransform().Position() + offset);
     const auto hit = Physics::Raycast({origin, Vector3::Down}, MiniMapCamera->FarClip, MiniMapCamera->CullingMask);
     if (!hit) {
@@ -229,13 +231,32 @@ Ref<SceneObject> MiniMap::IconUnder(Vector3 offset) const {
     return seen->GetObject();
 }
 
-Vector3 MiniMap::PointedAt(Vector3 offset) const {
+Ref<MarkForMiniMap> MiniMap::MarkUnder(Vector3 offset) const {
     const Ref<SceneObject> icon = IconUnder(offset);
     if (!icon) {
+        return nullptr;
+    }
+    for (const Ref<MarkForMiniMap>& mark : FindAllInScene<MarkForMiniMap>()) {
+        if (mark->DrawedIconSprite() && &mark->DrawedIconSprite()->GetObject() == icon.Get()) {
+            return mark;
+        }
+    }
+    return nullptr;
+}
+
+Vector3 MiniMap::PointedAt(Vector3 offset) const {
+    // An icon stands for its mark's place, though a pin's picture stands above it and a crowded map moves it aside.
+    const Ref<MarkForMiniMap> mark = MarkUnder(offset);
+    if (!mark) {
         return offset;
     }
-    // An icon lies on its mark's place, though a pin's picture stands above it.
-    return (icon->GetTransform().Position() - MiniMapCamera->GetTransform().Position()).WithY(0.0f);
+    return (mark->GetTransform().Position() - MiniMapCamera->GetTransform().Position()).WithY(0.0f);
+}
+
+void MiniMap::SetWaypointAt(Vector3 offset) {
+    const Ref<MarkForMiniMap> mark = MarkUnder(offset);
+    LocateUserMark(PointedAt(offset));
+    waypointOn = UserMark->IsSwitchedOn() ? mark : nullptr;
 }
 
 void MiniMap::MarkOnClick(Vector3 offset) {

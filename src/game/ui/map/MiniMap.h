@@ -14,6 +14,7 @@ class Widget;
 namespace Game::MiniMap2 {
 
 class CircleHighlight;
+class MarkForMiniMap;
 
 /// The map, small or full: a camera that looks straight down on a picture of the city, which lies below the streets on
 /// a layer of its own. North is up. The small map follows its target; the full one is panned and zoomed by the player.
@@ -77,6 +78,15 @@ public:
     /// Where a tap there points: at the place of the mark whose icon it touches, else at the ground under the finger.
     Engine::Vector3 PointedAt(Engine::Vector3 offset) const;
 
+    /// The mark whose icon a finger there touches, but the hero's own.
+    Engine::Ref<MarkForMiniMap> MarkUnder(Engine::Vector3 offset) const;
+
+    /// A tap that sets or clears the waypoint: at the place that it points at, remembering the mark that it was set on.
+    void SetWaypointAt(Engine::Vector3 offset);
+
+    /// The mark that the waypoint was set on by a tap on its icon, while it stands there; else none.
+    Engine::Ref<MarkForMiniMap> WaypointOn() const { return waypointOn; }
+
     /// The location itself until the traffic has its lanes.
     static Engine::Vector3 FindClosestTrafficPoint(Engine::Vector3 location);
 
@@ -90,6 +100,8 @@ private:
     void FollowTarget();
     void ClearReachedWaypoint();
     void ControlFullMap();
+
+    Engine::Ref<MarkForMiniMap> waypointOn;
 
     static inline Engine::Ref<MiniMap> instance;
     static inline int miniMapLayerNumber = -1;

@@ -20,13 +20,6 @@ namespace Game::GlobalComponent {
 
 namespace {
 
-/// What share of its drawn size a station's icon has as it rests: the chosen one swells and shrinks, and its name
-/// stays where it is.
-float RestingShare(const MiniMap2::MetroMarkForMiniMap& mark, const SpriteRenderer& icon) {
-    const float drawn = icon.GetTransform().LocalScale().x;
-    return drawn > 0.0f ? (drawn - mark.IconScale + MetroPanel::Instance()->MetroMapMarkScale) / drawn : 1.0f;
-}
-
 /// A place for a name, with the line that leads to it from an icon farther off.
 struct NamePlace {
     Rect Area;
@@ -109,7 +102,8 @@ REGISTER_CLASS(MetroMapNames);
 Rect MetroMapNames::RestingIconOf(const Metro& station) const {
     const SpriteRenderer& icon = *station.MetroMark->DrawedIconSprite();
     const Vector3 middle = icon.WorldBounds().Center;
-    const Vector3 reach = icon.WorldBounds().Extents * RestingShare(*station.MetroMark, icon);
+    // The chosen station swells and shrinks, and its name stays where it is.
+    const Vector3 reach = icon.WorldBounds().Extents * station.MetroMark->RestingShare();
     return Rect::FromCorners(Map->PixelOf(middle - reach), Map->PixelOf(middle + reach));
 }
 

@@ -49,6 +49,7 @@ void MetroPanel::OnEnable() {
     UI::UIGame::Instance()->Pause();
     for (const Ref<Metro>& metro : manager->Metros) {
         metro->MetroMark->IconScale = MetroMapMarkScale;
+        metro->MetroMark->SetRestingScale(MetroMapMarkScale);
         metro->MetroMark->SetSortLayer(metro->MetroMark->SortLayer + MetroMapMarkLift);
     }
     CheckSelected();
@@ -62,6 +63,7 @@ void MetroPanel::OnDisable() {
     UI::UIGame::Instance()->Resume();
     for (const Ref<Metro>& metro : manager->Metros) {
         metro->MetroMark->IconScale = MetroMapMarkDefaultScale;
+        metro->MetroMark->SetRestingScale(0.0f);
         metro->MetroMark->SetSortLayer(metro->MetroMark->SortLayer - MetroMapMarkLift);
         if (const Ref<SpriteRenderer> icon = metro->MetroMark->DrawedIconSprite()) {
             icon->Color = m_DefaultColor;

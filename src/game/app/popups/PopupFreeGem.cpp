@@ -14,6 +14,8 @@ namespace Game {
 namespace {
 
 constexpr float OfferFadeSeconds = 0.3f;
+/// How long a player takes to see that something opened: what he presses before then was meant for what he saw.
+constexpr float NoticeSeconds = 0.5f;
 constexpr float WatchButtonSeconds = 0.25f;
 constexpr float CloseButtonSeconds = 0.2f;
 constexpr float ButtonDelaySeconds = 0.1f;
@@ -59,11 +61,15 @@ void PopupFreeGem::OnCreate() {
 void PopupFreeGem::Init() {
     BasePopup::Init();
     isClosing = false;
-    // The offer opens by itself, so a tap made as it comes goes to what the player saw there. It holds the screen
-    // once it can be seen, and lets go of it as soon as the player has answered.
+    // The offer opens by itself, so a tap or key made as it comes, before the player can have seen it, goes to what he
+    // saw there. It holds the screen from then on, before its buttons show, and lets go of it as soon as the player
+    // has answered.
     cvGroup->Blocks = false;
     cvGroup->SetAlpha(0.0f);
-    Tween::Fade(*cvGroup, 1.0f, OfferFadeSeconds).Unscaled().OnComplete(this, [this] { cvGroup->Blocks = !isClosing; });
+    Tween::Fade(*cvGroup, 1.0f, OfferFadeSeconds).Unscaled();
+    Tween::Float(*this, 0.0f, 1.0f, NoticeSeconds, [](float) {}).Unscaled().OnComplete(this, [this] {
+        cvGroup->Blocks = !isClosing;
+    });
     rectClose->GetObject().SetActive(false);
     rectButtonReward->GetObject().SetActive(false);
     rectReward->SetLocalPosition(rectTop->LocalPosition());

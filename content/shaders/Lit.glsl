@@ -19,7 +19,8 @@ uniform sampler2D _MainTex;
 varying vec2 vUv;
 #endif
 #ifdef CLEARS_NEAR_LENS
-varying vec2 vLensClearing;  // metres from the lens where what gives way to it starts to show, and where it is whole
+// Metres from the lens where what gives way to it starts to show and where it is whole, and 1 for the body followed.
+varying vec3 vLensClearing;
 #endif
 
 #ifdef VERTEX
@@ -37,7 +38,7 @@ void main() {
     float givesWay = aColor.a < 2.5 / 255.0 ? 1.0 : 0.0;
     float hangsOver = aColor.a > 0.5 / 255.0 && aColor.a < 1.5 / 255.0 ? 1.0 : 0.0;
     float followed = aColor.a > 1.5 / 255.0 ? 1.0 : 0.0;
-    vLensClearing = givesWay * mix(mix(vec2(1.5, 4.0), vec2(4.0, 8.0), hangsOver), vec2(0.35, 1.25), followed);
+    vLensClearing = givesWay * vec3(mix(mix(vec2(1.5, 4.0), vec2(4.0, 8.0), hangsOver), vec2(0.35, 1.25), followed), followed);
     vColor.a = mix(vColor.a, _Color.a, givesWay);
 #endif
     vNormalAndGloss = vec4(normal, aSurface.y);
@@ -72,19 +73,38 @@ vec3 Reflection(vec3 direction, float sunShare) {
 // Nothing of it is drawn near the lens, and ever more of it in an ordered pattern of 4 by 4 pixels farther out: within
 // 1.5 m and out to 4 m for an awning, which the camera that follows the hero passes right under, and within 4 m and out
 // to 8 m for a tree's crown, whose underside it sees from well before. So the top of the picture shows the street,
-// at no cost in passes or draw calls. The hero, whom a wall at his back presses the camera against, goes within 0.35 m
-// and shows whole from 1.25 m: the street shows through his helmet and shoulders, and he through the pattern.
+// at no cost in passes or draw calls.
 bool IsClearedForLens(float distanceFromEye, vec2 clearing) {
     const float Order[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0, 3.0, 11.0, 1.0, 9.0, 15.0, 7.0, 13.0, 5.0);
     ivec2 cell = ivec2(gl_FragCoord.xy) & 3;
     float kept = Saturate((distanceFromEye - clearing.x) / (clearing.y - clearing.x));
     return (Order[cell.y * 4 + cell.x] + 0.5) / 16.0 > kept;
 }
+
+// The hero, whom a wall at his back presses the camera against, goes within 0.35 m, so that the lens never shows the
+// inside of his helmet. Farther out his outline stays, drawn by the faces that the lens sees edge on, and the faces
+// turned to it come back as he draws away, until he is whole from 1.25 m: the street shows through the middle of him,
+// over the crosshair, and the edge of him shows where he stands, with no pattern of dots across the picture.
+bool IsClearedOfFollowedBody(float distanceFromEye, vec2 clearing, vec3 sight, vec3 normal) {
+    const float Outline = 0.3;  // how far from edge on a face may be turned and still draw his outline
+    float kept = Saturate((distanceFromEye - clearing.x) / (clearing.y - clearing.x));
+    float facing = abs(dot(sight, normalize(normal)));
+    return distanceFromEye < clearing.x || facing > mix(Outline, 1.0, kept * kept);
+}
+
+bool IsClearedForLens(float distanceFromEye, vec3 clearing, vec3 sight, vec3 normal) {
+    if (clearing.y <= 0.0) {
+        return false;
+    }
+    return clearing.z > 0.5 ? IsClearedOfFollowedBody(distanceFromEye, clearing.xy, sight, normal)
+                            : IsClearedForLens(distanceFromEye, clearing.xy);
+}
 #endif
 
 void main() {
 #ifdef CLEARS_NEAR_LENS
-    if (vLensClearing.y > 0.0 && IsClearedForLens(length(vOffsetAndGlow.xyz), vLensClearing)) {
+    float eyeDistance = length(vOffsetAndGlow.xyz);
+    if (IsClearedForLens(eyeDistance, vLensClearing, vOffsetAndGlow.xyz / eyeDistance, vNormalAndGloss.xyz)) {
         discard;
     }
 #endif

@@ -33,7 +33,9 @@ check 2 'case.play:2: there is no command "dance"' 'dance'
 check 2 'case.play:2: expected: expect A OP B' 'expect 1 = 1'
 check 2 'not closed' 'print "scene'
 
-check 0 '' 'wait 1\nmeasure\nwait 0.5' --report "$scratch/report.json"
+# The frames are measured where there is work to time: those of an empty scene last a microsecond or two, and a few of
+# them often measure the same to the nanosecond, which puts more than the slowest two at the 99th percentile.
+check 0 '' 'start TestTown\nwait 1\nmeasure\nwait 0.5' --report "$scratch/report.json"
 grep -q '"frames": 30,' "$scratch/report.json" || { echo "the report does not count 30 frames"; exit 1; }
 # The slowest frames are slower than the mean, and the systems' share of them is never more than the frames took. How
 # much of a slow frame the systems account for depends on the machine's load, so it is not bounded from below.

@@ -608,24 +608,29 @@ TEST_F(DrawingTest, EveryShaderBuildsInItsPlainestAndItsRichestForm) {
     }
 }
 
-TEST_F(DrawingTest, WhatGivesWayToTheLensIsLeftOutInAPatternThatThickensTowardsIt) {
-    struct Case {
-        std::uint8_t Mark;  // the alpha of its vertex colours
-        float Depth;        // metres from the lens
-        float LeastLeftOut;
-        float MostLeftOut;  // shares of the pixels
-    };
-    camera.Shadows = false;
-    camera.NearClip = 0.1f;
-    PlaceSquare(Color::Blue, {0, 0, 12}).GetTransform().SetLocalScale(Vector3::One * 30.0f);
-    const auto squareOfWhite = [](std::uint8_t mark) {
+class LensClearingTest : public DrawingTest {
+protected:
+    LensClearingTest() {
+        camera.Shadows = false;
+        camera.NearClip = 0.1f;
+        PlaceSquare(Color::Blue, {0, 0, 12}).GetTransform().SetLocalScale(Vector3::One * 30.0f);
+    }
+
+    /// A white square whose vertex colours carry the mark, filling the middle of the picture from that depth, its
+    /// normals turned about the vertical away from the lens: a face that the lens sees edge on, all at one depth.
+    Transform& PlaceMarked(std::uint8_t mark, float depth, float turn = 0.0f) {
         MeshData square = Square(Color::White);
         for (Vertex& vertex : square.Vertices) {
             vertex.Color.a = mark;
+            vertex.Normal = Quaternion::Euler(0.0f, turn, 0.0f) * vertex.Normal;
         }
-        return square;
-    };
-    const auto shareLeftOut = [&] {
+        Transform& placed = Place(Mesh::Create(square), {}, Material::Create("Lit")).GetTransform();
+        placed.SetPosition({0, 0, depth});
+        placed.SetLocalScale(Vector3::One * depth);
+        return placed;
+    }
+
+    float ShareLeftOut() {
         const Image picture = graphics.Screenshot();
         int leftOut = 0;
         for (int y = Middle - 8; y < Middle + 8; ++y) {
@@ -634,25 +639,46 @@ TEST_F(DrawingTest, WhatGivesWayToTheLensIsLeftOutInAPatternThatThickensTowardsI
             }
         }
         return static_cast<float>(leftOut) / 256.0f;
+    }
+};
+
+TEST_F(LensClearingTest, WhatGivesWayToTheLensIsLeftOutInAPatternThatThickensTowardsIt) {
+    struct Case {
+        std::uint8_t Mark;  // the alpha of its vertex colours
+        float Depth;        // metres from the lens
+        float LeastLeftOut;
+        float MostLeftOut;  // shares of the pixels
     };
-    // An awning's underside is passed right under and a crown's seen from farther off, the hero's body only from close
-    // behind; the rest is drawn whole.
+    // An awning's underside is passed right under and a crown's seen from farther off; the rest is drawn whole.
     constexpr std::uint8_t Awning = Vertex::ClearsNearLens;
     constexpr std::uint8_t Crown = Vertex::ClearsOverhead;
-    constexpr std::uint8_t Body = Vertex::ClearsBesideLens;
     constexpr std::uint8_t Plain = 3;
     const Case cases[] = {{Awning, 1.0f, 1.0f, 1.0f}, {Awning, 2.75f, 0.4f, 0.6f}, {Awning, 4.5f, 0.0f, 0.0f},
                           {Crown, 3.5f, 1.0f, 1.0f},  {Crown, 6.0f, 0.4f, 0.6f},   {Crown, 8.5f, 0.0f, 0.0f},
-                          {Body, 0.25f, 1.0f, 1.0f},  {Body, 0.8f, 0.4f, 0.6f},    {Body, 1.5f, 0.0f, 0.0f},
                           {Plain, 0.25f, 0.0f, 0.0f}};
     for (const Case& each : cases) {
-        Transform& square = Place(Mesh::Create(squareOfWhite(each.Mark)), {}, Material::Create("Lit")).GetTransform();
-        // Scaled with its depth, the square fills the same middle of the picture.
-        square.SetPosition({0, 0, each.Depth});
-        square.SetLocalScale(Vector3::One * each.Depth);
+        Transform& square = PlaceMarked(each.Mark, each.Depth);
         DrawFrame();
-        EXPECT_GE(shareLeftOut(), each.LeastLeftOut) << "alpha " << int{each.Mark} << " at " << each.Depth << " m";
-        EXPECT_LE(shareLeftOut(), each.MostLeftOut) << "alpha " << int{each.Mark} << " at " << each.Depth << " m";
+        EXPECT_GE(ShareLeftOut(), each.LeastLeftOut) << "alpha " << int{each.Mark} << " at " << each.Depth << " m";
+        EXPECT_LE(ShareLeftOut(), each.MostLeftOut) << "alpha " << int{each.Mark} << " at " << each.Depth << " m";
+        square.GetObject().SetActive(false);
+    }
+}
+
+// The hero's body, close behind him: nothing of it at the lens; a little farther out only what the lens sees edge on,
+// his outline, and the more of what faces it the farther it is, until all of it is drawn, with no pattern of dots.
+TEST_F(LensClearingTest, TheFollowedBodyKeepsItsOutlineNearTheLens) {
+    struct Case {
+        float Depth;  // metres from the lens
+        float Turn;   // degrees from facing the lens
+        bool IsLeftOut;
+    };
+    const Case cases[] = {{0.25f, 0.0f, true}, {0.25f, 80.0f, true}, {0.8f, 0.0f, true}, {0.8f, 80.0f, false},
+                          {1.0f, 20.0f, true}, {1.2f, 40.0f, false}, {1.5f, 0.0f, false}};
+    for (const Case& each : cases) {
+        Transform& square = PlaceMarked(Vertex::ClearsBesideLens, each.Depth, each.Turn);
+        DrawFrame();
+        EXPECT_EQ(ShareLeftOut(), each.IsLeftOut ? 1.0f : 0.0f) << each.Turn << " degrees at " << each.Depth << " m";
         square.GetObject().SetActive(false);
     }
 }

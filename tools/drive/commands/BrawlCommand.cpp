@@ -1,6 +1,6 @@
 // A fight played as a player plays it, by the mouse and keys: the view turns to the nearest foe, the hero walks up to
 // him and strikes. Unlike the quest commands it never teleports and never fells anybody by a call, so how long the
-// hero lasts, and whom he fells, is what a player who stands his ground would see.
+// hero lasts, and whom he fells, is what a player who stands his ground, keeps moving or is careless would see.
 
 #include <algorithm>
 #include <cmath>
@@ -12,10 +12,12 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Essentials.h"
 #include "game/character/player/Player.h"
+#include "game/combat/weapons/Weapon.h"
 #include "game/factions/FactionsManager.h"
 #include "game/npc/BaseNPC.h"
 #include "game/npc/brain/SmartHumanoidController.h"
 #include "game/npc/status/BaseStatusNPC.h"
+#include "game/npc/weapons/SmartHumanoidWeaponController.h"
 #include "game/vehicle/interaction/PlayerInteractionsManager.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Session.h"
@@ -31,6 +33,22 @@ constexpr float FoeReach = 40.0f;           ///< metres: a fighter farther off i
 constexpr float DegreesPerScreen = 458.0f;  ///< how far a look of one screen turns the view
 constexpr float TurnShare = 0.6f;           ///< of the angle to the foe, turned in one glance
 constexpr float QuietSeconds = 3.0f;        ///< so long without anybody after him, and the fight is over
+constexpr float SidestepSeconds = 0.8f;     ///< a player who keeps moving steps aside for so long, then the other way
+constexpr float CarelessTurnShare = 0.15f;  ///< one who is careless turns this much of the way to his foe a glance
+
+/// How the player fights: standing his ground; stepping from side to side while he strikes; or barely turning to
+/// whoever comes for him, and never stepping aside.
+enum class Style { Steady, Moving, Careless };
+
+std::optional<Style> StyleNamed(std::string_view name) {
+    if (name == "moving") {
+        return Style::Moving;
+    }
+    if (name == "careless") {
+        return Style::Careless;
+    }
+    return std::nullopt;
+}
 
 Game::Character::PlayerInteractionsManager& Hero() {
     return *Game::Character::PlayerInteractionsManager::Instance();
@@ -43,6 +61,13 @@ bool IsAfterHero(const Game::Enemy::BaseStatusNPC& person) {
     }
     const Ref<Game::Enemy::SmartHumanoidController> brain = person.BaseNPC->CurrentBrain();
     return brain && brain->EnemyTarget() == Hero().Player();
+}
+
+/// One after the hero with a gun in his hand.
+bool HoldsAGun(const Game::Enemy::BaseStatusNPC& foe) {
+    const Ref<Game::Enemy::SmartHumanoidController> brain = foe.BaseNPC->CurrentBrain();
+    const Ref<Game::Weapons::Weapon> weapon = brain->WeaponController->CurrentWeapon();
+    return weapon && weapon->Archetype == Game::Weapons::WeaponArchetype::Ranged;
 }
 
 /// Somebody on his feet whose side is at war with the hero's.
@@ -102,12 +127,14 @@ float AngleToward(Vector3 target) {
 struct Outcome {
     float seconds = 0.0f;  ///< from the first foe on
     int mostFoes = 0;      ///< after the hero at once
+    int mostGunmen = 0;    ///< of them with a gun drawn at once
+    float healthLost = 0.0f;
     List<Ref<Game::Enemy::BaseStatusNPC>> everyFoe;
 };
 
 class Brawler {
 public:
-    explicit Brawler(Session& session) : session(session) {}
+    Brawler(Session& session, Style style) : session(session), style(style) {}
 
     Outcome Fight(float seconds) {
         if (!Screen::IsCursorLocked()) {
@@ -117,6 +144,7 @@ public:
         float elapsed = 0.0f;
         float quiet = 0.0f;
         std::optional<float> firstFoe;
+        float health = Hero().Player()->Health->Current;
         for (; elapsed < seconds && quiet < QuietSeconds && !Hero().Player()->IsDead(); elapsed += GlanceSeconds) {
             Count(outcome);
             if (const Ref<Game::Enemy::BaseStatusNPC> foe = Nearest(IsAfterHero)) {
@@ -131,8 +159,13 @@ public:
                 Hold("mouse", "left", false);
             }
             session.RunFor(GlanceSeconds);
+            const float healthNow = Hero().Player()->Health->Current;
+            outcome.healthLost += std::max(health - healthNow, 0.0f);
+            health = healthNow;
         }
         Hold("key", "W", false);
+        Hold("key", "A", false);
+        Hold("key", "D", false);
         Hold("mouse", "left", false);
         outcome.seconds = firstFoe ? elapsed - quiet - *firstFoe : 0.0f;
         return outcome;
@@ -144,6 +177,9 @@ private:
     static void Count(Outcome& outcome) {
         const List<Ref<Game::Enemy::BaseStatusNPC>> foes = Foes();
         outcome.mostFoes = std::max(outcome.mostFoes, static_cast<int>(foes.Count()));
+        const auto gunmen =
+            static_cast<int>(std::ranges::count_if(foes, [](const auto& foe) { return HoldsAGun(*foe); }));
+        outcome.mostGunmen = std::max(outcome.mostGunmen, gunmen);
         for (const Ref<Game::Enemy::BaseStatusNPC>& foe : foes) {
             if (!outcome.everyFoe.Contains(foe)) {
                 outcome.everyFoe.push_back(foe);
@@ -164,6 +200,17 @@ private:
         Face(isFar ? WayTo(at) : at);
         Hold("key", "W", isFar);
         Hold("mouse", "left", true);
+        if (style == Style::Moving) {
+            Sidestep(!isFar);
+        }
+    }
+
+    /// Steps to one side and then the other, while he is at a foe.
+    void Sidestep(bool isAtFoe) {
+        sidestepSeconds = isAtFoe ? sidestepSeconds + GlanceSeconds : 0.0f;
+        const bool isLeft = std::fmod(sidestepSeconds, 2.0f * SidestepSeconds) < SidestepSeconds;
+        Hold("key", "A", isAtFoe && isLeft);
+        Hold("key", "D", isAtFoe && !isLeft);
     }
 
     void Hold(const char* device, const char* name, bool isDown) {
@@ -177,27 +224,37 @@ private:
     void Face(Vector3 target) {
         const float angle = AngleToward(target);
         if (std::abs(angle) > 1.0f) {
-            Say("mouse", {"look", fmt::format("{:.4f}", angle * TurnShare / DegreesPerScreen), "0"});
+            const float share = style == Style::Careless ? CarelessTurnShare : TurnShare;
+            Say("mouse", {"look", fmt::format("{:.4f}", angle * share / DegreesPerScreen), "0"});
         }
     }
 
     Session& session;
+    Style style;
+    float sidestepSeconds = 0.0f;
     std::map<std::string, bool> heldDown;
 };
 
 void Brawl(Session& session, const Arguments& words) {
-    const Outcome outcome = Brawler(session).Fight(ToNumber(words[0]));
+    const Style style = words.Count() > 1 ? *StyleNamed(words[1]) : Style::Steady;
+    const Outcome outcome = Brawler(session, style).Fight(ToNumber(words[0]));
     const auto isDown = [](const Ref<Game::Enemy::BaseStatusNPC>& foe) { return foe->IsDead(); };
     Json& variables = session.Carried().Variables;
     variables["brawl_seconds"] = outcome.seconds;
     variables["brawl_fallen"] = Hero().Player()->IsDead();
     variables["brawl_health"] = Hero().Player()->Health->Current;
     variables["brawl_foes"] = outcome.mostFoes;
+    variables["brawl_gunmen"] = outcome.mostGunmen;
+    variables["brawl_lost_per_second"] = outcome.seconds > 0.0f ? outcome.healthLost / outcome.seconds : 0.0f;
     variables["brawl_felled"] = static_cast<int>(std::ranges::count_if(outcome.everyFoe, isDown));
 }
 
 }  // namespace
 
-DRIVE_COMMAND("brawl SECONDS", 1, 1, Brawl, AreNumbers);
+bool IsBrawlCommand(const Arguments& words) {
+    return AreNumbers({words[0]}) && (words.Count() == 1 || StyleNamed(words[1]));
+}
+
+DRIVE_COMMAND("brawl SECONDS [moving|careless]", 1, 2, Brawl, IsBrawlCommand);
 
 }  // namespace Drive

@@ -201,15 +201,18 @@ Json ConcealedShare(std::string_view path) {
     return shown > 0.0f ? hidden / shown : 1.0f;
 }
 
-/// What share of the main camera's picture an object fills, of all that draws it, drawn alone: 1 for a lens pressed
-/// into it, 0 when none of it is in the picture or all of it near the lens gives way.
-Json FilledShare(std::string_view path) {
+PictureOnTwoBackgrounds PhotographAlone(std::string_view path) {
     const List<Ref<Renderer>> own = FindObject(Text::Trim(path)).FindAllInChildren<Renderer>();
     const auto isOwn = [&](const Renderer* renderer) {
         return std::ranges::any_of(own, [&](const Ref<Renderer>& mine) { return mine.Get() == renderer; });
     };
-    const PictureOnTwoBackgrounds alone =
-        Photograph([&](Shot& shot) { std::erase_if(shot.Subjects, std::not_fn(isOwn)); });
+    return Photograph([&](Shot& shot) { std::erase_if(shot.Subjects, std::not_fn(isOwn)); });
+}
+
+/// What share of the main camera's picture an object fills, of all that draws it, drawn alone: 1 for a lens pressed
+/// into it, 0 when none of it is in the picture or all of it near the lens gives way.
+Json FilledShare(std::string_view path) {
+    const PictureOnTwoBackgrounds alone = PhotographAlone(path);
     float filled = 0.0f;
     for (std::size_t index = 0; index < alone.PixelCount(); ++index) {
         filled += alone.CoverAt(index);
@@ -217,7 +220,25 @@ Json FilledShare(std::string_view path) {
     return filled / static_cast<float>(alone.PixelCount());
 }
 
+/// The same for the middle of the picture, its middle third across and up, round the crosshair: what of the view
+/// ahead the object takes.
+Json FilledMiddleShare(std::string_view path) {
+    const PictureOnTwoBackgrounds alone = PhotographAlone(path);
+    const int width = alone.OnBlack.Width();
+    const int height = alone.OnBlack.Height();
+    float filled = 0.0f;
+    int counted = 0;
+    for (int y = height / 3; y < height - height / 3; ++y) {
+        for (int x = width / 3; x < width - width / 3; ++x) {
+            filled += alone.CoverAt(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x);
+            ++counted;
+        }
+    }
+    return counted > 0 ? filled / static_cast<float>(counted) : 0.0f;
+}
+
 [[maybe_unused]] const bool isFilledShareAdded = AddFunction("fills", FilledShare);
+[[maybe_unused]] const bool isFilledMiddleShareAdded = AddFunction("fillsmiddle", FilledMiddleShare);
 [[maybe_unused]] const bool isConcealedShareAdded = AddFunction("concealed", ConcealedShare);
 [[maybe_unused]] const bool isHiddenShareAdded = AddFunction("hidden", HiddenShare);
 

@@ -42,6 +42,7 @@ void RangedWeapon::Describe(TypeBuilder<RangedWeapon>& type) {
     type.Property("AmmoCountText", &RangedWeapon::AmmoCountText);
     type.Method("ChangeAmmo", &RangedWeapon::ChangeAmmo);
     type.Method("RechargeCall", &RangedWeapon::RechargeCall);
+    type.Method("BindAmmoContainer", &RangedWeapon::BindAmmoContainer);
 }
 REGISTER_CLASS(RangedWeapon);
 
@@ -121,7 +122,12 @@ void RangedWeapon::BindAmmoContainer(Ref<JointAmmoContainer> container) {
     }
     StopAllRoutines();
     IsRecharging = false;
-    AddToReserve(std::exchange(ammoInCartridgeCount, 0));
+    // As when the gun is put away: only rounds that came out of a reserve go back into one. A gun with an endless
+    // reserve filled its cartridge from nothing, and would hand the old reserve rounds that the player never had.
+    const int bullets = std::exchange(ammoInCartridgeCount, 0);
+    if (IsFiniteAmmo) {
+        AddToReserve(bullets);
+    }
     if (AmmoContainer) {
         SaveOwnedRounds();
         AmmoContainer->Unload(this);

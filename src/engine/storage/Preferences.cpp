@@ -5,10 +5,22 @@
 
 #include <fmt/format.h>
 
+#include <unordered_map>
+
 namespace Engine::Preferences {
 namespace {
 
 std::unique_ptr<Database> store;
+
+struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+};
+
+/// What the store answered for each key read since it last changed there. Some keys are read in every frame, and a
+/// query of the database costs locks of its files, which are calls into the system. Every change still goes straight
+/// to the database.
+std::unordered_map<std::string, Database::Cell, KeyHash, std::equal_to<>> readValues;
 
 std::unique_ptr<Database> OpenStore(const std::string& path) {
     auto database = std::make_unique<Database>(path);
@@ -43,15 +55,31 @@ std::string SetAside(const std::string& file) {
     return newName;
 }
 
+void Forget(std::string_view key) {
+    if (const auto found = readValues.find(key); found != readValues.end()) {
+        readValues.erase(found);
+    }
+}
+
 void Set(std::string_view key, Database::Argument value) {
+    Forget(key);
     Store().Run("INSERT OR REPLACE INTO preferences VALUES (?, ?)", {key, value});
+}
+
+/// The value under the key; none when it is absent.
+const Database::Cell& Read(std::string_view key) {
+    Database& database = Store();
+    auto found = readValues.find(key);
+    if (found == readValues.end()) {
+        found = readValues.emplace(key, database.Run("SELECT value FROM preferences WHERE key = ?", {key})).first;
+    }
+    return found->second;
 }
 
 template <class Stored>
 Stored Get(std::string_view key, Stored fallback) {
-    Database::Cell cell = Store().Run("SELECT value FROM preferences WHERE key = ?", {key});
-    Stored* value = std::get_if<Stored>(&cell);
-    return std::move(value != nullptr ? *value : fallback);
+    const Stored* value = std::get_if<Stored>(&Read(key));
+    return value != nullptr ? *value : std::move(fallback);
 }
 
 }  // namespace
@@ -81,14 +109,16 @@ float GetReal(std::string_view key, float fallback) {
 }
 
 bool Has(std::string_view key) {
-    return Store().Run("SELECT 1 FROM preferences WHERE key = ?", {key}) != Database::Cell();
+    return !std::holds_alternative<std::monostate>(Read(key));
 }
 
 void Delete(std::string_view key) {
+    Forget(key);
     Store().Run("DELETE FROM preferences WHERE key = ?", {key});
 }
 
 void DeleteAll() {
+    readValues.clear();
     Store().Run("DELETE FROM preferences");
 }
 
@@ -98,6 +128,8 @@ void Group(const std::function<void()>& changes) {
         changes();
         Store().Run("RELEASE grouped");
     } catch (...) {
+        // What was read inside the group may be undone now.
+        readValues.clear();
         // After some failures, such as a full disk, SQLite has rolled back already.
         if (Store().IsInTransaction()) {
             Store().Run("ROLLBACK TO grouped");
@@ -119,6 +151,7 @@ void Save() {
 
 void UseFile(const std::filesystem::path& file) {
     store.reset();
+    readValues.clear();
     try {
         store = OpenStore(file);
     } catch (const DamagedDatabase& damage) {
@@ -131,6 +164,7 @@ void UseFile(const std::filesystem::path& file) {
 
 void UseMemory() {
     store.reset();
+    readValues.clear();
 }
 
 }  // namespace Engine::Preferences

@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 
 namespace Engine {
 namespace {
@@ -64,8 +65,13 @@ TEST_F(StorageTest, ValuesKeepTheirKindAcrossReopening) {
 }
 
 TEST_F(StorageTest, AFailedGroupChangesNothingAndSparesTheGroupAroundIt) {
+    Preferences::SetInteger("inner", 1);
     const auto failingChanges = [] {
-        Preferences::SetInteger("inner", 1);
+        Preferences::SetInteger("inner", 2);
+        Preferences::SetInteger("new", 1);
+        // Read back before the failure, so that nothing read inside the group outlives its undoing.
+        EXPECT_EQ(Preferences::GetInteger("inner"), 2);
+        EXPECT_TRUE(Preferences::Has("new"));
         throw Error("interrupted");
     };
     Preferences::Group([&] {
@@ -73,7 +79,31 @@ TEST_F(StorageTest, AFailedGroupChangesNothingAndSparesTheGroupAroundIt) {
         EXPECT_THROW(Preferences::Group(failingChanges), Error);
     });
     EXPECT_TRUE(Preferences::Has("outer"));
-    EXPECT_FALSE(Preferences::Has("inner"));
+    EXPECT_EQ(Preferences::GetInteger("inner"), 1);
+    EXPECT_FALSE(Preferences::Has("new"));
+}
+
+TEST_F(StorageTest, AValueReadBeforeAChangeIsReadAfterItAsChanged) {
+    struct Case {
+        std::function<void()> Change;
+        int Integer;  ///< or -1 for none
+        std::string Text;
+    };
+    const Case cases[] = {
+        {[] { Preferences::SetInteger("key", 2); }, 2, ""},       // another value
+        {[] { Preferences::SetText("key", "two"); }, -1, "two"},  // another kind
+        {[] { Preferences::Delete("key"); }, -1, ""},
+        {[] { Preferences::DeleteAll(); }, -1, ""},
+        {[] { Preferences::UseMemory(); }, -1, ""},  // another store
+    };
+    for (const Case& test : cases) {
+        Preferences::SetInteger("key", 1);
+        ASSERT_EQ(Preferences::GetInteger("key"), 1);
+        test.Change();
+        EXPECT_EQ(Preferences::GetInteger("key", -1), test.Integer);
+        EXPECT_EQ(Preferences::GetText("key"), test.Text);
+        EXPECT_EQ(Preferences::Has("key"), test.Integer != -1 || !test.Text.empty());
+    }
 }
 
 TEST_F(StorageTest, AKilledProcessLosesNoFinishedStoreAndLeavesNoHalfGroup) {

@@ -185,4 +185,33 @@ TEST_F(SectorsTest, AParkingBumpLeavesALampPostStandingATownSpeedCarFellsItAndIt
     EXPECT_EQ(post.GetTransform().Up(), Vector3::Up);
 }
 
+TEST_F(SectorsTest, ALoosePropIsHeldToItsFamilysTopSpeedWhileItsComponentIsEnabled) {
+    Spawn(R"({"components": {"PDOManager": {"m_PdoConfigs": ["data/Props#Light"]}}})");
+    const auto makeProp = [&](float x) -> PseudoDynamicObject& {
+        return *Spawn(fmt::format(R"({{"layer": "SmallDynamic", "position": [{}, 50, 0], "components": {{
+            "BoxCollider": {{"Size": [0.5, 1, 0.5]}}, "PseudoDynamicObject": {{"m_Config": "data/Props#Light"}}}}}})",
+                                  x))
+                    .Find<PseudoDynamicObject>();
+    };
+    PseudoDynamicObject& flung = makeProp(0.0f);
+    PseudoDynamicObject& laterFlung = makeProp(20.0f);
+    PseudoDynamicObject& switchedOff = makeProp(40.0f);
+    RunSteps(1);
+    switchedOff.SetEnabled(false);
+    // 40 kg at 100 m/s, where the family's top speed is 30.
+    const Vector3 blow{4000, 0, 0};
+    flung.ReplaceOnDynamic(blow);
+    switchedOff.ReplaceOnDynamic(blow);
+    RunSteps(3);
+    laterFlung.ReplaceOnDynamic(blow);
+    RunSteps(3);
+    EXPECT_NEAR(flung.Body()->Velocity().x, 30.0f, 0.1f);
+    EXPECT_NEAR(laterFlung.Body()->Velocity().x, 30.0f, 0.1f);
+    EXPECT_NEAR(switchedOff.Body()->Velocity().x, 100.0f, 0.1f);
+
+    switchedOff.SetEnabled(true);
+    RunSteps(2);
+    EXPECT_NEAR(switchedOff.Body()->Velocity().x, 30.0f, 0.1f);
+}
+
 }  // namespace Game::SectorTests

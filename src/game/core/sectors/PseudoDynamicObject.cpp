@@ -18,8 +18,26 @@ void PdoConfiguration::Describe(TypeBuilder<PdoConfiguration>& type) {
 }
 REGISTER_CLASS(PdoConfiguration);
 
+void PdoConfiguration::Add(Ref<PseudoDynamicObject> prop) {
+    m_UpdateList.AddUnique(prop);
+    if (prop->Body()) {
+        looseProps.AddUnique(prop);
+    }
+}
+
+void PdoConfiguration::Remove(Ref<PseudoDynamicObject> prop) {
+    m_UpdateList.Remove(prop);
+    looseProps.Remove(prop);
+}
+
+void PdoConfiguration::NoteLoose(Ref<PseudoDynamicObject> prop) {
+    if (m_UpdateList.Contains(prop)) {
+        looseProps.AddUnique(prop);
+    }
+}
+
 void PdoConfiguration::CallOnFixedUpdate() {
-    for (const Ref<PseudoDynamicObject>& prop : m_UpdateList) {
+    for (const Ref<PseudoDynamicObject>& prop : looseProps) {
         const Ref<RigidBody> body = prop->Body();
         if (body && body->Velocity().LengthSquared() > MaxSqrVelocity) {
             body->SetVelocity(body->Velocity().Normalized() * MaxVelocity);
@@ -70,6 +88,7 @@ void PseudoDynamicObject::ReplaceOnDynamic(Vector3 force, Vector3 torque) {
     if (!std::exchange(alreadyDynamic, true)) {
         ownRigidbody = GetObject().Add<RigidBody>();
         ownRigidbody->SetMass(static_cast<float>(m_Config->BodyMass));
+        m_Config->NoteLoose(this);
     }
     ownRigidbody->AddForce(force, ForceMode::Impulse);
     ownRigidbody->AddTorque(torque, ForceMode::Impulse);

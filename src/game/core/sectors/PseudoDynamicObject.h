@@ -24,8 +24,10 @@ public:
     bool isAnimated = false;
     bool IsDebug = false;
 
-    void Add(Engine::Ref<PseudoDynamicObject> prop) { m_UpdateList.AddUnique(prop); }
-    void Remove(Engine::Ref<PseudoDynamicObject> prop) { m_UpdateList.Remove(prop); }
+    void Add(Engine::Ref<PseudoDynamicObject> prop);
+    void Remove(Engine::Ref<PseudoDynamicObject> prop);
+    /// Told by a listed prop that has just been knocked loose.
+    void NoteLoose(Engine::Ref<PseudoDynamicObject> prop);
 
     /// Slows every loose prop that is too fast.
     void CallOnFixedUpdate();
@@ -35,6 +37,8 @@ protected:
 
 private:
     Engine::List<Engine::Ref<PseudoDynamicObject>> m_UpdateList;
+    /// The listed props that have a body: a step looks at these alone, and not at the hundreds that stand still.
+    Engine::List<Engine::Ref<PseudoDynamicObject>> looseProps;
 };
 
 /// A street prop that is static, and costs nothing, until something hits it hard enough. It is put back when its

@@ -28,6 +28,8 @@ public:
 
     static int FrameCount() { return state.FrameCount; }
     static std::int64_t StepCount() { return state.StepCount; }
+    /// The scaled time up to which the physics has stepped; inside a step, the end of that step.
+    static double SteppedUntil() { return StepTime(); }
     static bool InPhysicsStep() { return state.InPhysicsStep; }
 
     /// How far this frame lies past the last physics step, from 0 to 1.
@@ -35,6 +37,9 @@ public:
     /// Where the middle of this physics step lies in the time that its frame stands for, from 0 (where that time
     /// begins) to 1 (the frame itself); 1 outside a step.
     static float StepPlaceInFrame();
+    /// The scaled time at that place in the time that this frame stands for, from 0 (where it begins) to 1 (the frame
+    /// itself), also inside a physics step.
+    static double FrameTimeAt(float place) { return state.Now - static_cast<double>(state.Delta) * (1.0 - place); }
 
     // For the loop, which alone advances time.
     static void Reset() { state = {}; }

@@ -75,6 +75,14 @@ bool Devices::IsKeyHeldAt(std::string_view name, float place) const {
     return found != spans.end() ? found->second.From <= place && place < found->second.Until : Key(name).IsHeld();
 }
 
+Input::KeySpan Devices::KeyHeldSpan(std::string_view name) const {
+    const auto found = spans.find(name);
+    if (found != spans.end()) {
+        return {found->second.From, found->second.Until};
+    }
+    return Key(name).IsHeld() ? Input::KeySpan{0.0f, 1.0f} : Input::KeySpan{};
+}
+
 bool Devices::HasKeyActivity() const {
     // A key held for the start of the last frame only is let go in this one.
     return hadSpans || !spans.empty() ||

@@ -28,6 +28,7 @@ public:
     float KeyShare(std::string_view name) const;
     /// Whether the key was held at that place in the time that this frame stands for, from 0 (where it begins) to 1.
     bool IsKeyHeldAt(std::string_view name, float place) const;
+    Input::KeySpan KeyHeldSpan(std::string_view name) const;
     static std::string_view KeyOf(MouseButton button);
     static bool IsMouseKey(std::string_view name);
 

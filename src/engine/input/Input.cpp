@@ -45,6 +45,10 @@ bool Input::KeyHeldAt(std::string_view name, float place) {
     return TheDevices().IsKeyHeldAt(name, place);
 }
 
+Input::KeySpan Input::KeyHeldSpan(std::string_view name) {
+    return TheDevices().KeyHeldSpan(name);
+}
+
 const std::string& Input::TypedText() {
     return TheDevices().TypedText;
 }

@@ -26,6 +26,13 @@ struct Touch {
 /// for the back key, gestures and tools. Whatever goes down stays down for at least one frame.
 namespace Input {
 
+/// The part of the time that a frame stands for, from 0 (where it begins) to 1 (the frame itself), in which a key was
+/// held. `Until` is 1 for a key still held at the end of it; both are 0 for a key that was not held at all.
+struct KeySpan {
+    float From = 0.0f;
+    float Until = 0.0f;
+};
+
 /// Takes an event from a script or test as if it came from the window, for the next frame.
 void Feed(const InputEvent& event);
 
@@ -41,6 +48,7 @@ bool KeyUp(std::string_view name);
 float KeyShare(std::string_view name);
 /// Whether the key was held at that place in the time that this frame stands for, from 0 (where it begins) to 1.
 bool KeyHeldAt(std::string_view name, float place);
+KeySpan KeyHeldSpan(std::string_view name);
 
 /// What was typed in this frame, in UTF-8.
 const std::string& TypedText();

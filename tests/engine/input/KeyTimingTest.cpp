@@ -62,6 +62,9 @@ TEST_F(KeyTimingTest, ATapCountsForTheTimeItWasHeldInsideASlowFrame) {
         if (each.heldUntil < 1.0f) {
             EXPECT_FALSE(devices.IsKeyHeldAt("A", each.heldUntil + 0.01f));
         }
+        const Input::KeySpan span = devices.KeyHeldSpan("A");
+        EXPECT_NEAR(span.From, each.heldFrom, 1e-5f);
+        EXPECT_NEAR(span.Until, each.heldUntil, 1e-5f);
     }
 }
 
@@ -72,6 +75,8 @@ TEST_F(KeyTimingTest, AReleaseKeepsTheStartOfItsFrameAndTheNextFrameLetsGo) {
     EXPECT_NEAR(devices.KeyShare("A"), 0.25f, 1e-5f);
     EXPECT_TRUE(devices.IsKeyHeldAt("A", 0.1f));
     EXPECT_FALSE(devices.IsKeyHeldAt("A", 0.5f));
+    EXPECT_EQ(devices.KeyHeldSpan("A").From, 0.0f);
+    EXPECT_NEAR(devices.KeyHeldSpan("A").Until, 0.25f, 1e-5f);
 
     Frame({});
     EXPECT_TRUE(devices.HasKeyActivity()) << "a control held only for the start of the last frame must still let go";
@@ -85,6 +90,7 @@ TEST_F(KeyTimingTest, ATapsReleaseThatWaitsForTheNextFrameIsNotCountedTwice) {
     Frame({});
     EXPECT_FALSE(devices.Key("A").IsHeld());
     EXPECT_EQ(devices.KeyShare("A"), 0.0f) << "the release came in the frame before";
+    EXPECT_EQ(devices.KeyHeldSpan("A").Until, 0.0f);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ void KeyControl::FollowKeys(PointerDispatcher& dispatcher, bool presses) {
     const bool isAskedFor = keys->IsAskedFor();
     // A held control lets go once it is covered. A tap goes on until its key is let go, and then clicks: the window
     // that covered it may have opened by itself as the key went down.
-    if (pointer && (!isAskedFor || (keys->IsContinuous() && !IsReachable(false)))) {
+    if (pointer && ((!isAskedFor && !IsHeldOpen) || (keys->IsContinuous() && !IsReachable(false)))) {
         dispatcher.Release(*pointer, isAskedFor);
     }
     if (!isAskedFor) {
@@ -62,10 +62,20 @@ void KeyControl::FollowKeysInStep(PointerDispatcher& dispatcher) {
     }
 }
 
+void KeyControl::PullBy(Vector2 offset) {
+    if (pointer) {
+        Move(SystemOf<InterfaceSystem>().Pointers, offset);
+    }
+}
+
 void KeyControl::Pull(PointerDispatcher& dispatcher, Vector2 direction) {
+    Move(dispatcher, direction * Reach);
+}
+
+void KeyControl::Move(PointerDispatcher& dispatcher, Vector2 offset) {
     // From where it was pressed, since a stick's grip moves with the drag.
     const Widget& grip = GripWidget();
-    const Vector2 pull = grip.LocalToScreen(direction * Reach) - grip.LocalToScreen(Vector2::Zero);
+    const Vector2 pull = grip.LocalToScreen(offset) - grip.LocalToScreen(Vector2::Zero);
     dispatcher.Move(*pointer, pointer->PressPosition + pull);
 }
 

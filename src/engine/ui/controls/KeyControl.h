@@ -23,6 +23,9 @@ public:
     Ref<Label> Hint;       ///< shows the key; its object is hidden while there is none that presses the control
     Ref<Widget> Grip;      ///< whose centre is pressed; this object's unless set
     float Reach = 160.0f;  ///< units that direction keys drag: more than a stick can move
+    /// While set, the control stays pressed after its keys are let go: for a component that pulls it itself in the
+    /// physics steps, the next of which may still stand for time in which a key was held.
+    bool IsHeldOpen = false;
 
     bool WantsToPress();
 
@@ -31,6 +34,9 @@ public:
     /// Direction keys pull only in the steps of a slow frame in which they were held, so that a quick tap steers for
     /// as long as it lasted, not for the whole frame.
     void FollowKeysInStep(PointerDispatcher& dispatcher);
+    /// Drags the control, while its keys hold it, by that offset in its own units from where they pressed it: for a
+    /// component that works out a pull of its keys that is finer than on or off.
+    void PullBy(Vector2 offset);
 
     /// Whether this is a control that is held, as those of the running game are, and within reach.
     bool SteersTheGame();
@@ -49,6 +55,7 @@ private:
     /// Hit tests are dear, so an answer is trusted for a few frames unless a fresh one is asked for.
     bool IsReachable(bool fresh);
     void Pull(PointerDispatcher& dispatcher, Vector2 direction);
+    void Move(PointerDispatcher& dispatcher, Vector2 offset);
 
     const ControlBinding* keys = nullptr;
     Ref<Pointer> pointer;

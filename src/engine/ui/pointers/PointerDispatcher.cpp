@@ -133,7 +133,10 @@ void PointerDispatcher::Move(Pointer& pointer, Vector2 position) {
     Grip& grip = GripOf(pointer);
     pointer.Delta += position - pointer.Position;
     pointer.Position = position;
-    if (!pointer.IsDragging && Vector2::Distance(position, pointer.PressPosition) >= DragThreshold) {
+    // The threshold tells a finger's tap from its drag; a key does not tremble, and a pull eased out from nothing would
+    // otherwise move nothing for its first few pixels.
+    const bool isKey = pointer.Finger < 0;
+    if (!pointer.IsDragging && (isKey || Vector2::Distance(position, pointer.PressPosition) >= DragThreshold)) {
         BeginDrag(grip);
     }
     Tell(StillRunning(grip.Dragged), &DragHandler::OnDrag, pointer);

@@ -2,6 +2,7 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Essentials.h"
+#include "engine/scene/Priority.h"
 #include "engine/ui/controls/KeyControl.h"
 #include "game/input/widgets/Joystick.h"
 #include "game/vehicle/DrivableVehicle.h"
@@ -14,6 +15,7 @@ namespace Game::Vehicle {
 REGISTER_CLASS(KeySteering);
 
 void KeySteering::Describe(TypeBuilder<KeySteering>& type) {
+    type.Priority(Priority::Early);
     type.Field("FullLockBelow", &KeySteering::FullLockBelow);
     type.Field("TownSpeed", &KeySteering::TownSpeed);
     type.Field("TownLock", &KeySteering::TownLock);
@@ -34,39 +36,62 @@ void KeySteering::OnStart() {
     stick = Find<Inputs::Joystick>();
 }
 
-// Both, since keys drag the stick in each frame and again in each physics step of it.
-void KeySteering::OnFrame() {
-    FitReach();
-}
-
-void KeySteering::OnPhysicsStep() {
-    FollowHeldKey();
-    FitReach();
-}
-
-// In the steps of a frame, as the keys pull the stick in them: a tap inside a slow frame eases it out no further.
-void KeySteering::FollowHeldKey() {
-    const ControlBinding* binding = keys ? SystemOf<InputSystem>().Bindings.Controls.Find(keys->Binding) : nullptr;
-    const float pressed = binding ? binding->DirectionAt(Time::StepPlaceInFrame()).x : 0.0f;
-    const float side = pressed == 0.0f ? 0.0f : Math::Sign(pressed);
-    if (side != heldSide) {
-        heldSide = side;
-        heldSeconds = 0.0f;
+void KeySteering::OnEnable() {
+    if (keys) {
+        keys->IsHeldOpen = false;
     }
-    if (side != 0.0f) {
-        heldSeconds += Time::Delta();
-    }
+    left.Forget();
+    right.Forget();
+    observedFrame = -1;
 }
 
-void KeySteering::FitReach() {
-    if (!keys || !stick) {
+const ControlBinding* KeySteering::Binding() const {
+    return keys ? SystemOf<InputSystem>().Bindings.Controls.Find(keys->Binding) : nullptr;
+}
+
+void KeySteering::ObserveFrame() {
+    const ControlBinding* binding = Binding();
+    if (!binding || std::exchange(observedFrame, Time::FrameCount()) == Time::FrameCount()) {
         return;
     }
+    const double start = Time::FrameTimeAt(0.0f);
+    const double end = Time::FrameTimeAt(1.0f);
+    left.Observe(Input::KeyHeldSpan(binding->Left), start, end);
+    right.Observe(Input::KeyHeldSpan(binding->Right), start, end);
+}
+
+float KeySteering::Travel() const {
     const Ref<Character::PlayerInteractionsManager> hero = Character::PlayerInteractionsManager::Instance();
     const bool isDriving = hero && hero->IsDrivingAVehicle();
     const float speed = isDriving ? hero->LastDrivableVehicle->Speed() : 0.0f;
-    const float eased = EaseSeconds > 0.0f ? Math::Clamp01(heldSeconds / EaseSeconds) : 1.0f;
-    keys->Reach = static_cast<float>(stick->MovementRange) * LockAt(speed) * eased;
+    return static_cast<float>(stick->MovementRange) * LockAt(speed);
+}
+
+// The frame's own pulls, between the steps, show the stick where the keys have eased it to by now.
+void KeySteering::OnFrame() {
+    if (!keys || !stick) {
+        return;
+    }
+    ObserveFrame();
+    const double now = Time::ExactNow();
+    keys->Reach = Travel() * std::max(left.PullAt(now, EaseSeconds), right.PullAt(now, EaseSeconds));
+    // A key let go after the last step still pulls in the part of the next step that stands for its last moments.
+    keys->IsHeldOpen = left.IsHeldAfter(Time::SteppedUntil()) || right.IsHeldAfter(Time::SteppedUntil());
+}
+
+void KeySteering::OnPhysicsStep() {
+    if (!keys || !stick) {
+        return;
+    }
+    ObserveFrame();
+    const double end = Time::ExactNow();
+    const double start = end - Time::PhysicsStep;
+    const float pull = right.MeanPull(start, end, EaseSeconds) - left.MeanPull(start, end, EaseSeconds);
+    const float travel = Travel();
+    keys->PullBy(Vector2{pull * travel, 0.0f});
+    keys->Reach = travel * std::max(left.PullAt(end, EaseSeconds), right.PullAt(end, EaseSeconds));
+    left.ForgetBefore(start);
+    right.ForgetBefore(start);
 }
 
 }  // namespace Game::Vehicle

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/vehicle/car/KeyHolds.h"
 
 namespace Engine {
 class KeyControl;
+struct ControlBinding;
 }  // namespace Engine
 
 namespace Game::Inputs {
@@ -16,6 +18,10 @@ namespace Game::Vehicle {
 /// round a tight corner or turns it in a street's width, and to a share of it from town speed on, where full lock would
 /// swing it onto the pavement. The key eases the stick out, as a thumb does, so that a tap trims the heading by a
 /// degree or two where a jump to half lock turned the car by ten. A finger on the stick steers as far as it drags.
+///
+/// Each physics step pulls the stick by the mean of the eased pull over the step's own time, from the moments at which
+/// the window saw the keys change, so that a tap turns the car as far in short frames as in long ones. It comes before
+/// the vehicles' steps, which read the stick.
 class KeySteering final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<KeySteering>& type);
@@ -30,17 +36,22 @@ public:
 
 protected:
     void OnStart() override;
+    void OnEnable() override;
     void OnFrame() override;
     void OnPhysicsStep() override;
 
 private:
-    void FollowHeldKey();
-    void FitReach();
+    const Engine::ControlBinding* Binding() const;
+    /// Once a frame, in its first step or, in a frame without one, after it.
+    void ObserveFrame();
+    /// The stick's travel, in its units, that a key pulls at the car's speed.
+    float Travel() const;
 
     Engine::Ref<Engine::KeyControl> keys;
     Engine::Ref<Inputs::Joystick> stick;
-    float heldSeconds = 0.0f;  ///< since the key now held went down
-    float heldSide = 0.0f;     ///< -1 left, 1 right, 0 none
+    KeyHolds left;
+    KeyHolds right;
+    int observedFrame = -1;
 };
 
 }  // namespace Game::Vehicle

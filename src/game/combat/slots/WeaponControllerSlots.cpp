@@ -72,7 +72,13 @@ int WeaponController::EquipWeapon(Ref<Items::GameItemWeapon> weaponItem, int slo
     if (slotIndex == currentSlotIndex) {
         ActivateFists();
     }
-    const int replacedItem = std::exchange(StoredItemIn(slotIndex), weaponItem->ID);
+    // A lent weapon is not the player's: the loadout keeps what it stands in for, so that no later write of the
+    // loadout (a suit put on, a power bought) stores it and hands it to him at the next start.
+    int& storedItem = StoredItemIn(slotIndex);
+    const int replacedItem = storedItem;
+    if (!temporary) {
+        storedItem = weaponItem->ID;
+    }
     WeaponSlot& slot = WeaponSet.Slots[slotIndex];
     slot.WeaponPrefab = weaponItem->Weapon;
     UpdateWeaponSlotPlaceholder(slotIndex);

@@ -13,6 +13,7 @@ void Target::Describe(TypeBuilder<Target>& type) {
     type.Field("Range", &Target::Range);
     type.Field("HiddenBy", &Target::HiddenBy);
     type.Method("IsInSight", &Target::IsInSight);
+    type.Method("IsInView", &Target::IsInView);
 }
 REGISTER_CLASS(Target);
 
@@ -23,10 +24,23 @@ bool Target::IsInSight() const {
                               {HiddenBy, Triggers::Ignore});
 }
 
-void Target::OnFrame() {
+bool Target::IsWithinRange() const {
     const Ref<Transform> hero = CoreLinks::Hero();
+    return hero && Vector3::Distance(hero->Position(), GetTransform().Position()) <= Range;
+}
+
+bool Target::IsInView() const {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !IsWithinRange() || !IsInSight()) {
+        return false;
+    }
+    const Vector3 viewport = camera->WorldToViewportPoint(GetTransform().Position());
+    return viewport.z > 0.0f && viewport.x >= 0.0f && viewport.x <= 1.0f && viewport.y >= 0.0f && viewport.y <= 1.0f;
+}
+
+void Target::OnFrame() {
     const auto& addMark = CoreLinks::Get().AddTargetMark;
-    if (!hero || Vector3::Distance(hero->Position(), GetTransform().Position()) > Range) {
+    if (!IsWithinRange()) {
         mark.reset();
         return;
     }

@@ -19,12 +19,17 @@ public:
 
     /// Whether nothing in `HiddenBy` stands between the main camera and the object.
     bool IsInSight() const;
+    /// Whether its marker shows on the screen while enabled: the hero within `Range`, the object in sight and inside
+    /// the picture.
+    bool IsInView() const;
 
 protected:
     void OnFrame() override;
     void OnDisable() override { mark.reset(); }
 
 private:
+    bool IsWithinRange() const;
+
     std::unique_ptr<TargetMark> mark;
 };
 

@@ -237,7 +237,33 @@ Json FilledMiddleShare(std::string_view path) {
     return counted > 0 ? filled / static_cast<float>(counted) : 0.0f;
 }
 
+/// What share of an object's picture drawn alone shows in the main camera's whole picture: 1 when nothing stands
+/// before any of it, 0 when it is hidden whole or out of the picture. A pixel shows it where taking the object away
+/// changes the picture.
+Json ShownShare(std::string_view path) {
+    constexpr int Unchanged = 12;  // of the three channels together: what rounding and shading noise may move
+    const List<Ref<Renderer>> own = FindObject(Text::Trim(path)).FindAllInChildren<Renderer>();
+    const auto isOwn = [&](const Renderer* renderer) {
+        return std::ranges::any_of(own, [&](const Ref<Renderer>& mine) { return mine.Get() == renderer; });
+    };
+    const PictureOnTwoBackgrounds alone = PhotographAlone(path);
+    const PictureOnTwoBackgrounds whole = Photograph([](Shot&) {});
+    const PictureOnTwoBackgrounds without = Photograph([&](Shot& shot) { std::erase_if(shot.Subjects, isOwn); });
+    float drawn = 0.0f;
+    float shown = 0.0f;
+    for (std::size_t index = 0; index < alone.PixelCount(); ++index) {
+        const float itself = alone.CoverAt(index);
+        const PackedColor with = whole.OnBlack.Pixels()[index];
+        const PackedColor other = without.OnBlack.Pixels()[index];
+        const int change = std::abs(with.r - other.r) + std::abs(with.g - other.g) + std::abs(with.b - other.b);
+        drawn += itself;
+        shown += change > Unchanged ? itself : 0.0f;
+    }
+    return drawn > 0.0f ? shown / drawn : 0.0f;
+}
+
 [[maybe_unused]] const bool isFilledShareAdded = AddFunction("fills", FilledShare);
+[[maybe_unused]] const bool isShownShareAdded = AddFunction("shown", ShownShare);
 [[maybe_unused]] const bool isFilledMiddleShareAdded = AddFunction("fillsmiddle", FilledMiddleShare);
 [[maybe_unused]] const bool isConcealedShareAdded = AddFunction("concealed", ConcealedShare);
 [[maybe_unused]] const bool isHiddenShareAdded = AddFunction("hidden", HiddenShare);

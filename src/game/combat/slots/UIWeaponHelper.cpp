@@ -7,8 +7,11 @@
 #include "engine/ui/controls/Button.h"
 #include "game/app/Manager.h"
 #include "game/combat/HeroAccess.h"
+#include "game/combat/ammo/AmmoManager.h"
+#include "game/combat/ammo/JointAmmoContainer.h"
 #include "game/combat/slots/WeaponController.h"
 #include "game/combat/slots/WeaponManager.h"
+#include "game/combat/weapons/RangedWeapon.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/services/ads/AdsUnitKeys.h"
 #include "game/shop/ShopManager.h"
@@ -29,6 +32,17 @@ std::string CaptionOf(const WeaponSlot& slot) {
                        Shop::ShopManager::SalePrice(*slot.BuyToUnlock));
 }
 
+/// Every round that the player owns for the slot's gun, in it or in reserve: a gun not in hand is loaded only as it is
+/// taken up. Empty for a slot without a gun that takes rounds, so that a blow's weapon or a stamina gun shows no count.
+std::string RoundsOf(const WeaponSlot& slot) {
+    const Ref<RangedWeapon> gun = slot.WeaponPrefab.As<RangedWeapon>();
+    if (!gun || gun->EnergyCost != 0.0f || !gun->IsFiniteAmmo || gun->AmmoType == AmmoTypes::None) {
+        return "";
+    }
+    const Ref<JointAmmoContainer> container = AmmoManager::Instance()->GetContainer(gun->AmmoType);
+    return container ? fmt::format("{} rounds", container->OwnedCount()) : "";
+}
+
 }  // namespace
 
 void UIWeaponHelper::Describe(TypeBuilder<UIWeaponHelper>& type) {
@@ -38,6 +52,7 @@ void UIWeaponHelper::Describe(TypeBuilder<UIWeaponHelper>& type) {
     type.Field("WeaponIcon", &UIWeaponHelper::WeaponIcon);
     type.Field("bgWeapon", &UIWeaponHelper::bgWeapon);
     type.Field("WeaponName", &UIWeaponHelper::WeaponName);
+    type.Field("Rounds", &UIWeaponHelper::Rounds);
     type.Field("EmptySlotIcon", &UIWeaponHelper::EmptySlotIcon);
     type.Field("objLocked", &UIWeaponHelper::objLocked);
     type.Field("objAdd", &UIWeaponHelper::objAdd);
@@ -86,6 +101,9 @@ void UIWeaponHelper::UpdateImage() {
     objAdd->SetActive(!isLocked && !weapon);
     objChosen->SetActive(weapon && slot.WeaponInstance == HeroWeapon());
     WeaponName->SetText(CaptionOf(slot));
+    if (Rounds) {
+        Rounds->SetText(RoundsOf(slot));
+    }
 }
 
 void UIWeaponHelper::OnClick() {

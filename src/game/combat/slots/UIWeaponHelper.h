@@ -24,6 +24,7 @@ public:
     Engine::Ref<Engine::Picture> WeaponIcon;
     Engine::Ref<Engine::Picture> bgWeapon;
     Engine::Ref<Engine::Label> WeaponName;  ///< also the price of a locked slot
+    Engine::Ref<Engine::Label> Rounds;      ///< how many rounds the player owns for a gun
     Engine::Ref<Engine::Sprite> EmptySlotIcon;
     Engine::Ref<Engine::SceneObject> objLocked;  ///< shown while the slot is locked
     Engine::Ref<Engine::SceneObject> objAdd;     ///< shown while it is open and empty

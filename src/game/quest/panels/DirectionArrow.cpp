@@ -5,9 +5,8 @@
 #include "game/dialog/DialogManager.h"
 #include "game/quest/GameEventManager.h"
 #include "game/quest/Qwest.h"
-#include "game/vehicle/DrivableVehicle.h"
+#include "game/quest/panels/HoverOverHero.h"
 #include "game/vehicle/interaction/PlayerInteractionsManager.h"
-#include "game/vehicle/parts/VehicleSpecific.h"
 
 using namespace Engine;
 
@@ -54,18 +53,8 @@ void DirectionArrow::ShowModel() {
 }
 
 Vector3 DirectionArrow::NextPosition() const {
-    constexpr float RagdollFollowRate = 5.0f;
-    const auto& interactions = *Character::PlayerInteractionsManager::Instance();
     const Vector3 bob = GetTransform().Forward() * (std::cos(animValue) * AmpValue);
-    if (interactions.IsDrivingAVehicle()) {
-        const Vehicle::DrivableVehicle& vehicle = *interactions.LastDrivableVehicle;
-        return vehicle.GetTransform().TransformPoint(vehicle.VehicleSpecificPrefab->ArrowPosOffset) + bob;
-    }
-    if (const Ref<Transform> hips = interactions.Player()->GetRagdollHips()) {
-        const Vector3 goal = hips->Position() + Shift + bob;
-        return Vector3::Lerp(GetTransform().Position(), goal, Time::Delta() * RagdollFollowRate);
-    }
-    return interactions.Player()->GetTransform().Position() + currShift + bob;
+    return HoverOverHero(GetTransform(), Shift, currShift, bob);
 }
 
 }  // namespace Game::Quests

@@ -1,0 +1,74 @@
+#include "game/quest/panels/NextJobArrow.h"
+
+#include "engine/scene/Essentials.h"
+#include "game/character/player/Player.h"
+#include "game/dialog/DialogManager.h"
+#include "game/quest/GameEventManager.h"
+#include "game/quest/Qwest.h"
+#include "game/quest/QwestStart.h"
+#include "game/quest/Target.h"
+#include "game/quest/panels/HoverOverHero.h"
+#include "game/quest/panels/QuestStatusLine.h"
+#include "game/vehicle/interaction/PlayerInteractionsManager.h"
+
+using namespace Engine;
+
+namespace Game::Quests {
+
+void NextJobArrow::Describe(TypeBuilder<NextJobArrow>& type) {
+    type.Field("Shift", &NextJobArrow::Shift);
+    type.Field("AnimSpeed", &NextJobArrow::AnimSpeed);
+    type.Field("ComesBackAfter", &NextJobArrow::ComesBackAfter);
+    type.Field("Model", &NextJobArrow::Model);
+    type.Property("IsPointing", &NextJobArrow::IsPointing);
+}
+REGISTER_CLASS(NextJobArrow);
+
+void NextJobArrow::OnStart() {
+    standingShift = Shift + Character::PlayerInteractionsManager::Instance()->Player()->NPCShootVectorOffset();
+}
+
+void NextJobArrow::OnPhysicsStep() {
+    const NextJob next = FindNextJob(*GameEventManager::Instance());
+    outOfViewSeconds = next.Quest && !IsStartInView(next.Quest) ? outOfViewSeconds + Time::Delta() : 0.0f;
+    isPointing = next.Quest && outOfViewSeconds >= ComesBackAfter;
+    ShowModel();
+    if (!isPointing) {
+        return;
+    }
+    const Vector3 bob = GetTransform().Forward() * (std::cos(animValue) * AmpValue);
+    GetTransform().SetPosition(HoverOverHero(GetTransform(), Shift, standingShift, bob));
+    GetTransform().LookAt(next.Quest->StartPosition);
+    animValue += AnimSpeed;
+    if (animValue > Math::Pi) {
+        animValue = -Math::Pi;
+    }
+}
+
+void NextJobArrow::OnFrame() {
+    // The game stands still during a dialog, with no steps.
+    ShowModel();
+}
+
+void NextJobArrow::ShowModel() {
+    const bool isDialogPlaying =
+        DialogSystem::DialogManager::HasInstance() && DialogSystem::DialogManager::Instance()->IsPlaying();
+    Model->SetActive(isPointing && !isDialogPlaying);
+}
+
+Ref<QwestStart> NextJobArrow::StartOf(const Ref<Qwest>& quest) {
+    // A start that went back to its pool has let go of its quest.
+    if (!start || start->Qwest != quest) {
+        const List<Ref<QwestStart>> starts = GameEventManager::Instance()->FindAllInChildren<QwestStart>();
+        const Ref<QwestStart>* found = starts.FindIf([&](const Ref<QwestStart>& each) { return each->Qwest == quest; });
+        start = found ? *found : nullptr;
+    }
+    return start;
+}
+
+bool NextJobArrow::IsStartInView(const Ref<Qwest>& quest) {
+    const Ref<QwestStart> found = StartOf(quest);
+    return found && found->target && found->target->IsInView();
+}
+
+}  // namespace Game::Quests

@@ -38,7 +38,7 @@ void main() {
     float givesWay = aColor.a < 2.5 / 255.0 ? 1.0 : 0.0;
     float hangsOver = aColor.a > 0.5 / 255.0 && aColor.a < 1.5 / 255.0 ? 1.0 : 0.0;
     float followed = aColor.a > 1.5 / 255.0 ? 1.0 : 0.0;
-    vLensClearing = givesWay * vec3(mix(mix(vec2(1.5, 4.0), vec2(4.0, 8.0), hangsOver), vec2(0.35, 1.25), followed), followed);
+    vLensClearing = givesWay * vec3(mix(mix(vec2(1.5, 4.0), vec2(4.0, 8.0), hangsOver), vec2(0.35, 0.35), followed), followed);
     vColor.a = mix(vColor.a, _Color.a, givesWay);
 #endif
     vNormalAndGloss = vec4(normal, aSurface.y);
@@ -82,29 +82,23 @@ bool IsClearedForLens(float distanceFromEye, vec2 clearing) {
 }
 
 // The hero, whom a wall at his back presses the camera against, goes within 0.35 m, so that the lens never shows the
-// inside of his helmet. Farther out his outline stays, drawn by the faces that the lens sees edge on, and the faces
-// turned to it come back as he draws away, until he is whole from 1.25 m: the street shows through the middle of him,
-// over the crosshair, and the edge of him shows where he stands, with no pattern of dots across the picture.
-bool IsClearedOfFollowedBody(float distanceFromEye, vec2 clearing, vec3 sight, vec3 normal) {
-    const float Outline = 0.3;  // how far from edge on a face may be turned and still draw his outline
-    float kept = Saturate((distanceFromEye - clearing.x) / (clearing.y - clearing.x));
-    float facing = abs(dot(sight, normalize(normal)));
-    return distanceFromEye < clearing.x || facing > mix(Outline, 1.0, kept * kept);
+// inside of his helmet. Farther out he is drawn whole; the camera fades all of him evenly while it is that close.
+bool IsClearedOfFollowedBody(float distanceFromEye, vec2 clearing) {
+    return distanceFromEye < clearing.x;
 }
 
-bool IsClearedForLens(float distanceFromEye, vec3 clearing, vec3 sight, vec3 normal) {
+bool IsClearedForLens(float distanceFromEye, vec3 clearing) {
     if (clearing.y <= 0.0) {
         return false;
     }
-    return clearing.z > 0.5 ? IsClearedOfFollowedBody(distanceFromEye, clearing.xy, sight, normal)
+    return clearing.z > 0.5 ? IsClearedOfFollowedBody(distanceFromEye, clearing.xy)
                             : IsClearedForLens(distanceFromEye, clearing.xy);
 }
 #endif
 
 void main() {
 #ifdef CLEARS_NEAR_LENS
-    float eyeDistance = length(vOffsetAndGlow.xyz);
-    if (IsClearedForLens(eyeDistance, vLensClearing, vOffsetAndGlow.xyz / eyeDistance, vNormalAndGloss.xyz)) {
+    if (IsClearedForLens(length(vOffsetAndGlow.xyz), vLensClearing)) {
         discard;
     }
 #endif

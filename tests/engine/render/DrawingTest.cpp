@@ -665,16 +665,17 @@ TEST_F(LensClearingTest, WhatGivesWayToTheLensIsLeftOutInAPatternThatThickensTow
     }
 }
 
-// The hero's body, close behind him: nothing of it at the lens; a little farther out only what the lens sees edge on,
-// his outline, and the more of what faces it the farther it is, until all of it is drawn, with no pattern of dots.
-TEST_F(LensClearingTest, TheFollowedBodyKeepsItsOutlineNearTheLens) {
+// The hero's body, close behind him: nothing of it at the lens, so the lens never shows the inside of his helmet, and
+// all of it a little farther out, however it faces the lens, with neither an outline nor a pattern of dots: the camera
+// fades the whole of him.
+TEST_F(LensClearingTest, TheFollowedBodyIsLeftOutOnlyAtTheLens) {
     struct Case {
         float Depth;  // metres from the lens
         float Turn;   // degrees from facing the lens
         bool IsLeftOut;
     };
-    const Case cases[] = {{0.25f, 0.0f, true}, {0.25f, 80.0f, true}, {0.8f, 0.0f, true}, {0.8f, 80.0f, false},
-                          {1.0f, 20.0f, true}, {1.2f, 40.0f, false}, {1.5f, 0.0f, false}};
+    const Case cases[] = {{0.25f, 0.0f, true},  {0.25f, 80.0f, true}, {0.5f, 0.0f, false},
+                          {0.8f, 80.0f, false}, {1.0f, 20.0f, false}, {1.5f, 0.0f, false}};
     for (const Case& each : cases) {
         Transform& square = PlaceMarked(Vertex::ClearsBesideLens, each.Depth, each.Turn);
         DrawFrame();

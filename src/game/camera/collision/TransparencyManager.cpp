@@ -1,5 +1,7 @@
 #include "game/camera/collision/TransparencyManager.h"
 
+#include <algorithm>
+
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Essentials.h"
@@ -74,7 +76,9 @@ void TransparencyManager::OnFrame() {
     for (int index = 0; index < objects.Count(); ++index) {
         TransObject& tracked = objects[index];
         tracked.fadeoutTimer += Time::Delta();
-        if (tracked.fadeoutTimer > fadeoutTimerMax) {
+        // A frame longer than the grace would end it before the report that follows the frame's update came: what is
+        // reported every frame stays faded however slowly the frames come.
+        if (tracked.fadeoutTimer > std::max(fadeoutTimerMax, Time::Delta())) {
             tracked.fadeIn = false;
         }
         if (!Fade(tracked)) {

@@ -300,6 +300,21 @@ void FollowCameraMode::FadeWhatHidesTarget() const {
     std::ranges::transform(BodyHeights, body.begin(),
                            [&](float height) { return Target->Position() + Vector3::Up * height; });
     CameraCollision::Instance()->FadeWhatHides(CameraPose().Position(), body);
+    FadeTargetNearLens();
+}
+
+void FollowCameraMode::FadeTargetNearLens() const {
+    // A wall at his back presses the lens against him, and drawn whole he would fill the view ahead: he fades as a
+    // passer-by in the way does, evenly, so the street shows through him and his shape still tells where he stands.
+    constexpr float NearLens = 1.25f;  // metres from the line through his body
+    constexpr float Hips = 0.9f;
+    constexpr float Crown = 1.8f;
+    const Vector3 lens = CameraPose().Position();
+    const float height = std::clamp(lens.y - Target->Position().y, Hips, Crown);
+    const Vector3 nearestOfHim = Target->Position() + Vector3::Up * height;
+    if (Vector3::Distance(lens, nearestOfHim) < NearLens) {
+        TransparencyManager::Instance()->UpdateObject(Target->GetObject());
+    }
 }
 
 void FollowCameraMode::KeepOutOfWalls() {

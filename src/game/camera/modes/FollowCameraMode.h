@@ -76,6 +76,8 @@ protected:
     /// and fades what stands see-through between it and the target's body.
     void PlaceCamera(Engine::Vector3 direction);
     void FadeWhatHidesTarget() const;
+    /// Fades the target, as what stands in the way fades, while the lens is within reach of his body.
+    void FadeTargetNearLens() const;
 
     CameraMath::Heading heading;
     bool rotationInput = false;         ///< the player steered the view in this frame

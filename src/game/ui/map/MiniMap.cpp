@@ -80,7 +80,7 @@ void MiniMap::Describe(TypeBuilder<MiniMap>& type) {
     type.Method("ResetTarget", &MiniMap::ResetTarget);
     type.Method("ChangeMapSize", &MiniMap::ChangeMapSize);
     type.Method("LocateUserMark", &MiniMap::LocateUserMark);
-    type.State("waypointOn", &MiniMap::waypointOn);
+    type.Property("WaypointOn", &MiniMap::WaypointOn);
     type.Method("MarkOnClick", &MiniMap::MarkOnClick);
     type.Method("IconUnder", &MiniMap::IconUnder);
     type.Method("PointedAt", &MiniMap::PointedAt);
@@ -254,9 +254,20 @@ Vector3 MiniMap::PointedAt(Vector3 offset) const {
 }
 
 void MiniMap::SetWaypointAt(Vector3 offset) {
+    // In the metro a tap chooses a station, and the waypoint stays where it was set before.
+    if (Character::PlayerInteractionsManager::Instance()->IsPlayerInMetro()) {
+        return;
+    }
     const Ref<MarkForMiniMap> mark = MarkUnder(offset);
     LocateUserMark(PointedAt(offset));
     waypointOn = UserMark->IsSwitchedOn() ? mark : nullptr;
+    waypointOnPlace = mark ? mark->GetTransform().Position() : Vector3::Zero;
+}
+
+Ref<MarkForMiniMap> MiniMap::WaypointOn() const {
+    // A mark that moves on, as a job's target does, leaves the waypoint where it was set.
+    const bool standsThere = waypointOn && waypointOn->GetTransform().Position().Approximately(waypointOnPlace);
+    return standsThere ? waypointOn : nullptr;
 }
 
 void MiniMap::MarkOnClick(Vector3 offset) {

@@ -85,7 +85,7 @@ public:
     void SetWaypointAt(Engine::Vector3 offset);
 
     /// The mark that the waypoint was set on by a tap on its icon, while it stands there; else none.
-    Engine::Ref<MarkForMiniMap> WaypointOn() const { return waypointOn; }
+    Engine::Ref<MarkForMiniMap> WaypointOn() const;
 
     /// The location itself until the traffic has its lanes.
     static Engine::Vector3 FindClosestTrafficPoint(Engine::Vector3 location);
@@ -102,6 +102,7 @@ private:
     void ControlFullMap();
 
     Engine::Ref<MarkForMiniMap> waypointOn;
+    Engine::Vector3 waypointOnPlace;  ///< where that mark stood when the waypoint was set on it
 
     static inline Engine::Ref<MiniMap> instance;
     static inline int miniMapLayerNumber = -1;

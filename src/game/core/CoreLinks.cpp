@@ -19,6 +19,10 @@ Engine::Ref<Engine::Transform> CoreLinks::DialogSpeaker() {
     return Get().FindDialogSpeaker ? Get().FindDialogSpeaker() : nullptr;
 }
 
+bool CoreLinks::HeroClimbsInOrOut() {
+    return Get().IsHeroClimbingInOrOut && Get().IsHeroClimbingInOrOut();
+}
+
 bool CoreLinks::Register(void (*fill)(CoreLinks& links)) {
     fill(Get());
     return true;

@@ -1,6 +1,7 @@
 #include "game/dialog/PausingView.h"
 
 #include "engine/scene/Essentials.h"
+#include "game/core/CoreLinks.h"
 #include "game/core/utilities/GameplayUtils.h"
 
 using namespace Engine;
@@ -25,7 +26,8 @@ REGISTER_CLASS(PausingView);
 void PausingView::HoldPause() {
     Holders().AddUnique(this);
     wantsPause = true;
-    if (!GameplayUtils::OnPause()) {
+    // Each frame asks again, so the pause lands on the frame after he is out or seated.
+    if (!GameplayUtils::OnPause() && !CoreLinks::HeroClimbsInOrOut()) {
         GameplayUtils::PauseGame();
         timeWasFreezed = true;
     }

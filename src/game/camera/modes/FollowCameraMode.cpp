@@ -296,14 +296,10 @@ void FollowCameraMode::PlaceCamera(Vector3 direction) {
 }
 
 void FollowCameraMode::FadeWhatHidesTarget() const {
-    // With a wall at his back the lens is at his helmet and the picture is what lies ahead of him: whoever stands right
-    // ahead of the lens then fills the middle of the picture and hides where he is going.
-    constexpr float AheadOfLens = 1.2f;  // metres
-    std::array<Vector3, BodyHeights.size() + 1> sights;
-    std::ranges::transform(BodyHeights, sights.begin(),
+    std::array<Vector3, BodyHeights.size()> body;
+    std::ranges::transform(BodyHeights, body.begin(),
                            [&](float height) { return Target->Position() + Vector3::Up * height; });
-    sights.back() = CameraPose().Position() + CameraPose().Forward() * AheadOfLens;
-    CameraCollision::Instance()->FadeWhatHides(CameraPose().Position(), sights);
+    CameraCollision::Instance()->FadeWhatHides(CameraPose().Position(), body);
     FadeTargetNearLens();
 }
 

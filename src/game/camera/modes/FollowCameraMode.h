@@ -73,7 +73,7 @@ protected:
     /// "DefaultYRotation", as a heading's pitch.
     float DefaultPitch() const;
     /// Turns the camera along `direction` and puts it behind `cameraTarget`, no further than the walls allow there,
-    /// and fades what stands see-through between it and the target's body, or right ahead of the lens.
+    /// and fades what stands see-through between it and the target's body.
     void PlaceCamera(Engine::Vector3 direction);
     void FadeWhatHidesTarget() const;
     /// Fades the target, as what stands in the way fades, while the lens is within reach of his body.

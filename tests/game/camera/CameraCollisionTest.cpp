@@ -126,6 +126,33 @@ TEST_F(CameraCollisionTest, WhatIsInTheWayFadesAloneAndGetsItsOwnColourBackHowev
     RunFrames(2);
 }
 
+// Reported once, a thing keeps fading for 0.1 s; on a phone slower than ten frames a second, for the one frame that
+// follows the report, so that a thing reported every frame stays faded there too.
+TEST_F(CameraCollisionTest, AThingReportedOnceStaysFadedForItsGraceOrOneSlowFrame) {
+    struct Case {
+        double FrameSeconds;
+        int FadingFrames;  // frames after the report in which it still heads for its faded alpha
+    };
+    const Case cases[] = {{1.0 / 60.0, 6}, {1.0 / 24.0, 2}, {0.125, 1}, {0.25, 1}};
+    for (const Case& each : cases) {
+        Material& leaves = Material::Create("Lit");
+        SceneObject& hedge = HedgeBehind(-1.0f, leaves);
+        world.RunFrame(each.FrameSeconds);
+        hedge.SetActive(false);
+        const auto alpha = [&] { return hedge.Find<MeshRenderer>()->ShownColor().a; };
+        // Back at once when its fade ends, so that the frame it ends in shows.
+        TransparencyManager::Instance()->TransparencyFadeOut = 1e-4f;
+        int fadingFrames = -1;
+        do {
+            world.RunFrame(each.FrameSeconds);
+            ++fadingFrames;
+        } while (fadingFrames < 100 && alpha() < 1.0f);
+        EXPECT_EQ(fadingFrames, each.FadingFrames) << each.FrameSeconds << " s a frame";
+        Destroy(hedge);
+        world.RunFor(1.0);
+    }
+}
+
 TEST_F(CameraCollisionTest, ASecondThingInTheWayFadesAsFastAsTheFirst) {
     Material& leaves = Material::Create("Lit");
     const auto alphaOf = [](const SceneObject& hedge) { return hedge.Find<MeshRenderer>()->ShownColor().a; };

@@ -98,6 +98,54 @@ Json MarksUnder(std::string_view path) {
 
 [[maybe_unused]] const bool isMarksUnderAdded = AddFunction("marksunder", MarksUnder);
 
+/// The object of the map mark whose icon on the open full map lies nearest to what an active object of the interface
+/// shows, taking each icon for the round drawn in its square: the mark that a name or a label there seems to belong
+/// to. `nearestmark(OBJECT_PATH)`.
+Json NearestMark(std::string_view path) {
+    SystemOf<InterfaceSystem>().Settle();
+    const Ref<Game::MiniMap2::MiniMap> map = Game::MiniMap2::MiniMap::Instance();
+    Ref<Game::MiniMap2::TouchPadForUserMark> view;
+    for (const Ref<Game::MiniMap2::TouchPadForUserMark>& pad : FindAllInScene<Game::MiniMap2::TouchPadForUserMark>()) {
+        view = !view && pad->IsRunning() && pad->MainRect ? pad : view;
+    }
+    if (!map || !view) {
+        throw Error("no full map is open");
+    }
+    List<Rect> shown;
+    Game::GlobalComponent::CollectShownAreas(FindObject(path), shown);
+    const auto distance = [&](const SpriteRenderer& icon) {
+        const Bounds bounds = icon.WorldBounds();
+        const Rect square = Rect::FromCorners(view->PixelOf(bounds.Min()), view->PixelOf(bounds.Max()));
+        const Vector2 middle = square.Center();
+        float nearest = Math::Infinity;
+        for (const Rect& area : shown) {
+            const Vector2 point{Math::Clamp(middle.x, area.x, area.Max().x),
+                                Math::Clamp(middle.y, area.y, area.Max().y)};
+            nearest =
+                std::min(nearest, Vector2::Distance(point, middle) - std::min(square.width, square.height) / 2.0f);
+        }
+        return nearest;
+    };
+    Ref<Game::MiniMap2::MarkForMiniMap> nearest;
+    float nearestDistance = Math::Infinity;
+    for (const Ref<Game::MiniMap2::MarkForMiniMap>& mark : FindAllInScene<Game::MiniMap2::MarkForMiniMap>()) {
+        const Ref<SpriteRenderer> icon = mark->DrawedIconSprite();
+        if (!mark->IsIconShown() || !icon->IsRunning()) {
+            continue;
+        }
+        if (const float away = distance(*icon); away < nearestDistance) {
+            nearest = mark;
+            nearestDistance = away;
+        }
+    }
+    if (!nearest) {
+        throw Error("no icon shows on the map");
+    }
+    return nearest->GetObject().Path();
+}
+
+[[maybe_unused]] const bool isNearestMarkAdded = AddFunction("nearestmark", NearestMark);
+
 }  // namespace
 
 }  // namespace Drive

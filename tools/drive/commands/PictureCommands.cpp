@@ -50,16 +50,21 @@ void SetQuality(Session& /*session*/, const Arguments& words) {
     Quality::SetLevel(Math::RoundToInt(ToNumber(words[0])));
 }
 
-/// How high the point that a value path gives shows in the main camera's picture: 0 at its bottom edge, 1 at its top,
-/// less or more below or above it; -1 when the point lies behind the camera or beyond a side edge.
-Json PictureHeight(std::string_view path) {
-    const Json place = EvaluateStrictly(std::string(path), Json::object());
+/// How high the point that a value path gives shows in the main camera's picture, or in that of the camera on the
+/// object named after a comma: 0 at its bottom edge, 1 at its top, less or more below or above it; -1 when the point
+/// lies behind the camera or beyond a side edge. `pictureheight(PATH)`, `pictureheight(PATH, CAMERA_OBJECT)`.
+Json PictureHeight(std::string_view arguments) {
+    const auto comma = arguments.find(',');
+    const std::string path(Text::Trim(arguments.substr(0, comma)));
+    const Json place = EvaluateStrictly(path, Json::object());
     if (!place.is_array() || place.size() != 3) {
         throw Error("{} is not a point", path);
     }
-    const Ref<Camera> camera = Camera::Main();
+    const Ref<Camera> camera = comma == std::string_view::npos
+                                   ? Camera::Main()
+                                   : FindObject(Text::Trim(arguments.substr(comma + 1))).Find<Camera>();
     if (!camera) {
-        throw Error("there is no main camera");
+        throw Error("there is no such camera: {}", arguments);
     }
     const Vector3 shown =
         camera->WorldToViewportPoint({place[0].get<float>(), place[1].get<float>(), place[2].get<float>()});

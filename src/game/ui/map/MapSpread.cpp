@@ -103,7 +103,9 @@ void MapSpread::Spread(const List<Ref<MarkForMiniMap>>& marks) {
         spread[index]->SetSpread(moves[index]);
     }
     if (waypoint) {
-        waypoint->SetSpread(carrier->Spread());
+        RingRound(*waypoint, *carrier);
+    } else {
+        ShowPin(MarkOn(Map->UserMark), true);
     }
     isSpread = true;
 }
@@ -118,7 +120,22 @@ void MapSpread::PutBack() {
     for (const Tie& tie : ties) {
         Hide(tie);
     }
+    ShowPin(MarkOn(Map->UserMark), true);
     isSpread = false;
+}
+
+void MapSpread::RingRound(MarkForMiniMap& waypoint, const MarkForMiniMap& carrier) {
+    // The waypoint's pulsing ring lies round the icon, centred on its middle, and its pin gives way to the icon that
+    // it would only hide; a tap there is for the icon.
+    ShowPin(waypoint, false);
+    const Vector3 pivot = waypoint.PlaceOnMap(waypoint.SortLayer);
+    waypoint.SetSpread(carrier.IconMiddle().XZ() - pivot.XZ());
+}
+
+void MapSpread::ShowPin(const Ref<MarkForMiniMap>& waypoint, bool isShown) {
+    if (waypoint && waypoint->DrawedIconSprite() && waypoint->DrawedIconSprite()->IsEnabled() != isShown) {
+        waypoint->DrawedIconSprite()->SetEnabled(isShown);
+    }
 }
 
 void MapSpread::DrawTies(const List<Ref<MarkForMiniMap>>& marks) {

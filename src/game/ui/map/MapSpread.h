@@ -16,8 +16,8 @@ class MiniMap;
 
 /// Opens the piles of icons on the full map, so that every mark can be read and tapped: icons that would meet move
 /// apart round the heart of their pile, the hero's own staying where he is, and each one moved is tied to its place by
-/// a thin line in its colour that ends in a dot there. A waypoint set on a mark stays round that mark's icon. The small
-/// map shows every icon on its place.
+/// a thin line in its colour that ends in a dot there. A waypoint set on a mark is drawn as its pulsing ring round that
+/// mark's icon, without its pin. The small map shows every icon on its place.
 class MapSpread final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<MapSpread>& type);
@@ -49,6 +49,8 @@ private:
     void DrawTies(const Engine::List<Engine::Ref<MarkForMiniMap>>& marks);
     void Draw(Tie& tie, float size);
     static void Hide(const Tie& tie);
+    static void RingRound(MarkForMiniMap& waypoint, const MarkForMiniMap& carrier);
+    static void ShowPin(const Engine::Ref<MarkForMiniMap>& waypoint, bool isShown);
     Tie& TieOf(const Engine::Ref<MarkForMiniMap>& mark);
     Engine::SpriteRenderer& MakePiece(const char* name, Engine::Ref<Engine::Sprite> image);
     /// The waypoint, when it is set on another mark, and that mark.

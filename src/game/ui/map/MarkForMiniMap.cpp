@@ -48,6 +48,7 @@ void MarkForMiniMap::Describe(TypeBuilder<MarkForMiniMap>& type) {
     type.Method("HideIcon", &MarkForMiniMap::HideIcon);
     type.Method("MarckOnClick", &MarkForMiniMap::MarckOnClick);
     type.Property("OnOpenMap", &MarkForMiniMap::OnOpenMap);
+    type.Property("IconMiddle", &MarkForMiniMap::IconMiddle);
 }
 REGISTER_CLASS(MarkForMiniMap);
 
@@ -59,12 +60,15 @@ REGISTER_CLASS(MarkButton);
 Vector2 MarkForMiniMap::OnOpenMap() const {
     for (const Ref<TouchPadForUserMark>& map : FindAllInScene<TouchPadForUserMark>()) {
         if (map->miniMap && map->miniMap->IsFullScreen) {
-            const Vector3 shown = drawedIconSprite ? drawedIconSprite->WorldBounds().Center : GetTransform().Position();
-            const Vector2 pixel = map->PixelOf(shown);
+            const Vector2 pixel = map->PixelOf(IconMiddle());
             return {pixel.x / Screen::Size().x, pixel.y / Screen::Size().y};
         }
     }
     throw Error("no full map is open to show {}", GetObject().Path());
+}
+
+Vector3 MarkForMiniMap::IconMiddle() const {
+    return drawedIconSprite ? drawedIconSprite->WorldBounds().Center : GetTransform().Position();
 }
 
 void MarkForMiniMap::Setup(Ref<MarkMiniMapConfig> config) {

@@ -38,6 +38,9 @@ public:
     /// the bottom left.
     Engine::Vector2 OnOpenMap() const;
 
+    /// The middle of its icon's picture as drawn over the map; its place while it has no icon.
+    Engine::Vector3 IconMiddle() const;
+
     /// Takes on a look, also when it has been drawn already.
     void Setup(Engine::Ref<MarkMiniMapConfig> config);
 

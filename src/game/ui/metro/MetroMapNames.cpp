@@ -26,8 +26,9 @@ struct NamePlace {
     std::optional<Rect> Leader;
 };
 
-/// Where a name of that size may stand by an icon, best first: under it, to its right, its left, above it, at its
-/// corners; then, step by step farther off, straight under, beside or over it, with a line from the icon's edge.
+/// Where a name of that size may stand by an icon, best first: under it, to its right, its left, above it; then slid
+/// along those sides, half way and then all the way to the icon's middle; at its corners; then, step by step farther
+/// off, straight under, beside or over it, with a line from the icon's edge.
 List<NamePlace> PlacesBeside(const Rect& icon, Vector2 size, float gap, float step, float reach, float leaderWidth) {
     const float middleX = icon.Center().x - size.x / 2.0f;
     const float middleY = icon.Center().y - size.y / 2.0f;
@@ -35,10 +36,25 @@ List<NamePlace> PlacesBeside(const Rect& icon, Vector2 size, float gap, float st
     const float leftX = icon.x - gap - size.x;
     const float belowY = icon.y - gap - size.y;
     const float aboveY = icon.Max().y + gap;
-    List<NamePlace> places{{{middleX, belowY, size.x, size.y}}, {{rightX, middleY, size.x, size.y}},
-                           {{leftX, middleY, size.x, size.y}},  {{middleX, aboveY, size.x, size.y}},
-                           {{rightX, belowY, size.x, size.y}},  {{leftX, belowY, size.x, size.y}},
-                           {{rightX, aboveY, size.x, size.y}},  {{leftX, aboveY, size.x, size.y}}};
+    List<NamePlace> places{{{middleX, belowY, size.x, size.y}},
+                           {{rightX, middleY, size.x, size.y}},
+                           {{leftX, middleY, size.x, size.y}},
+                           {{middleX, aboveY, size.x, size.y}}};
+    for (const float share : {0.5f, 1.0f}) {
+        const float acrossX = share * size.x / 2.0f;
+        const float acrossY = share * icon.height / 2.0f;
+        for (const float side : {1.0f, -1.0f}) {
+            places.push_back({{middleX + side * acrossX, belowY, size.x, size.y}});
+            places.push_back({{rightX, middleY - side * acrossY, size.x, size.y}});
+            places.push_back({{leftX, middleY - side * acrossY, size.x, size.y}});
+            places.push_back({{middleX + side * acrossX, aboveY, size.x, size.y}});
+        }
+    }
+    for (const NamePlace corner :
+         {NamePlace{{rightX, belowY, size.x, size.y}}, NamePlace{{leftX, belowY, size.x, size.y}},
+          NamePlace{{rightX, aboveY, size.x, size.y}}, NamePlace{{leftX, aboveY, size.x, size.y}}}) {
+        places.push_back(corner);
+    }
     const float lineX = icon.Center().x - leaderWidth / 2.0f;
     const float lineY = icon.Center().y - leaderWidth / 2.0f;
     for (float away = gap + step; away <= reach; away += step) {
@@ -52,6 +68,20 @@ List<NamePlace> PlacesBeside(const Rect& icon, Vector2 size, float gap, float st
             {{middleX, icon.Max().y + away, size.x, size.y}, Rect{lineX, icon.Max().y, leaderWidth, away}});
     }
     return places;
+}
+
+/// How far an area lies from the round icon drawn in that square: 0 where they meet.
+float DistanceToIcon(const Rect& area, const Rect& icon) {
+    const Vector2 middle = icon.Center();
+    const Vector2 nearest{Math::Clamp(middle.x, area.x, area.Max().x), Math::Clamp(middle.y, area.y, area.Max().y)};
+    return std::max(0.0f, Vector2::Distance(nearest, middle) - std::min(icon.width, icon.height) / 2.0f);
+}
+
+/// A name reads as its own station's when that station's icon is clearly the nearest to it.
+bool ReadsAsOwn(const Rect& area, const Rect& ownIcon, const List<Rect>& icons, float margin) {
+    const float own = DistanceToIcon(area, ownIcon);
+    return std::ranges::all_of(
+        icons, [&](const Rect& icon) { return icon == ownIcon || own + margin <= DistanceToIcon(area, icon); });
 }
 
 /// A line leaves its icon at the icon's edge: the pixel where they meet does not count as covering that icon.
@@ -163,7 +193,8 @@ void MetroMapNames::OnAfterFrame() {
     const List<Ref<Metro>>& stations = MetroManager::Instance()->Metros;
     // Every icon is kept clear, so that each name reads as its own station's and hides no other mark. A line, being
     // thin, may cross a mark, but no station's icon or name, which it would seem to lead to.
-    List<Rect> taken = IconsOnMap(stations);
+    const List<Rect> icons = IconsOnMap(stations);
+    List<Rect> taken = icons;
     List<Rect> named;
     for (const Ref<Metro>& station : stations) {
         if (IconOf(station)) {
@@ -190,11 +221,20 @@ void MetroMapNames::OnAfterFrame() {
         name.GetObject().SetName(stations[index]->GetObject().Name());
         name.SetText(called->Name);
         const Vector2 size = Widget::Of(name.GetObject()).WorldArea().Size();
-        const List<NamePlace> places = PlacesBeside(RestingIconOf(*stations[index]), size, Gap * pixelsAUnit,
-                                                    Step * pixelsAUnit, Reach * pixelsAUnit, LeaderWidth * pixelsAUnit);
-        const auto fitting = std::ranges::find_if(places, [&](const NamePlace& place) {
+        const Rect ownIcon = RestingIconOf(*stations[index]);
+        const List<NamePlace> places = PlacesBeside(ownIcon, size, Gap * pixelsAUnit, Step * pixelsAUnit,
+                                                    Reach * pixelsAUnit, LeaderWidth * pixelsAUnit);
+        const auto isFree = [&](const NamePlace& place) {
             return isClearOf(taken, place.Area) && (!place.Leader || isClearOf(named, Shortened(*place.Leader)));
-        });
+        };
+        // A name beside its icon that lies as near another mark would seem to be that mark's: a line to it is clearer.
+        const auto isOwn = [&](const NamePlace& place) {
+            return isFree(place) && (place.Leader || ReadsAsOwn(place.Area, ownIcon, icons, Gap * pixelsAUnit / 2.0f));
+        };
+        auto fitting = std::ranges::find_if(places, isOwn);
+        if (fitting == places.end()) {
+            fitting = std::ranges::find_if(places, isFree);
+        }
         const bool fits = fitting != places.end();
         name.GetObject().SetActive(fits);
         if (!fits) {

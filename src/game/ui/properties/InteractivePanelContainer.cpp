@@ -80,6 +80,7 @@ void InteractivePanelContainer::SetValues(Ref<Items::GameItemProperty> item, Ref
     PricePanel->SetActive(!isOwned);
     TeleportButton->GetObject().SetActive(isOwned);
     CheckedButton->SetActive(false);
+    ShowCountdown(isOwned);
     _collectStatus = false;
     isStampMissing = isOwned;
 
@@ -153,6 +154,13 @@ void InteractivePanelContainer::Buy() {
     });
     PricePanel->SetActive(false);
     TeleportButton->GetObject().SetActive(true);
+    ShowCountdown(true);
+}
+
+void InteractivePanelContainer::ShowCountdown(bool isShown) {
+    // A place not yet bought pays nothing, so it has no payout to count down to: its whole line goes.
+    const Ref<Transform> row = Remaining->GetTransform().Parent();
+    (row ? row->GetObject() : Remaining->GetObject()).SetActive(isShown);
 }
 
 void InteractivePanelContainer::SetMoney() {

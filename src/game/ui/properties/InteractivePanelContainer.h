@@ -81,6 +81,8 @@ protected:
 private:
     void ShowTexts(const Items::GameItemProperty& item);
     void BeginPeriod();
+    /// Shows or hides the line of the countdown, the label and what frames it.
+    void ShowCountdown(bool isShown);
     /// Stores the server's time now as the start of a period, or asks for it when it is not known yet.
     void StampPeriod();
 

@@ -2,10 +2,6 @@
 
 #include <SDL.h>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include <algorithm>
 #include <optional>
 
@@ -26,16 +22,6 @@ void StartVideo() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_InitSubSystem(SDL_INIT_VIDEO);
     ListenForKeyStamps();
-}
-
-/// The software rasteriser draws on a thread for each processor, and the C library would give each thread that
-/// allocates a heap of its own, whose freed memory the others never reuse: a street fight held 10 to 15 MB more that
-/// way, and more the more processors. Two heaps, the main thread's and one that the others share, hold the same in
-/// fewer pages.
-void ShareHeapsBetweenDrawingThreads() {
-#ifdef __GLIBC__
-    mallopt(M_ARENA_MAX, 2);
-#endif
 }
 
 /// Without a display SDL quietly falls back on drivers that show nothing.
@@ -148,7 +134,6 @@ std::shared_ptr<Window> Window::ForDrawing() {
 }
 
 std::shared_ptr<Window> Window::Create(const WindowOptions& options, unsigned flags) {
-    ShareHeapsBetweenDrawingThreads();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -104,8 +104,17 @@ void DialogManager::OpenAndPlayFirstQueued() {
     framesHeroAfterFrame = true;
     HoldPause();
     panelBeforeDialog = MenuManager->GetCurrentPanel();
-    MenuManager->OpenPanel(DialogPanel);
+    if (IsScreenKeptUnderDialog()) {
+        DialogPanel->GetTransform().SetAsLastSibling();
+        DialogPanel->GetObject().SetActive(true);
+    } else {
+        MenuManager->OpenPanel(DialogPanel);
+    }
     playing = StartRoutine(Play(dialogsStash.front()));
+}
+
+bool DialogManager::IsScreenKeptUnderDialog() const {
+    return panelBeforeDialog && panelBeforeDialog != MenuManager->FirstOpen && panelBeforeDialog != DialogPanel;
 }
 
 void DialogManager::OnAfterFrame() {
@@ -178,7 +187,11 @@ void DialogManager::ExitFromDialog() {
     if (!IsPlaying()) {
         return;
     }
-    MenuManager->OpenPanel(panelBeforeDialog ? panelBeforeDialog : MenuManager->FirstOpen);
+    if (IsScreenKeptUnderDialog()) {
+        DialogPanel->GetObject().SetActive(false);
+    } else {
+        MenuManager->OpenPanel(panelBeforeDialog ? panelBeforeDialog : MenuManager->FirstOpen);
+    }
     indexLeprica = 0;
     replicaFinished = false;
     finishTyping = false;

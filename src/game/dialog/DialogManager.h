@@ -64,6 +64,9 @@ private:
     void PlayFirstQueued();
     Engine::Routine PlayOnceHeroIsSettled();
     void OpenAndPlayFirstQueued();
+    /// A line that comes while a screen such as the shop is open plays over it: closing the screen for the line
+    /// would throw away where the player was in it, its tab and the slot chooser over it. The street's HUD gives way.
+    bool IsScreenKeptUnderDialog() const;
     /// The hero stops, standing, as the game pauses, rather than freezing mid-stride for the talk: turned to whoever
     /// speaks to him face to face, or facing on when he is spoken to on the phone.
     void TurnHeroToSpeaker() const;

@@ -45,6 +45,7 @@ void DialogManager::Describe(TypeBuilder<DialogManager>& type) {
     type.Field("ActorText", &DialogManager::ActorText);
     type.Field("DialogPanel", &DialogManager::DialogPanel);
     type.Field("MenuManager", &DialogManager::MenuManager);
+    type.Field("KeptUnderDialog", &DialogManager::KeptUnderDialog);
     type.Field("ExportedDialog", &DialogManager::ExportedDialog);
     type.State("SaveCheckedDialogs", &DialogManager::SaveCheckedDialogs);
     type.State("indexLeprica", &DialogManager::indexLeprica);
@@ -114,7 +115,7 @@ void DialogManager::OpenAndPlayFirstQueued() {
 }
 
 bool DialogManager::IsScreenKeptUnderDialog() const {
-    return panelBeforeDialog && panelBeforeDialog != MenuManager->FirstOpen && panelBeforeDialog != DialogPanel;
+    return panelBeforeDialog && KeptUnderDialog.Contains(panelBeforeDialog);
 }
 
 void DialogManager::OnAfterFrame() {

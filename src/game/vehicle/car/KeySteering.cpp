@@ -19,14 +19,22 @@ void KeySteering::Describe(TypeBuilder<KeySteering>& type) {
     type.Field("FullLockBelow", &KeySteering::FullLockBelow);
     type.Field("TownSpeed", &KeySteering::TownSpeed);
     type.Field("TownLock", &KeySteering::TownLock);
+    type.Field("KeepsTheSwing", &KeySteering::KeepsTheSwing);
     type.Field("EaseSeconds", &KeySteering::EaseSeconds);
     type.Method("LockAt", &KeySteering::LockAt);
 }
 
 float KeySteering::LockAt(float speed) const {
     const float crawl = std::abs(speed);
+    if (crawl >= TownSpeed) {
+        if (!KeepsTheSwing || crawl <= 0.0f) {
+            return TownLock;
+        }
+        // A car's heading swings by about the lock times the speed, so this keeps the swing of town speed.
+        return TownLock * TownSpeed / crawl;
+    }
     if (TownSpeed <= FullLockBelow) {
-        return crawl < TownSpeed ? 1.0f : TownLock;
+        return 1.0f;
     }
     return Math::Lerp(1.0f, TownLock, (crawl - FullLockBelow) / (TownSpeed - FullLockBelow));
 }

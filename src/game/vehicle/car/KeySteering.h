@@ -15,9 +15,12 @@ class Joystick;
 namespace Game::Vehicle {
 
 /// Lets a steering key turn a car's wheels the further the slower it goes: to full lock at a crawl, which takes it
-/// round a tight corner or turns it in a street's width, and to a share of it from town speed on, where full lock would
-/// swing it onto the pavement. The key eases the stick out, as a thumb does, so that a tap trims the heading by a
-/// degree or two where a jump to half lock turned the car by ten. A finger on the stick steers as far as it drags.
+/// round a tight corner or turns it in a street's width, and to `TownLock` at town speed. Faster, the lock shrinks as
+/// the speed grows, so that a held key swings the car round as many degrees a second at 60 km/h as at town speed and
+/// the view behind it, which eases after the car's heading, stays close behind: the same hold takes the car as far
+/// round a corner at any speed, where a lock kept at town speed's share swung a fast car across the street before its
+/// driver could see where it was heading. The key eases the stick out, as a thumb does, so that a tap trims the heading
+/// by a degree or two where a jump to half lock turned the car by ten. A finger on the stick steers as far as it drags.
 ///
 /// Each physics step pulls the stick by the mean of the eased pull over the step's own time, from the moments at which
 /// the window saw the keys change, so that a tap turns the car as far in short frames as in long ones. It comes before
@@ -27,9 +30,12 @@ public:
     static void Describe(Engine::TypeBuilder<KeySteering>& type);
 
     float FullLockBelow = 12.0f;  ///< km/h
-    float TownSpeed = 28.0f;      ///< km/h from which a key turns the wheels only by `TownLock`
+    float TownSpeed = 28.0f;      ///< km/h at which a key turns the wheels by `TownLock`, and less the faster
     float TownLock = 0.5f;        ///< of the stick's travel
     float EaseSeconds = 0.4f;     ///< for a held key to take the stick all the way it goes
+    /// Whether faster than town speed the lock shrinks as the speed grows. A two-wheeler keeps `TownLock`: its rider
+    /// leans into a bend as far as the bar turns, and its own steering already narrows with speed.
+    bool KeepsTheSwing = true;
 
     /// The share of the stick's travel that a key drags it at a speed, in km/h either way.
     float LockAt(float speed) const;

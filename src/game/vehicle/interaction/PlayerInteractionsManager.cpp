@@ -7,7 +7,6 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/controls/Button.h"
 #include "game/camera/CameraManager.h"
-#include "game/camera/modes/FollowCameraMode.h"
 #include "game/character/QuestLinks.h"
 #include "game/character/movement/AnimationController.h"
 #include "game/character/player/Player.h"
@@ -153,11 +152,10 @@ Routine PlayerInteractionsManager::Teleport(Vector3 position, Quaternion rotatio
         guard->SetPrevPostion();
     }
     hero->SetActive(true);
-    // Wherever the view looked before, it now starts behind the hero, facing the way he was set to face.
+    // Wherever the view looked before, it now starts behind the hero, facing the way he was set to face. It is put
+    // there at once: the frame that loads where he lands can outlast a snap that is timed.
     if (const Ref<Cameras::CameraManager> camera = Cameras::CameraManager::Instance()) {
-        if (auto* const follow = dynamic_cast<Cameras::FollowCameraMode*>(camera->GetCurrentCameraMode().Get())) {
-            follow->SnapBehindTarget();
-        }
+        camera->FrameTargetAtOnce();
     }
 }
 

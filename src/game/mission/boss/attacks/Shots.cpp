@@ -3,6 +3,7 @@
 #include "engine/scene/Essentials.h"
 #include "game/character/damage/HitEntity.h"
 #include "game/character/player/PlayerManager.h"
+#include "game/mission/boss/BossHitEntity.h"
 #include "game/mission/boss/BossManager.h"
 #include "game/mission/boss/mind/StateController.h"
 #include "game/vehicle/interaction/PlayerInteractionsManager.h"
@@ -39,10 +40,10 @@ bool BlastShot::IsHeroWithin(float radius) const {
     return Vector3::Distance(HeroPosition(), GetTransform().Position()) < radius;
 }
 
-void BlastShot::HitHeroInReach() const {
+void BlastShot::HitHeroInReach(Ref<Character::HitEntity> shooter) const {
     if (IsHeroWithin(m_ExplosionRadius)) {
         const Ref<Character::HitEntity> hero = Character::PlayerManager::Instance()->PlayerAsTarget();
-        hero->OnHit(dmgType, nullptr, m_Damage, HeroPosition(), Vector3::Zero);
+        hero->OnHit(dmgType, shooter, m_Damage, HeroPosition(), Vector3::Zero);
     }
 }
 
@@ -66,8 +67,9 @@ void RocketShot::Describe(TypeBuilder<RocketShot>& type) {
 }
 REGISTER_CLASS(RocketShot);
 
-void RocketShot::Init(float damageMultiplier, BossManager& /*boss*/) {
+void RocketShot::Init(float damageMultiplier, BossManager& boss) {
     m_Damage *= damageMultiplier;
+    shooter = boss.m_HitEntity;
     basePoint = GetTransform().Position();
     end = HeroPosition();
     GetTransform().LookAt(end);
@@ -97,7 +99,7 @@ void RocketShot::Explode() {
     isFlying = false;
     m_Explotion->SetActive(true);
     m_Model->SetActive(false);
-    HitHeroInReach();
+    HitHeroInReach(shooter);
 }
 
 void LaserRingShot::Describe(TypeBuilder<LaserRingShot>& type) {

@@ -4,6 +4,10 @@
 #include "engine/scene/Component.h"
 #include "game/character/damage/DamageType.h"
 
+namespace Game::Character {
+class HitEntity;
+}
+
 namespace Game::Mission::Boss {
 
 class BossManager;
@@ -34,7 +38,8 @@ public:
 protected:
     BlastShot(float lifeTime, float damage) : ShotWeapon(lifeTime), m_Damage(damage) {}
     bool IsHeroWithin(float radius) const;
-    void HitHeroInReach() const;
+    /// With the one who fired it, when the hero can tell where that was; none for a blow on the spot.
+    void HitHeroInReach(Engine::Ref<Character::HitEntity> shooter = nullptr) const;
 };
 
 /// A blast on the spot.
@@ -70,6 +75,7 @@ protected:
 private:
     void Explode();
 
+    Engine::Ref<Character::HitEntity> shooter;  ///< the boss, so that the hero is shown where the shot came from
     Engine::Vector3 basePoint;
     Engine::Vector3 end;
     float flightDistance = 0.0f;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/Destructions.h"
 #include "engine/base/Error.h"
 #include "engine/base/TypeName.h"
 
@@ -11,6 +12,8 @@ namespace {
 
 /// Slot 0 is never occupied and is at generation 1, so an empty `Ref` fails the same test as a dead one.
 constinit std::uint32_t noneGeneration = 1;
+
+constinit std::uint64_t destroyedObjects = 0;
 
 struct ObjectTable {
     std::vector<std::uint32_t> Generations{noneGeneration};
@@ -45,11 +48,16 @@ Object::Object() : instanceNumber(++Table().ObjectsMade) {
 
 Object::~Object() {
     ++generations[id.Slot];
+    ++destroyedObjects;
     Table().FreeSlots.push_back(id.Slot);
 }
 
 Object* Object::WithId(ObjectId id) {
     return IsAlive(id) ? Table().Occupants[id.Slot] : nullptr;
+}
+
+std::uint64_t DestroyedObjectCount() {
+    return destroyedObjects;
 }
 
 int Object::LivingCount() {

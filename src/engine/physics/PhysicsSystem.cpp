@@ -11,6 +11,7 @@
 #include "engine/scene/Essentials.h"
 #include "engine/scene/Hooks.h"
 #include "engine/scene/content/Content.h"
+#include "engine/scene/runtime/Lifecycle.h"
 
 namespace Engine {
 
@@ -75,13 +76,16 @@ PhysicsSystem::~PhysicsSystem() = default;
 void PhysicsSystem::Run(Phase phase) {
     if (phase == Phase::Input) {
         interpolation.Hide();
+        WakeResting();
     } else if (phase == Phase::BeforeStep) {
         CatchUp(PhysicsPart::Stage::Body);
         interpolation.BeginStep(simulation->MovedBodies());
+        WakeResting();
     } else if (phase == Phase::Solver) {
         Step();
     } else if (phase == Phase::Contacts) {
         DeliverEvents();
+        WakeResting();
     } else {
         CatchUp(PhysicsPart::Stage::Body);
         interpolation.Show(simulation->MovedBodies(), Time::StepFraction());
@@ -98,6 +102,32 @@ void PhysicsSystem::NoteMove(PhysicsPart& part) {
     } else {
         part.MarkStale();
     }
+}
+
+void PhysicsSystem::RestWhileAsleep(Component& component, const RigidBody& body) {
+    if (body.IsSleeping()) {
+        restingByBody[body.Id()].emplace_back(component);
+        SystemOf<Lifecycle>().SetResting(component, true);
+    }
+}
+
+void PhysicsSystem::WakeResting() {
+    std::vector<Physics::Body*>& woken = simulation->Woken();
+    if (restingByBody.empty()) {
+        woken.clear();
+        return;
+    }
+    for (const Physics::Body* body : woken) {
+        if (const auto found = restingByBody.find(body->Owner->Id()); found != restingByBody.end()) {
+            for (const Ref<Component>& resting : found->second) {
+                if (Component* component = resting.Get()) {
+                    SystemOf<Lifecycle>().SetResting(*component, false);
+                }
+            }
+            restingByBody.erase(found);
+        }
+    }
+    woken.clear();
 }
 
 void PhysicsSystem::ReadLayerTable() {

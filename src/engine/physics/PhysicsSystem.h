@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,9 @@
 #include "engine/scene/System.h"
 
 namespace Engine {
+
+class Component;
+class RigidBody;
 
 namespace Physics {
 class Simulation;
@@ -40,8 +44,13 @@ public:
         }
     }
 
+    /// Lets the component rest (see `Lifecycle::SetResting`) until the body wakes up, before the next step or frame
+    /// that finds it awake: for work that has nothing to do while the body sleeps.
+    void RestWhileAsleep(Component& component, const RigidBody& body);
+
 private:
     void ReadLayerTable();
+    void WakeResting();
     void CatchUp(PhysicsPart::Stage stage);
     std::vector<Ref<PhysicsPart>>& StalePartsOf(PhysicsPart::Stage stage) {
         return staleParts[static_cast<std::size_t>(stage)];
@@ -57,7 +66,8 @@ private:
     std::array<std::vector<Ref<PhysicsPart>>, 3> staleParts;  ///< by stage
     bool isWritingPoses = false;
     std::vector<PhysicsPart*> movedByWriting;
-    std::vector<std::pair<int, const Physics::Body*>> carriedBodies;  ///< by their depth under other bodies
+    std::vector<std::pair<int, const Physics::Body*>> carriedBodies;          ///< by their depth under other bodies
+    std::unordered_map<ObjectId, std::vector<Ref<Component>>> restingByBody;  ///< by the id of their body
 };
 
 }  // namespace Engine

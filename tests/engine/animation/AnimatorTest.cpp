@@ -450,6 +450,19 @@ TEST_F(AnimatorTest, FollowsABoneThatIsHungElsewhereUntilItIsRebound) {
     EXPECT_EQ(newArm.LocalPosition().y, 3.0f);
 }
 
+TEST_F(AnimatorTest, KeepsPosingTheOtherBonesWhenOneIsDestroyed) {
+    Animator& animator = SpawnAnimator(R"("Clip": {"Loop": true, "Tracks": [
+        {"Path": "Arm/Hand", "Property": "Position", "Keys": [[0, 0, 2, 0]]},
+        {"Path": "Arm", "Property": "Position", "Keys": [[0, 0, 3, 0]]}]})");
+    Transform& arm = Part(animator, "Arm");
+    RunFrames(1);
+    Destroy(Part(animator, "Hand").GetObject());
+    RunFrames(1);
+    arm.SetLocalPosition({});
+    RunFrames(2);
+    EXPECT_EQ(arm.LocalPosition().y, 3.0f);
+}
+
 TEST_F(AnimatorTest, AnimatesComponentsInAPauseAndStopsAtAnEventThatHidesIt) {
     Animator& animator = SpawnAnimator(R"("Clock": "Unscaled", "Clip": {
         "Events": [[0.75, "Vanish"], [0.75, "Hear", "too late"]], "Tracks": [

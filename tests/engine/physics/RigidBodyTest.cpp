@@ -1,10 +1,33 @@
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/ShownWithTarget.h"
+#include "engine/scene/runtime/Lifecycle.h"
 #include "tests/engine/physics/PhysicsTest.h"
 
 using namespace Engine;
 using testing::HasSubstr;
 
 using RigidBodyTest = PhysicsTest;
+
+namespace {
+
+/// Counts its steps and frames, and rests whenever its body sleeps.
+class Sleeper final : public Component {
+public:
+    int Steps = 0;
+    int Frames = 0;
+
+protected:
+    void OnPhysicsStep() override {
+        ++Steps;
+        if (const Ref<RigidBody> body = Find<RigidBody>(); body->IsSleeping()) {
+            SystemOf<PhysicsSystem>().RestWhileAsleep(*this, *body);
+        }
+    }
+    void OnFrame() override { ++Frames; }
+};
+REGISTER_CLASS(Sleeper);
+
+}  // namespace
 
 TEST_F(RigidBodyTest, QueuedForcesAddUpAndSurviveAWrittenVelocity) {
     const std::pair<ForceMode, float> cases[] = {{ForceMode::Force, 0.4f},
@@ -147,6 +170,39 @@ TEST_F(RigidBodyTest, AStaticColliderCanGainABodyAndLoseItAgain) {
     RunSteps(100);
     EXPECT_FALSE(prop.Body());
     EXPECT_NEAR(PositionOf(ball).y, 4, 0.01f);
+}
+
+TEST_F(RigidBodyTest, AComponentRestsWhileItsBodySleepsAndIsCalledAgainOnceSomethingWakesIt) {
+    Ground();
+    BoxCollider& crate = Block("Crate", {0, 0.5f, 0});
+    crate.GetObject().Add<RigidBody>();
+    Sleeper& sleeper = crate.GetObject().Add<Sleeper>();
+    const auto hooked = [] { return SystemOf<Lifecycle>().HookedCount(Hook::Frame); };
+    const int hookedAwake = hooked();
+    RunSteps(100);
+    ASSERT_TRUE(crate.Body()->IsSleeping());
+    const auto calls = [&] { return std::pair(sleeper.Steps, sleeper.Frames); };
+    const auto resting = calls();
+    RunSteps(20);
+    EXPECT_EQ(calls(), resting);
+    EXPECT_EQ(hooked(), hookedAwake - 1) << "a resting component is not worked through";
+
+    // Struck, it is called again from the next step on.
+    RigidBody& ball = Ball("Ball", {-3, 0.5f, 0});
+    ball.SetVelocity({20, 0, 0});
+    RunSteps(10);
+    EXPECT_GT(sleeper.Steps, resting.first);
+    EXPECT_GT(sleeper.Frames, resting.second);
+    EXPECT_FALSE(crate.Body()->IsSleeping());
+
+    // Switched off and on again while its body sleeps, it runs until it rests again.
+    RunSteps(500);
+    ASSERT_TRUE(crate.Body()->IsSleeping());
+    sleeper.SetEnabled(false);
+    sleeper.SetEnabled(true);
+    const int steps = sleeper.Steps;
+    RunSteps(5);
+    EXPECT_EQ(sleeper.Steps, steps + 1);
 }
 
 TEST_F(RigidBodyTest, ASleepingStackFallsWhenItsSupportGoes) {

@@ -1,4 +1,7 @@
+#include <set>
+
 #include "engine/physics/WheelCollider.h"
+#include "engine/scene/runtime/Lifecycle.h"
 #include "game/vehicle/parts/SimpleWheelController.h"
 #include "tests/engine/physics/PhysicsTest.h"
 
@@ -44,6 +47,40 @@ TEST_F(WheelVisualsTest, AWheelsModelFollowsItsHubWhileACameraMaySeeItAndAtOnceW
     RunFrames(1);
     EXPECT_LT(ModelOffHub(), 1e-4f);
     EXPECT_NE(model.LocalPose(), left);
+}
+
+// A parked wheel costs nothing, yet when its car is lifted it grows on the same tenths of a second as before.
+TEST_F(WheelVisualsTest, AParkedWheelRestsAndWhenItsCarIsLiftedGrowsInStepWithItsOldRhythm) {
+    const auto phasesOfGrowth = [&](int steps) {
+        std::set<std::int64_t> phases;
+        for (int step = 0; step < steps; ++step) {
+            const float before = wheel.Radius();
+            RunSteps(1);
+            if (wheel.Radius() > before) {
+                phases.insert(Time::StepCount() % 5);
+            }
+        }
+        return phases;
+    };
+    const auto lift = [&] {
+        cart.GetTransform().SetPosition({0, 4, 0});
+        cart.SetVelocity({});
+        cart.WakeUp();
+    };
+    const auto frameHooks = [] { return SystemOf<Lifecycle>().HookedCount(Engine::Hook::Frame); };
+    lift();
+    const std::set<std::int64_t> rhythm = phasesOfGrowth(20);
+    ASSERT_EQ(rhythm.size(), 1u);
+
+    const int awake = frameHooks();
+    RunSteps(400);
+    ASSERT_TRUE(cart.IsSleeping());
+    EXPECT_EQ(frameHooks(), awake - 1);
+    RunSteps(3);
+
+    lift();
+    EXPECT_EQ(phasesOfGrowth(20), rhythm);
+    EXPECT_EQ(frameHooks(), awake);
 }
 
 }  // namespace

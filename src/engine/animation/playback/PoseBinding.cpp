@@ -1,5 +1,6 @@
 #include "engine/animation/playback/PoseBinding.h"
 
+#include "engine/base/Destructions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/SceneObject.h"
 
@@ -49,6 +50,7 @@ void PoseBinding::AddSlot(int number) {
     slotOfChannel[number] = SlotCount();
     restValues.push_back(slot.Written);
     slots.push_back(slot);
+    liveTargets.clear();
 }
 
 Vector4 PoseBinding::Read(const Slot& slot) {
@@ -68,36 +70,51 @@ Vector4 PoseBinding::Read(const Slot& slot) {
 }
 
 void PoseBinding::Write(std::span<const Vector4> values) {
+    RefreshTargets();
     for (std::size_t index = 0; index < values.size(); ++index) {
-        WriteSlot(slots[index], values[index]);
+        if (Transform* target = liveTargets[index]) {
+            // Switching an object or setting a member runs code, which may destroy an object on the spot.
+            if (WriteSlot(slots[index], *target, values[index])) {
+                RefreshTargets();
+            }
+        }
     }
 }
 
-void PoseBinding::WriteSlot(Slot& slot, Vector4 value) {
-    Transform* target = slot.Target.Get();
-    if (!target) {
+void PoseBinding::RefreshTargets() {
+    if (liveTargets.size() == slots.size() && targetsCheckedAt == DestroyedObjectCount()) [[likely]] {
         return;
     }
+    liveTargets.clear();
+    for (const Slot& slot : slots) {
+        liveTargets.push_back(slot.Target.Get());
+    }
+    targetsCheckedAt = DestroyedObjectCount();
+}
+
+bool PoseBinding::WriteSlot(Slot& slot, Transform& target, Vector4 value) {
     switch (slot.Channel->Kind) {
         case ChannelKind::Position:
-            target->SetLocalPosition(AsVector(value));
-            break;
+            target.SetLocalPosition(AsVector(value));
+            return false;
         case ChannelKind::Rotation:
-            target->SetLocalPose({target->LocalPosition(), AsRotation(value), target->LocalScale()});
-            break;
+            target.SetLocalPose({target.LocalPosition(), AsRotation(value), target.LocalScale()});
+            return false;
         case ChannelKind::Scale:
-            target->SetLocalScale(AsVector(value));
-            break;
+            target.SetLocalScale(AsVector(value));
+            return false;
         case ChannelKind::Active:
-            target->GetObject().SetActive(value.x >= 0.5f);
-            break;
+            target.GetObject().SetActive(value.x >= 0.5f);
+            return true;
         case ChannelKind::Member:
             // A setter may be costly, such as one that lays a panel out again.
             if (slot.Member && std::exchange(slot.Written, value) != value) {
                 slot.Member.Set(value);
+                return true;
             }
-            break;
+            return false;
     }
+    return false;
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -44,10 +45,16 @@ private:
 
     void AddSlot(int channel);
     static Vector4 Read(const Slot& slot);
-    static void WriteSlot(Slot& slot, Vector4 value);
+    /// Whether it has run code of the target's, which may have destroyed objects.
+    static bool WriteSlot(Slot& slot, Transform& target, Vector4 value);
+    /// Looks the slots' targets up again, but only if something has been destroyed since it last did: a pose touches
+    /// many objects, and a look at each one's liveness would cost a trip to memory.
+    void RefreshTargets();
 
     Transform& top;
     std::vector<Slot> slots;
+    std::vector<Transform*> liveTargets;  ///< null for those that are gone
+    std::uint64_t targetsCheckedAt = 0;   ///< the count of destroyed objects when `liveTargets` was made
     std::vector<Vector4> restValues;
     std::vector<int> slotOfChannel;
 };

@@ -66,6 +66,7 @@ void Simulation::Remove(Body& body, bool keepsFixtures) {
     }
     Sleep(body);
     std::erase(moved, &body);
+    std::erase(woken, &body);
     body.IsSimulated = false;
     body.Carrier = nullptr;
 }
@@ -75,6 +76,7 @@ void Simulation::Wake(Body& body) {
     if (body.IsSimulated && !body.IsAwake) {
         body.IsAwake = true;
         awake.push_back(&body);
+        woken.push_back(&body);
     }
 }
 

@@ -52,6 +52,8 @@ public:
 
     /// What has happened since the list was last emptied.
     std::vector<TouchEvent>& Events() { return events; }
+    /// The bodies that have woken up since the list was last emptied.
+    std::vector<Body*>& Woken() { return woken; }
 
 private:
     void UpdatePairs();
@@ -75,6 +77,7 @@ private:
     std::vector<Body*> awake;
     std::vector<Body*> moved;
     std::vector<TouchEvent> events;
+    std::vector<Body*> woken;
     long long stepNumber = 0;
 };
 

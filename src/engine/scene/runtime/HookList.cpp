@@ -18,12 +18,24 @@ int IndexOnObject(const Component& component) {
 }  // namespace
 
 void HookList::NoteChange(Component& component) {
+    if (!component.life.IsRunning && !resting.empty()) {
+        resting.erase(component.Id());
+    }
     if (component.life.ListedHooks & BitOf(hook)) {
         hasLeavers = true;
     } else if (IsWanted(component)) {
         component.life.ListedHooks |= BitOf(hook);
         arrivals.push_back(component);
     }
+}
+
+void HookList::SetResting(Component& component, bool isResting) {
+    if (isResting && component.life.IsRunning) {
+        resting.insert(component.Id());
+    } else {
+        resting.erase(component.Id());
+    }
+    NoteChange(component);
 }
 
 void HookList::RunPass() {
@@ -56,7 +68,12 @@ bool HookList::RunsBefore(const Ref<Component>& first, const Ref<Component>& sec
 
 bool HookList::IsWanted(const Component& component) const {
     const bool isSpent = hook == Hook::Start && component.life.IsStarted;
-    return component.life.IsRunning && (component.life.OverriddenHooks & BitOf(hook)) && !isSpent;
+    return component.life.IsRunning && (component.life.OverriddenHooks & BitOf(hook)) && !isSpent &&
+           !IsResting(component);
+}
+
+bool HookList::IsResting(const Component& component) const {
+    return !resting.empty() && resting.contains(component.Id());
 }
 
 bool HookList::KeepsPlace(const Ref<Component>& entry) {

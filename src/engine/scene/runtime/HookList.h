@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <unordered_set>
 
 #include "engine/scene/Component.h"
 
@@ -14,6 +15,8 @@ public:
 
     /// The component has begun to run, has stopped, or has moved in the hierarchy.
     void NoteChange(Component& component);
+    /// A resting component is not called, though it runs, until it stops resting or stops running.
+    void SetResting(Component& component, bool isResting);
 
     void RunPass();
     bool HasArrivals() const { return !arrivals.empty(); }
@@ -24,6 +27,7 @@ private:
     static bool RunsBefore(const Ref<Component>& first, const Ref<Component>& second);
 
     bool IsWanted(const Component& component) const;
+    bool IsResting(const Component& component) const;
     bool KeepsPlace(const Ref<Component>& entry);
     void Tidy();
 
@@ -33,6 +37,7 @@ private:
     List<Ref<Component>> entries;
     List<Ref<Component>> arrivals;
     bool hasLeavers = false;
+    std::unordered_set<ObjectId> resting;
 };
 
 }  // namespace Engine

@@ -136,6 +136,12 @@ void Lifecycle::NoteMoved(const Transform& top) {
     }
 }
 
+void Lifecycle::SetResting(Component& component, bool isResting) {
+    for (const Hook hook : {Hook::PhysicsStep, Hook::Frame, Hook::AfterFrame}) {
+        hookLists.at(static_cast<std::size_t>(hook)).SetResting(component, isResting);
+    }
+}
+
 void Lifecycle::RunPass(Hook hook) {
     HookList& starts = hookLists[static_cast<std::size_t>(Hook::Start)];
     do {

@@ -41,6 +41,9 @@ public:
 
     /// `Hook::PhysicsStep`, `Frame` or `AfterFrame`, after any starts that are due.
     void RunPass(Hook hook);
+    /// While it rests, a running component's step, frame and after-frame hooks are not called: for work that has
+    /// nothing to do for a while. It stops resting when it stops running.
+    void SetResting(Component& component, bool isResting);
     /// How many running components a pass of `Hook::PhysicsStep`, `Frame` or `AfterFrame` calls.
     int HookedCount(Hook hook) const { return hookLists.at(static_cast<std::size_t>(hook)).RunningCount(); }
 

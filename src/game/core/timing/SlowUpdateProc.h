@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 namespace Game {
@@ -19,6 +20,8 @@ public:
         : slowUpdate(std::move(slowUpdate)), updateTime(updateTime) {}
 
     void ProceedOnFixedUpdate();
+    /// Advances as that many steps would, without the work, for steps in which it was known to change nothing.
+    void SkipSteps(std::int64_t count);
 
     /// The period in seconds. A change does not shorten the wait that is running.
     float UpdateTime() const { return updateTime; }

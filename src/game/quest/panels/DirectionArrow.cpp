@@ -2,7 +2,6 @@
 
 #include "engine/scene/Essentials.h"
 #include "game/character/player/Player.h"
-#include "game/dialog/DialogManager.h"
 #include "game/quest/GameEventManager.h"
 #include "game/quest/Qwest.h"
 #include "game/quest/panels/HoverOverHero.h"
@@ -29,32 +28,18 @@ void DirectionArrow::OnPhysicsStep() {
     const Ref<Transform> target = quest ? quest->GetQwestTarget() : nullptr;
     hasTarget = target != nullptr;
     ShowModel();
-    if (!target) {
-        return;
-    }
-    GetTransform().SetPosition(NextPosition());
-    GetTransform().LookAt(target->Position());
-    animValue += AnimSpeed;
-    if (animValue > Math::Pi) {
-        animValue = -Math::Pi;
+    if (target) {
+        HoverAndPoint(GetTransform(), {Shift, currShift, AmpValue, AnimSpeed}, target->Position(), animValue);
     }
 }
 
 void DirectionArrow::OnFrame() {
-    // The game stands still during a dialog, with no steps.
     ShowModel();
 }
 
 void DirectionArrow::ShowModel() {
-    const bool isDialogPlaying =
-        DialogSystem::DialogManager::HasInstance() && DialogSystem::DialogManager::Instance()->IsPlaying();
     // Hiding the model rather than the object keeps the arrow here for the quest that comes next.
-    Model->SetActive(hasTarget && !isDialogPlaying);
-}
-
-Vector3 DirectionArrow::NextPosition() const {
-    const Vector3 bob = GetTransform().Forward() * (std::cos(animValue) * AmpValue);
-    return HoverOverHero(GetTransform(), Shift, currShift, bob);
+    ShowHoveringArrow(*Model, hasTarget);
 }
 
 }  // namespace Game::Quests

@@ -25,7 +25,6 @@ protected:
     void OnFrame() override;
 
 private:
-    Engine::Vector3 NextPosition() const;
     void ShowModel();
 
     float animValue = 0.0f;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Essentials.h"
 #include "game/character/player/Player.h"
+#include "game/dialog/DialogManager.h"
 #include "game/vehicle/DrivableVehicle.h"
 #include "game/vehicle/interaction/PlayerInteractionsManager.h"
 #include "game/vehicle/parts/VehicleSpecific.h"
@@ -22,6 +23,22 @@ Vector3 HoverOverHero(const Transform& arrow, Vector3 ragdollShift, Vector3 stan
         return Vector3::Lerp(arrow.Position(), goal, Time::Delta() * RagdollFollowRate);
     }
     return interactions.Player()->GetTransform().Position() + standingShift + bob;
+}
+
+void HoverAndPoint(Transform& arrow, const HoverSettings& settings, Vector3 target, float& bobAngle) {
+    const Vector3 bob = arrow.Forward() * (std::cos(bobAngle) * settings.BobAmplitude);
+    arrow.SetPosition(HoverOverHero(arrow, settings.RagdollShift, settings.StandingShift, bob));
+    arrow.LookAt(target);
+    bobAngle += settings.BobSpeed;
+    if (bobAngle > Math::Pi) {
+        bobAngle = -Math::Pi;
+    }
+}
+
+void ShowHoveringArrow(SceneObject& model, bool hasSomethingToPointAt) {
+    const bool isDialogPlaying =
+        DialogSystem::DialogManager::HasInstance() && DialogSystem::DialogManager::Instance()->IsPlaying();
+    model.SetActive(hasSomethingToPointAt && !isDialogPlaying);
 }
 
 }  // namespace Game::Quests

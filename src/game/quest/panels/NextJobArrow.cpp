@@ -2,7 +2,6 @@
 
 #include "engine/scene/Essentials.h"
 #include "game/character/player/Player.h"
-#include "game/dialog/DialogManager.h"
 #include "game/quest/GameEventManager.h"
 #include "game/quest/Qwest.h"
 #include "game/quest/QwestStart.h"
@@ -33,27 +32,18 @@ void NextJobArrow::OnPhysicsStep() {
     outOfViewSeconds = next.Quest && !IsStartInView(next.Quest) ? outOfViewSeconds + Time::Delta() : 0.0f;
     isPointing = next.Quest && outOfViewSeconds >= ComesBackAfter;
     ShowModel();
-    if (!isPointing) {
-        return;
-    }
-    const Vector3 bob = GetTransform().Forward() * (std::cos(animValue) * AmpValue);
-    GetTransform().SetPosition(HoverOverHero(GetTransform(), Shift, standingShift, bob));
-    GetTransform().LookAt(next.Quest->StartPosition);
-    animValue += AnimSpeed;
-    if (animValue > Math::Pi) {
-        animValue = -Math::Pi;
+    if (isPointing) {
+        HoverAndPoint(GetTransform(), {Shift, standingShift, AmpValue, AnimSpeed}, next.Quest->StartPosition,
+                      animValue);
     }
 }
 
 void NextJobArrow::OnFrame() {
-    // The game stands still during a dialog, with no steps.
     ShowModel();
 }
 
 void NextJobArrow::ShowModel() {
-    const bool isDialogPlaying =
-        DialogSystem::DialogManager::HasInstance() && DialogSystem::DialogManager::Instance()->IsPlaying();
-    Model->SetActive(isPointing && !isDialogPlaying);
+    ShowHoveringArrow(*Model, isPointing);
 }
 
 Ref<QwestStart> NextJobArrow::StartOf(const Ref<Qwest>& quest) {

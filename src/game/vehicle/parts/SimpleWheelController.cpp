@@ -1,5 +1,6 @@
 #include "game/vehicle/parts/SimpleWheelController.h"
 
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Sights.h"
@@ -31,7 +32,33 @@ void SimpleWheelController::OnCreate() {
 }
 
 void SimpleWheelController::OnPhysicsStep() {
+    CatchUpOnRest();
     slowUpdateProc.ProceedOnFixedUpdate();
+    RestIfIdle();
+}
+
+void SimpleWheelController::OnDisable() {
+    CatchUpOnRest();
+}
+
+void SimpleWheelController::RestIfIdle() {
+    // A sleeping body keeps its wheels' ground until it is woken, so the radius stays as it is; and a sleeping wheel
+    // has no pose to show. A hit wakes the body, and its wheels with it.
+    if (body->IsSleeping() && AdaptedRadius() == Wheel->Radius()) {
+        restingSinceStep = Time::StepCount();
+        SystemOf<PhysicsSystem>().RestWhileAsleep(*this, *body);
+    }
+}
+
+void SimpleWheelController::CatchUpOnRest() {
+    if (restingSinceStep < 0) {
+        return;
+    }
+    // The steps that it rested through, which would only have counted the timer down; a step that is running now
+    // comes next, unless it is the step that is switching the wheel off.
+    const std::int64_t lastStep = Time::InPhysicsStep() ? Time::StepCount() - 1 : Time::StepCount();
+    slowUpdateProc.SkipSteps(lastStep - restingSinceStep);
+    restingSinceStep = -1;
 }
 
 void SimpleWheelController::OnFrame() {
@@ -54,12 +81,15 @@ bool SimpleWheelController::IsInSight() const {
 }
 
 void SimpleWheelController::AdaptRadius() {
-    constexpr float LargestGrowth = 1.5f;
-    const float change = Wheel->IsGrounded() ? -2.0f * Time::PhysicsStep : Time::PhysicsStep;
-    const float radius = Math::Clamp(Wheel->Radius() + change, startWheelRadius, LargestGrowth * startWheelRadius);
-    if (radius != Wheel->Radius()) {
+    if (const float radius = AdaptedRadius(); radius != Wheel->Radius()) {
         Wheel->SetRadius(radius);
     }
+}
+
+float SimpleWheelController::AdaptedRadius() const {
+    constexpr float LargestGrowth = 1.5f;
+    const float change = Wheel->IsGrounded() ? -2.0f * Time::PhysicsStep : Time::PhysicsStep;
+    return Math::Clamp(Wheel->Radius() + change, startWheelRadius, LargestGrowth * startWheelRadius);
 }
 
 void SimpleWheelController::ResetWheelCollider() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/Component.h"
 #include "game/core/timing/SlowUpdateProc.h"
 
@@ -28,14 +30,20 @@ protected:
     void OnCreate() override;
     void OnPhysicsStep() override;
     void OnFrame() override;
+    void OnDisable() override;
 
 private:
     bool IsInSight() const;
     void AdaptRadius();
+    float AdaptedRadius() const;
+    /// Rests while the body sleeps, if nothing is left for it to do until the body is woken.
+    void RestIfIdle();
+    void CatchUpOnRest();
 
     Engine::Ref<Engine::RigidBody> body;
     float startWheelRadius = 0.0f;
     SlowUpdateProc slowUpdateProc;
+    std::int64_t restingSinceStep = -1;  ///< the last step in which it was called, while it rests
 };
 
 }  // namespace Game::Vehicle

@@ -6,13 +6,10 @@
 #include "game/app/popups/PopupNoAds.h"
 #include "game/core/saved/DataManager.h"
 #include "game/core/utilities/GameplayUtils.h"
-#include "game/dialog/DialogManager.h"
 #include "game/services/ads/AdsMediationManager.h"
 #include "game/services/ads/AdsUnitKeys.h"
 #include "game/services/analytics/AnalyticsServiceManager.h"
 #include "game/services/store/IAPController.h"
-#include "game/shop/ShopManager.h"
-#include "game/vehicle/interaction/PlayerInteractionsManager.h"
 
 using namespace Engine;
 
@@ -24,19 +21,6 @@ constexpr int InterstitialsBeforeRemovalOffer = 3;
 
 bool AreAdsRemoved() {
     return DataManager::Instance()->GameInfoPrefs().isRemoveAds;
-}
-
-bool IsHeroDriving() {
-    const Ref<Character::PlayerInteractionsManager> interactions = Character::PlayerInteractionsManager::Instance();
-    return interactions && interactions->inVehicle;
-}
-
-/// Whether the player is in the middle of something that a full-screen advertisement or offer must not cut into: a
-/// line spoken to him, the shop, or a drive, where play would start again at speed under hands gone to the mouse.
-bool IsPlayerBusy() {
-    const bool isDialogPlaying =
-        DialogSystem::DialogManager::HasInstance() && DialogSystem::DialogManager::Instance()->IsPlaying();
-    return isDialogPlaying || Shop::ShopManager::IsOpen() || IsHeroDriving();
 }
 
 }  // namespace
@@ -77,9 +61,8 @@ Routine Manager::TryTimedPlacement() {
     // The rest of the frame may still stop play: a help offer, or the question that a tap on the menu has opened. The
     // offer waits for the frame's end to see it, and gives way to that panel rather than come over it; the countdown
     // stands still with play, so the offer tries again once play has run for the retry period.
-    // A drive is no moment for it either: it tries again once he is out of the car.
     co_await EndOfFrame();
-    if (!GameplayUtils::OnPause() && !IsPlayerBusy() && !isInterstitialHeldBack) {
+    if (!GameplayUtils::OnPause()) {
         OnShowInter();
     }
 }
@@ -114,19 +97,19 @@ void Manager::ShowRewardedAd(const std::string& adUnitId, Callback onComplete) {
 
 void Manager::ShowInterstitialAdDefault(const std::string& adUnitId, const std::string&, const Callback&) {
     if (MayShowInterstitial(adUnitId) && AdsMediationManager::Instance()->IsShowPopupDefault(adUnitId)) {
-        ShowInterstitialAdWhenFree(adUnitId);
+        ShowInterstitialAd(adUnitId, false);
     }
 }
 
 void Manager::ShowInterstitialAdQuestStart(const std::string& adUnitId, const std::string&, const Callback&) {
     if (MayShowInterstitial(adUnitId) && AdsMediationManager::Instance()->IsShowPopupQuestStart(adUnitId)) {
-        ShowInterstitialAdWhenFree(adUnitId);
+        ShowInterstitialAd(adUnitId, false);
     }
 }
 
 void Manager::ShowInterstitialAdLevelPassed(const std::string& adUnitId, const std::string&, const Callback&) {
     if (MayShowInterstitial(adUnitId) && AdsMediationManager::Instance()->IsShowPopupQuestPassed(adUnitId)) {
-        ShowInterstitialAdWhenFree(adUnitId);
+        ShowInterstitialAd(adUnitId, false);
     }
 }
 
@@ -138,7 +121,7 @@ void Manager::ShowInterstitialAdInterval(const std::string& adUnitId, const std:
 
 void Manager::ShowInterstitialAdDie(const std::string& adUnitId, const std::string&, const Callback&) {
     if (MayShowInterstitial(adUnitId)) {
-        ShowInterstitialAdWhenFree(adUnitId);
+        ShowInterstitialAd(adUnitId, false);
     }
 }
 
@@ -148,24 +131,6 @@ bool Manager::MayShowInterstitial(const std::string& adUnitId) const {
         return false;
     }
     return AdsMediationManager::Instance()->InterstitialAvailable(adUnitId);
-}
-
-void Manager::ShowInterstitialAdWhenFree(const std::string& adUnitId) {
-    if (isInterstitialHeldBack) {
-        return;  // one advertisement at the end of a busy spell is enough
-    }
-    if (IsPlayerBusy()) {
-        isInterstitialHeldBack = true;
-        StartRoutine(ShowInterstitialAdOnceFree(adUnitId));
-    } else {
-        ShowInterstitialAd(adUnitId, false);
-    }
-}
-
-Routine Manager::ShowInterstitialAdOnceFree(std::string adUnitId) {
-    co_await Until([] { return !IsPlayerBusy(); });
-    isInterstitialHeldBack = false;
-    ShowInterstitialAd(adUnitId, false);
 }
 
 bool Manager::CheckShowPopupRemoveAds() {

@@ -45,10 +45,6 @@ protected:
 
 private:
     bool MayShowInterstitial(const std::string& adUnitId) const;
-    /// A placement that has passed its pacing comes once the player has read the line before him, left the shop
-    /// and stepped out of his car: it never covers a line, a purchase or a drive.
-    void ShowInterstitialAdWhenFree(const std::string& adUnitId);
-    Engine::Routine ShowInterstitialAdOnceFree(std::string adUnitId);
     void ShowInterstitialAd(const std::string& adUnitId, bool isShowFreeGem);
     void OfferAdRemoval(const std::string& adUnitId);
     void OfferFreeGems(const std::string& adUnitId);
@@ -59,7 +55,6 @@ private:
     bool outOfTimeShowInter = false;
     int countShowInter = 0;
     bool stopCountTime = false;
-    bool isInterstitialHeldBack = false;  ///< a placement waits for the player to be free
 };
 
 }  // namespace Game

@@ -45,7 +45,6 @@ void DialogManager::Describe(TypeBuilder<DialogManager>& type) {
     type.Field("ActorText", &DialogManager::ActorText);
     type.Field("DialogPanel", &DialogManager::DialogPanel);
     type.Field("MenuManager", &DialogManager::MenuManager);
-    type.Field("KeptUnderDialog", &DialogManager::KeptUnderDialog);
     type.Field("ExportedDialog", &DialogManager::ExportedDialog);
     type.State("SaveCheckedDialogs", &DialogManager::SaveCheckedDialogs);
     type.State("indexLeprica", &DialogManager::indexLeprica);
@@ -105,17 +104,8 @@ void DialogManager::OpenAndPlayFirstQueued() {
     framesHeroAfterFrame = true;
     HoldPause();
     panelBeforeDialog = MenuManager->GetCurrentPanel();
-    if (IsScreenKeptUnderDialog()) {
-        DialogPanel->GetTransform().SetAsLastSibling();
-        DialogPanel->GetObject().SetActive(true);
-    } else {
-        MenuManager->OpenPanel(DialogPanel);
-    }
+    MenuManager->OpenPanel(DialogPanel);
     playing = StartRoutine(Play(dialogsStash.front()));
-}
-
-bool DialogManager::IsScreenKeptUnderDialog() const {
-    return panelBeforeDialog && KeptUnderDialog.Contains(panelBeforeDialog);
 }
 
 void DialogManager::OnAfterFrame() {
@@ -188,11 +178,7 @@ void DialogManager::ExitFromDialog() {
     if (!IsPlaying()) {
         return;
     }
-    if (IsScreenKeptUnderDialog()) {
-        DialogPanel->GetObject().SetActive(false);
-    } else {
-        MenuManager->OpenPanel(panelBeforeDialog ? panelBeforeDialog : MenuManager->FirstOpen);
-    }
+    MenuManager->OpenPanel(panelBeforeDialog ? panelBeforeDialog : MenuManager->FirstOpen);
     indexLeprica = 0;
     replicaFinished = false;
     finishTyping = false;

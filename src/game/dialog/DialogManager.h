@@ -29,8 +29,6 @@ public:
     Engine::Ref<Engine::Label> ActorText;
     Engine::Ref<Engine::Animator> DialogPanel;
     Engine::Ref<MenuPanelManager> MenuManager;
-    /// Screens that a line plays over rather than closing, as closing them would lose where the player was in them.
-    Engine::List<Engine::Ref<Engine::Animator>> KeptUnderDialog;
 
     /// Once the last queued dialog has closed and the panel before it is back.
     Engine::Signal<> AllDialogsEnded;
@@ -66,9 +64,6 @@ private:
     void PlayFirstQueued();
     Engine::Routine PlayOnceHeroIsSettled();
     void OpenAndPlayFirstQueued();
-    /// A line that comes while the shop is open plays over it: closing the shop for the line would throw away where
-    /// the player was in it, its tab and the slot chooser over it. Other panels give way to the line.
-    bool IsScreenKeptUnderDialog() const;
     /// The hero stops, standing, as the game pauses, rather than freezing mid-stride for the talk: turned to whoever
     /// speaks to him face to face, or facing on when he is spoken to on the phone.
     void TurnHeroToSpeaker() const;

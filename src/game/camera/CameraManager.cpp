@@ -167,11 +167,26 @@ void CameraManager::FrameTargetAtOnce(std::optional<Vector3> goal, Ref<Transform
         return;
     }
     follow->SettleBehindTarget(goal, company, isRoomNeeded);
+    EndBlendOnSettled(*follow);
+}
+
+void CameraManager::PutBehindTargetAtOnce() {
+    auto* const follow = dynamic_cast<FollowCameraMode*>(currMode.Get());
+    if (!follow || !follow->Target) {
+        return;
+    }
+    constexpr bool IsRoomNeeded = true;
+    constexpr bool IsCompanySought = false;
+    follow->SettleBehindTarget(std::nullopt, nullptr, IsRoomNeeded, IsCompanySought);
+    EndBlendOnSettled(*follow);
+}
+
+void CameraManager::EndBlendOnSettled(const CameraMode& settled) {
     if (transition) {
         transition = false;
         finishedCallbak.Emit();
     }
-    ShiftPicture(follow->ShownShift());
+    ShiftPicture(settled.ShownShift());
 }
 
 void CameraManager::Blend() {

@@ -55,6 +55,9 @@ public:
     /// bearing with room to show him.
     void FrameTargetAtOnce(std::optional<Engine::Vector3> goal = std::nullopt,
                            Engine::Ref<Engine::Transform> company = nullptr, bool isRoomNeeded = true);
+    /// Ends any blend and puts a following mode behind its target at once, looking the way he faces, whoever stands
+    /// by him: for a target set down somewhere new, whose view would otherwise still look the way it did before.
+    void PutBehindTargetAtOnce();
 
     float TransitionSpeed() const { return FastTranslation ? FastTransitionSpeed : NormalTransitionSpeed; }
     float TransitionTimeMax() const { return FastTranslation ? FastTransitionTimeMax : NormalTransitionTimeMax; }
@@ -79,6 +82,8 @@ private:
     void RegisterSiblingModes();
     void LeaveCurrentMode();
     void Blend();
+    /// A following mode has just settled: whatever blend was under way has nothing left to do.
+    void EndBlendOnSettled(const CameraMode& settled);
     void ShiftPicture(Engine::Vector3 shift);
 
     static inline Engine::Ref<CameraManager> instance;

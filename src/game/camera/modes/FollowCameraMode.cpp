@@ -139,7 +139,8 @@ void FollowCameraMode::SnapBehindTarget() {
     activateTimeout = SnapSeconds;
 }
 
-void FollowCameraMode::SettleBehindTarget(std::optional<Vector3> goal, Ref<Transform> company, bool isRoomNeeded) {
+void FollowCameraMode::SettleBehindTarget(std::optional<Vector3> goal, Ref<Transform> company, bool isRoomNeeded,
+                                          bool isCompanySought) {
     // Round from the first bearing, a side at a time, to the first from which the camera shows him with nobody in the
     // way. A wall at his back draws the camera in over his helmet, where he is out of the picture: such a bearing is
     // passed over too, and where none has room, the one with the most room that nobody blocks is taken.
@@ -152,7 +153,7 @@ void FollowCameraMode::SettleBehindTarget(std::optional<Vector3> goal, Ref<Trans
     // The flight tables have no resting pitch; there the view keeps its own.
     const float pitch =
         config->IsFloat("DefaultYRotation") ? DefaultPitch() : CameraMath::ToSpherical(CameraPose().Forward()).Pitch;
-    shotCompany = company ? company : NearestCompany();
+    shotCompany = company || !isCompanySought ? company : NearestCompany();
     std::optional<float> yaw = shotCompany ? YawTowardsCompany(*shotCompany) : std::nullopt;
     if (!yaw && goal) {
         yaw = YawTowardsGoal(*goal);

@@ -29,9 +29,11 @@ public:
     /// company is the one given (whom he talks to), else whoever stands closest by him. With no company but a goal
     /// given, it looks past him towards the goal. Where someone else stands in that view, or in the camera's own spot,
     /// or where a wall at his back would draw the camera in over his helmet, the camera goes round the target to the
-    /// nearest bearing that nobody blocks and, unless `isRoomNeeded` is false, that has room to show him.
+    /// nearest bearing that nobody blocks and, unless `isRoomNeeded` is false, that has room to show him. Unless
+    /// `isCompanySought` is false: then, with no company given, nobody standing by draws the view towards himself.
     void SettleBehindTarget(std::optional<Engine::Vector3> goal = std::nullopt,
-                            Engine::Ref<Engine::Transform> company = nullptr, bool isRoomNeeded = true);
+                            Engine::Ref<Engine::Transform> company = nullptr, bool isRoomNeeded = true,
+                            bool isCompanySought = true);
     /// Whether somebody else stands in the camera's spot or between it and the head, chest or hips of the target, or
     /// of the company that the last settled view framed with him.
     bool IsAnyoneInTheShot() const;

@@ -63,7 +63,7 @@ void MapSpread::OnFrame() {
     }
     List<Ref<MarkForMiniMap>> marks;
     for (const Ref<MarkForMiniMap>& mark : FindAllInScene<MarkForMiniMap>()) {
-        if (mark->IsIconShown()) {
+        if (mark->IsIconShown() && !mark->IsGround) {
             marks.push_back(mark);
         }
     }

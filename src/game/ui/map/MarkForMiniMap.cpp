@@ -38,6 +38,7 @@ void MarkForMiniMap::Describe(TypeBuilder<MarkForMiniMap>& type) {
     type.Field("highLight", &MarkForMiniMap::highLight);
     type.Field("highLightScale", &MarkForMiniMap::highLightScale);
     type.Field("ScaleCounterReduction", &MarkForMiniMap::ScaleCounterReduction);
+    type.Field("IsGround", &MarkForMiniMap::IsGround);
     type.State("drawedIcon", &MarkForMiniMap::drawedIcon);
     type.State("drawedArrow", &MarkForMiniMap::drawedArrow);
     type.State("drawedIconSprite", &MarkForMiniMap::drawedIconSprite);
@@ -131,7 +132,7 @@ SpriteRenderer& MarkForMiniMap::DrawSprite(const char* name, Ref<Sprite> sprite,
     SpriteRenderer& renderer = object.Add<SpriteRenderer>();
     renderer.Sprite = sprite;
     renderer.Color = Color;
-    renderer.SortingOrder = 1;
+    renderer.SortingOrder = IsGround ? GroundSortingOrder : IconSortingOrder;
     if (highLight) {
         CircleHighlight& ring = Instantiate(*miniMap->m_HighLightPrefab, transform);
         ring.GetTransform().SetLocalScale(Vector3::One * highLightScale);

@@ -20,6 +20,8 @@ public:
 
     static constexpr int MMLayer = 21;
     static constexpr float MarkVisibleOffset = 13.0f;  ///< metres between the arrows and the small map's rim
+    static constexpr int IconSortingOrder = 1;
+    static constexpr int GroundSortingOrder = 0;  ///< under every icon
 
     Engine::Ref<Engine::Sprite> IconImage;
     Engine::Ref<Engine::Sprite> ArrowImage;  ///< without one there is never an arrow
@@ -33,6 +35,9 @@ public:
     bool highLight = false;  ///< adds a pulsing ring
     float highLightScale = 1.0f;
     int ScaleCounterReduction = 8;  ///< on the full map the icon grows by the map's size divided by this
+    /// A piece of the map's own picture, such as a floor laid on the sea, drawn under every icon: on the full map it
+    /// stays on its place, and the icons that make room for each other make none for it.
+    bool IsGround = false;
 
     /// Where the middle of its icon's picture is drawn on the full map that is open, in fractions of the screen from
     /// the bottom left.

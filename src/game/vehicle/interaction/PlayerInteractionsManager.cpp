@@ -152,10 +152,11 @@ Routine PlayerInteractionsManager::Teleport(Vector3 position, Quaternion rotatio
         guard->SetPrevPostion();
     }
     hero->SetActive(true);
-    // Wherever the view looked before, it now starts behind the hero, facing the way he was set to face. It is put
-    // there at once: the frame that loads where he lands can outlast a snap that is timed.
+    // Wherever the view looked before, it now starts behind the hero, facing the way he was set to face, whoever
+    // stands by where he lands. It is put there at once: the frame that loads that place can outlast a snap that is
+    // timed.
     if (const Ref<Cameras::CameraManager> camera = Cameras::CameraManager::Instance()) {
-        camera->FrameTargetAtOnce();
+        camera->PutBehindTargetAtOnce();
     }
 }
 

@@ -37,7 +37,8 @@ check 2 'not closed' 'print "scene'
 # them often measure the same to the nanosecond, which puts more than the slowest two at the 99th percentile.
 check 0 '' 'start TestTown\nwait 1\nmeasure\nwait 0.5' --report "$scratch/report.json"
 grep -q '"frames": 30,' "$scratch/report.json" || { echo "the report does not count 30 frames"; exit 1; }
-# The slowest frames are slower than the mean, and the systems' share of them is never more than the frames took. How
+# The slowest frames are slower than the mean, and the systems' share of them is never more than the frames took; the
+# main thread's processor time is never more than its wall time. How
 # much of a slow frame the systems account for depends on the machine's load, so it is not bounded from below.
 python3 - "$scratch/report.json" <<'CHECK' || exit 1
 import json, sys
@@ -50,6 +51,7 @@ faults = [
     slowest["sim_ms"] < report["sim_ms"]["mean"],
     not 0 < by_system <= slowest["sim_ms"] * 1.001,
     report["objects_by_system"]["frame hooks"] < 1,
+    not 0 < report["sim_cpu_ms"]["mean"] <= report["sim_ms"]["mean"] * 1.01,
 ]
 if any(faults):
     sys.exit(f"the slowest frames or the objects are reported wrongly: {faults}")
@@ -70,6 +72,8 @@ faults = [
     not 0 < sum(by_pass.values()) <= slowest["draw_ms"] * 1.001,
     sum(report["draw_ms_by_pass"].values()) > report["draw_ms"]["mean"] * 1.001,
     slowest["triangles"] <= 0 or slowest["draw_calls"] <= 0,
+    # The drawing thread's own processor time is the drawing's, not the simulation's.
+    not 0 < report["sim_cpu_ms"]["mean"] <= report["sim_ms"]["mean"] * 1.01,
 ]
 if any(faults):
     sys.exit(f"the slowest drawn frames are reported wrongly: {faults}")

@@ -11,6 +11,7 @@
 #endif
 
 #include "engine/animation/Animator.h"
+#include "engine/base/ProcessorClock.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/simulation/Simulation.h"
 #include "engine/scene/SceneObject.h"
@@ -161,6 +162,7 @@ std::string ReportedName(const ClassType& type) {
 void Measurements::Restart() {
     StartCountingInstructions();
     simulationSeconds.clear();
+    simulationProcessorSeconds.clear();
     drawSeconds.clear();
     drawnFrames.clear();
     systemSecondsByFrame.clear();
@@ -247,7 +249,10 @@ Json Measurements::SlowestDrawnFrames() const {
 
 void Measurements::TimeFrame(Application& application, double seconds, bool isDrawn) {
     const Clock::time_point start = Clock::now();
+    const double processorStart = ProcessorClock::ThreadSeconds();
     application.RunFrame(seconds, isDrawn);
+    simulationProcessorSeconds.push_back(ProcessorClock::ThreadSeconds() - processorStart -
+                                         World::Current().LastDrawProcessorSeconds());
     simulationSeconds.push_back(SecondsSince(start) - World::Current().LastDrawSeconds());
     NoteSystemsOfFrame();
     if (isDrawn) {
@@ -274,6 +279,7 @@ Json Measurements::Report(const Progress& progress) const {
             {"wall_seconds", Sum(simulationSeconds) + Sum(drawSeconds)},
             {"load_seconds", loadSeconds},
             {"sim_ms", Milliseconds(simulationSeconds)},
+            {"sim_cpu_ms", Milliseconds(simulationProcessorSeconds)},
             {"draw_ms", Milliseconds(drawSeconds)},
             {"draw_ms_by_pass", MillisecondsByPass(drawnFrames)},
             {"slowest_drawn_frames", SlowestDrawnFrames()},

@@ -31,6 +31,8 @@ private:
     Engine::Json SlowestDrawnFrames() const;
 
     Engine::List<double> simulationSeconds;
+    /// The same frames in the main thread's own processor time, which stops while the thread is descheduled.
+    Engine::List<double> simulationProcessorSeconds;
     Engine::List<double> drawSeconds;
     /// Of each drawn frame, in the order of `drawSeconds`.
     struct DrawnFrame {

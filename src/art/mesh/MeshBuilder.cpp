@@ -184,6 +184,10 @@ std::uint8_t MeshBuilder::Bone(std::string_view name) {
 
 MeshData MeshBuilder::Take() {
     isDecal.clear();
+    // A mesh lives as long as its asset, and a list grown one vertex at a time holds up to as much again unused.
+    mesh.Vertices.shrink_to_fit();
+    mesh.Indices.shrink_to_fit();
+    mesh.Skin.shrink_to_fit();
     return std::exchange(mesh, {});
 }
 

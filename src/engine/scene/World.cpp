@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/base/Log.h"
+#include "engine/base/ProcessorClock.h"
 #include "engine/base/Time.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Hooks.h"
@@ -77,6 +78,7 @@ void World::Timed(std::string_view name, Step step) {
 
 void World::RunFrame(double realSeconds, bool isDrawn) {
     lastDrawSeconds = 0.0;
+    lastDrawProcessorSeconds = 0.0;
     if (isHeld) {
         return RunHeldFrame(realSeconds, isDrawn);
     }
@@ -131,9 +133,11 @@ void World::RunPhysicsStep() {
 
 void World::DrawNow() {
     const Clock::time_point start = Clock::now();
+    const double processorStart = ProcessorClock::ThreadSeconds();
     RunPhase(Phase::BeforeDraw);
     RunPhase(Phase::Draw);
     lastDrawSeconds = SecondsSince(start);
+    lastDrawProcessorSeconds = ProcessorClock::ThreadSeconds() - processorStart;
 }
 
 void World::RunPhase(Phase phase) {

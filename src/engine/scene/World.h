@@ -52,6 +52,8 @@ public:
 
     /// How much of the last frame went into the two drawing phases.
     double LastDrawSeconds() const { return lastDrawSeconds; }
+    /// The same, in the processor time of the thread that drew (without the rasteriser's own threads).
+    double LastDrawProcessorSeconds() const { return lastDrawProcessorSeconds; }
 
 private:
     friend void InstallSystem(std::unique_ptr<System> system, System*& slot);
@@ -71,6 +73,7 @@ private:
     List<Installed> systems;
     OrderedMap<std::string, double> secondsSpent;
     double lastDrawSeconds = 0.0;
+    double lastDrawProcessorSeconds = 0.0;
     bool isHeld = false;
     bool isQuitRequested = false;
 };

@@ -88,6 +88,8 @@ public:
     /// The screen has been opened, or closed.
     void Enable();
     void Disable();
+    /// The screen is back after a line that took its place: on the tab, the entry and the try-on the player left.
+    void EnableAsLeft();
 
     // Buying and giving.
 

@@ -32,6 +32,13 @@ void ShopManager::Enable() {
     ChangeCategory(GetFirstCategory());
 }
 
+void ShopManager::EnableAsLeft() {
+    ShopOpeningEvent.Emit();
+    if (!ActiveCategory) {
+        ChangeCategory(GetFirstCategory());
+    }
+}
+
 void ShopManager::Disable() {
     ShopCloseningEvent.Emit();
 }

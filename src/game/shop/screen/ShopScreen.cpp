@@ -1,10 +1,13 @@
 #include "game/shop/screen/ShopScreen.h"
 
+#include <utility>
+
 #include "engine/animation/Animator.h"
 #include "engine/scene/Essentials.h"
 #include "game/app/UIGame.h"
 #include "game/core/scenes/MenuPanelManager.h"
 #include "game/core/utilities/GameplayUtils.h"
+#include "game/dialog/DialogManager.h"
 #include "game/shop/ShopManager.h"
 
 using namespace Engine;
@@ -37,7 +40,11 @@ void ShopScreen::Close() {
 }
 
 void ShopScreen::OnEnable() {
-    ShopManager::Instance()->Enable();
+    if (std::exchange(isUnderLine, false)) {
+        ShopManager::Instance()->EnableAsLeft();
+    } else {
+        ShopManager::Instance()->Enable();
+    }
 }
 
 void ShopScreen::OnFrame() {
@@ -48,12 +55,23 @@ void ShopScreen::OnFrame() {
 }
 
 void ShopScreen::OnDisable() {
-    for (const Ref<SceneObject>& overlay : Overlays) {
-        overlay->SetActive(false);
+    isUnderLine = IsGivingWayToLine();
+    if (!isUnderLine) {
+        for (const Ref<SceneObject>& overlay : Overlays) {
+            overlay->SetActive(false);
+        }
     }
     if (const Ref<ShopManager> shop = ShopManager::Instance()) {
         shop->Disable();
     }
+}
+
+bool ShopScreen::IsGivingWayToLine() const {
+    if (!DialogSystem::DialogManager::HasInstance()) {
+        return false;
+    }
+    const Ref<DialogSystem::DialogManager> dialogs = DialogSystem::DialogManager::Instance();
+    return dialogs->IsPlaying() && dialogs->PanelBeforeDialog() == Find<Animator>();
 }
 
 }  // namespace Game::Shop

@@ -5,7 +5,8 @@
 namespace Game::Shop {
 
 /// The shop's panel in the game's interface. Whichever way the panel is shown or hidden, the shop hears of it, and the
-/// game stands still in between.
+/// game stands still in between. A line that comes while it is open, as one that a purchase brings, takes its place
+/// and then gives it back as the player left it, with the slot chooser of what he just bought still open.
 class ShopScreen final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<ShopScreen>& type);
@@ -23,6 +24,12 @@ protected:
     void OnEnable() override;
     void OnFrame() override;
     void OnDisable() override;
+
+private:
+    /// A line spoken to the player takes the screen's place for a while, and gives it back when it is over.
+    bool IsGivingWayToLine() const;
+
+    bool isUnderLine = false;  ///< closed for a line: the tab, the entry and the open dialogs wait for its end
 };
 
 }  // namespace Game::Shop

@@ -59,20 +59,30 @@ Json UncoveredShare(std::string_view path) {
 
 [[maybe_unused]] const bool isUncoveredAdded = AddFunction("uncovered", UncoveredShare);
 
+/// The full map as it is open now, and the rectangles that what an active object of the interface shows covers.
+struct OpenMap {
+    Ref<Game::MiniMap2::MiniMap> Map;
+    Ref<Game::MiniMap2::TouchPadForUserMark> View;
+    List<Rect> Shown;
+};
+
+OpenMap OpenMapUnder(std::string_view path) {
+    SystemOf<InterfaceSystem>().Settle();
+    OpenMap open{Game::MiniMap2::MiniMap::Instance(), nullptr, {}};
+    for (const Ref<Game::MiniMap2::TouchPadForUserMark>& pad : FindAllInScene<Game::MiniMap2::TouchPadForUserMark>()) {
+        open.View = !open.View && pad->IsRunning() && pad->MainRect ? pad : open.View;
+    }
+    if (!open.Map || !open.View) {
+        throw Error("no full map is open");
+    }
+    Game::GlobalComponent::CollectShownAreas(FindObject(path), open.Shown);
+    return open;
+}
+
 /// The number of icons on the full map that what an active object of the interface shows lies over, as a name or a
 /// hint on the map must not. `marksunder(OBJECT_PATH)`.
 Json MarksUnder(std::string_view path) {
-    SystemOf<InterfaceSystem>().Settle();
-    const Ref<Game::MiniMap2::MiniMap> map = Game::MiniMap2::MiniMap::Instance();
-    Ref<Game::MiniMap2::TouchPadForUserMark> view;
-    for (const Ref<Game::MiniMap2::TouchPadForUserMark>& pad : FindAllInScene<Game::MiniMap2::TouchPadForUserMark>()) {
-        view = !view && pad->IsRunning() && pad->MainRect ? pad : view;
-    }
-    if (!map || !view) {
-        throw Error("no full map is open");
-    }
-    List<Rect> shown;
-    Game::GlobalComponent::CollectShownAreas(FindObject(path), shown);
+    const auto [map, view, shown] = OpenMapUnder(path);
     const Rect picture = view->MainRect->WorldArea();
     const Camera& camera = *map->MiniMapCamera;
     const Transform& panel = map->WorldSpace->GetTransform();
@@ -102,17 +112,7 @@ Json MarksUnder(std::string_view path) {
 /// shows, taking each icon for the round drawn in its square: the mark that a name or a label there seems to belong
 /// to. `nearestmark(OBJECT_PATH)`.
 Json NearestMark(std::string_view path) {
-    SystemOf<InterfaceSystem>().Settle();
-    const Ref<Game::MiniMap2::MiniMap> map = Game::MiniMap2::MiniMap::Instance();
-    Ref<Game::MiniMap2::TouchPadForUserMark> view;
-    for (const Ref<Game::MiniMap2::TouchPadForUserMark>& pad : FindAllInScene<Game::MiniMap2::TouchPadForUserMark>()) {
-        view = !view && pad->IsRunning() && pad->MainRect ? pad : view;
-    }
-    if (!map || !view) {
-        throw Error("no full map is open");
-    }
-    List<Rect> shown;
-    Game::GlobalComponent::CollectShownAreas(FindObject(path), shown);
+    const auto [map, view, shown] = OpenMapUnder(path);
     const auto distance = [&](const SpriteRenderer& icon) {
         const Bounds bounds = icon.WorldBounds();
         const Rect square = Rect::FromCorners(view->PixelOf(bounds.Min()), view->PixelOf(bounds.Max()));

@@ -121,7 +121,7 @@ Routine DailyBonusesManager::OpenPopupOnFirstDay() {
     const double startedAt = Time::ExactUnscaledNow();
     double busyAt = startedAt - PointerRestSeconds;
     // The player answers one panel at a time: a consent question on screen comes first. Nor does the reward open
-    // under a click: it waits until the pointer has rested a moment.
+    // under a click: it waits until the pointer has rested a moment, and lets a tap through in its first moment.
     co_await Until([&] {
         const double now = Time::ExactUnscaledNow();
         if (IsPointerBusy()) {
@@ -131,7 +131,7 @@ Routine DailyBonusesManager::OpenPopupOnFirstDay() {
         return IsMenuLeaving() || (isDue && now - busyAt >= PointerRestSeconds);
     });
     if (!IsMenuLeaving() && SomeBonusAvailable() && DataManager::Instance()->DayPrefs().day == 0) {
-        PopupDailyReward::ShowOncePerRun();
+        PopupDailyReward::ShowOncePerRun(true);
     }
 }
 

@@ -64,6 +64,15 @@ bool IsAfterHero(const Game::Enemy::BaseStatusNPC& person) {
     return brain && brain->EnemyTarget() == Hero().Player();
 }
 
+/// One who has had enough and runs from the fight.
+bool IsRunningAway(const Game::Enemy::BaseStatusNPC& person) {
+    if (person.IsDead() || !person.GetObject().IsActive() || !person.BaseNPC) {
+        return false;
+    }
+    const Ref<Game::Enemy::SmartHumanoidController> brain = person.BaseNPC->CurrentBrain();
+    return brain && brain->CurrentActionState() == Game::Enemy::ActionState::RunOut;
+}
+
 /// One after the hero with a gun in his hand.
 bool HoldsAGun(const Game::Enemy::BaseStatusNPC& foe) {
     const Ref<Game::Enemy::SmartHumanoidController> brain = foe.BaseNPC->CurrentBrain();
@@ -133,6 +142,7 @@ struct Outcome {
     int mostGunmen = 0;              ///< of them with a gun drawn at once
     float healthLost = 0.0f;
     List<Ref<Game::Enemy::BaseStatusNPC>> everyFoe;
+    List<Ref<Game::Enemy::BaseStatusNPC>> ranAway;  ///< of them, those who turned and ran from him
 };
 
 class Brawler {
@@ -210,6 +220,9 @@ private:
             if (!outcome.everyFoe.Contains(foe)) {
                 outcome.everyFoe.push_back(foe);
             }
+            if (IsRunningAway(*foe) && !outcome.ranAway.Contains(foe)) {
+                outcome.ranAway.push_back(foe);
+            }
         }
     }
 
@@ -276,6 +289,9 @@ void Brawl(Session& session, const Arguments& words) {
     const Style style = words.Count() > 1 ? *StyleNamed(words[1]) : Style::Steady;
     const Outcome outcome = Brawler(session, style).Fight(ToNumber(words[0]));
     const auto isDown = [](const Ref<Game::Enemy::BaseStatusNPC>& foe) { return foe->IsDead(); };
+    const auto isBeaten = [&outcome](const Ref<Game::Enemy::BaseStatusNPC>& foe) {
+        return foe->IsDead() || outcome.ranAway.Contains(foe);
+    };
     Json& variables = session.Carried().Variables;
     variables["brawl_seconds"] = outcome.seconds;
     variables["brawl_first_blow"] = outcome.firstBlow.value_or(outcome.seconds);
@@ -286,6 +302,7 @@ void Brawl(Session& session, const Arguments& words) {
     variables["brawl_gunmen"] = outcome.mostGunmen;
     variables["brawl_lost_per_second"] = outcome.seconds > 0.0f ? outcome.healthLost / outcome.seconds : 0.0f;
     variables["brawl_felled"] = static_cast<int>(std::ranges::count_if(outcome.everyFoe, isDown));
+    variables["brawl_beaten"] = static_cast<int>(std::ranges::count_if(outcome.everyFoe, isBeaten));
 }
 
 }  // namespace

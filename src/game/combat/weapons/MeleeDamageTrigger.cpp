@@ -61,7 +61,8 @@ void MeleeDamageTrigger::SetAttackStatus(bool isOpen) {
 
 void MeleeDamageTrigger::OnTriggerEnter(Collider& other) {
     const Ref<HitEntity> victim = VictimBehind(other);
-    if (!victim || !owner || victim == owner || hitedObjectsList.Contains(victim)) {
+    if (!victim || !owner || victim == owner || hitedObjectsList.Contains(victim) ||
+        parentWeapon->HasStruckInThisBlow(victim)) {
         return;
     }
     if (Factions::FactionsManager::Instance()->GetRelations(owner->Faction, victim->Faction) !=
@@ -76,6 +77,7 @@ void MeleeDamageTrigger::Hit(Ref<HitEntity> victim) {
     parentWeapon->InflictDamageEvent.Emit(parentWeapon, owner, victim, position, direction, 0.0f);
     parentWeapon->PlayHitSound(position);
     hitedObjectsList.push_back(victim);
+    parentWeapon->MarkStruckInThisBlow(victim);
     SpawnPool::Named(PoolKeys::hit).Spawn(*PrefabManager::Instance()->hit, position);
 }
 

@@ -128,12 +128,21 @@ void MeleeWeapon::MeleeAttack(int) {
     }
     // The end of a long blow must not close the window of the next.
     EndBlow();
+    struckInThisBlow.clear();
     for (const MeleeAnim& blow : MeleeAnimations) {
         lastAttackTime = Time::ExactNow();
         StartRoutine(SwitchTriggerLater(blow.DamageTrigger, true, blow.AnimationLength * WindUpShare));
         StartRoutine(SwitchTriggerLater(blow.DamageTrigger, false, blow.AnimationLength));
         PerformAttackEvent.Emit(this);
     }
+}
+
+bool MeleeWeapon::HasStruckInThisBlow(Ref<HitEntity> victim) const {
+    return struckInThisBlow.Contains(victim);
+}
+
+void MeleeWeapon::MarkStruckInThisBlow(Ref<HitEntity> victim) {
+    struckInThisBlow.push_back(victim);
 }
 
 Routine MeleeWeapon::SwitchTriggerLater(Ref<MeleeDamageTrigger> trigger, bool isOpen, float seconds) {

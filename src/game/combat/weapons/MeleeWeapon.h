@@ -47,6 +47,11 @@ public:
     /// Opens the triggers of all its blows, whichever is being played.
     void MeleeAttack(int attackState);
 
+    /// A blow lands on each victim once, however many of its open triggers touch him: a fist's guard hand and boot are
+    /// open beside the one that strikes.
+    bool HasStruckInThisBlow(Engine::Ref<Character::HitEntity> victim) const;
+    void MarkStruckInThisBlow(Engine::Ref<Character::HitEntity> victim);
+
     /// Follows the hero's attack speed, but only upwards.
     void UpdateStats(Engine::Ref<Character::Player> hero);
 
@@ -76,6 +81,7 @@ private:
     Engine::List<float> animationsLength;
     bool hasBaseTimes = false;
     Engine::Ref<Character::Player> player;  ///< the owner, when that is the hero
+    Engine::List<Engine::Ref<Character::HitEntity>> struckInThisBlow;
 };
 
 }  // namespace Game::Weapons

@@ -86,6 +86,7 @@ public:
     bool TargetInSightLine(Target entity) const;
     /// Whom the last decision chose to fight, or none.
     const Target& EnemyTarget() const { return enemyTarget; }
+    ActionState CurrentActionState() const { return currentActionState; }
 
 protected:
     void OnCreate() override;

@@ -11,6 +11,8 @@ public:
     bool IsHeld() const { return isHeld; }
     bool WentDown() const { return down.IsNow(); }
     bool WentUp() const { return up.IsNow(); }
+    /// The frame in which it last went down; -1 if it never has.
+    int DownFrame() const { return down.Frame; }
 
     void Set(bool held);
 

@@ -37,6 +37,10 @@ bool Input::KeyUp(std::string_view name) {
     return TheDevices().Key(name).WentUp();
 }
 
+int Input::KeyDownFrame(std::string_view name) {
+    return TheDevices().Key(name).DownFrame();
+}
+
 float Input::KeyShare(std::string_view name) {
     return TheDevices().KeyShare(name);
 }

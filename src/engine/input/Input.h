@@ -43,6 +43,8 @@ void ReleaseAll();
 bool Key(std::string_view name);
 bool KeyDown(std::string_view name);
 bool KeyUp(std::string_view name);
+/// The frame in which the key last went down; -1 if it never has.
+int KeyDownFrame(std::string_view name);
 /// The part of this frame's time in which the key was held, from 0 to 1: a slow frame counts a quick tap for no more
 /// than its length.
 float KeyShare(std::string_view name);

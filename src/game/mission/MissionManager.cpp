@@ -68,6 +68,7 @@ void MissionManager::AddStartPoint(int missionIndex) {
     const auto& [position, rotation] = config->StartPosition();
     MiniMap2::MarkForMiniMap& mark = Instantiate(*m_MarkObject, position, rotation, m_MarkHolder);
     mark.Setup(config->MarkMapConfig());
+    mark.GetObject().SetName(config->missionId + "Mark");
     TriggerPoint& trigger = Instantiate(*m_TriggerPointObject, position, rotation, m_TriggerHolder);
     trigger.GetObject().SetName(config->missionId);
     trigger.m_OnCharacterEnter.Connect(this, [this, missionIndex] { PlayerStartMissionTriggerHandler(missionIndex); });

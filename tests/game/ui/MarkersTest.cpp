@@ -205,26 +205,47 @@ TEST_F(MarkersTest, ASearchsMarkerShowsWhileItsTargetIsActiveAndGoesWithTheSearc
 
 namespace Game::Quests {
 
-TEST(QuestArrowTest, TheArrowShowsItsShapeFromEveryViewAndStillPointsTheRightWay) {
+TEST(QuestArrowTest, TheArrowShowsItsShapeFromEveryViewAndPointsWhereThePlayerShouldTurn) {
     const Vector3 north = Vector3::Forward;
-    // From the eye to the arrow: from behind it and a little above, from in front, from its side, from straight above.
-    for (const Vector3 sight : {Vector3{0, -0.25f, 1}.Normalized(), Vector3{0, -0.25f, -1}.Normalized(),
-                                Vector3{1, -0.2f, 0}.Normalized(), Vector3::Down}) {
-        const Quaternion turn = ArrowFacingTheEye(north, sight);
+    const Vector3 east = Vector3::Right;
+    const Vector3 fromTheSouth = Vector3{0, -0.25f, 1}.Normalized();   // the eye behind the arrow, a little above
+    const Vector3 fromTheNorth = Vector3{0, -0.25f, -1}.Normalized();  // the eye before it, looking back
+    const Vector3 fromTheWest = Vector3{1, -0.2f, 0}.Normalized();
+    struct Case {
+        const char* name;
+        Vector3 pointing;
+        Vector3 sight;
+        bool turnsRight;
+        Vector3 levelTip;  ///< where the tip points on the ground
+        int rises;         ///< 1 when the tip leans up, as a way ahead does on the screen; 0 when it lies level
+    };
+    const Case cases[] = {
+        {"ahead", north, fromTheSouth, true, north, 1},
+        {"to the left", north, fromTheWest, true, north, 0},
+        {"from straight above", north, Vector3::Down, true, north, 0},
+        // A target behind the view: a turn, level, never an arrow down at the hero.
+        {"straight behind, showing right", north, fromTheNorth, true, -east, 0},
+        {"straight behind, showing left", north, fromTheNorth, false, east, 0},
+        {"nearly straight behind keeps its side", Vector3{0.1f, 0, 1}.Normalized(), fromTheNorth, true, -east, 0},
+        {"behind on the left", Vector3{1, 0, 1}.Normalized(), fromTheNorth, true, east, 0},
+        {"behind on the right", Vector3{-1, 0, 1}.Normalized(), fromTheNorth, false, -east, 0},
+        {"behind and below", Vector3{1, -0.5f, 1}.Normalized(), fromTheNorth, true, east, 0},
+    };
+    for (const Case& each : cases) {
+        const Quaternion turn = ArrowFacingTheEye(each.pointing, each.sight, each.turnsRight);
         const Vector3 tip = turn * Vector3::Forward;
         const Vector3 face = turn * Vector3::Up;
         // Its length stands well across the line of sight, and its face is turned to the eye.
-        EXPECT_GE(Vector3::Cross(tip, sight).Length(), Math::Sin(40) - 1e-3f) << sight.x << sight.y << sight.z;
-        EXPECT_GT(Vector3::Dot(face, -sight), 0.5f) << sight.x << sight.y << sight.z;
-        // Its tip still points north, never aside, rising on the screen as it goes away and dipping as it comes.
-        EXPECT_GT(tip.z, 0.6f) << sight.x << sight.y << sight.z;
-        EXPECT_NEAR(tip.x, 0.0f, 1e-4f) << sight.x << sight.y << sight.z;
-        if (sight.z != 0) {
-            EXPECT_EQ(tip.y > 0, sight.z > 0) << sight.x << sight.y << sight.z;
+        EXPECT_GE(Vector3::Cross(tip, each.sight).Length(), Math::Sin(40) - 1e-3f) << each.name;
+        EXPECT_GT(Vector3::Dot(face, -each.sight), 0.5f) << each.name;
+        EXPECT_GT(Vector3::Dot(Vector3::ProjectOnPlane(tip, Vector3::Up).Normalized(), each.levelTip), 0.99f)
+            << each.name;
+        if (each.rises) {
+            EXPECT_GT(tip.y, 0.1f) << each.name;
+        } else {
+            EXPECT_NEAR(tip.y, 0.0f, 1e-4f) << each.name;
         }
     }
-    // Seen from aside it needs no lean at all.
-    EXPECT_NEAR((ArrowFacingTheEye(north, Vector3::Right) * Vector3::Forward).z, 1.0f, 1e-4f);
 }
 
 }  // namespace Game::Quests

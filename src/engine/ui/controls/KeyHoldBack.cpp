@@ -14,11 +14,13 @@ void KeyHoldBack::HoldBack(const ControlBinding& keys, float seconds) {
     heldKeys = keys.Keys;
     moment = seconds;
     until = Time::ExactUnscaledNow() + seconds;
+    heldBackAt = Time::FrameCount();
 }
 
 bool KeyHoldBack::IsAnotherKeyHeld() const {
     const auto isOther = [this](const std::string& key) {
-        return !key.empty() && !heldKeys.Contains(key) && !Devices::IsMouseKey(key) && Input::Key(key);
+        return !key.empty() && !heldKeys.Contains(key) && !Devices::IsMouseKey(key) && Input::Key(key) &&
+               Input::KeyDownFrame(key) >= heldBackAt;
     };
     for (const auto& [name, control] : SystemOf<InputSystem>().Bindings.Controls) {
         if (std::ranges::any_of(control.Keys, isOther) || isOther(control.Up) || isOther(control.Down) ||

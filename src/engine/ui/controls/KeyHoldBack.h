@@ -11,7 +11,8 @@ struct ControlBinding;
 /// Keys that have just closed a window, kept from the controls for a moment: a tap too many, made in the rhythm of
 /// the taps that closed it, must not fall through to what the window covered. Each tap that it holds back holds them
 /// for that moment again, so that they are free once the player has paused. A tap made while another of the game's
-/// keys is held, as in a running jump, is meant and goes through.
+/// keys is held, as in a running jump, is meant and goes through; but not a key held since before the window closed,
+/// as W is by a player who walked into a talk and kept it down while the talk ran.
 class KeyHoldBack {
 public:
     void HoldBack(const ControlBinding& keys, float seconds);
@@ -25,6 +26,7 @@ private:
     List<std::string> heldKeys;
     float moment = 0.0f;  ///< seconds
     double until = -1.0;  ///< unscaled seconds
+    int heldBackAt = -1;  ///< the frame in which the window closed
 };
 
 }  // namespace Engine

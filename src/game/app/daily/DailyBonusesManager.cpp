@@ -1,6 +1,8 @@
 #include "game/app/daily/DailyBonusesManager.h"
 
+#include "engine/base/Time.h"
 #include "engine/base/WallClock.h"
+#include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Essentials.h"
 #include "engine/storage/Preferences.h"
@@ -8,10 +10,12 @@
 #include "game/app/Rewards.h"
 #include "game/app/UIGame.h"
 #include "game/app/daily/PopupDailyReward.h"
+#include "game/app/menu/MainMenu.h"
 #include "game/app/panels/PrivacyViewController.h"
 #include "game/core/credits/BonusInfoPrimitive.h"
 #include "game/core/profile/BaseProfile.h"
 #include "game/core/saved/DataManager.h"
+#include "game/core/scenes/MenuPanelManager.h"
 #include "game/core/utilities/StringsUtility.h"
 #include "game/services/time/TimeManager.h"
 #include "game/shop/ShopManager.h"
@@ -93,13 +97,41 @@ void DailyBonusesManager::OnCreate() {
     bonusReceivingTime = BaseProfile::ResolveValue<std::int64_t>(bonusReceivingTimeKey, 0);
 }
 
+namespace {
+
+/// Whether the player is working the mouse or a finger: a click on its way to a button must land there, not on a
+/// window that opened by itself under it a moment before.
+bool IsPointerBusy() {
+    return !Input::Touches().empty() || Input::MouseDelta() != Vector2::Zero || Input::Mouse(MouseButton::Left) ||
+           Input::Mouse(MouseButton::Right) || Input::Mouse(MouseButton::Middle);
+}
+
+/// Whether the menu is loading the city, as it does once Play has been pressed.
+bool IsMenuLeaving() {
+    const Ref<UI::UIMenu> menu = FindInScene<UI::UIMenu>();
+    return menu && menu->PanelManager && menu->LoadingPanel &&
+           menu->PanelManager->GetCurrentPanel() == menu->LoadingPanel;
+}
+
+}  // namespace
+
 Routine DailyBonusesManager::OpenPopupOnFirstDay() {
-    constexpr float DelaySeconds = 3.0f;
-    co_await RealSeconds(DelaySeconds);
-    // The player answers one panel at a time: a consent question on screen comes first.
-    co_await Until([] { return !PrivacyViewController::IsAsking(); });
-    if (SomeBonusAvailable() && DataManager::Instance()->DayPrefs().day == 0) {
-        PopupDailyReward::ShowOncePerRun();
+    constexpr double DelaySeconds = 3.0;
+    constexpr double PointerRestSeconds = 0.6;
+    const double startedAt = Time::ExactUnscaledNow();
+    double busyAt = startedAt - PointerRestSeconds;
+    // The player answers one panel at a time: a consent question on screen comes first. Nor does the reward open
+    // under a click: it waits until the pointer has rested a moment, and lets a tap through in its first moment.
+    co_await Until([&] {
+        const double now = Time::ExactUnscaledNow();
+        if (IsPointerBusy()) {
+            busyAt = now;
+        }
+        const bool isDue = now - startedAt >= DelaySeconds && !PrivacyViewController::IsAsking();
+        return IsMenuLeaving() || (isDue && now - busyAt >= PointerRestSeconds);
+    });
+    if (!IsMenuLeaving() && SomeBonusAvailable() && DataManager::Instance()->DayPrefs().day == 0) {
+        PopupDailyReward::ShowOncePerRun(true);
     }
 }
 

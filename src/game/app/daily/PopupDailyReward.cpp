@@ -70,15 +70,26 @@ void PopupDailyReward::Describe(TypeBuilder<PopupDailyReward>& type) {
     type.Method("ButtonClose", &PopupDailyReward::ButtonClose);
 }
 
-void PopupDailyReward::ShowOncePerRun() {
+void PopupDailyReward::ShowOncePerRun(bool whileThePlayerActs) {
     if (DataManager::Instance()->GameDailyRewardPrefs().HadReward() &&
         !std::exchange(Manager::Instance()->isShowDailyRewardOneTime, true)) {
         Show();
+        if (whileThePlayerActs && Instance) {
+            Instance->StartRoutine(Instance->LetTheFirstMomentsTapsThrough());
+        }
     }
+}
+
+Routine PopupDailyReward::LetTheFirstMomentsTapsThrough() {
+    constexpr float NoticeSeconds = 0.5f;
+    SetTakesTaps(false);
+    co_await RealSeconds(NoticeSeconds);
+    SetTakesTaps(true);
 }
 
 void PopupDailyReward::Init() {
     BasePopup::Init();
+    SetTakesTaps(true);
     UpdateUI();
 }
 

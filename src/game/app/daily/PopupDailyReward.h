@@ -50,8 +50,10 @@ public:
     static void Show() { Summon(Instance, "PopupDailyReward").Open(); }
     static void Dismiss() { SendAway(Instance); }
 
-    /// Shows it if a day can be claimed, unless this has already done so in this run.
-    static void ShowOncePerRun();
+    /// Shows it if a day can be claimed, unless this has already done so in this run. `whileThePlayerActs`: it opens
+    /// by itself while the player may be reaching for what it covers, so a tap in its first moment, before he can have
+    /// seen it, goes to what he saw there.
+    static void ShowOncePerRun(bool whileThePlayerActs = false);
 
     void Init() override;
     void UpdateUI();
@@ -66,6 +68,7 @@ private:
     void Claim(int multiplier);
     void Select(Engine::Ref<Game::ItemDailyReward> cell);
     Engine::Routine Leave();
+    Engine::Routine LetTheFirstMomentsTapsThrough();
 
     Engine::Ref<Game::ItemDailyReward> ItemDailyReward;  ///< the selected cell
 };

@@ -40,6 +40,12 @@ void BasePopup::Open() {
     Init();
 }
 
+void BasePopup::SetTakesTaps(bool takesTaps) {
+    if (canvasGroup) {
+        canvasGroup->Blocks = takesTaps;
+    }
+}
+
 void BasePopup::OnCreate() {
     if (bgScale) {
         canvasGroup = GetObject().FindOrAdd<WidgetGroup>();

@@ -5,10 +5,12 @@
 namespace Game::Quests {
 
 /// The turn of a flat arrow, whose face is its up and its tip its forward, that points along `pointing` as seen along
-/// `sight` (from the eye to the arrow; both of length 1). Its tip leans up while it points away from the eye and down
-/// while it points towards it, never sideways, until it stands at a readable angle to the line of sight; its face
-/// turns about its length to the eye.
-Engine::Quaternion ArrowFacingTheEye(Engine::Vector3 pointing, Engine::Vector3 sight);
+/// `sight` (from the eye to the arrow; both of length 1). What lies ahead of the eye it points at, its tip leaning up
+/// while it points away from the eye, until it stands at a readable angle to the line of sight. What lies behind the
+/// view it does not point at, which would show as an arrow down at the hero: it points level to the side on which the
+/// player should turn, and for a target about straight behind keeps to the side that `turnsRight` says it showed.
+/// Its face turns about its length to the eye.
+Engine::Quaternion ArrowFacingTheEye(Engine::Vector3 pointing, Engine::Vector3 sight, bool turnsRight = true);
 
 /// Shows the model of an arrow that its parent points at something so that it reads as an arrow from wherever the
 /// camera looks at it, and hides it while the camera is so close that it would fill the view.

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Essentials.h"
 #include "game/character/player/Player.h"
+#include "game/core/scenes/MenuPanelManager.h"
+#include "game/core/utilities/GameplayUtils.h"
 #include "game/dialog/DialogManager.h"
 #include "game/vehicle/DrivableVehicle.h"
 #include "game/vehicle/interaction/PlayerInteractionsManager.h"
@@ -35,10 +37,23 @@ void HoverAndPoint(Transform& arrow, const HoverSettings& settings, Vector3 targ
     }
 }
 
+bool IsPlayInView() {
+    using DialogSystem::DialogManager;
+    if (!DialogManager::HasInstance()) {
+        return !GameplayUtils::OnPause();
+    }
+    // The dialogs' panel switcher is the one of the game's whole interface.
+    const DialogManager& dialogs = *DialogManager::Instance();
+    const Ref<MenuPanelManager> panels = dialogs.MenuManager;
+    const bool isPlayPanelOpen = !panels || !panels->FirstOpen || panels->GetCurrentPanel() == panels->FirstOpen;
+    return isPlayPanelOpen && !dialogs.IsPlaying() && !GameplayUtils::OnPause();
+}
+
 void ShowHoveringArrow(SceneObject& model, bool hasSomethingToPointAt) {
-    const bool isDialogPlaying =
-        DialogSystem::DialogManager::HasInstance() && DialogSystem::DialogManager::Instance()->IsPlaying();
-    model.SetActive(hasSomethingToPointAt && !isDialogPlaying);
+    const bool isShown = hasSomethingToPointAt && IsPlayInView();
+    if (model.IsSwitchedOn() != isShown) {
+        model.SetActive(isShown);
+    }
 }
 
 }  // namespace Game::Quests

@@ -26,9 +26,14 @@ struct HoverSettings {
 /// swings, and turned to `target`. `bobAngle` then moves on by the settings' speed, wrapping from above pi to -pi.
 void HoverAndPoint(Engine::Transform& arrow, const HoverSettings& settings, Engine::Vector3 target, float& bobAngle);
 
-/// Shows the model of an arrow that hovers over the hero while it has something to point at, but not while a dialog
-/// plays: the dialog's box stands just over the hero's head, where the arrow hovers, and the lines tell where to go.
-/// The game stands still during a dialog, with no steps, so an arrow asks this every frame.
+/// Whether the player is looking at play: the panel under which it happens is open, with no dialog, cut-scene, map,
+/// menu or other panel of the game's interface over it, and time runs.
+bool IsPlayInView();
+
+/// Shows the model of an arrow that hovers over the hero while it has something to point at and play is in view. It
+/// hides during a dialog, whose box stands just over the hero's head, where the arrow hovers, and whose lines tell
+/// where to go, and during a cut-scene, which shows the scene rather than the way on. The game stands still during a
+/// dialog, with no steps, so an arrow asks this every frame.
 void ShowHoveringArrow(Engine::SceneObject& model, bool hasSomethingToPointAt);
 
 }  // namespace Game::Quests

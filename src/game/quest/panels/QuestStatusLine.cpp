@@ -8,6 +8,7 @@
 #include "game/quest/Qwest.h"
 #include "game/quest/QwestProfile.h"
 #include "game/quest/tasks/BaseTask.h"
+#include "game/vehicle/interaction/PlayerInteractionsManager.h"
 
 using namespace Engine;
 
@@ -45,6 +46,19 @@ std::string NextStartLine(const GameEventManager& manager) {
                        next.Unfinished ? "Unfinished job" : "Next job", next.Quest->QwestTitle, next.Metres);
 }
 
+/// The task's words and, as the next job's line does, how far its target is: its marker shows that too, but only
+/// while the target is before the camera, and a player who has turned away still wants to know.
+std::string TaskLine(const Qwest& quest) {
+    std::string line = "<color=amber><icon=flag></color> " + quest.GetCurrentTask()->TaskStatus();
+    const Ref<Transform> target = quest.GetQwestTarget();
+    const auto interactions = Character::PlayerInteractionsManager::Instance();
+    if (target && interactions) {
+        const float metres = Vector3::Distance(interactions->GetPlayerPosition(), target->Position());
+        line += fmt::format(", {} M", Math::TruncateToInt(metres));
+    }
+    return line;
+}
+
 }  // namespace
 
 NextJob FindNextJob(const GameEventManager& manager) {
@@ -64,8 +78,7 @@ NextJob FindNextJob(const GameEventManager& manager) {
 void QuestStatusLine::OnFrame() {
     const Ref<GameEventManager> manager = GameEventManager::Instance();
     const Ref<Qwest> quest = manager->MarkedQwest;
-    Find<Label>()->SetText(quest ? "<color=amber><icon=flag></color> " + quest->GetCurrentTask()->TaskStatus()
-                                 : NextStartLine(*manager));
+    Find<Label>()->SetText(quest ? TaskLine(*quest) : NextStartLine(*manager));
 }
 
 }  // namespace Game::Quests

@@ -4,8 +4,10 @@
 
 #include "engine/effects/SpriteRenderer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Essentials.h"
 #include "engine/ui/Widget.h"
+#include "game/ui/map/CircleHighlight.h"
 #include "game/ui/map/IconSpread.h"
 #include "game/ui/map/MarkForMiniMap.h"
 #include "game/ui/map/MiniMap.h"
@@ -22,6 +24,15 @@ constexpr float LineLayer = 0.2f;
 constexpr float PlaceLayer = 0.3f;
 
 constexpr Vector3 FlatOnTheMap{90.0f, 0.0f, 0.0f};
+/// How far under the hero's icon the ring of a waypoint set on a mark is drawn.
+constexpr float RingUnderHero = 0.5f;
+
+/// The renderer of the pulsing ring round a mark's icon, when it has one.
+Ref<Renderer> RingOf(const MarkForMiniMap& mark) {
+    const Ref<SpriteRenderer> icon = mark.DrawedIconSprite();
+    const Ref<CircleHighlight> ring = icon ? icon->FindInChildren<CircleHighlight>(Inactive::Include) : nullptr;
+    return ring ? ring->m_Renderer : nullptr;
+}
 
 Ref<MarkForMiniMap> MarkOn(const Ref<SceneObject>& object) {
     return object ? object->Find<MarkForMiniMap>() : nullptr;
@@ -105,7 +116,7 @@ void MapSpread::Spread(const List<Ref<MarkForMiniMap>>& marks) {
     if (waypoint) {
         RingRound(*waypoint, *carrier);
     } else {
-        ShowPin(MarkOn(Map->UserMark), true);
+        ShowPin(MarkOn(Map->UserMark));
     }
     isSpread = true;
 }
@@ -120,21 +131,48 @@ void MapSpread::PutBack() {
     for (const Tie& tie : ties) {
         Hide(tie);
     }
-    ShowPin(MarkOn(Map->UserMark), true);
+    ShowPin(MarkOn(Map->UserMark));
     isSpread = false;
 }
 
 void MapSpread::RingRound(MarkForMiniMap& waypoint, const MarkForMiniMap& carrier) {
     // The waypoint's pulsing ring lies round the icon, centred on its middle, and its pin gives way to the icon that
-    // it would only hide; a tap there is for the icon.
-    ShowPin(waypoint, false);
+    // it would only hide; a tap there is for the icon. With no pin left to hide anything, the ring is drawn over the
+    // icons round it, which would otherwise cover it, and under the hero's own arrow.
+    HidePin(waypoint);
+    const Ref<Renderer> ring = RingOf(waypoint);
+    if (!waypointResting) {
+        waypointResting = Resting{waypoint.SortLayer, ring ? ring->SortingOrder : 0};
+    }
+    const Ref<MarkForMiniMap> hero = MarkOn(Map->PlayerMark);
+    waypoint.SetSortLayer(hero ? hero->SortLayer - RingUnderHero : waypointResting->Layer);
+    if (ring) {
+        // Rings are drawn before every icon; this one takes its turn among them, by its height.
+        ring->SortingOrder = MarkForMiniMap::IconSortingOrder;
+    }
     const Vector3 pivot = waypoint.PlaceOnMap(waypoint.SortLayer);
     waypoint.SetSpread(carrier.IconMiddle().XZ() - pivot.XZ());
 }
 
-void MapSpread::ShowPin(const Ref<MarkForMiniMap>& waypoint, bool isShown) {
-    if (waypoint && waypoint->DrawedIconSprite() && waypoint->DrawedIconSprite()->IsEnabled() != isShown) {
-        waypoint->DrawedIconSprite()->SetEnabled(isShown);
+void MapSpread::HidePin(MarkForMiniMap& waypoint) {
+    if (waypoint.DrawedIconSprite() && waypoint.DrawedIconSprite()->IsEnabled()) {
+        waypoint.DrawedIconSprite()->SetEnabled(false);
+    }
+}
+
+void MapSpread::ShowPin(const Ref<MarkForMiniMap>& waypoint) {
+    if (!waypoint) {
+        return;
+    }
+    if (waypointResting) {
+        waypoint->SetSortLayer(waypointResting->Layer);
+        if (const Ref<Renderer> ring = RingOf(*waypoint)) {
+            ring->SortingOrder = waypointResting->RingOrder;
+        }
+        waypointResting.reset();
+    }
+    if (waypoint->DrawedIconSprite() && !waypoint->DrawedIconSprite()->IsEnabled()) {
+        waypoint->DrawedIconSprite()->SetEnabled(true);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/List.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
@@ -17,7 +19,7 @@ class MiniMap;
 /// Opens the piles of icons on the full map, so that every mark can be read and tapped: icons that would meet move
 /// apart round the heart of their pile, the hero's own staying where he is, and each one moved is tied to its place by
 /// a thin line in its colour that ends in a dot there. A waypoint set on a mark is drawn as its pulsing ring round that
-/// mark's icon, without its pin. The small map shows every icon on its place.
+/// mark's icon, without its pin, and over the icons round it. The small map shows every icon on its place.
 class MapSpread final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<MapSpread>& type);
@@ -49,8 +51,10 @@ private:
     void DrawTies(const Engine::List<Engine::Ref<MarkForMiniMap>>& marks);
     void Draw(Tie& tie, float size);
     static void Hide(const Tie& tie);
-    static void RingRound(MarkForMiniMap& waypoint, const MarkForMiniMap& carrier);
-    static void ShowPin(const Engine::Ref<MarkForMiniMap>& waypoint, bool isShown);
+    void RingRound(MarkForMiniMap& waypoint, const MarkForMiniMap& carrier);
+    /// The waypoint back as a pin on its place, at its own layer under the other marks.
+    void ShowPin(const Engine::Ref<MarkForMiniMap>& waypoint);
+    static void HidePin(MarkForMiniMap& waypoint);
     Tie& TieOf(const Engine::Ref<MarkForMiniMap>& mark);
     Engine::SpriteRenderer& MakePiece(const char* name, Engine::Ref<Engine::Sprite> image);
     /// The waypoint, when it is set on another mark, and that mark.
@@ -60,6 +64,13 @@ private:
     Engine::Ref<Engine::SceneObject> holder;
     Engine::List<Tie> ties;
     bool isSpread = false;
+    /// The waypoint's own layer and its ring's drawing order, kept while its ring is raised over the marks round the
+    /// one that it is set on.
+    struct Resting {
+        float Layer = 0.0f;
+        int RingOrder = 0;
+    };
+    std::optional<Resting> waypointResting;
 };
 
 }  // namespace Game::MiniMap2

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/physics/Queries.h"
 #include "engine/render/Camera.h"
@@ -301,7 +302,62 @@ void FollowCameraMode::FadeWhatHidesTarget() const {
     std::ranges::transform(BodyHeights, body.begin(),
                            [&](float height) { return Target->Position() + Vector3::Up * height; });
     CameraCollision::Instance()->FadeWhatHides(CameraPose().Position(), body);
+    FadeColumnsNearerThanTarget();
     FadeTargetNearLens();
+}
+
+namespace {
+
+bool IsColumn(const Bounds& box) {
+    return box.Extents.y > std::max(box.Extents.x, box.Extents.z);
+}
+
+}  // namespace
+
+void FollowCameraMode::FadeColumnsNearerThanTarget() const {
+    // A see-through thing's box stands round its trunk or pole, so the line up the middle of a box taller than it is
+    // wide is the column itself; it fades while a point of that line shows in the picture, standing nearer to the lens
+    // on the ground than the target by a stride. What stands beside him or beyond is the place ahead of him, and keeps
+    // its look; a crown's ball, over the lens, gives way to it instead.
+    static const LayerMask SeeThrough = LayerMask::Of({"Foliage"});
+    constexpr float ColumnRadius = 0.3f;  // metres: a column shows once its edge enters the picture
+    constexpr float BoxReach = 1.5f;      // metres from a column to the edge of its box
+    constexpr float Stride = 0.7f;        // metres nearer than him
+    constexpr int Samples = 7;            // points along a column
+    if (!ViewCamera) {
+        return;
+    }
+    const Transform& pose = CameraPose();
+    const Vector3 lens = pose.Position();
+    const Vector3 ahead = CameraMath::VectorXZ(pose.Forward());
+    const auto groundDepth = [&](Vector3 point) { return Vector3::Dot((point - lens).WithY(0.0f), ahead); };
+    const float nearerThan = groundDepth(Target->Position()) - Stride;
+    if (nearerThan <= 0.0f) {
+        return;
+    }
+    const float halfHeight = std::tan(ViewCamera->FieldOfView * Math::DegreesToRadians / 2.0f);
+    const float halfWidth = halfHeight * ViewCamera->Aspect();
+    const auto shows = [&](Vector3 point) {
+        const Vector3 local = pose.InverseTransformPoint(point);
+        return local.z > ViewCamera->NearClip && std::abs(local.x) < local.z * halfWidth + ColumnRadius &&
+               std::abs(local.y) < local.z * halfHeight + ColumnRadius;
+    };
+    const CameraCollision& collision = *CameraCollision::Instance();
+    for (const Ref<Collider>& collider :
+         Physics::OverlapSphere(lens, nearerThan + BoxReach, {SeeThrough, Triggers::Ignore})) {
+        const Bounds box = collider->WorldBounds();
+        if (!IsColumn(box) || groundDepth(box.Center) >= nearerThan ||
+            collision.GetCollisionClass(*collider) != ViewCollision::CollisionClass::IgnoreTransparent) {
+            continue;
+        }
+        for (int sample = 0; sample < Samples; ++sample) {
+            const float along = static_cast<float>(sample) / static_cast<float>(Samples - 1);
+            if (shows(box.Center.WithY(Math::Lerp(box.Min().y, box.Max().y, along)))) {
+                TransparencyManager::Instance()->UpdateObject(collider->GetObject());
+                break;
+            }
+        }
+    }
 }
 
 void FollowCameraMode::FadeTargetNearLens() const {

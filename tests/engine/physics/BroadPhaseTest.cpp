@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/math/Random.h"
+#include "engine/physics/geometry/Proximity.h"
 #include "engine/physics/simulation/Body.h"
 #include "engine/physics/simulation/Fixture.h"
 #include "engine/physics/simulation/Simulation.h"
@@ -202,4 +204,51 @@ TEST_F(BroadPhaseTest, SearchesAndCoveredSweepsMissNothingThatTheyMayMeet) {
     }
     // Else the last check above would have shown nothing.
     EXPECT_GT(coveredSweeps, 300);
+}
+
+// A sensor creeps and turns through a row of turned blocks, two millimetres a step, as a car's does in a jam, and now
+// and then grows longer or shorter: at every step it touches exactly what it overlaps, enters and leaves as that
+// changes, and stays in all that it touches.
+TEST(TriggerPairsTest, TouchWhatTheyOverlapThroughSmallMoves) {
+    Simulation simulation;
+    Body body;
+    body.UsesGravity = false;
+    simulation.Add(body);
+    std::vector<std::unique_ptr<Fixture>> blocks;
+    for (int index = 0; index < 5; ++index) {
+        blocks.push_back(std::make_unique<Fixture>());
+        blocks.back()->Number = index + 1;
+        const Pose pose{{1.5f * static_cast<float>(index), 0.3f * static_cast<float>(index % 2), 0.0f},
+                        Quaternion::Euler(10.0f * static_cast<float>(index), 25.0f * static_cast<float>(index), 0.0f)};
+        simulation.Place(*blocks.back(), {Shape::Box(pose, {0.3f, 0.5f, 0.4f})});
+    }
+    Fixture sensor;
+    sensor.Number = 10;
+    Placement placement{Shape::Box({}, {0.2f, 0.4f, 0.6f}), &body, 0, true};
+    std::map<const Pair*, bool> wasTouching;
+    for (int step = 0; step < 3500; ++step) {
+        body.Frame.Position = {-1.0f + 0.002f * static_cast<float>(step), 0.1f, 0.0f};
+        body.Frame.Rotation = Quaternion::Euler(0.0f, 0.05f * static_cast<float>(step), 0.0f);
+        if (step % 250 == 0) {
+            placement.Form.HalfSize.z = step % 500 == 0 ? 0.6f : 0.3f;
+        }
+        simulation.Place(sensor, placement);
+        simulation.TestTriggers();
+        std::array<int, 3> expectedEvents{};
+        for (const std::unique_ptr<Pair>& pair : simulation.Space().TriggerPairs()) {
+            const bool overlaps = Overlaps(pair->First->Form, pair->Second->Form);
+            ASSERT_EQ(pair->IsTouching, overlaps) << "block " << pair->OtherThan(sensor).Number << " at step " << step;
+            if (overlaps != wasTouching[pair.get()]) {
+                ++expectedEvents[static_cast<std::size_t>(overlaps ? TouchPhase::Begin : TouchPhase::End)];
+            }
+            expectedEvents[static_cast<std::size_t>(TouchPhase::Stay)] += overlaps ? 1 : 0;
+            wasTouching[pair.get()] = overlaps;
+        }
+        std::array<int, 3> events{};
+        for (const TouchEvent& event : simulation.Events()) {
+            ++events[static_cast<std::size_t>(event.Phase)];
+        }
+        ASSERT_EQ(events, expectedEvents) << "at step " << step;
+        simulation.Events().clear();
+    }
 }

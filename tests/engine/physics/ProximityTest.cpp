@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -80,5 +81,92 @@ TEST(ProximityTest, BoxesPartedOnlyByCrossedEdgesAreTold) {
         EXPECT_EQ(TouchesByContacts(below, above), expected);
         EXPECT_EQ(Overlaps(below, above), expected);
         EXPECT_EQ(Overlaps(above, below), expected);
+    }
+}
+
+namespace {
+
+/// The shape carried a little way and turned a little about a random axis, by `share` of the given distance and angle.
+Shape Carried(const Shape& shape, Vector3 shift, Vector3 axis, float degrees, float share) {
+    Shape carried = shape;
+    carried.Frame.Position += shift * share;
+    carried.Frame.Rotation = Quaternion::AngleAxis(degrees * share, axis) * shape.Frame.Rotation;
+    return carried;
+}
+
+std::array<Vector3, 8> CornersOf(const Shape& box) {
+    std::array<Vector3, 8> corners;
+    for (int index = 0; index < 8; ++index) {
+        const Vector3 sign{index & 1 ? 1.0f : -1.0f, index & 2 ? 1.0f : -1.0f, index & 4 ? 1.0f : -1.0f};
+        corners[index] = box.Frame.TransformPoint(Vector3::Scale(sign, box.HalfSize));
+    }
+    return corners;
+}
+
+}  // namespace
+
+// Boxes apart and through each other, each then carried and turned as far as their answer's leeway allows, or nearly:
+// no corner moves farther than the shape says, and the answer stays that of the full search.
+TEST(ProximityTest, AnAnswerHoldsWhileTheShapesMoveWithinItsLeeway) {
+    RandomSource random(5);
+    int withLeeway = 0;
+    constexpr int PairCount = 3000;
+    for (int index = 0; index < PairCount; ++index) {
+        const std::array shapes{RandomShape(random, 0), RandomShape(random, 0)};
+        const OverlapVerdict verdict = CompareOverlap(shapes[0], shapes[1]);
+        ASSERT_EQ(verdict.IsOverlapping, TouchesByContacts(shapes[0], shapes[1])) << index;
+        if (verdict.Leeway <= 0.0f) {
+            continue;
+        }
+        ++withLeeway;
+        std::array<Shape, 2> carried = shapes;
+        std::array<float, 2> moves{};
+        const std::array shifts{RandomPlace(random, verdict.Leeway), RandomPlace(random, verdict.Leeway)};
+        const std::array axes{RandomPlace(random, 1.0f).Normalized(), RandomPlace(random, 1.0f).Normalized()};
+        const std::array angles{random.Range(0.0f, 30.0f), random.Range(0.0f, 30.0f)};
+        for (float share = 1.0f; share > 1e-4f; share *= 0.9f) {
+            for (int each = 0; each < 2; ++each) {
+                carried[each] = Carried(shapes[each], shifts[each], axes[each], angles[each], share);
+                moves[each] = carried[each].FarthestMoveSince(shapes[each].Frame);
+            }
+            if (moves[0] + moves[1] < verdict.Leeway) {
+                break;
+            }
+        }
+        for (int each = 0; each < 2; ++each) {
+            const std::array before = CornersOf(shapes[each]);
+            const std::array after = CornersOf(carried[each]);
+            for (int corner = 0; corner < 8; ++corner) {
+                ASSERT_LE(Vector3::Distance(before[corner], after[corner]), moves[each] + 1e-5f) << index;
+            }
+        }
+        ASSERT_EQ(TouchesByContacts(carried[0], carried[1]), verdict.IsOverlapping) << index;
+        ASSERT_EQ(Overlaps(carried[0], carried[1]), verdict.IsOverlapping) << index;
+    }
+    EXPECT_GT(withLeeway, PairCount / 2);
+}
+
+// The leeway is the depth to which two boxes sink into each other, or the gap between them, less a millimetre of
+// doubt; of shapes that are not both boxes it is not known.
+TEST(ProximityTest, ALeewayIsTheDepthOrTheGapOfTwoBoxes) {
+    const Shape cube = Shape::Box({}, Vector3::One * 0.5f);
+    const struct {
+        Shape Other;
+        bool IsOverlapping;
+        float Leeway;
+    } cases[]{
+        {Shape::Box({{0.7f, 0.2f, 0}, Quaternion::Identity}, Vector3::One * 0.5f), true, 0.299f},
+        {Shape::Box({{0, 1.4f, 0}, Quaternion::Identity}, Vector3::One * 0.5f), false, 0.399f},
+        // Turned, it reaches half a diagonal towards the cube and sinks in by 7 mm.
+        {Shape::Box({{0, 0, 1.2f}, Quaternion::Euler(0, 45, 0)}, Vector3::One * 0.5f), true,
+         0.5f + 0.5f * std::sqrt(2.0f) - 1.2f - 0.001f},
+        {Shape::Sphere({0.7f, 0, 0}, 0.5f), true, 0.0f},
+    };
+    for (int index = 0; index < 4; ++index) {
+        const auto& [other, isOverlapping, leeway] = cases[index];
+        SCOPED_TRACE(index);
+        const OverlapVerdict verdict = CompareOverlap(cube, other);
+        EXPECT_EQ(verdict.IsOverlapping, isOverlapping);
+        EXPECT_NEAR(verdict.Leeway, leeway, 1e-4f);
     }
 }

@@ -208,10 +208,19 @@ Gap GapToHull(Vector3 point, const ConvexHull& hull) {
 /// What the axes that may part two boxes say of them.
 enum class BoxVerdict { Apart, Overlapping, Unsure };
 
+/// The verdict and the widest gap that an axis found between the boxes: negative, the least depth to which they sink
+/// into each other along any axis.
+struct BoxComparison {
+    BoxVerdict Verdict = BoxVerdict::Unsure;
+    float WidestGap = 0.0f;
+};
+
+/// Within a millimetre either way rounding may decide, and the contact search has the last word.
+constexpr float BoxDoubt = 0.001f;  ///< metres
+
 /// Tries the fifteen axes that can part two boxes: their faces' normals and the crosses of their edges, all in the
-/// first box's frame. Within a millimetre either way rounding may decide, and the contact search has the last word.
-BoxVerdict CompareBoxes(const Shape& first, const Shape& second) {
-    constexpr float Doubt = 0.001f;    ///< metres
+/// first box's frame.
+BoxComparison CompareBoxes(const Shape& first, const Shape& second) {
     constexpr float Parallel = 1e-4f;  ///< the length of the cross of edges that run side by side
     const Quaternion toFirst = first.Frame.Rotation.Inverse();
     const Quaternion turn = toFirst * second.Frame.Rotation;
@@ -231,19 +240,19 @@ BoxVerdict CompareBoxes(const Shape& first, const Shape& second) {
     float widestGap = -std::numeric_limits<float>::max();
     const auto isApart = [&](float gap) {
         widestGap = std::max(widestGap, gap);
-        return widestGap > Doubt;
+        return widestGap > BoxDoubt;
     };
     for (int i = 0; i < 3; ++i) {
         const float secondReach =
             secondHalf[0] * reach[i][0] + secondHalf[1] * reach[i][1] + secondHalf[2] * reach[i][2];
         if (isApart(std::abs(between[i]) - firstHalf[i] - secondReach)) {
-            return BoxVerdict::Apart;
+            return {BoxVerdict::Apart, widestGap};
         }
     }
     for (int j = 0; j < 3; ++j) {
         const float firstReach = firstHalf[0] * reach[0][j] + firstHalf[1] * reach[1][j] + firstHalf[2] * reach[2][j];
         if (isApart(std::abs(Vector3::Dot(between, secondAxes[j])) - firstReach - secondHalf[j])) {
-            return BoxVerdict::Apart;
+            return {BoxVerdict::Apart, widestGap};
         }
     }
     for (int i = 0; i < 3; ++i) {
@@ -258,12 +267,12 @@ BoxVerdict CompareBoxes(const Shape& first, const Shape& second) {
                 const float secondReach = secondHalf[j1] * reach[i][j2] + secondHalf[j2] * reach[i][j1];
                 const float apart = std::abs(between[i2] * along[i1][j] - between[i1] * along[i2][j]);
                 if (isApart((apart - firstReach - secondReach) / length)) {
-                    return BoxVerdict::Apart;
+                    return {BoxVerdict::Apart, widestGap};
                 }
             }
         }
     }
-    return widestGap < -Doubt ? BoxVerdict::Overlapping : BoxVerdict::Unsure;
+    return {widestGap < -BoxDoubt ? BoxVerdict::Overlapping : BoxVerdict::Unsure, widestGap};
 }
 
 /// Whether a face of a box parts it from a sphere or capsule: most round shapes that come near a box pass beside it.
@@ -324,24 +333,30 @@ void FindGaps(const Shape& first, const Shape& second, float reach, Report repor
 }
 
 bool Overlaps(const Shape& first, const Shape& second) {
+    return CompareOverlap(first, second).IsOverlapping;
+}
+
+OverlapVerdict CompareOverlap(const Shape& first, const Shape& second) {
     // A yes or no needs no points of contact, which cost far more to find.
     if (first.Kind == ShapeKind::Box && second.Kind == ShapeKind::Box) {
-        const BoxVerdict verdict = CompareBoxes(first, second);
-        if (verdict != BoxVerdict::Unsure) {
-            return verdict == BoxVerdict::Overlapping;
+        // Every point of either box would have to move past the doubt and the widest gap, or the least depth, before
+        // an axis could say otherwise.
+        const BoxComparison comparison = CompareBoxes(first, second);
+        if (comparison.Verdict != BoxVerdict::Unsure) {
+            return {comparison.Verdict == BoxVerdict::Overlapping, std::abs(comparison.WidestGap) - BoxDoubt};
         }
     }
     if ((first.IsRound() && second.Kind == ShapeKind::Box && IsBesideBox(first, second)) ||
         (second.IsRound() && first.Kind == ShapeKind::Box && IsBesideBox(second, first))) {
-        return false;
+        return {false, 0.0f};
     }
     if ((first.IsRound() && !second.MeshData && HasEndInside(first, second)) ||
         (second.IsRound() && !first.MeshData && HasEndInside(second, first))) {
-        return true;
+        return {true, 0.0f};
     }
     bool overlaps = false;
     FindGaps(first, second, 0.0f, [&](const Gap&) { overlaps = true; });
-    return overlaps;
+    return {overlaps, 0.0f};
 }
 
 }  // namespace Engine::Physics

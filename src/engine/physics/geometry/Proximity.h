@@ -23,4 +23,12 @@ void FindGaps(const Shape& first, const Shape& second, float reach, FunctionView
 /// Whether two shapes share any space.
 bool Overlaps(const Shape& first, const Shape& second);
 
+/// Whether two shapes share any space, and how far their points may move, both shapes' farthest moves added, before
+/// the answer could change: zero where that is not known.
+struct OverlapVerdict {
+    bool IsOverlapping = false;
+    float Leeway = 0.0f;  ///< metres
+};
+OverlapVerdict CompareOverlap(const Shape& first, const Shape& second);
+
 }  // namespace Engine::Physics

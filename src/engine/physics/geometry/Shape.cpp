@@ -1,6 +1,7 @@
 #include "engine/physics/geometry/Shape.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/geometry/ConvexHull.h"
 #include "engine/physics/geometry/TriangleTree.h"
@@ -99,6 +100,18 @@ float Shape::InnerRadius() const {
 bool Shape::HasFormOf(const Shape& other) const {
     return Kind == other.Kind && HalfSize == other.HalfSize && Radius == other.Radius && HullData == other.HullData &&
            MeshData == other.MeshData;
+}
+
+float Shape::FarthestMoveSince(const Pose& earlier) const {
+    const Bounds local = LocalBounds();
+    const float reach = local.Center.Length() + local.Extents.Length();
+    // A turn through an angle moves a point at a distance r from its axis by 2 r sin(angle / 2), and the sine of half
+    // the angle is the length of the turn's axis part, which keeps its precision where the turn is slight.
+    const Quaternion turn = Frame.Rotation * earlier.Rotation.Inverse();
+    const float length = std::sqrt(Quaternion::Dot(turn, turn));
+    const float halfSine =
+        length > 0.0f ? std::sqrt(turn.x * turn.x + turn.y * turn.y + turn.z * turn.z) / length : 1.0f;
+    return (Frame.Position - earlier.Position).Length() + 2.0f * reach * halfSine;
 }
 
 Bounds BoundsInFrame(const Bounds& world, const Pose& frame) {

@@ -39,6 +39,8 @@ struct Shape {
     float InnerRadius() const;
     /// Whether the two differ in nothing but their pose.
     bool HasFormOf(const Shape& other) const;
+    /// How far any point of the shape has moved, at most, since its frame stood at `earlier`.
+    float FarthestMoveSince(const Pose& earlier) const;
 };
 
 inline Vector3 Abs(Vector3 vector) {

@@ -281,6 +281,7 @@ Pair& BroadPhase::AddPair(Fixture& first, Fixture& second) {
     pair.Index = pairs.size() - 1;
     pair.VisitedStep = -1;
     pair.TestedMoves = first.Moves + second.Moves - 1;
+    pair.TestedLeeway = 0.0f;
     pair.Points.Clear();
     first.Pairs.push_back(&pair);
     second.Pairs.push_back(&pair);

@@ -41,6 +41,14 @@ Vector3 VelocityOf(const Fixture& fixture) {
     return fixture.Holder ? fixture.Holder->Velocity : Vector3::Zero;
 }
 
+/// Whether the answer of a trigger pair's last test still holds. Cars stopped nose to tail in a jam keep their sensors
+/// deep in the car ahead, and hardly move.
+bool HoldsLastTest(const Pair& pair) {
+    return pair.TestedLeeway > 0.0f && pair.First->Form.FarthestMoveSince(pair.FirstTested) +
+                                               pair.Second->Form.FarthestMoveSince(pair.SecondTested) <
+                                           pair.TestedLeeway;
+}
+
 }  // namespace
 
 void Simulation::Add(Body& body) {
@@ -113,6 +121,7 @@ void Simulation::Place(Fixture& fixture, const Placement& placement) {
     if (hasNewForm) {
         for (Pair* pair : fixture.Pairs) {
             pair->Points.Clear();
+            pair->TestedLeeway = 0.0f;
         }
     }
     if (holder && fixture.IsSolid()) {
@@ -218,15 +227,29 @@ void Simulation::TestTriggers() {
         const Fixture& second = *pair->Second;
         if (pair->TestedMoves != first.Moves + second.Moves) {
             pair->TestedMoves = first.Moves + second.Moves;
-            const bool isTouching = first.Box.Overlaps(second.Box) && Overlaps(first.Form, second.Form);
-            if (isTouching != pair->IsTouching) {
-                pair->IsTouching = isTouching;
-                Report(*pair, isTouching ? TouchPhase::Begin : TouchPhase::End);
+            if (!HoldsLastTest(*pair)) {
+                TestTrigger(*pair);
             }
         }
         if (pair->IsTouching) {
             Report(*pair, TouchPhase::Stay);
         }
+    }
+}
+
+void Simulation::TestTrigger(Pair& pair) {
+    const Fixture& first = *pair.First;
+    const Fixture& second = *pair.Second;
+    OverlapVerdict verdict;
+    if (first.Box.Overlaps(second.Box)) {
+        verdict = CompareOverlap(first.Form, second.Form);
+    }
+    pair.TestedLeeway = verdict.Leeway;
+    pair.FirstTested = first.Form.Frame;
+    pair.SecondTested = second.Form.Frame;
+    if (verdict.IsOverlapping != pair.IsTouching) {
+        pair.IsTouching = verdict.IsOverlapping;
+        Report(pair, verdict.IsOverlapping ? TouchPhase::Begin : TouchPhase::End);
     }
 }
 

@@ -68,6 +68,8 @@ private:
     void SettleIsland(float step);
     void StopAtObstacles();
     void FinishMoves();
+    /// Tests whether the two of a trigger pair overlap, and reports where that has changed.
+    void TestTrigger(Pair& pair);
     void Report(const Pair& pair, TouchPhase phase);
 
     BroadPhase broadPhase;

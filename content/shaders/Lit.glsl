@@ -21,6 +21,8 @@ varying vec2 vUv;
 #ifdef CLEARS_NEAR_LENS
 // Metres from the lens where what gives way to it starts to show and where it is whole, and 1 for the body followed.
 varying vec3 vLensClearing;
+// 1 where the picture keeps several samples a pixel, and a fragment's alpha says how many of them it covers.
+uniform float uCoverage;
 #endif
 
 #ifdef VERTEX
@@ -70,15 +72,25 @@ vec3 Reflection(vec3 direction, float sunShare) {
 }
 
 #ifdef CLEARS_NEAR_LENS
-// Nothing of it is drawn near the lens, and ever more of it in an ordered pattern of 4 by 4 pixels farther out: within
-// 1.5 m and out to 4 m for an awning, which the camera that follows the hero passes right under, and within 4 m and out
-// to 8 m for a tree's crown, whose underside it sees from well before. So the top of the picture shows the street,
-// at no cost in passes or draw calls.
-bool IsClearedForLens(float distanceFromEye, vec2 clearing) {
-    const float Order[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0, 3.0, 11.0, 1.0, 9.0, 15.0, 7.0, 13.0, 5.0);
-    ivec2 cell = ivec2(gl_FragCoord.xy) & 3;
-    float kept = Saturate((distanceFromEye - clearing.x) / (clearing.y - clearing.x));
-    return (Order[cell.y * 4 + cell.x] + 0.5) / 16.0 > kept;
+// Nothing of it is drawn near the lens, and ever more of it farther out: within 1.5 m and out to 4 m for an awning,
+// which the camera that follows the hero passes right under, and within 4 m and out to 8 m for a tree's crown, whose
+// underside it sees from well before. So the top of the picture shows the street, at no cost in passes or draw calls.
+float ShareKeptForLens(float distanceFromEye, vec2 clearing) {
+    return Saturate((distanceFromEye - clearing.x) / (clearing.y - clearing.x));
+}
+
+// Where a pixel has several samples, the kept share covers as many of them, which the picture averages into a fade;
+// an ordered offset over 2 by 2 pixels fills in the few steps that four samples give, half a step low, since a share
+// of them is counted up to whole samples. With one sample a pixel, that share of the pixels is kept, picked by a
+// noise that spreads them evenly, which reads as a fine grain rather than as the grid of an ordered pattern.
+float LensCoverage(float kept) {
+    if (uCoverage > 0.5) {
+        const float Offset[4] = float[4](-0.21875, -0.09375, -0.03125, -0.15625);
+        ivec2 cell = ivec2(gl_FragCoord.xy) & 1;
+        return kept >= 1.0 ? 1.0 : Saturate(kept + Offset[cell.y * 2 + cell.x]);
+    }
+    float threshold = fract(52.9829189 * fract(dot(floor(gl_FragCoord.xy), vec2(0.06711056, 0.00583715))));
+    return threshold < kept ? 1.0 : 0.0;
 }
 
 // The hero, whom a wall at his back presses the camera against, goes within 0.35 m, so that the lens never shows the
@@ -87,18 +99,21 @@ bool IsClearedOfFollowedBody(float distanceFromEye, vec2 clearing) {
     return distanceFromEye < clearing.x;
 }
 
-bool IsClearedForLens(float distanceFromEye, vec3 clearing) {
+// How much of the fragment is drawn: 1 for all of it, 0 for none.
+float CoverageNearLens(float distanceFromEye, vec3 clearing) {
     if (clearing.y <= 0.0) {
-        return false;
+        return 1.0;
     }
-    return clearing.z > 0.5 ? IsClearedOfFollowedBody(distanceFromEye, clearing.xy)
-                            : IsClearedForLens(distanceFromEye, clearing.xy);
+    return clearing.z > 0.5 ? (IsClearedOfFollowedBody(distanceFromEye, clearing.xy) ? 0.0 : 1.0)
+                            : LensCoverage(ShareKeptForLens(distanceFromEye, clearing.xy));
 }
 #endif
 
 void main() {
+    float coverage = 1.0;
 #ifdef CLEARS_NEAR_LENS
-    if (IsClearedForLens(length(vOffsetAndGlow.xyz), vLensClearing)) {
+    coverage = CoverageNearLens(length(vOffsetAndGlow.xyz), vLensClearing);
+    if (coverage <= 0.0) {
         discard;
     }
 #endif
@@ -136,6 +151,6 @@ void main() {
     vec3 mirrored = Reflection(sight - normal * (2.0 * facing), sunShare);
     vec3 color = mix(albedo * light, mirrored, gloss * gloss * (0.045 + 0.42 * grazing * grazing));
     vec3 display = mix(ToDisplay(color + ToLinear(_Emission.rgb)), surface.rgb, glow);
-    oColor = vec4(Fogged(display, sight, distanceFromEye), surface.a);
+    oColor = vec4(Fogged(display, sight, distanceFromEye), surface.a * coverage);
 }
 #endif

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "game/character/player/Player.h"
+#include "game/core/CoreLinks.h"
 #include "game/dialog/DialogManager.h"
 #include "game/factions/FactionsManager.h"
 #include "game/mission/boss/BossHitEntity.h"
@@ -22,6 +23,7 @@
 #include "game/quest/QuestSpeakers.h"
 #include "game/quest/Qwest.h"
 #include "game/quest/QwestStart.h"
+#include "game/quest/SpeakingPlace.h"
 #include "game/quest/panels/AchievmentCompleteViewController.h"
 #include "game/quest/panels/RewardListView.h"
 #include "game/quest/tasks/PlainTasks.h"
@@ -231,6 +233,7 @@ void QuestPlayer::TapThrough() {
             if (isArriving || IsClosing(*DialogSystem::DialogManager::Instance()->CurrentDialog())) {
                 ExpectNobodyToSetUponHero();
             }
+            ExpectSpeakerAtSpeakingDistance();
         }
         ExpectCallerAway();
         if (ButtonToGoOn().ends_with("Continue")) {
@@ -258,6 +261,20 @@ void QuestPlayer::ExpectNobodyToSetUponHero() {
             "a dialog opens at ({:.0f}, {:.0f}) with {} of the {} faction {:.0f} m away, who will set upon the hero",
             hero.x, hero.z, assailant->GetObject().Name(), EnumName(assailant->Faction),
             Vector3::Distance(where.WithY(0.0f), hero.WithY(0.0f)));
+    }
+}
+
+void QuestPlayer::ExpectSpeakerAtSpeakingDistance() {
+    const Ref<Transform> speaker = CoreLinks::DialogSpeaker();
+    if (!speaker) {
+        return;
+    }
+    const Vector3 hero = CoreLinks::Hero()->Position();  // in his seat, where a closing line finds him in a vehicle
+    const float apart = Vector3::Distance(speaker->Position().WithY(0.0f), hero.WithY(0.0f));
+    if (apart < SpeakingDistance::Nearest || apart > SpeakingDistance::Farthest) {
+        throw Error("{} speaks to the hero {:.2f} m from him at ({:.0f}, {:.0f}), not {} to {} m",
+                    speaker->GetObject().Name(), apart, hero.x, hero.z, SpeakingDistance::Nearest,
+                    SpeakingDistance::Farthest);
     }
 }
 

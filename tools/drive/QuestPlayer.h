@@ -59,6 +59,8 @@ private:
     void ExpectNobodyToSetUponHero();
     /// Someone whose line reads as a call must not be standing with the hero.
     void ExpectCallerAway();
+    /// Whoever speaks to the hero face to face stands at a speaking distance from him, not in his shoulder.
+    void ExpectSpeakerAtSpeakingDistance();
     /// Whoever of the quest's speakers a point task names ("Meet Vic at the garage") must stand by its point, and
     /// whoever speaks its end face to face by the place where it may end.
     void ExpectPeopleOfTask(const Game::Quests::Qwest& quest, const Game::Quests::BaseTask& task);

@@ -19,6 +19,12 @@ Engine::Ref<Engine::Transform> CoreLinks::DialogSpeaker() {
     return Get().FindDialogSpeaker ? Get().FindDialogSpeaker() : nullptr;
 }
 
+void CoreLinks::StandDialogSpeakerForTalk() {
+    if (Get().StandDialogSpeaker) {
+        Get().StandDialogSpeaker();
+    }
+}
+
 bool CoreLinks::HeroClimbsInOrOut() {
     return Get().IsHeroClimbingInOrOut && Get().IsHeroClimbingInOrOut();
 }

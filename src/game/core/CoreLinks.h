@@ -51,6 +51,8 @@ struct CoreLinks {
     /// quest: whoever speaks to the hero face to face in the dialog under way, standing by him; none for a dialog
     /// without such a speaker.
     std::function<Engine::Ref<Engine::Transform>()> FindDialogSpeaker;
+    /// quest: that speaker steps to a speaking distance from the hero, where there is room.
+    std::function<void()> StandDialogSpeaker;
 
     /// character: whether the entity on or below this pooled object was killed, rather than despawned.
     std::function<bool(Engine::SceneObject& copy)> EntityWasKilled;
@@ -101,6 +103,8 @@ struct CoreLinks {
     static Engine::Ref<Engine::Transform> QuestGoal();
     /// What `FindDialogSpeaker` answers; none while it is empty.
     static Engine::Ref<Engine::Transform> DialogSpeaker();
+    /// Calls `StandDialogSpeaker`, unless it is empty.
+    static void StandDialogSpeakerForTalk();
     /// What `IsHeroClimbingInOrOut` answers; false while it is empty.
     static bool HeroClimbsInOrOut();
 

@@ -99,6 +99,7 @@ Routine DialogManager::PlayOnceHeroIsSettled() {
 }
 
 void DialogManager::OpenAndPlayFirstQueued() {
+    CoreLinks::StandDialogSpeakerForTalk();
     TurnHeroToSpeaker();
     FrameHero();
     framesHeroAfterFrame = true;
@@ -110,6 +111,7 @@ void DialogManager::OpenAndPlayFirstQueued() {
 
 void DialogManager::OnAfterFrame() {
     if (std::exchange(framesHeroAfterFrame, false) && IsPlaying()) {
+        CoreLinks::StandDialogSpeakerForTalk();
         TurnHeroToSpeaker();
         FrameHero();
     }

@@ -1,5 +1,7 @@
 #include "game/quest/QuestPeople.h"
 
+#include "engine/physics/Queries.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Essentials.h"
 #include "game/core/CoreLinks.h"
@@ -13,6 +15,7 @@
 #include "game/quest/QuestPlaces.h"
 #include "game/quest/QuestSpeakers.h"
 #include "game/quest/Qwest.h"
+#include "game/quest/SpeakingPlace.h"
 #include "game/vehicle/interaction/PlayerInteractionsManager.h"
 
 using namespace Engine;
@@ -89,8 +92,65 @@ Ref<Transform> DialogSpeakerByTheHero() {
     return nullptr;
 }
 
-const bool isDialogSpeakerLinked =
-    CoreLinks::Register([](CoreLinks& links) { links.FindDialogSpeaker = DialogSpeakerByTheHero; });
+/// Where the person may stand near the point: on ground about as high as the hero's feet, with room for his body and
+/// in the hero's sight, not behind a wall or a parked car.
+std::optional<Vector3> StandingPointBeside(const Transform& hero, const SceneObject& person, Vector3 point) {
+    constexpr float StepHeight = 0.5f;   ///< metres up or down from the hero's feet
+    constexpr float BodyRadius = 0.3f;   ///< metres
+    constexpr float BodyHeight = 1.8f;   ///< metres
+    constexpr float ChestHeight = 1.4f;  ///< metres: where the two look across at each other
+    static const LayerMask Ground = LayerMask::Of({"Terrain", "Building", "SimpleStaticObject"});
+    static const LayerMask Solid =
+        LayerMask::Of({"Terrain", "Building", "SimpleStaticObject", "BigDynamic", "SmallDynamic", "Character"});
+    const std::optional<RayHit> ground = Physics::Raycast({point + Vector3::Up * StepHeight, Vector3::Down},
+                                                          2.0f * StepHeight, {Ground, Triggers::Ignore});
+    if (!ground) {
+        return std::nullopt;
+    }
+    const Vector3 feet = ground->Point;
+    const auto isHisOrTheHeros = [&](const Ref<Collider>& collider) {
+        const Ref<RigidBody> body = collider->Body();
+        return body && (&body->GetObject() == &person || &body->GetObject() == &hero.GetObject());
+    };
+    List<Ref<Collider>> inTheWay =
+        Physics::OverlapCapsule(feet + Vector3::Up * (BodyRadius + StepHeight),
+                                feet + Vector3::Up * (BodyHeight - BodyRadius), BodyRadius, {Solid, Triggers::Ignore});
+    inTheWay.RemoveIf(isHisOrTheHeros);
+    if (!inTheWay.empty()) {
+        return std::nullopt;
+    }
+    const std::optional<RayHit> between = Physics::Linecast(
+        hero.Position() + Vector3::Up * ChestHeight, feet + Vector3::Up * ChestHeight, {Solid, Triggers::Ignore});
+    if (between && !isHisOrTheHeros(between->Collider)) {
+        return std::nullopt;
+    }
+    return feet;
+}
+
+/// Whoever speaks to the hero face to face steps to a speaking distance from him as the talk begins: one who stood in
+/// his shoulder, or across the street, would be seen so for the whole talk, the game being stopped.
+void StandDialogSpeakerForTheTalk() {
+    const Ref<Transform> speaker = DialogSpeakerByTheHero();
+    const Ref<Transform> hero = CoreLinks::Hero();
+    if (!speaker || !hero) {
+        return;
+    }
+    const auto standingPoint = [&](Vector3 point) { return StandingPointBeside(*hero, speaker->GetObject(), point); };
+    if (const std::optional<Vector3> place =
+            SpeakingPlace(hero->Position(), hero->Forward(), speaker->Position(), standingPoint)) {
+        speaker->SetPosition(*place);
+    }
+    // Also one who is not at his post's bidding, such as one whom the hero has just bumped into.
+    const Vector3 toHero = (hero->Position() - speaker->Position()).WithY(0.0f);
+    if (toHero.Length() > TinyLength) {
+        speaker->SetForward(toHero.Normalized());
+    }
+}
+
+const bool isDialogSpeakerLinked = CoreLinks::Register([](CoreLinks& links) {
+    links.FindDialogSpeaker = DialogSpeakerByTheHero;
+    links.StandDialogSpeaker = StandDialogSpeakerForTheTalk;
+});
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <numeric>
 #include <set>
 
@@ -640,9 +641,28 @@ protected:
         }
         return static_cast<float>(leftOut) / 256.0f;
     }
+
+    /// How much of the white square shows over the blue behind it, from 0 to 1, over the middle of the picture; and
+    /// what share of those pixels are neither the one colour nor the other, but a blend of both.
+    struct Showing {
+        float Share = 0.0f;
+        float Blended = 0.0f;
+    };
+    Showing ShowingOfWhite(int wholeRed) {
+        const Image picture = graphics.Screenshot();
+        Showing showing;
+        for (int y = Middle - 8; y < Middle + 8; ++y) {
+            for (int x = Middle - 8; x < Middle + 8; ++x) {
+                const float share = std::clamp(static_cast<float>(picture.At(x, y).r) / wholeRed, 0.0f, 1.0f);
+                showing.Share += share / 256.0f;
+                showing.Blended += share > 0.1f && share < 0.9f ? 1.0f / 256.0f : 0.0f;
+            }
+        }
+        return showing;
+    }
 };
 
-TEST_F(LensClearingTest, WhatGivesWayToTheLensIsLeftOutInAPatternThatThickensTowardsIt) {
+TEST_F(LensClearingTest, WhatGivesWayToTheLensFadesTowardsIt) {
     struct Case {
         std::uint8_t Mark;  // the alpha of its vertex colours
         float Depth;        // metres from the lens
@@ -656,11 +676,19 @@ TEST_F(LensClearingTest, WhatGivesWayToTheLensIsLeftOutInAPatternThatThickensTow
     const Case cases[] = {{Awning, 1.0f, 1.0f, 1.0f}, {Awning, 2.75f, 0.4f, 0.6f}, {Awning, 4.5f, 0.0f, 0.0f},
                           {Crown, 3.5f, 1.0f, 1.0f},  {Crown, 6.0f, 0.4f, 0.6f},   {Crown, 8.5f, 0.0f, 0.0f},
                           {Plain, 0.25f, 0.0f, 0.0f}};
+    Transform& whole = PlaceMarked(Plain, 2.0f);
+    DrawFrame();
+    const int wholeRed = Pixel().r;
+    whole.GetObject().SetActive(false);
     for (const Case& each : cases) {
         Transform& square = PlaceMarked(each.Mark, each.Depth);
         DrawFrame();
-        EXPECT_GE(ShareLeftOut(), each.LeastLeftOut) << "alpha " << int{each.Mark} << " at " << each.Depth << " m";
-        EXPECT_LE(ShareLeftOut(), each.MostLeftOut) << "alpha " << int{each.Mark} << " at " << each.Depth << " m";
+        // A picture with several samples a pixel shows it as a blend, not as a pattern of whole pixels and holes.
+        const Showing showing = ShowingOfWhite(wholeRed);
+        const bool isInBetween = each.LeastLeftOut > 0.0f && each.MostLeftOut < 1.0f;
+        EXPECT_GE(1.0f - showing.Share, each.LeastLeftOut) << "alpha " << int{each.Mark} << " at " << each.Depth;
+        EXPECT_LE(1.0f - showing.Share, each.MostLeftOut) << "alpha " << int{each.Mark} << " at " << each.Depth;
+        EXPECT_GE(showing.Blended, isInBetween ? 0.7f : 0.0f) << "alpha " << int{each.Mark} << " at " << each.Depth;
         square.GetObject().SetActive(false);
     }
 }

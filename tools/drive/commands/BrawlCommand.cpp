@@ -29,6 +29,7 @@ namespace {
 
 constexpr float GlanceSeconds = 0.1f;
 constexpr float StrikingDistance = 1.8f;    ///< metres: nearer than this he stops walking and only strikes
+constexpr float CloseQuarters = 3.0f;       ///< metres: a foe this near is a step and a blow away
 constexpr float FoeReach = 40.0f;           ///< metres: a fighter farther off is out of the fight
 constexpr float DegreesPerScreen = 458.0f;  ///< how far a look of one screen turns the view
 constexpr float TurnShare = 0.6f;           ///< of the angle to the foe, turned in one glance
@@ -125,18 +126,20 @@ Vector3 WayTo(Vector3 point) {
     return point;
 }
 
-/// The signed angle, in degrees, from the view's heading to the foe's direction.
-float AngleToward(Vector3 target) {
+/// The signed angle, in degrees, from the view's heading to the target's direction as seen from that point.
+float AngleToward(Vector3 target, Vector3 seenFrom) {
     const Vector3 view = Camera::Main()->GetTransform().Forward().WithY(0.0f).Normalized();
-    const Vector3 toTarget = (target - Camera::Main()->GetTransform().Position()).WithY(0.0f).Normalized();
+    const Vector3 toTarget = (target - seenFrom).WithY(0.0f).Normalized();
     return Vector3::SignedAngle(view, toTarget, Vector3::Up);
 }
 
 /// What a fight came to.
 struct Outcome {
-    float seconds = 0.0f;  ///< from the first foe on
-    int mostFoes = 0;      ///< after the hero at once
-    int mostGunmen = 0;    ///< of them with a gun drawn at once
+    float seconds = 0.0f;            ///< from the first foe on
+    std::optional<float> firstBlow;  ///< seconds from the first foe to the first blow that hurt one
+    float longestLull = 0.0f;        ///< the longest time with a foe at close quarters and no blow landing
+    int mostFoes = 0;                ///< after the hero at once
+    int mostGunmen = 0;              ///< of them with a gun drawn at once
     float healthLost = 0.0f;
     List<Ref<Game::Enemy::BaseStatusNPC>> everyFoe;
     List<Ref<Game::Enemy::BaseStatusNPC>> ranAway;  ///< of them, those who turned and ran from him
@@ -157,6 +160,12 @@ public:
         float health = Hero().Player()->Health->Current;
         for (; elapsed < seconds && quiet < QuietSeconds && !Hero().Player()->IsDead(); elapsed += GlanceSeconds) {
             Count(outcome);
+            const bool isBlow = IsAnyFoeHurtAfresh(outcome);
+            if (firstFoe && isBlow && !outcome.firstBlow) {
+                outcome.firstBlow = elapsed - *firstFoe;
+            }
+            lull = isBlow || !IsAtAFoe() ? 0.0f : lull + GlanceSeconds;
+            outcome.longestLull = std::max(outcome.longestLull, lull);
             if (const Ref<Game::Enemy::BaseStatusNPC> foe = Nearest(IsAfterHero)) {
                 quiet = 0.0f;
                 firstFoe = firstFoe.value_or(elapsed);
@@ -184,6 +193,23 @@ public:
 private:
     void Say(std::string_view command, const Arguments& words) { FindCommand(command)->Run(session, words); }
 
+    /// Whether a foe has less health than at the last glance.
+    bool IsAnyFoeHurtAfresh(const Outcome& outcome) {
+        bool isHurt = false;
+        for (const Ref<Game::Enemy::BaseStatusNPC>& foe : outcome.everyFoe) {
+            const float health = foe->IsDead() ? 0.0f : foe->Health->Current;
+            const auto [known, isNew] = healthAtLastGlance.try_emplace(foe.Get(), health);
+            isHurt = isHurt || health < known->second;
+            known->second = health;
+        }
+        return isHurt;
+    }
+
+    static bool IsAtAFoe() {
+        const Ref<Game::Enemy::BaseStatusNPC> foe = Nearest(IsAfterHero);
+        return foe && Vector3::Distance(foe->GetTransform().Position(), Hero().GetPlayerPosition()) <= CloseQuarters;
+    }
+
     static void Count(Outcome& outcome) {
         const List<Ref<Game::Enemy::BaseStatusNPC>> foes = Foes();
         outcome.mostFoes = std::max(outcome.mostFoes, static_cast<int>(foes.Count()));
@@ -209,8 +235,15 @@ private:
 
     void Strike(const Game::Enemy::BaseStatusNPC& foe) {
         const Vector3 at = foe.GetTransform().Position();
-        const bool isFar = Vector3::Distance(at, Hero().GetPlayerPosition()) > StrikingDistance;
-        Face(isFar ? WayTo(at) : at);
+        const Vector3 hero = Hero().GetPlayerPosition();
+        const bool isFar = Vector3::Distance(at, hero) > StrikingDistance;
+        // He strikes along the view: a foe a step away at his shoulder is struck once the view looks past the hero
+        // at him, not once it looks from behind the hero at him. One who is careless does not see the difference.
+        if (isFar || style == Style::Careless) {
+            Face(isFar ? WayTo(at) : at);
+        } else {
+            Face(at, hero);
+        }
         Hold("key", "W", isFar);
         Hold("mouse", "left", true);
         if (style == Style::Moving) {
@@ -234,8 +267,10 @@ private:
         }
     }
 
-    void Face(Vector3 target) {
-        const float angle = AngleToward(target);
+    void Face(Vector3 target) { Face(target, Camera::Main()->GetTransform().Position()); }
+
+    void Face(Vector3 target, Vector3 seenFrom) {
+        const float angle = AngleToward(target, seenFrom);
         if (std::abs(angle) > 1.0f) {
             const float share = style == Style::Careless ? CarelessTurnShare : TurnShare;
             Say("mouse", {"look", fmt::format("{:.4f}", angle * share / DegreesPerScreen), "0"});
@@ -246,6 +281,8 @@ private:
     Style style;
     float sidestepSeconds = 0.0f;
     std::map<std::string, bool> heldDown;
+    std::map<const Game::Enemy::BaseStatusNPC*, float> healthAtLastGlance;
+    float lull = 0.0f;
 };
 
 void Brawl(Session& session, const Arguments& words) {
@@ -257,6 +294,8 @@ void Brawl(Session& session, const Arguments& words) {
     };
     Json& variables = session.Carried().Variables;
     variables["brawl_seconds"] = outcome.seconds;
+    variables["brawl_first_blow"] = outcome.firstBlow.value_or(outcome.seconds);
+    variables["brawl_longest_lull"] = outcome.longestLull;
     variables["brawl_fallen"] = Hero().Player()->IsDead();
     variables["brawl_health"] = Hero().Player()->Health->Current;
     variables["brawl_foes"] = outcome.mostFoes;

@@ -79,6 +79,8 @@ void ShotDrawer::Draw(const Shot& shot, Shadows& shadows, const Gpu::Target& tar
     // A shot that keeps the picture below it has to be drawn straight onto that.
     const bool isAntialiased = shot.Quality.IsAntialiased && shot.Clear != ClearMode::Depth;
     const Gpu::Target& surface = isAntialiased ? ScratchLike(target, Gpu::TargetKind::Multisampled) : target;
+    pass.IsMultisampled = isAntialiased;
+    pass.Uniforms["uCoverage"] = Vector4{isAntialiased ? 1.0f : 0.0f};
     // All of the view, although the band that the interface hides is not drawn: a software rasteriser clears a
     // whole picture by its tiles at once, but only a part of one by drawing over it.
     surface.Clear(shot.View.Pixels, ClearColor(shot));

@@ -67,10 +67,11 @@ void SetBlending(BlendMode mode) {
     }
 }
 
-void SetDrawingState(const DrawCommand& command, const Material& material, const Pass& pass) {
+void SetDrawingState(const DrawCommand& command, const Material& material, const Pass& pass, bool isClearedNearLens) {
     const bool isSolid = material.Blend == BlendMode::Opaque;
     const bool isFaded = isSolid && material.IsTransparent(command.Brush.Properties);
     SetBlending(isFaded ? BlendMode::Alpha : material.Blend);
+    Switch(GL_SAMPLE_ALPHA_TO_COVERAGE, pass.IsMultisampled && isClearedNearLens && isSolid && !isFaded);
     Switch(GL_DEPTH_TEST, pass.What != Pass::Kind::Overlay && material.DepthTest);
     glDepthMask(isSolid);
     Switch(GL_CULL_FACE, command.Mesh && !material.DoubleSided);
@@ -142,7 +143,7 @@ void Device::Draw(const DrawList& list, const Pass& pass) {
         if (!UseShader(command, material, pass)) {
             continue;
         }
-        SetDrawingState(command, material, pass);
+        SetDrawingState(command, material, pass, command.Mesh && resources.BuffersOf(*command.Mesh).IsClearedNearLens);
         if (command.Mesh) {
             DrawMesh(command);
         } else {
@@ -155,6 +156,7 @@ void Device::Draw(const DrawList& list, const Pass& pass) {
             trianglesHandedOver = counts.Triangles;
         }
     }
+    glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
 }
 
 void Device::Finish() {

@@ -25,6 +25,9 @@ struct Pass {
     int ShadowTaps = 0;
     float ClipScale = 1.0f;       ///< pixels of the target to one of the brushes' clip rectangles
     std::optional<Rect> Scissor;  ///< pixels of the target outside which nothing is drawn
+    /// The target keeps several samples a pixel: what gives way to the lens covers a share of each pixel as it
+    /// clears, rather than a share of the pixels.
+    bool IsMultisampled = false;
     OrderedMap<std::string_view, UniformValue> Uniforms;  ///< these win over the materials' properties
 };
 

@@ -130,8 +130,14 @@ Routine DailyBonusesManager::OpenPopupOnFirstDay() {
         const bool isDue = now - startedAt >= DelaySeconds && !PrivacyViewController::IsAsking();
         return IsMenuLeaving() || (isDue && now - busyAt >= PointerRestSeconds);
     });
-    if (!IsMenuLeaving() && SomeBonusAvailable() && DataManager::Instance()->DayPrefs().day == 0) {
-        PopupDailyReward::ShowOncePerRun(true);
+    if (IsMenuLeaving() || !SomeBonusAvailable() || DataManager::Instance()->DayPrefs().day != 0) {
+        co_return;
+    }
+    PopupDailyReward::ShowOncePerRun(true);
+    // A tap of its first moment may have gone on to Play: then it gives way to the loading city.
+    co_await Until([] { return !PopupDailyReward::Instance || IsMenuLeaving(); });
+    if (PopupDailyReward::Instance) {
+        PopupDailyReward::Dismiss();
     }
 }
 

@@ -252,3 +252,96 @@ TEST(TriggerPairsTest, TouchWhatTheyOverlapThroughSmallMoves) {
         simulation.Events().clear();
     }
 }
+
+// A sensor deep inside a block keeps its answer through small moves, but every change that the leeway does not cover
+// still shows at once: the block switched off and on, the block or the sensor resized, the body carried off and back,
+// a second sensor added inside the block. At every step the events are those of a full test of every pair, but for
+// a side switched off, which leaves without an exit.
+TEST(TriggerPairsTest, ChangesBeyondTheLeewayAreSeenAtOnce) {
+    Simulation simulation;
+    Body body;
+    body.UsesGravity = false;
+    simulation.Add(body);
+    std::array<Fixture, 2> blocks;
+    const std::array blockForms{Shape::Box({}, Vector3::One),
+                                Shape::Box({{0, 0, 2.0f}, Quaternion::Identity}, Vector3::One * 0.5f)};
+    std::array<Shape, 2> blockShapes = blockForms;
+    std::array<bool, 2> blockOn{true, true};
+    std::array<Fixture, 2> sensors;
+    std::array<Placement, 2> sensorPlacements{
+        Placement{Shape::Box({}, {0.2f, 0.2f, 0.2f}), &body, 0, true},
+        Placement{Shape::Box({{-0.4f, 0, 0}, Quaternion::Identity}, {0.2f, 0.2f, 0.2f}), &body, 0, true}};
+    std::array<bool, 2> sensorOn{true, false};
+    for (int index = 0; index < 2; ++index) {
+        blocks[index].Number = index + 1;
+        sensors[index].Number = index + 10;
+    }
+    std::map<std::pair<int, int>, bool> wasTouching;
+    const auto step = [&](const std::string& change) {
+        for (int index = 0; index < 2; ++index) {
+            if (blockOn[index]) {
+                simulation.Place(blocks[index], {blockShapes[index]});
+            } else if (blocks[index].IsEnabled) {
+                simulation.Disable(blocks[index]);
+            }
+            if (sensorOn[index]) {
+                simulation.Place(sensors[index], sensorPlacements[index]);
+            }
+        }
+        simulation.TestTriggers();
+        std::array<int, 3> expected{};
+        for (int sensor = 0; sensor < 2; ++sensor) {
+            for (int block = 0; block < 2; ++block) {
+                bool& was = wasTouching[{sensor, block}];
+                if (!sensorOn[sensor] || !blockOn[block]) {
+                    was = false;  // switching a side off ends the overlap without an exit
+                    continue;
+                }
+                const bool overlaps = Overlaps(sensors[sensor].Form, blocks[block].Form);
+                if (overlaps != was) {
+                    ++expected[static_cast<std::size_t>(overlaps ? TouchPhase::Begin : TouchPhase::End)];
+                }
+                expected[static_cast<std::size_t>(TouchPhase::Stay)] += overlaps ? 1 : 0;
+                was = overlaps;
+            }
+        }
+        std::array<int, 3> events{};
+        for (const TouchEvent& event : simulation.Events()) {
+            ++events[static_cast<std::size_t>(event.Phase)];
+        }
+        simulation.Events().clear();
+        EXPECT_EQ(events, expected) << change;
+    };
+    const auto creep = [&](Vector3 to) {
+        body.Frame.Position = to;
+        step("creeping to " + std::to_string(to.x));
+    };
+    creep({0.6f, 0, 0});
+    creep({0.601f, 0, 0});
+
+    blockOn[0] = false;
+    step("block switched off");
+    creep({0.602f, 0, 0});
+    blockOn[0] = true;
+    step("block switched on");
+    creep({0.603f, 0, 0});
+
+    blockShapes[0].HalfSize = Vector3::One * 0.3f;
+    step("block shrunk away from the sensor");
+    blockShapes[0] = blockForms[0];
+    step("block grown back");
+
+    body.Frame.Position = {30.0f, 0, 0};
+    step("body carried off");
+    body.Frame.Position = {0.604f, 0, 0};
+    step("body carried back");
+
+    sensorPlacements[0].Form.HalfSize = {0.2f, 0.2f, 1.7f};
+    step("sensor grown into the second block");
+    sensorPlacements[0].Form.HalfSize = {0.2f, 0.2f, 0.2f};
+    step("sensor shrunk back");
+
+    sensorOn[1] = true;
+    step("second sensor added inside the block");
+    creep({0.605f, 0, 0});
+}

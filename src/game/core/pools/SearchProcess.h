@@ -15,8 +15,6 @@ public:
     virtual void Initialize() = 0;
     virtual void Processing() = 0;
     virtual void Release() = 0;
-    /// What the first marker is on: the nearest object that meets the condition, when the last pass found one.
-    virtual Engine::Ref<Engine::Transform> Nearest() const = 0;
 };
 
 /// Keeps HUD markers on the pooled `T`s in use that are nearest to the hero and meet a condition.
@@ -45,23 +43,18 @@ public:
         if (const Engine::Ref<Engine::Transform> hero = CoreLinks::Hero()) {
             std::sort(first, last, DistanceComparer<T>{hero->Position()});
         }
-        const auto meets = [this](const Engine::Ref<T>& found) { return Condition(*found); };
-        const auto nearestFound = std::find_if(first, last, meets);
-        nearest = nearestFound == last ? nullptr : Engine::Ref<Engine::Transform>(&(*nearestFound)->GetTransform());
         auto next = first;
         for (const std::unique_ptr<TargetMark>& mark : containersMarks) {
-            next = std::find_if(next, last, meets);
+            next = std::find_if(next, last, [this](const Engine::Ref<T>& found) { return Condition(*found); });
             mark->SetTarget(next == last ? nullptr : &(*next++)->GetTransform());
         }
     }
 
     void Release() override { containersMarks.clear(); }
-    Engine::Ref<Engine::Transform> Nearest() const override { return containersMarks.empty() ? nullptr : nearest; }
 
 private:
     std::array<Engine::Ref<T>, C_ARRAY_SIZE> m_Founded;
     Engine::List<std::unique_ptr<TargetMark>> containersMarks;
-    Engine::Ref<Engine::Transform> nearest;
 };
 
 /// Runs a search every 0.3 s, from `Init` until it is destroyed.

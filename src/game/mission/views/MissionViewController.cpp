@@ -2,6 +2,7 @@
 
 #include "engine/base/Text.h"
 #include "engine/scene/Essentials.h"
+#include "game/character/player/PlayerDieManager.h"
 #include "game/core/utilities/Utils.h"
 #include "game/mission/MissionConfigBase.h"
 #include "game/mission/MissionManager.h"
@@ -51,6 +52,19 @@ void MissionViewController::Describe(TypeBuilder<MissionViewController>& type) {
     type.Method("RejectRestartMission", &MissionViewController::RejectRestartMission);
 }
 REGISTER_CLASS(MissionViewController);
+
+void MissionViewController::OnStart() {
+    if (const Ref<Character::PlayerDieManager> deaths = Character::PlayerDieManager::Instance()) {
+        deaths->PlayerDiedEvent.Connect(this, [this](float) { HeroDiedHandler(); });
+    }
+}
+
+void MissionViewController::HeroDiedHandler() {
+    // The defeat itself is told only at the end of the death's sequence, with the hero back in the city.
+    if (m_Manager->Instance && m_Manager->Instance->State() == MissionState::Playing) {
+        SwitchHud(false);
+    }
+}
 
 void MissionViewController::MissionSelectedHandler() {
     const MissionConfigBase& mission = *m_Manager->m_CurrentMission;

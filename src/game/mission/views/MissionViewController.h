@@ -38,6 +38,10 @@ public:
     void RejectRestartMission();
 
 private:
+    void OnStart() override;
+    /// A hero who falls in the fight has lost it: the boss's bar goes with him, not once his revival is over.
+    void HeroDiedHandler();
+
     /// Of the four panels; none hides them all.
     void ShowOnly(Engine::Ref<Engine::SceneObject> shown) const;
     void SwitchHud(bool isFighting) const;

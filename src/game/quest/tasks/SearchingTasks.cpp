@@ -63,11 +63,6 @@ void SearchingTask::StartSearch(std::unique_ptr<ISeachProcess> search) {
     processing.Init();
 }
 
-Ref<Transform> SearchingTask::NearestFound() const {
-    const Ref<SearchProcessing> processing = searches ? searches->Find<SearchProcessing>() : nullptr;
-    return processing && processing->process ? processing->process->Nearest() : nullptr;
-}
-
 void SearchingTask::Finished() {
     BaseTask::Finished();
     if (searches) {

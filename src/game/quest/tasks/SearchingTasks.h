@@ -24,8 +24,6 @@ public:
 protected:
     /// Runs the search until the task is finished.
     void StartSearch(std::unique_ptr<ISeachProcess> search);
-    /// What the first marker of the first search is on.
-    Engine::Ref<Engine::Transform> NearestFound() const;
 
 private:
     Engine::Ref<Engine::SceneObject> searches;
@@ -65,9 +63,6 @@ public:
 
     bool Accepts(const Vehicle::DrivableVehicle& vehicle) const { return wanted && wanted->Accepts(vehicle); }
     void GetIntoVehicleEvent(VehicleRef vehicle) override;
-    /// The marked vehicle, which the arrow over the hero and the map point out from the start: a car parked behind
-    /// him, or round the corner, shows no marker until the camera turns to it.
-    Engine::Ref<Engine::Transform> TaskTarget() const override { return NearestFound(); }
 
 protected:
     /// With none, no vehicle will do.

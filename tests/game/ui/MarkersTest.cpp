@@ -15,7 +15,7 @@ class MarkersTest : public InterfaceTest {
 protected:
     MarkersTest() {
         Show(R"({"Map": {"components": {"Widget": {"Anchor": "TopLeft", "Margin": 32, "Size": [288, 288]},
-                                          "Picture": {"Radius": 999}}},
+                                          "Picture": {"Radius": 999}, "WidgetGroup": {}}},
                   "Objective": {"components": {"Widget": {"Anchor": "TopLeft", "Margin": [40, 352, 0, 0], "Size": [640, 80]},
                                                 "Label": {"Text": "Run to the cinema", "Size": 28, "Align": "TopLeft"}}},
                   "Markers": {"extends": "ui/hud/Markers",
@@ -103,6 +103,23 @@ TEST_F(MarkersTest, AMarkersLookStepsAsideFromTheMapAndTheObjectiveWhileTheMarke
     At("Dialog").SetActive(false);
     RunFrames(1);
     EXPECT_GT(Vector2::Distance(CentreOf("Markers/Quest/Look"), CentreOf("Markers/Quest")), 1);
+}
+
+TEST_F(MarkersTest, APanelThatItsGroupHasFadedOutIsNoObstacle) {
+    const Vector2 onTheMap{150, 1080 - 150};
+    const auto putOnTheMap = [&] {
+        PutTargetAt(manager->m_Camera->ViewportToWorldPoint({onTheMap.x / 1920, onTheMap.y / 1080, 20}));
+    };
+    At<WidgetGroup>("Map").SetAlpha(0);
+    putOnTheMap();
+    List<Rect> map;
+    CollectShownAreas(At("Map"), map);
+    EXPECT_TRUE(map.empty());
+    EXPECT_LT(Vector2::Distance(CentreOf("Markers/Quest/Look"), onTheMap), 1);
+
+    At<WidgetGroup>("Map").SetAlpha(0.2f);
+    putOnTheMap();
+    EXPECT_GT(Vector2::Distance(CentreOf("Markers/Quest/Look"), onTheMap), 1);
 }
 
 TEST_F(MarkersTest, AMarkerAtTheScreensEdgeKeepsItsLookWholeOnTheScreenAndOneBeyondItStaysOut) {

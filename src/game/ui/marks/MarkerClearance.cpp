@@ -85,9 +85,15 @@ Rect ScreenAreaOf(const Widget& widget, const Rect& local, const Camera* camera)
     return Rect::FromCorners(low, high);
 }
 
+/// An object whose own group has faded it out shows nothing, wherever it stands.
+bool IsFadedOut(const SceneObject& object) {
+    const WidgetGroup* group = FindFinal<WidgetGroup>(object);
+    return group && group->IsEnabled() && group->Alpha() <= 0.0f;
+}
+
 void Collect(const SceneObject& object, List<Rect>& areas, std::span<const Ref<SceneObject>> leftOut,
              const Seen& above) {
-    if (!object.IsActive() ||
+    if (!object.IsActive() || IsFadedOut(object) ||
         std::ranges::any_of(leftOut, [&](const Ref<SceneObject>& out) { return out.Get() == &object; })) {
         return;
     }
@@ -112,12 +118,6 @@ void Collect(const SceneObject& object, List<Rect>& areas, std::span<const Ref<S
     for (int index = 0; index < transform.ChildCount(); ++index) {
         Collect(transform.Child(index).GetObject(), areas, leftOut, seen);
     }
-}
-
-/// A marker whose group has faded it out shows nothing, wherever its look stands.
-bool IsFadedOut(const SceneObject& marker) {
-    const WidgetGroup* group = FindFinal<WidgetGroup>(marker);
-    return group && group->IsEnabled() && group->Alpha() <= 0.0f;
 }
 
 /// Where both lie; empty, at a corner of one, where they do not meet.
@@ -155,12 +155,7 @@ void MarkerClearance::OnAfterFrame() {
     std::optional<List<Rect>> obstacles;
     const auto obstaclesNow = [&]() -> const List<Rect>& {
         if (!obstacles) {
-            obstacles.emplace();
-            for (const Ref<SceneObject>& object : KeepClearOf) {
-                if (object) {
-                    CollectShownAreas(*object, *obstacles, MayCover);
-                }
-            }
+            obstacles.emplace(AreasKeptClear());
             for (Rect& obstacle : *obstacles) {
                 obstacle = obstacle.Grown(gap());
             }
@@ -203,6 +198,16 @@ void MarkerClearance::OnAfterFrame() {
             }
         }
     }
+}
+
+List<Rect> MarkerClearance::AreasKeptClear() const {
+    List<Rect> areas;
+    for (const Ref<SceneObject>& object : KeepClearOf) {
+        if (object) {
+            CollectShownAreas(*object, areas, MayCover);
+        }
+    }
+    return areas;
 }
 
 void CollectShownAreas(const SceneObject& object, List<Rect>& areas, std::span<const Ref<SceneObject>> leftOut) {

@@ -26,12 +26,16 @@ public:
     /// The hero's body too: a target straight beyond him, as when he climbs towards it, would hide him under its look.
     bool KeepClearOfHero = false;
 
+    /// Pixels of the screen that what it keeps clear of shows now, the parts that may be covered left out.
+    Engine::List<Engine::Rect> AreasKeptClear() const;
+
 protected:
     void OnAfterFrame() override;
 };
 
 /// Pixels of the screen that an object and its shown descendants cover: the text of each label, and the rectangle of
-/// every other picture, on the screen or in the world. Whatever lies in one of the left-out objects is not counted.
+/// every other picture, on the screen or in the world. Whatever lies in one of the left-out objects, or in a group that
+/// has faded it out, is not counted.
 void CollectShownAreas(const Engine::SceneObject& object, Engine::List<Engine::Rect>& areas,
                        std::span<const Engine::Ref<Engine::SceneObject>> leftOut = {});
 

@@ -73,7 +73,23 @@ std::vector<HeadBarInView> QuestMarkerInView(const Camera& camera) {
     return boxes;
 }
 
+/// What the HUD shows now, which no bar may cover: the map, the stars, the buttons and the rest that the quest's
+/// marker keeps clear of.
+List<Rect> HudOnScreen() {
+    using GlobalComponent::UIMarkManager;
+    const Ref<UIMarkManager> marks = UIMarkManager::Instance();
+    const Ref<GlobalComponent::MarkerClearance> clearance =
+        marks && marks->m_MarkParent ? marks->m_MarkParent->Find<GlobalComponent::MarkerClearance>() : nullptr;
+    return clearance ? clearance->AreasKeptClear() : List<Rect>{};
+}
+
 }  // namespace
+
+bool CoversAny(std::span<const Rect> bar, std::span<const Rect> hud) {
+    return std::ranges::any_of(bar, [&](const Rect& part) {
+        return std::ranges::any_of(hud, [&](const Rect& area) { return part.Overlaps(area); });
+    });
+}
 
 float ScaleWithinPixels(float natural, float least, float most) {
     return natural > 0.0f ? std::clamp(natural, least, std::max(least, most)) / natural : 1.0f;
@@ -133,6 +149,9 @@ void HeadBarSpacing::OnEnable() {
 
 void HeadBarSpacing::OnDisable() {
     LiveHeadBars().Remove(this);
+    if (const Ref<WidgetGroup> group = Find<WidgetGroup>()) {
+        group->SetAlpha(1.0f);
+    }
     GetTransform().SetLocalPosition(restingLocalPosition);
     GetTransform().SetLocalScale(restingLocalScale);
 }
@@ -165,6 +184,24 @@ void HeadBarSpacing::SpaceAllShown() {
             shown[index]->GetTransform().Move(eye.Up() * lifts[index]);
         }
     }
+    const List<Rect> hud = shown.empty() ? List<Rect>{} : HudOnScreen();
+    for (HeadBarSpacing* bar : LiveHeadBars()) {
+        bar->GiveWayTo(hud);
+    }
+}
+
+void HeadBarSpacing::GiveWayTo(std::span<const Rect> hud) {
+    const Ref<WidgetGroup> group = Find<WidgetGroup>();
+    if (!group) {
+        return;
+    }
+    group->SetAlpha(1.0f);
+    if (!IsShown()) {
+        return;
+    }
+    List<Rect> drawn;
+    GlobalComponent::CollectShownAreas(GetObject(), drawn);
+    group->SetAlpha(CoversAny(drawn, hud) ? 0.0f : 1.0f);
 }
 
 bool HeadBarSpacing::IsShown() const {

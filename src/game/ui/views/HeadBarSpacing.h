@@ -1,7 +1,9 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
+#include "engine/math/Geometry.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 
@@ -25,13 +27,17 @@ struct HeadBarInView {
 std::vector<float> LiftsThatSeparate(const std::vector<HeadBarInView>& bars,
                                      const std::vector<HeadBarInView>& keptClear = {});
 
+/// Whether any part of what a bar draws lies on what the HUD shows, all in pixels of the screen.
+bool CoversAny(std::span<const Engine::Rect> bar, std::span<const Engine::Rect> hud);
+
 /// The factor on a bar's resting scale that shows it between `least` and `most` pixels wide, where at its resting
 /// scale it would be `natural` pixels wide: close up a bar would fill the view, and far off nobody could read it.
 float ScaleWithinPixels(float natural, float least, float most);
 
 /// Keeps the bars over the heads of fighters readable: each frame the bars that are shown keep a size on the screen
-/// that reads at any distance, and are moved apart, the nearest staying over its head, and off the quest's marker. The
-/// object's widget gives the bar's size.
+/// that reads at any distance, and are moved apart, the nearest staying over its head, and off the quest's marker. A
+/// bar that would then lie on the HUD, such as a button beside the head of a fighter close by, gives way to it: its
+/// group hides it while it would. The object's widget gives the bar's size.
 class HeadBarSpacing final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<HeadBarSpacing>& type);
@@ -49,6 +55,7 @@ private:
     bool IsShown() const;
     HeadBarInView InViewOf(const Engine::Transform& camera) const;
     void FitToScreen(const Engine::Camera& camera);
+    void GiveWayTo(std::span<const Engine::Rect> hud);
 
     Engine::Vector3 restingLocalPosition;
     Engine::Vector3 restingLocalScale;

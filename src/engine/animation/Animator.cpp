@@ -171,6 +171,21 @@ void Animator::Play(AnimatorName stateName, int layer, float normalizedTime, flo
     playing->Layers[layer].Request(*state, motion, startTime, fadeSeconds);
 }
 
+void Animator::PlayNow(AnimatorName stateName, int layer) {
+    Play(stateName, layer);
+    Performance* playing = Graph ? Performing() : nullptr;
+    if (!playing) {
+        return;
+    }
+    // Only this layer moves on, and by no time, so no root motion is handed over and no other state changes.
+    playing->News.Notices.clear();
+    playing->News.Events.clear();
+    const AnimatorName baseState = playing->Layers[0].Current().State().Name;
+    playing->Layers[layer].Update(0.0f, baseState, playing->Parameters, belongings->Edits, playing->News);
+    TellNews(*playing);
+    PoseNow();
+}
+
 void Animator::PlayClip(Ref<AnimationClip> clip, float fadeSeconds) {
     if (std::exchange(Clip, clip) == clip || Graph) {
         return;

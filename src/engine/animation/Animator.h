@@ -64,6 +64,10 @@ public:
     /// Goes to a state at the next update, whatever the transitions say.
     void Play(AnimatorName state, int layer = 0, float normalizedTime = 0.0f, float fadeSeconds = 0.0f);
 
+    /// Goes to a state of one layer now, with no fade and no time passing, and poses: for code that changes a pose
+    /// while the animator's clock stands still, as a paused game's physics step does.
+    void PlayNow(AnimatorName state, int layer);
+
     /// Fades to a clip on an animator without a graph. One that is playing already goes on.
     void PlayClip(Ref<AnimationClip> clip, float fadeSeconds = 0.15f);
 

@@ -169,6 +169,34 @@ TEST_F(CameraCollisionTest, ASecondThingInTheWayFadesAsFastAsTheFirst) {
     EXPECT_NEAR(alphaOf(first), 0.5f, 0.01f);
 }
 
+TEST_F(CameraCollisionTest, AReportThatNamesAnAlphaFadesToItAndTheNextReportMayChangeIt) {
+    TransparencyManager& fading = *TransparencyManager::Instance();
+    const auto spawnLooked = [&](float x) -> SceneObject& {
+        SceneObject& thing = Spawn(R"({"components": {"MeshRenderer": {}}})");
+        thing.Find<MeshRenderer>()->Material = Material::Create("Lit");
+        thing.GetTransform().SetPosition({x, 0.0f, 50.0f});
+        return thing;
+    };
+    SceneObject& pressed = spawnLooked(-1.0f);
+    SceneObject& plain = spawnLooked(1.0f);
+    const auto alphaOf = [](const SceneObject& thing) { return thing.Find<MeshRenderer>()->ShownColor().a; };
+    const auto reportFor = [&](double seconds, float pressedAlpha) {
+        for (double passed = 0.0; passed < seconds; passed += 1.0 / 60.0) {
+            fading.UpdateObject(pressed, pressedAlpha);
+            fading.UpdateObject(plain);
+            world.RunFrame(1.0 / 60.0);
+        }
+    };
+    reportFor(1.0, 0.2f);
+    EXPECT_NEAR(alphaOf(pressed), 0.2f, 0.01f);
+    EXPECT_NEAR(alphaOf(plain), fading.TransparencyMax, 0.01f);
+    // The lens drawing back asks for less of a fade, and gets it without the thing going whole first.
+    reportFor(1.0, 0.4f);
+    EXPECT_NEAR(alphaOf(pressed), 0.4f, 0.01f);
+    world.RunFor(1.0);
+    EXPECT_NEAR(alphaOf(pressed), 1.0f, 0.01f);
+}
+
 TEST_F(CameraCollisionTest, APersonInTheWayFadesWholeThoughHisBodyIsDrawnBelowHisCollider) {
     SceneObject& person = WallBehind(-1.0f, R"("TransparentCollision": {},)");
     SceneObject& body = SceneObject::Create("Body", person.GetTransform());

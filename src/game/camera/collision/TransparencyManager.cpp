@@ -49,13 +49,14 @@ void TransparencyManager::SetAlpha(const SceneObject& object, float alpha) {
     }
 }
 
-void TransparencyManager::UpdateObject(SceneObject& object) {
+void TransparencyManager::UpdateObject(SceneObject& object, float alpha) {
     if (TransObject* known = objects.FindIf([&](const TransObject& tracked) { return tracked.object == &object; })) {
         known->fadeIn = true;
+        known->fadeTo = alpha;
         known->fadeoutTimer = 0.0f;
         return;
     }
-    TransObject added{object, {}, GetAlpha(object), true};
+    TransObject added{object, {}, GetAlpha(object), true, alpha};
     for (const Ref<Renderer>& renderer : RenderersOf(object)) {
         const Color* own = renderer->Overrides.Colors.Find(ColorName);
         added.renderers.push_back({renderer, own != nullptr, own ? *own : Color::White});
@@ -66,7 +67,7 @@ void TransparencyManager::UpdateObject(SceneObject& object) {
 void TransparencyManager::FadeAtOnce() {
     for (TransObject& tracked : objects) {
         if (tracked.IsInTheWay()) {
-            tracked.SetAlpha(TransparencyMax);
+            tracked.SetAlpha(tracked.fadeTo);
             tracked.fadeVelocity = 0.0f;
         }
     }
@@ -100,7 +101,7 @@ bool TransparencyManager::Fade(TransObject& tracked) {
     const float alpha = tracked.CurrentAlpha();
     if (tracked.IsInTheWay()) {
         tracked.SetAlpha(
-            Math::SmoothDamp(alpha, TransparencyMax, tracked.fadeVelocity, TransparencyFadeIn, Time::Delta()));
+            Math::SmoothDamp(alpha, tracked.fadeTo, tracked.fadeVelocity, TransparencyFadeIn, Time::Delta()));
         return true;
     }
     const float back =

@@ -31,7 +31,10 @@ public:
     float TransparencyFadeIn = 0.1f;   ///< and on the way there
 
     /// The object is in the way. It stays faded for 0.1 s after the last report.
-    void UpdateObject(Engine::SceneObject& object);
+    void UpdateObject(Engine::SceneObject& object) { UpdateObject(object, TransparencyMax); }
+    /// The same, fading it to that alpha rather than to `TransparencyMax`: the body that the camera follows, with the
+    /// lens pressed against it, fills the picture, and is seen through more the nearer the lens comes.
+    void UpdateObject(Engine::SceneObject& object, float alpha);
     /// What is in the way shows faded in this very frame, as a camera that is put in place at once, for a still picture
     /// of a paused game, needs: the fading runs on the game's clock.
     void FadeAtOnce();
@@ -57,7 +60,8 @@ private:
         Engine::Ref<Engine::SceneObject> object;
         Engine::List<FadedRenderer> renderers;  ///< kept, so that they are restored even when the object is gone
         float originalAlpha = 1.0f;
-        bool fadeIn = true;         ///< fading towards `TransparencyMax`
+        bool fadeIn = true;         ///< fading towards `fadeTo`
+        float fadeTo = 0.5f;        ///< the alpha that the last report asked for
         float fadeoutTimer = 0.0f;  ///< seconds since the last report
         /// Of its own: one shared by all would have each object's step undo the pace of the one before it, and a
         /// second thing in the way would hardly fade while the first stays faded.

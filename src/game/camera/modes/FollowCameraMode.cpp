@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/physics/Queries.h"
 #include "engine/render/Camera.h"
@@ -301,20 +302,83 @@ void FollowCameraMode::FadeWhatHidesTarget() const {
     std::ranges::transform(BodyHeights, body.begin(),
                            [&](float height) { return Target->Position() + Vector3::Up * height; });
     CameraCollision::Instance()->FadeWhatHides(CameraPose().Position(), body);
+    FadeColumnsNearerThanTarget();
     FadeTargetNearLens();
+}
+
+namespace {
+
+bool IsColumn(const Bounds& box) {
+    return box.Extents.y > std::max(box.Extents.x, box.Extents.z);
+}
+
+}  // namespace
+
+void FollowCameraMode::FadeColumnsNearerThanTarget() const {
+    // A see-through thing's box stands round its trunk or pole, so the line up the middle of a box taller than it is
+    // wide is the column itself; it fades while a point of that line shows in the picture, standing nearer to the lens
+    // on the ground than the target by a stride. What stands beside him or beyond is the place ahead of him, and keeps
+    // its look; a crown's ball, over the lens, gives way to it instead.
+    static const LayerMask SeeThrough = LayerMask::Of({"Foliage"});
+    constexpr float ColumnRadius = 0.3f;  // metres: a column shows once its edge enters the picture
+    constexpr float BoxReach = 1.5f;      // metres from a column to the edge of its box
+    constexpr float Stride = 0.7f;        // metres nearer than him
+    constexpr int Samples = 7;            // points along a column
+    if (!ViewCamera) {
+        return;
+    }
+    const Transform& pose = CameraPose();
+    const Vector3 lens = pose.Position();
+    const Vector3 ahead = CameraMath::VectorXZ(pose.Forward());
+    const auto groundDepth = [&](Vector3 point) { return Vector3::Dot((point - lens).WithY(0.0f), ahead); };
+    const float nearerThan = groundDepth(Target->Position()) - Stride;
+    if (nearerThan <= 0.0f) {
+        return;
+    }
+    const float halfHeight = std::tan(ViewCamera->FieldOfView * Math::DegreesToRadians / 2.0f);
+    const float halfWidth = halfHeight * ViewCamera->Aspect();
+    const auto shows = [&](Vector3 point) {
+        const Vector3 local = pose.InverseTransformPoint(point);
+        return local.z > ViewCamera->NearClip && std::abs(local.x) < local.z * halfWidth + ColumnRadius &&
+               std::abs(local.y) < local.z * halfHeight + ColumnRadius;
+    };
+    const CameraCollision& collision = *CameraCollision::Instance();
+    for (const Ref<Collider>& collider :
+         Physics::OverlapSphere(lens, nearerThan + BoxReach, {SeeThrough, Triggers::Ignore})) {
+        const Bounds box = collider->WorldBounds();
+        if (!IsColumn(box) || groundDepth(box.Center) >= nearerThan ||
+            collision.GetCollisionClass(*collider) != ViewCollision::CollisionClass::IgnoreTransparent) {
+            continue;
+        }
+        for (int sample = 0; sample < Samples; ++sample) {
+            const float along = static_cast<float>(sample) / static_cast<float>(Samples - 1);
+            if (shows(box.Center.WithY(Math::Lerp(box.Min().y, box.Max().y, along)))) {
+                TransparencyManager::Instance()->UpdateObject(collider->GetObject());
+                break;
+            }
+        }
+    }
 }
 
 void FollowCameraMode::FadeTargetNearLens() const {
     // A wall at his back presses the lens against him, and drawn whole he would fill the view ahead: he fades as a
     // passer-by in the way does, evenly, so the street shows through him and his shape still tells where he stands.
+    // The nearer the lens, the more of the picture he fills, and the fainter he is drawn: at his helmet, what is left
+    // of him beside the lens is a trace, not a see-through back or a cape's flake over the street.
     constexpr float NearLens = 1.25f;  // metres from the line through his body
+    constexpr float Pressed = 0.6f;    // metres: the lens at his helmet or shoulders
+    constexpr float PressedAlpha = 0.2f;
     constexpr float Hips = 0.9f;
     constexpr float Crown = 1.8f;
     const Vector3 lens = CameraPose().Position();
     const float height = std::clamp(lens.y - Target->Position().y, Hips, Crown);
     const Vector3 nearestOfHim = Target->Position() + Vector3::Up * height;
-    if (Vector3::Distance(lens, nearestOfHim) < NearLens) {
-        TransparencyManager::Instance()->UpdateObject(Target->GetObject());
+    const float distance = Vector3::Distance(lens, nearestOfHim);
+    if (distance < NearLens) {
+        TransparencyManager& fading = *TransparencyManager::Instance();
+        const float alpha =
+            Math::Lerp(PressedAlpha, fading.TransparencyMax, Math::InverseLerp(Pressed, NearLens, distance));
+        fading.UpdateObject(Target->GetObject(), std::min(alpha, fading.TransparencyMax));
     }
 }
 

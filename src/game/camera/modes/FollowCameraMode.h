@@ -78,6 +78,9 @@ protected:
     /// and fades what stands see-through between it and the target's body.
     void PlaceCamera(Engine::Vector3 direction);
     void FadeWhatHidesTarget() const;
+    /// Fades the trunks and poles that show in the picture nearer to the lens than the target: beside the lens, clear
+    /// of every line to him, one still fills a strip of the picture from top to bottom.
+    void FadeColumnsNearerThanTarget() const;
     /// Fades the target, as what stands in the way fades, while the lens is within reach of his body.
     void FadeTargetNearLens() const;
 

@@ -8,6 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Essentials.h"
 #include "game/camera/CameraManager.h"
+#include "game/character/WeaponKinds.h"
+#include "game/character/movement/HeroParameters.h"
 #include "game/character/movement/Upright.h"
 #include "game/character/player/Player.h"
 #include "game/character/powers/Rope.h"
@@ -245,8 +247,15 @@ void AnimationController::StandFacing(Vector3 point) {
     forwardAmount = 0.0f;
     turnAmount = 0.0f;
     strafeAmount = 0.0f;
-    // Back in the first state of his graph, standing, posed at once.
+    // Back in the first state of his graph, standing, posed at once. That state holds no gun, and the game may stand
+    // still meanwhile, so the carry is taken up at once: else the gun would hang from one hand for all of the talk.
+    const int gun = MainAnimator->GetInt(HeroParameters::RangedWeaponType);
     MainAnimator->Rebind();
+    if (gun != static_cast<int>(Weapons::RangedWeaponType::None)) {
+        constexpr int GunsLayer = 1;
+        MainAnimator->SetInt(HeroParameters::RangedWeaponType, gun);
+        MainAnimator->PlayNow("Hold", GunsLayer);
+    }
 }
 
 void AnimationController::ResetDrag() {

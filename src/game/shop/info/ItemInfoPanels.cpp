@@ -193,6 +193,14 @@ void ShopInfoPanelPowerUp::ShowInfo(Ref<GameItem> item) {
     ShowBar(*RemainingTimeSlider, powerUp->RemainingDuration, powerUp->FullDuration());
     ShowBar(*RemainingCooldownSlider, powerUp->RemainingCooldawn, powerUp->Cooldawn);
     ShowFigures(*powerUp);
+    // A bar is drawn only where it measures something: no time is left to count before a purchase, and a purchase's
+    // cool-down runs while the time it granted can still be used, so the rest is a bar only once the time is spent.
+    RemainingTimeSlider->GetObject().SetActive(ShopManager::BoughtAlredy(powerUp->ID));
+    RemainingCooldownSlider->GetObject().SetActive(IsResting(*powerUp));
+}
+
+bool ShopInfoPanelPowerUp::IsResting(const GameItemPowerUp& powerUp) {
+    return ShopManager::BoughtAlredy(powerUp.ID) && powerUp.RemainingDuration <= 0 && powerUp.RemainingCooldawn > 0;
 }
 
 void ShopInfoPanelPowerUp::ShowFigures(const GameItemPowerUp& powerUp) const {
@@ -202,11 +210,10 @@ void ShopInfoPanelPowerUp::ShowFigures(const GameItemPowerUp& powerUp) const {
                                            : fmt::format("{} a purchase", ClockText(powerUp.Duration)));
     }
     if (RemainingCooldownText) {
-        // A purchase's cool-down bar runs from the purchase, yet the time it granted can be used at once: while time is
+        // A purchase's cool-down runs from the purchase, yet the time it granted can be used at once: while time is
         // left, the words tell the rest that follows its use; only a used-up boost counts its rest down.
-        const bool isResting = isOwned && powerUp.RemainingDuration <= 0 && powerUp.RemainingCooldawn > 0;
-        RemainingCooldownText->SetText(isResting ? ClockText(powerUp.RemainingCooldawn)
-                                                 : fmt::format("{} after use", ClockText(powerUp.Cooldawn)));
+        RemainingCooldownText->SetText(IsResting(powerUp) ? ClockText(powerUp.RemainingCooldawn)
+                                                          : fmt::format("{} after use", ClockText(powerUp.Cooldawn)));
     }
 }
 

@@ -102,6 +102,8 @@ public:
 
 private:
     void ShowFigures(const Items::GameItemPowerUp& powerUp) const;
+    /// Owned, its time used up and its cool-down still running.
+    static bool IsResting(const Items::GameItemPowerUp& powerUp);
 };
 
 }  // namespace Game::Shop

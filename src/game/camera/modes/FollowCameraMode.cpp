@@ -82,6 +82,9 @@ float FollowCameraMode::LeastRoom() const {
 }
 
 Vector3 FollowCameraMode::HeadingForward() const {
+    if (shownPitchShift == 0.0f) {
+        return CameraPose().Forward();
+    }
     const CameraMath::Heading shown = CameraMath::ToSpherical(CameraPose().Forward());
     return CameraMath::ToCartesian({shown.Yaw, shown.Pitch - shownPitchShift});
 }

@@ -318,9 +318,9 @@ namespace {
 // Metres from the lens to the middle of his head that keep his helmet whole in the picture: nearer, what of him lies
 // within the lens's clearing gives way to it.
 constexpr float HeadRoom = 0.6f;
-// Radians that the picture looks below where the player turned it, at most, to show his helmet: further down, the
-// crosshair would no longer reach what stands across the street.
-constexpr float LargestShownShift = 30.0f * Math::DegreesToRadians;
+// Radians that the picture looks below where the player turned it, at most, to show his helmet: further down it would
+// show little but the pavement at his feet. A turn up lets the player look where he wants, as to aim.
+constexpr float LargestShownShift = 50.0f * Math::DegreesToRadians;
 // Radians that the player turns the view up, all told, over a climb, to say that he means to look there: a mouse
 // that turns the view round wavers up and down by less.
 constexpr float LeastRaise = 4.0f * Math::DegreesToRadians;
@@ -382,10 +382,14 @@ Vector3 FollowCameraMode::RiseOverTarget(Vector3 lens) {
 }
 
 std::optional<float> FollowCameraMode::ShownPitchFraming(CameraMath::Heading along, Vector3 lens) const {
-    constexpr float HeadBelowMiddle = 0.9f;  // of half the picture's height: his helmet's top half shows, and ahead
+    // The head point is the top of his helmet; its middle shows this far below the middle of the picture, so that
+    // the whole helmet stands at the picture's foot, with the street beyond.
+    constexpr float HelmetMiddleBelowHead = 0.15f;  // metres
+    constexpr float HelmetBelowMiddle = 0.7f;       // of half the picture's height
     const float halfHeight = ViewCamera ? ViewCamera->FieldOfView * Math::DegreesToRadians / 2.0f : 0.0f;
-    const float headPitch = CameraMath::ToSpherical(GetTargetHeadPos() - lens).Pitch;
-    const float shownPitch = std::min(along.Pitch, headPitch + halfHeight * HeadBelowMiddle);
+    const Vector3 helmet = GetTargetHeadPos() - Vector3::Up * HelmetMiddleBelowHead;
+    const float headPitch = CameraMath::ToSpherical(helmet - lens).Pitch;
+    const float shownPitch = std::min(along.Pitch, headPitch + halfHeight * HelmetBelowMiddle);
     if (shownPitch < along.Pitch - LargestShownShift) {
         return std::nullopt;
     }

@@ -57,7 +57,11 @@ float HeroSensorReach() {
 float QwestStart::OpensAt() const {
     const Ref<SphereCollider> trigger = Find<SphereCollider>();
     const float own = trigger ? trigger->Radius() * GetTransform().WorldScale().x : 0.0f;
-    return own + HeroSensorReach();
+    // The hero keeps his sensors for the whole game; asked every frame, they are looked for once.
+    if (sensorReach <= 0.0f) {
+        sensorReach = HeroSensorReach();
+    }
+    return own + sensorReach;
 }
 
 Ref<QwestStart> StartOf(const Qwest& quest) {

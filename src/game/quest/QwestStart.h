@@ -30,6 +30,8 @@ protected:
 
 private:
     Engine::Routine KeepIndicator();
+
+    mutable float sensorReach = 0.0f;  ///< metres round the hero that his nearest sensor reaches; 0 until found
 };
 
 /// The start at which the quest waits for the hero; none when it has none.

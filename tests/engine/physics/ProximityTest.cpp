@@ -94,9 +94,10 @@ Shape Carried(const Shape& shape, Vector3 shift, Vector3 axis, float degrees, fl
     return carried;
 }
 
-/// The corners of the box around the shape, in its own frame.
-std::array<Vector3, 8> CornersOf(const Shape& shape) {
-    const Bounds local = shape.LocalBounds();
+/// Points whose moves the shape's farthest move bounds: the corners of the box around it, or, since a ball turned about
+/// its centre fills the same space, a ball's centre.
+std::array<Vector3, 8> MarkedPointsOf(const Shape& shape) {
+    const Bounds local = shape.Kind == ShapeKind::Sphere ? Bounds{} : shape.LocalBounds();
     std::array<Vector3, 8> corners;
     for (int index = 0; index < 8; ++index) {
         const Vector3 sign{index & 1 ? 1.0f : -1.0f, index & 2 ? 1.0f : -1.0f, index & 4 ? 1.0f : -1.0f};
@@ -108,8 +109,8 @@ std::array<Vector3, 8> CornersOf(const Shape& shape) {
 }  // namespace
 
 // Boxes, balls, capsules and hulls, in every pairing, apart and through each other, each then carried and turned as far
-// as their answer's leeway allows, or nearly: no corner moves farther than the shape says, and the answer stays that
-// of the full search.
+// as their answer's leeway allows, or nearly: no corner, nor a ball's centre, moves farther than the shape says, and
+// the answer stays that of the full search.
 TEST(ProximityTest, AnAnswerHoldsWhileTheShapesMoveWithinItsLeeway) {
     RandomSource random(5);
     int withLeeway = 0;
@@ -137,8 +138,8 @@ TEST(ProximityTest, AnAnswerHoldsWhileTheShapesMoveWithinItsLeeway) {
             }
         }
         for (int each = 0; each < 2; ++each) {
-            const std::array before = CornersOf(shapes[each]);
-            const std::array after = CornersOf(carried[each]);
+            const std::array before = MarkedPointsOf(shapes[each]);
+            const std::array after = MarkedPointsOf(carried[each]);
             for (int corner = 0; corner < 8; ++corner) {
                 ASSERT_LE(Vector3::Distance(before[corner], after[corner]), moves[each] + 1e-5f) << index;
             }

@@ -249,6 +249,7 @@ TEST(QuestArrowTest, TheArrowShowsItsShapeFromEveryViewAndPointsAheadBesideOrBac
     };
     const Case cases[] = {
         {"ahead", north, fromTheSouth, true, 0.0f},
+        {"ahead on the right", Vector3{1, 0, 1}.Normalized(), fromTheSouth, false, 45.0f},
         {"to the left", north, fromTheWest, true, -90.0f},
         // A target behind the view shows as behind: down the screen past the hero, to its side.
         {"behind, just past the right", behindAt(70), fromTheNorth, true, 110.0f},

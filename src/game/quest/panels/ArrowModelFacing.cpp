@@ -25,12 +25,13 @@ std::optional<Vector3> ViewRight(Vector3 sight) {
     return Vector3::Cross(Vector3::Up, ahead).Normalized();
 }
 
-/// For a target behind the view, a tip across the line of sight that the screen shows pointing down, back towards the
-/// player, and to the side of the target: at the target's own bearing from the view, but never nearer to straight
-/// down than `MostBackDegrees`, which would point at the hero's head rather than past it. About straight behind it
-/// keeps to the side that `turnsRight` says it showed, rather than flicking from one to the other as the hero runs away
-/// from his goal. None for a target ahead or beside.
-std::optional<Vector3> BackPastTheHero(Vector3 pointing, Vector3 sight, bool turnsRight) {
+/// A tip across the line of sight that the screen shows pointing the way that the target lies from the view, as on a
+/// compass over the hero: up the screen for a target ahead, to its side for one beside, and down, back towards the
+/// player, for one behind, but never nearer to straight down than `MostBackDegrees`, which would point at the hero's
+/// head rather than past it. About straight behind it keeps to the side that `turnsRight` says it showed, rather than
+/// flicking from one to the other as the hero runs away from his goal. None when the eye looks straight up or down, or
+/// the target lies straight above or below, with no way on the ground to show.
+std::optional<Vector3> AlongTheScreen(Vector3 pointing, Vector3 sight, bool turnsRight) {
     constexpr float MostBackDegrees = 135.0f;
     constexpr float StraightBehindDegrees = 15.0f;
     const std::optional<Vector3> right = ViewRight(sight);
@@ -41,34 +42,11 @@ std::optional<Vector3> BackPastTheHero(Vector3 pointing, Vector3 sight, bool tur
     const Vector3 ahead = Vector3::Cross(*right, Vector3::Up);
     const Vector3 way = level.Normalized();
     const float bearing = std::atan2(Vector3::Dot(way, *right), Vector3::Dot(way, ahead)) * Math::RadiansToDegrees;
-    if (std::abs(bearing) <= 90.0f) {
-        return std::nullopt;
-    }
     const bool isStraightBehind = std::abs(bearing) > 180.0f - StraightBehindDegrees;
-    const float side = isStraightBehind ? (turnsRight ? 1.0f : -1.0f) : (bearing > 0.0f ? 1.0f : -1.0f);
+    const float side = isStraightBehind ? (turnsRight ? 1.0f : -1.0f) : (bearing >= 0.0f ? 1.0f : -1.0f);
     const float drawn = std::min(std::abs(bearing), MostBackDegrees);
     const Vector3 screenUp = Vector3::ProjectOnPlane(Vector3::Up, sight).Normalized();
     return *right * (side * Math::Sin(drawn)) + screenUp * Math::Cos(drawn);
-}
-
-/// For a target ahead or beside: its own way, the tip leaning up while it points away from the eye, until it stands at
-/// a readable angle to the line of sight, and down while it points nearer.
-Vector3 LeaningToBeRead(Vector3 pointing, Vector3 sight) {
-    constexpr float ReadableDegrees = 40.0f;
-    constexpr float MostLean = 50.0f;
-    constexpr float LeanStep = 5.0f;
-    const float readable = Math::Sin(ReadableDegrees);
-    Vector3 tip = pointing;
-    const Vector3 upright = Vector3::ProjectOnPlane(Vector3::Up, tip);
-    if (upright.LengthSquared() > Tiny) {
-        const Vector3 lift = upright.Normalized() * (Vector3::Dot(tip, sight) >= 0.0f ? 1.0f : -1.0f);
-        const Vector3 level = tip;
-        for (float lean = LeanStep; lean <= MostLean && Vector3::Cross(tip, sight).Length() < readable;
-             lean += LeanStep) {
-            tip = level * Math::Cos(lean) + lift * Math::Sin(lean);
-        }
-    }
-    return tip;
 }
 
 /// Whether an arrow so turned points to the viewer's right.
@@ -79,7 +57,7 @@ bool ShowsRight(Quaternion turn, Vector3 sight) {
 }  // namespace
 
 Quaternion ArrowFacingTheEye(Vector3 pointing, Vector3 sight, bool turnsRight) {
-    const Vector3 tip = BackPastTheHero(pointing, sight, turnsRight).value_or(LeaningToBeRead(pointing, sight));
+    const Vector3 tip = AlongTheScreen(pointing, sight, turnsRight).value_or(pointing);
     const Vector3 face = Vector3::ProjectOnPlane(-sight, tip);
     return Quaternion::LookRotation(tip, face.LengthSquared() < Tiny ? Vector3::Up : face.Normalized());
 }

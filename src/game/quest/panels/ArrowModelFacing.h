@@ -5,11 +5,11 @@
 namespace Game::Quests {
 
 /// The turn of a flat arrow, whose face is its up and its tip its forward, that points along `pointing` as seen along
-/// `sight` (from the eye to the arrow; both of length 1). What lies ahead of the eye or beside it, it points at, its
-/// tip leaning up while it points away from the eye, until it stands at a readable angle to the line of sight. What
-/// lies behind the view it shows as behind: on the screen its tip points down, back towards the player, and to the side
-/// of the target, never straight down onto the hero; for a target about straight behind it keeps to the side that
-/// `turnsRight` says it showed. Its face turns about its length to the eye.
+/// `sight` (from the eye to the arrow; both of length 1). On the screen it points the way that the target lies on the
+/// ground from the view, as a compass over the hero does: up for a target ahead, to the side for one beside, and down
+/// past the hero, to the target's side, for one behind, never straight down onto him; for a target about straight
+/// behind it keeps to the side that `turnsRight` says it showed. Its face is turned to the eye. Seen from straight
+/// above, or pointing straight up or down, it lies along `pointing`.
 Engine::Quaternion ArrowFacingTheEye(Engine::Vector3 pointing, Engine::Vector3 sight, bool turnsRight = true);
 
 /// Shows the model of an arrow that its parent points at something so that it reads as an arrow from wherever the

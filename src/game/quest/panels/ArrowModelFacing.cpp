@@ -34,6 +34,7 @@ std::optional<Vector3> ViewRight(Vector3 sight) {
 std::optional<Vector3> AlongTheScreen(Vector3 pointing, Vector3 sight, bool turnsRight) {
     constexpr float MostBackDegrees = 135.0f;
     constexpr float StraightBehindDegrees = 15.0f;
+    constexpr float MostLeanDegrees = 40.0f;  // into the picture, for a way straight ahead
     const std::optional<Vector3> right = ViewRight(sight);
     const Vector3 level = Vector3::ProjectOnPlane(pointing, Vector3::Up);
     if (!right || level.LengthSquared() < Tiny) {
@@ -46,7 +47,11 @@ std::optional<Vector3> AlongTheScreen(Vector3 pointing, Vector3 sight, bool turn
     const float side = isStraightBehind ? (turnsRight ? 1.0f : -1.0f) : (bearing >= 0.0f ? 1.0f : -1.0f);
     const float drawn = std::min(std::abs(bearing), MostBackDegrees);
     const Vector3 screenUp = Vector3::ProjectOnPlane(Vector3::Up, sight).Normalized();
-    return *right * (side * Math::Sin(drawn)) + screenUp * Math::Cos(drawn);
+    const Vector3 onTheScreen = *right * (side * Math::Sin(drawn)) + screenUp * Math::Cos(drawn);
+    // Leaning into the picture, or out of it, keeps the way that it shows and gives it depth: the tip of a way ahead
+    // goes away from the eye, that of a way back comes towards it.
+    const float lean = MostLeanDegrees * Math::Cos(drawn);
+    return onTheScreen * Math::Cos(lean) + sight * Math::Sin(lean);
 }
 
 /// Whether an arrow so turned points to the viewer's right.

@@ -8,7 +8,8 @@ namespace Game::Quests {
 /// `sight` (from the eye to the arrow; both of length 1). On the screen it points the way that the target lies on the
 /// ground from the view, as a compass over the hero does: up for a target ahead, to the side for one beside, and down
 /// past the hero, to the target's side, for one behind, never straight down onto him; for a target about straight
-/// behind it keeps to the side that `turnsRight` says it showed. Its face is turned to the eye. Seen from straight
+/// behind it keeps to the side that `turnsRight` says it showed. Its tip leans into the picture for a way ahead and out
+/// of it for a way back, and its face is turned to the eye. Seen from straight
 /// above, or pointing straight up or down, it lies along `pointing`.
 Engine::Quaternion ArrowFacingTheEye(Engine::Vector3 pointing, Engine::Vector3 sight, bool turnsRight = true);
 

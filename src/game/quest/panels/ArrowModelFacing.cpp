@@ -34,7 +34,7 @@ std::optional<Vector3> ViewRight(Vector3 sight) {
 std::optional<Vector3> AlongTheScreen(Vector3 pointing, Vector3 sight, bool turnsRight) {
     constexpr float MostBackDegrees = 135.0f;
     constexpr float StraightBehindDegrees = 15.0f;
-    constexpr float MostLeanDegrees = 40.0f;  // into the picture, for a way straight ahead
+    constexpr float MostLeanDegrees = 45.0f;  // into the picture, for a way straight ahead
     const std::optional<Vector3> right = ViewRight(sight);
     const Vector3 level = Vector3::ProjectOnPlane(pointing, Vector3::Up);
     if (!right || level.LengthSquared() < Tiny) {

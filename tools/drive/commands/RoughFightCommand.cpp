@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <optional>
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -12,6 +13,7 @@
 #include "game/character/player/Player.h"
 #include "game/vehicle/interaction/PlayerInteractionsManager.h"
 #include "tools/drive/Command.h"
+#include "tools/drive/Fighters.h"
 #include "tools/drive/Operand.h"
 #include "tools/drive/Session.h"
 
@@ -27,18 +29,30 @@ constexpr float WobbleDegrees = 12.0f;      ///< the hand is never quite on him
 constexpr float DegreesPerScreen = 458.0f;  ///< how far a look of one screen turns the view
 constexpr float WalkUntil = 1.0f;           ///< metres on the ground: he walks into his foe, not up to him
 constexpr float PunchWithin = 5.0f;         ///< metres on the ground: nearer than this he punches
+constexpr float QuietSeconds = 3.0f;        ///< so long with nobody to fight, and the fight is over
 constexpr int ClickGlances = 3;             ///< one click of the punch every so many glances
 
 Game::Character::PlayerInteractionsManager& Hero() {
     return *Game::Character::PlayerInteractionsManager::Instance();
 }
 
-Vector3 PointOf(const std::string& path, const Json& variables) {
+/// The nearest who is after the hero, or else the nearest of those at war with him.
+std::optional<Vector3> NearestFoe() {
+    Ref<Game::Enemy::BaseStatusNPC> foe = Fighters::Nearest(Fighters::IsAfterHero);
+    foe = foe ? foe : Fighters::Nearest(Fighters::IsHostile);
+    return foe ? std::optional(foe->GetTransform().Position()) : std::nullopt;
+}
+
+/// Where the foe stands: at a value path, or, for the word "foe", the nearest foe; none once nobody is left.
+std::optional<Vector3> PointOf(const std::string& path, const Json& variables) {
+    if (path == "foe") {
+        return NearestFoe();
+    }
     const Json place = EvaluateStrictly(path, variables);
     if (!place.is_array() || place.size() != 3) {
         throw Error("{} is not a point", path);
     }
-    return {place[0].get<float>(), place[1].get<float>(), place[2].get<float>()};
+    return Vector3{place[0].get<float>(), place[1].get<float>(), place[2].get<float>()};
 }
 
 bool Holds(const std::string& path, const Json& variables) {
@@ -61,10 +75,20 @@ public:
             if (!until.empty() && Holds(until, variables)) {
                 break;
             }
-            const Vector3 foeNow = PointOf(foe, variables);
-            outOfView = IsInView(foeNow) ? 0.0f : outOfView + GlanceSeconds;
+            const std::optional<Vector3> foeNow = PointOf(foe, variables);
+            quiet = foeNow ? 0.0f : quiet + GlanceSeconds;
+            if (!foeNow) {
+                Hold("key", "W", false);
+                Hold("mouse", "left", false);
+                if (quiet >= QuietSeconds) {
+                    break;
+                }
+                session.RunFor(GlanceSeconds);
+                continue;
+            }
+            outOfView = IsInView(*foeNow) ? 0.0f : outOfView + GlanceSeconds;
             longestOutOfView = std::max(longestOutOfView, outOfView);
-            seen.push_back(foeNow);
+            seen.push_back(*foeNow);
             if (seen.size() > LagGlances) {
                 seen.pop_front();
             }
@@ -119,6 +143,7 @@ private:
     std::deque<Vector3> seen;
     bool walking = false;
     bool punching = false;
+    float quiet = 0.0f;
     float outOfView = 0.0f;
     float longestOutOfView = 0.0f;  ///< seconds: the longest time that the foe was nowhere on the screen
 };

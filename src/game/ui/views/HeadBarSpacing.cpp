@@ -85,6 +85,11 @@ List<Rect> HudOnScreen() {
 
 }  // namespace
 
+bool MayBeDrawn(const HeadBarInView& bar, float nearClip, float farClip) {
+    const float reach = bar.width + bar.height;
+    return bar.centre.z + reach > nearClip && bar.centre.z - reach < farClip;
+}
+
 bool CoversAny(std::span<const Rect> bar, std::span<const Rect> hud) {
     return std::ranges::any_of(bar, [&](const Rect& part) {
         return std::ranges::any_of(hud, [&](const Rect& area) { return part.Overlaps(area); });
@@ -179,24 +184,37 @@ void HeadBarSpacing::SpaceAllShown() {
         }
     }
     const std::vector<float> lifts = LiftsThatSeparate(inView, QuestMarkerInView(*camera));
+    // A lift runs along the camera's up, so it leaves a bar as far ahead of the eye as it was. A bar behind the camera,
+    // such as one over a brawl down the street behind the hero, shows nowhere and so lies on nothing of the HUD.
+    std::vector<HeadBarSpacing*> drawn;
     for (std::size_t index = 0; index < shown.size(); ++index) {
         if (lifts[index] > 0.0f) {
             shown[index]->GetTransform().Move(eye.Up() * lifts[index]);
         }
+        if (MayBeDrawn(inView[index], camera->NearClip, camera->FarClip)) {
+            drawn.push_back(shown[index]);
+        }
     }
-    const List<Rect> hud = shown.empty() ? List<Rect>{} : HudOnScreen();
     for (HeadBarSpacing* bar : LiveHeadBars()) {
-        bar->GiveWayTo(hud);
+        bar->ShowWhole();
+    }
+    if (!drawn.empty()) {
+        const List<Rect> hud = HudOnScreen();
+        for (HeadBarSpacing* bar : drawn) {
+            bar->GiveWayTo(hud);
+        }
+    }
+}
+
+void HeadBarSpacing::ShowWhole() {
+    if (const Ref<WidgetGroup> group = Find<WidgetGroup>()) {
+        group->SetAlpha(1.0f);
     }
 }
 
 void HeadBarSpacing::GiveWayTo(std::span<const Rect> hud) {
     const Ref<WidgetGroup> group = Find<WidgetGroup>();
     if (!group) {
-        return;
-    }
-    group->SetAlpha(1.0f);
-    if (!IsShown()) {
         return;
     }
     List<Rect> drawn;

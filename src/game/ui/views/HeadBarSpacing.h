@@ -27,6 +27,10 @@ struct HeadBarInView {
 std::vector<float> LiftsThatSeparate(const std::vector<HeadBarInView>& bars,
                                      const std::vector<HeadBarInView>& keptClear = {});
 
+/// Whether some of a bar may lie between the camera's near and far planes, where it is drawn. A bar that turns to face
+/// the camera reaches no farther from its centre than its width and height added.
+bool MayBeDrawn(const HeadBarInView& bar, float nearClip, float farClip);
+
 /// Whether any part of what a bar draws lies on what the HUD shows, all in pixels of the screen.
 bool CoversAny(std::span<const Engine::Rect> bar, std::span<const Engine::Rect> hud);
 
@@ -55,6 +59,7 @@ private:
     bool IsShown() const;
     HeadBarInView InViewOf(const Engine::Transform& camera) const;
     void FitToScreen(const Engine::Camera& camera);
+    void ShowWhole();
     void GiveWayTo(std::span<const Engine::Rect> hud);
 
     Engine::Vector3 restingLocalPosition;

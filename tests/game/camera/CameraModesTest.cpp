@@ -56,17 +56,41 @@ TEST_F(CameraModesTest, DraggingTurnsTheViewWithinItsLimitsAndItSwingsBackWhenLe
     }
 }
 
-TEST_F(CameraModesTest, AWallAtTheTargetsBackBringsTheViewInOverItsHeadButLeavesItsDirectionToThePlayer) {
+TEST_F(CameraModesTest, AWallAtTheTargetsBackLiftsTheViewOverItsHeadKeepingItInThePictureAndTheDirectionHis) {
     const float restingPitch = Pitch();
     const CameraCollision& collision = *CameraCollision::Instance();
     const Vector3 head = Target().Position() + Vector3::Up * collision.GetHeadOffset();
-    WallBehind(-0.35f);
-    world.RunFor(1.0f);
-    EXPECT_NEAR(Pitch(), restingPitch, 0.1f);
-    EXPECT_LT((Eye().Position() - head).Length(), 0.35f);
+    const float halfHeight = std::tan(Manager().ViewCamera->FieldOfView * Math::DegreesToRadians / 2.0f);
+    const auto headInPicture = [&] {
+        const Vector3 local = Eye().InverseTransformPoint(head);
+        return local.z > 0.0f && local.y < 0.0f && local.y > -local.z * halfHeight;
+    };
+    // Close behind him, and a step behind: the lens climbs as far as it can while his helmet still shows below the
+    // middle of the picture, to clear of it with the room of a step, and looks the way the player turned it.
+    const std::pair<float, float> leastRoomByWall[] = {{-0.35f, 0.4f}, {-0.6f, 0.59f}};
+    for (const auto& [wall, leastRoom] : leastRoomByWall) {
+        SCOPED_TRACE(wall);
+        SceneObject& behind = WallBehind(wall);
+        world.RunFor(1.0f);
+        EXPECT_GE((Eye().Position() - head).Length(), leastRoom);
+        EXPECT_GT(Eye().Position().y, head.y);
+        EXPECT_TRUE(headInPicture());
+        EXPECT_NEAR(Yaw(), 0.0f, 0.1f);
+        // Gone the wall, it comes down to its resting view.
+        Destroy(behind);
+        world.RunFor(2.0f);
+        EXPECT_NEAR(Pitch(), restingPitch, 0.1f);
+    }
 
-    // Turned up as far as it goes, it still turns.
+    // Turned up as far as it goes from against a wall, his helmet stays in the picture, and once clear the view
+    // looks where it was turned.
+    SceneObject& behind = WallBehind(-0.35f);
+    world.RunFor(1.0f);
     Look(0.0f, 1.0f);
+    RunFrames(1);
+    EXPECT_TRUE(headInPicture());
+    Destroy(behind);
+    world.RunFor(2.0f);
     EXPECT_NEAR(Pitch(), Store().GetFloat("RotationYMin"), 0.1f);
 }
 

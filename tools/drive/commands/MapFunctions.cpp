@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Text.h"
 #include "engine/effects/SpriteRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -108,24 +109,24 @@ Json MarksUnder(std::string_view path) {
 
 [[maybe_unused]] const bool isMarksUnderAdded = AddFunction("marksunder", MarksUnder);
 
+/// Pixels from what an active object of the interface shows to the round drawn in an icon's square: 0 where they meet.
+float PixelsToIcon(const OpenMap& open, const SpriteRenderer& icon) {
+    const Bounds bounds = icon.WorldBounds();
+    const Rect square = Rect::FromCorners(open.View->PixelOf(bounds.Min()), open.View->PixelOf(bounds.Max()));
+    const Vector2 middle = square.Center();
+    float nearest = Math::Infinity;
+    for (const Rect& area : open.Shown) {
+        const Vector2 point{Math::Clamp(middle.x, area.x, area.Max().x), Math::Clamp(middle.y, area.y, area.Max().y)};
+        nearest = std::min(nearest, Vector2::Distance(point, middle) - std::min(square.width, square.height) / 2.0f);
+    }
+    return nearest;
+}
+
 /// The object of the map mark whose icon on the open full map lies nearest to what an active object of the interface
 /// shows, taking each icon for the round drawn in its square: the mark that a name or a label there seems to belong
 /// to. `nearestmark(OBJECT_PATH)`.
 Json NearestMark(std::string_view path) {
-    const auto [map, view, shown] = OpenMapUnder(path);
-    const auto distance = [&](const SpriteRenderer& icon) {
-        const Bounds bounds = icon.WorldBounds();
-        const Rect square = Rect::FromCorners(view->PixelOf(bounds.Min()), view->PixelOf(bounds.Max()));
-        const Vector2 middle = square.Center();
-        float nearest = Math::Infinity;
-        for (const Rect& area : shown) {
-            const Vector2 point{Math::Clamp(middle.x, area.x, area.Max().x),
-                                Math::Clamp(middle.y, area.y, area.Max().y)};
-            nearest =
-                std::min(nearest, Vector2::Distance(point, middle) - std::min(square.width, square.height) / 2.0f);
-        }
-        return nearest;
-    };
+    const OpenMap open = OpenMapUnder(path);
     Ref<Game::MiniMap2::MarkForMiniMap> nearest;
     float nearestDistance = Math::Infinity;
     for (const Ref<Game::MiniMap2::MarkForMiniMap>& mark : FindAllInScene<Game::MiniMap2::MarkForMiniMap>()) {
@@ -133,7 +134,7 @@ Json NearestMark(std::string_view path) {
         if (!mark->IsIconShown() || !icon->IsRunning()) {
             continue;
         }
-        if (const float away = distance(*icon); away < nearestDistance) {
+        if (const float away = PixelsToIcon(open, *icon); away < nearestDistance) {
             nearest = mark;
             nearestDistance = away;
         }
@@ -144,7 +145,25 @@ Json NearestMark(std::string_view path) {
     return nearest->GetObject().Path();
 }
 
+/// Pixels between what an active object of the interface shows and the round of a map mark's icon on the open full
+/// map, 0 where they meet: the room that a name leaves its station. `markgap(OBJECT_PATH, MARK_PATH)`.
+Json MarkGap(std::string_view paths) {
+    const auto comma = paths.find(',');
+    if (comma == std::string_view::npos) {
+        throw Error("markgap wants two object paths, apart by a comma: {}", paths);
+    }
+    const OpenMap open = OpenMapUnder(Text::Trim(paths.substr(0, comma)));
+    const std::string_view markPath = Text::Trim(paths.substr(comma + 1));
+    const Ref<Game::MiniMap2::MarkForMiniMap> mark = FindObject(markPath).Find<Game::MiniMap2::MarkForMiniMap>();
+    const Ref<SpriteRenderer> icon = mark ? mark->DrawedIconSprite() : nullptr;
+    if (!icon || !mark->IsIconShown()) {
+        throw Error("{} shows no icon on the map", markPath);
+    }
+    return std::max(0.0f, PixelsToIcon(open, *icon));
+}
+
 [[maybe_unused]] const bool isNearestMarkAdded = AddFunction("nearestmark", NearestMark);
+[[maybe_unused]] const bool isMarkGapAdded = AddFunction("markgap", MarkGap);
 
 }  // namespace
 

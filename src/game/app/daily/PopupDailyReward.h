@@ -50,9 +50,9 @@ public:
     static void Show() { Summon(Instance, "PopupDailyReward").Open(); }
     static void Dismiss() { SendAway(Instance); }
 
-    /// Shows it if a day can be claimed, unless this has already done so in this run. `whileThePlayerActs`: it opens
-    /// by itself while the player may be reaching for what it covers, so a tap in its first moment, before he can have
-    /// seen it, goes to what he saw there.
+    /// Shows it if a day can be claimed, unless it has already shown in this run, by itself or from a button.
+    /// `whileThePlayerActs`: it opens by itself while the player may be reaching for what it covers, so a tap in its
+    /// first moment, before he can have seen it, goes to what he saw there.
     static void ShowOncePerRun(bool whileThePlayerActs = false);
 
     void Init() override;

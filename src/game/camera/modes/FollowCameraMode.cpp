@@ -28,6 +28,8 @@ void FollowCameraMode::Describe(TypeBuilder<FollowCameraMode>& type) {
     type.State("collisionDistance", &FollowCameraMode::collisionDistance);
     type.State("collisionTargetDist", &FollowCameraMode::collisionTargetDist);
     type.State("shotCompany", &FollowCameraMode::shotCompany);
+    type.State("riseTilt", &FollowCameraMode::riseTilt);
+    type.State("shownPitchShift", &FollowCameraMode::shownPitchShift);
     type.Property("IsAnyoneInTheShot", &FollowCameraMode::IsAnyoneInTheShot);
 }
 
@@ -42,6 +44,8 @@ void FollowCameraMode::Init() {
     targetFilter.Reset(Target->Position());
     Cameras::DebugDraw::Enabled = true;
     resetTimeout = 0.0f;
+    riseTilt = riseTiltVelocity = shownPitchShift = framingShift = shiftVelocity = raisedOverRise = 0.0f;
+    isClimbLeft = false;
     if (dbgRing) {
         ShowDeadZone(RingPrimitive::Shape{}.Radii);
     }
@@ -77,10 +81,18 @@ float FollowCameraMode::LeastRoom() const {
     return 0.0f;
 }
 
+Vector3 FollowCameraMode::HeadingForward() const {
+    if (shownPitchShift == 0.0f) {
+        return CameraPose().Forward();
+    }
+    const CameraMath::Heading shown = CameraMath::ToSpherical(CameraPose().Forward());
+    return CameraMath::ToCartesian({shown.Yaw, shown.Pitch - shownPitchShift});
+}
+
 void FollowCameraMode::AskCollision() {
     const float wanted = WantedDistance();
     auto [fraction, allowed] = CameraCollision::Instance()->ProcessCollision(
-        targetPos + GetOffsetPos(), GetTargetHeadPos(), CameraPose().Forward(), wanted, LeastRoom());
+        targetPos + GetOffsetPos(), GetTargetHeadPos(), HeadingForward(), wanted, LeastRoom());
     if (wanted > 0.0f) {
         fraction = std::min(fraction, allowed / wanted);
     }
@@ -91,7 +103,7 @@ void FollowCameraMode::AskCollision() {
 void FollowCameraMode::UpdateCollision() {
     const CameraCollision& collision = *CameraCollision::Instance();
     AskCollision();
-    stepForward = CameraPose().Forward();
+    stepForward = HeadingForward();
     EaseDistanceTo(collisionDistance);
     const float smoothTime = currCollisionTargetDist > collisionTargetDist ? collision.GetTargetClipSpeed()
                                                                            : collision.GetReturnTargetSpeed();
@@ -263,7 +275,9 @@ void FollowCameraMode::BeginPlacing() {
 void FollowCameraMode::RotateCamera(Vector2 look) {
     rotationInput = look != Vector2::Zero;
     rotationInputTimeout = rotationInput ? 0.0f : rotationInputTimeout + Time::Delta();
-    heading = WithinPitchLimits(Turned(CameraMath::ToSpherical(CameraPose().Forward()), look, *config), *config);
+    const CameraMath::Heading current = CameraMath::ToSpherical(HeadingForward());
+    heading = WithinPitchLimits(Turned(current, look, *config), *config);
+    raisedOverRise = std::max(raisedOverRise + heading.Pitch - current.Pitch, 0.0f);
 }
 
 void FollowCameraMode::UpdateDistance() {
@@ -291,10 +305,110 @@ float FollowCameraMode::DefaultPitch() const {
 
 void FollowCameraMode::PlaceCamera(Vector3 direction) {
     CameraPose().SetForward(direction);
+    shownPitchShift = 0.0f;
     KeepOutOfWalls();
     KeepOutOfTarget();
-    CameraPose().SetPosition(KeepLensOutOfWalls(cameraTarget - CameraPose().Forward() * targetDistance));
+    const Vector3 lens = RiseOverTarget(cameraTarget - CameraPose().Forward() * targetDistance);
+    CameraPose().SetPosition(KeepLensOutOfWalls(lens));
     FadeWhatHidesTarget();
+}
+
+namespace {
+
+// Metres from the lens to the middle of his head that keep his helmet whole in the picture: nearer, what of him lies
+// within the lens's clearing gives way to it.
+constexpr float HeadRoom = 0.6f;
+// Radians that the picture looks below where the player turned it, at most, to show his helmet: further down it would
+// show little but the pavement at his feet. A turn up lets the player look where he wants, as to aim.
+constexpr float LargestShownShift = 50.0f * Math::DegreesToRadians;
+// Radians that the player turns the view up, all told, over a climb, to say that he means to look there: a mouse
+// that turns the view round wavers up and down by less.
+constexpr float LeastRaise = 4.0f * Math::DegreesToRadians;
+
+}  // namespace
+
+Vector3 FollowCameraMode::RiseOverTarget(Vector3 lens) {
+    constexpr float TiltStep = 3.0f * Math::DegreesToRadians;
+    constexpr float SteepestPitch = -89.0f * Math::DegreesToRadians;  // looking down from right over his head
+    constexpr float TiltSmoothing = 0.12f;                            // seconds
+    constexpr float ReachBeyondRoom = 0.05f;  // metres: the climb stands off no further than it needs
+    constexpr float Slack = 0.01f;            // metres: a distance that the store asks for so short is no wall's doing
+    const Vector3 head = GetTargetHeadPos();
+    const CameraMath::Heading along = CameraMath::ToSpherical(CameraPose().Forward());
+    const float reach = std::max(targetDistance, HeadRoom + ReachBeyondRoom);
+    float wantedTilt = 0.0f;
+    const bool isCrowded =
+        RisesOverTarget() && targetDistance < WantedDistance() - Slack && Vector3::Distance(lens, head) < HeadRoom;
+    if (!isCrowded && riseTilt <= 0.0f) {
+        raisedOverRise = 0.0f;
+        isClimbLeft = false;
+    }
+    // Turned up on purpose, the view looks where the player wants, as to aim across the street: it climbs down, and
+    // stays down while he is pressed to the wall, wherever he turns it next.
+    isClimbLeft = isClimbLeft || raisedOverRise >= LeastRaise;
+    if (isCrowded && !isClimbLeft) {
+        // The least climb that clears his helmet and still has it in the picture; where none does, the one that
+        // stands furthest from it.
+        float furthest = Vector3::Distance(lens, head);
+        for (float tilt = TiltStep; tilt <= along.Pitch - SteepestPitch; tilt += TiltStep) {
+            const Vector3 risen = LensAlong({along.Yaw, along.Pitch - tilt}, reach);
+            const float room = Vector3::Distance(risen, head);
+            if (!ShownPitchFraming(along, risen)) {
+                continue;
+            }
+            if (room > furthest) {
+                furthest = room;
+                wantedTilt = tilt;
+            }
+            if (room >= HeadRoom) {
+                break;
+            }
+        }
+    }
+    // Turned down while it eases, it never tips over his head to the far side of him.
+    riseTilt = std::min(Math::SmoothDamp(riseTilt, wantedTilt, riseTiltVelocity, TiltSmoothing, Time::Delta()),
+                        std::max(along.Pitch - SteepestPitch, 0.0f));
+    if (riseTilt <= TinyLength) {
+        riseTilt = riseTiltVelocity = framingShift = shiftVelocity = 0.0f;
+        return lens;
+    }
+    const Vector3 risen = LensAlong({along.Yaw, along.Pitch - riseTilt}, reach);
+    const float framing =
+        wantedTilt > 0.0f ? ShownPitchFraming(along, risen).value_or(along.Pitch - LargestShownShift) : along.Pitch;
+    framingShift = Math::SmoothDamp(framingShift, framing - along.Pitch, shiftVelocity, TiltSmoothing, Time::Delta());
+    shownPitchShift = framingShift;
+    CameraPose().SetForward(CameraMath::ToCartesian({along.Yaw, along.Pitch + shownPitchShift}));
+    return risen;
+}
+
+std::optional<float> FollowCameraMode::ShownPitchFraming(CameraMath::Heading along, Vector3 lens) const {
+    // The head point is the top of his helmet; its middle shows this far below the middle of the picture, so that
+    // the whole helmet stands at the picture's foot, with the street beyond.
+    constexpr float HelmetMiddleBelowHead = 0.15f;  // metres
+    constexpr float HelmetBelowMiddle = 0.7f;       // of half the picture's height
+    const float halfHeight = ViewCamera ? ViewCamera->FieldOfView * Math::DegreesToRadians / 2.0f : 0.0f;
+    const Vector3 helmet = GetTargetHeadPos() - Vector3::Up * HelmetMiddleBelowHead;
+    const float headPitch = CameraMath::ToSpherical(helmet - lens).Pitch;
+    const float shownPitch = std::min(along.Pitch, headPitch + halfHeight * HelmetBelowMiddle);
+    if (shownPitch < along.Pitch - LargestShownShift) {
+        return std::nullopt;
+    }
+    return shownPitch;
+}
+
+Vector3 FollowCameraMode::LensAlong(CameraMath::Heading along, float reach) const {
+    // The lens climbs along the wall, beside it: felt with a ball of its own size, it keeps a hand's breadth off it.
+    constexpr float LensRadius = 0.15f;  // metres
+    constexpr float Margin = 0.05f;      // metres
+    const Vector3 back = -CameraMath::ToCartesian(along);
+    const CameraCollision& collision = *CameraCollision::Instance();
+    float free = reach + Margin;
+    for (const RayHit& hit : Physics::SphereCastAll({cameraTarget, back}, LensRadius, free, Triggers::Ignore)) {
+        if (collision.StopsLens(*hit.Collider) && !hit.Collider->GetObject().GetTransform().IsInside(Target)) {
+            free = std::min(free, hit.Distance);
+        }
+    }
+    return cameraTarget + back * std::max(free - Margin, 0.0f);
 }
 
 void FollowCameraMode::FadeWhatHidesTarget() const {
@@ -367,7 +481,7 @@ void FollowCameraMode::FadeTargetNearLens() const {
     // of him beside the lens is a trace, not a see-through back or a cape's flake over the street.
     constexpr float NearLens = 1.25f;  // metres from his body
     constexpr float Pressed = 0.6f;    // metres: the lens at his helmet or shoulders
-    constexpr float PressedAlpha = 0.2f;
+    constexpr float PressedAlpha = 0.4f;
     const float distance = LensDistanceFromTarget(CameraPose().Position());
     if (distance < NearLens) {
         TransparencyManager& fading = *TransparencyManager::Instance();
@@ -410,11 +524,21 @@ Vector3 FollowCameraMode::KeepLensOutOfWalls(Vector3 lens) const {
         return lens;
     }
     const Transform& pose = CameraPose();
+    // A shift that brought the lens into his head, or past it, would trade the inside of a wall for the inside of his
+    // helmet, or for a picture without him.
+    const Vector3 head = GetTargetHeadPos();
+    const float nearestToHead = std::min(HeadRoom, Vector3::Distance(lens, head));
+    const auto keepsHim = [&](Vector3 shifted) {
+        return Vector3::Distance(shifted, head) >= nearestToHead &&
+               Vector3::Dot(head - shifted, pose.Forward()) >=
+                   std::min(Vector3::Dot(head - lens, pose.Forward()), 0.0f);
+    };
     const std::array ways{pose.Forward(), -pose.Right(), pose.Right(), pose.Up(), -pose.Up()};
     for (float shift = Step; shift <= LongestShift; shift += Step) {
         for (const Vector3 way : ways) {
-            if (!DoesNearPlaneCutAWall(lens + way * shift)) {
-                return lens + way * shift;
+            const Vector3 shifted = lens + way * shift;
+            if (keepsHim(shifted) && !DoesNearPlaneCutAWall(shifted)) {
+                return shifted;
             }
         }
     }

@@ -52,11 +52,15 @@ protected:
     virtual float LeastRoom() const;
     /// How far the lens at that point is from the body of what it follows: for a person, from the line up his middle.
     virtual float LensDistanceFromTarget(Engine::Vector3 lens) const;
+    /// Whether the camera climbs over the target's head where a wall behind the lens holds it against him.
+    virtual bool RisesOverTarget() const { return false; }
 
     // In a physics step.
     void UpdateCollision();
     /// What the walls allow along the camera's forward, into `collisionDistance` and `collisionTargetDist`.
     void AskCollision();
+    /// The forward that the heading gives, which the picture may look below while the camera stands over his head.
+    Engine::Vector3 HeadingForward() const;
     /// Moves the follow point on its spring until the goal is inside the dead zone.
     void SpringTowards(Engine::Vector3 goal);
     bool HasDeadZone() const;
@@ -80,6 +84,15 @@ protected:
     /// and fades what stands see-through between it and the target's body.
     void PlaceCamera(Engine::Vector3 direction);
     void FadeWhatHidesTarget() const;
+    /// Where a wall behind the lens holds it at his head, the camera climbs, round the point that it looks at, until
+    /// it stands far enough from his head to show his helmet whole, and looks down just enough to have it in the
+    /// picture; as the room comes back it comes down again.
+    Engine::Vector3 RiseOverTarget(Engine::Vector3 lens);
+    /// The pitch at which the picture shows his helmet's top from that lens, looking no higher than the heading and not
+    /// too far below it; none where it cannot.
+    std::optional<float> ShownPitchFraming(CameraMath::Heading along, Engine::Vector3 lens) const;
+    /// The lens along that heading, as far from the point looked at as the walls let it, and no further than `reach`.
+    Engine::Vector3 LensAlong(CameraMath::Heading along, float reach) const;
     /// Fades the trunks and poles that show in the picture nearer to the lens than the target: beside the lens, clear
     /// of every line to him, one still fills a strip of the picture from top to bottom.
     void FadeColumnsNearerThanTarget() const;
@@ -129,6 +142,13 @@ private:
     float resetTimeout = 0.0f;
     Engine::Ref<Engine::SceneObject> debugRing;
     Engine::Ref<Engine::Transform> shotCompany;  ///< whom the last settled view framed with the target
+    float riseTilt = 0.0f;  ///< radians by which the camera has climbed round the point that it looks at
+    float riseTiltVelocity = 0.0f;
+    float shownPitchShift = 0.0f;  ///< radians that the picture looks below the heading, while it stands over him
+    float framingShift = 0.0f;     ///< where that eases to show his helmet
+    float shiftVelocity = 0.0f;
+    float raisedOverRise = 0.0f;  ///< radians that the player has turned the view up since the camera climbed
+    bool isClimbLeft = false;     ///< he turned it up far enough to mean it, and it has climbed down
 };
 
 }  // namespace Game::Cameras

@@ -22,6 +22,9 @@ public:
     void GameUpdate() override;
     void PostUpdate() override;
 
+protected:
+    bool RisesOverTarget() const override { return true; }
+
 private:
     void UpdateFollow();
     void UpdateYRotation();

@@ -26,14 +26,24 @@ struct NamePlace {
     std::optional<Rect> Leader;
 };
 
+/// Pixels between an icon and the names that may stand by it.
+struct NameSpacing {
+    float Gap;
+    float SideGap;
+    float Step;
+    float Reach;
+    float LeaderWidth;
+};
+
 /// Where a name of that size may stand by an icon, best first: under it, to its right, its left, above it; then slid
 /// along those sides, half way and then all the way to the icon's middle; at its corners; then, step by step farther
 /// off, straight under, beside or over it, with a line from the icon's edge.
-List<NamePlace> PlacesBeside(const Rect& icon, Vector2 size, float gap, float step, float reach, float leaderWidth) {
+List<NamePlace> PlacesBeside(const Rect& icon, Vector2 size, const NameSpacing& spacing) {
+    const auto [gap, sideGap, step, reach, leaderWidth] = spacing;
     const float middleX = icon.Center().x - size.x / 2.0f;
     const float middleY = icon.Center().y - size.y / 2.0f;
-    const float rightX = icon.Max().x + gap;
-    const float leftX = icon.x - gap - size.x;
+    const float rightX = icon.Max().x + sideGap;
+    const float leftX = icon.x - sideGap - size.x;
     const float belowY = icon.y - gap - size.y;
     const float aboveY = icon.Max().y + gap;
     List<NamePlace> places{{{middleX, belowY, size.x, size.y}},
@@ -121,6 +131,7 @@ void MetroMapNames::Describe(TypeBuilder<MetroMapNames>& type) {
     type.Field("LeaderTemplate", &MetroMapNames::LeaderTemplate);
     type.Field("Map", &MetroMapNames::Map);
     type.Field("Gap", &MetroMapNames::Gap);
+    type.Field("SideGap", &MetroMapNames::SideGap);
     type.Field("Step", &MetroMapNames::Step);
     type.Field("Reach", &MetroMapNames::Reach);
     type.Field("LeaderWidth", &MetroMapNames::LeaderWidth);
@@ -222,8 +233,9 @@ void MetroMapNames::OnAfterFrame() {
         name.SetText(called->Name);
         const Vector2 size = Widget::Of(name.GetObject()).WorldArea().Size();
         const Rect ownIcon = RestingIconOf(*stations[index]);
-        const List<NamePlace> places = PlacesBeside(ownIcon, size, Gap * pixelsAUnit, Step * pixelsAUnit,
-                                                    Reach * pixelsAUnit, LeaderWidth * pixelsAUnit);
+        const NameSpacing spacing{Gap * pixelsAUnit, SideGap * pixelsAUnit, Step * pixelsAUnit, Reach * pixelsAUnit,
+                                  LeaderWidth * pixelsAUnit};
+        const List<NamePlace> places = PlacesBeside(ownIcon, size, spacing);
         const auto isFree = [&](const NamePlace& place) {
             return isClearOf(taken, place.Area) && (!place.Leader || isClearOf(named, Shortened(*place.Leader)));
         };

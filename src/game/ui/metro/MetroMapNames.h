@@ -38,10 +38,11 @@ public:
     Engine::Ref<Engine::Label> NameTemplate;         ///< copied for each station; its pivot is what meets the icon
     Engine::Ref<Engine::Widget> LeaderTemplate;      ///< the line to a name that stands off; copied for each station
     Engine::Ref<MiniMap2::TouchPadForUserMark> Map;  ///< the map that the stations are drawn on
-    float Gap = 8.0f;                                ///< units between an icon, as it rests, and its name
-    float Step = 24.0f;                              ///< units by which a name that has no room moves farther off
-    float Reach = 150.0f;                            ///< units: the farthest that a name stands from its icon
-    float LeaderWidth = 3.0f;                        ///< units
+    float Gap = 8.0f;                                ///< units between an icon, as it rests, and a name over or under
+    float SideGap = 12.0f;     ///< units to a name beside it: a line has room over its letters, none at its ends
+    float Step = 24.0f;        ///< units by which a name that has no room moves farther off
+    float Reach = 150.0f;      ///< units: the farthest that a name stands from its icon
+    float LeaderWidth = 3.0f;  ///< units
 
 protected:
     void OnAfterFrame() override;

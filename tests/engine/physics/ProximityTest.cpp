@@ -94,25 +94,29 @@ Shape Carried(const Shape& shape, Vector3 shift, Vector3 axis, float degrees, fl
     return carried;
 }
 
-std::array<Vector3, 8> CornersOf(const Shape& box) {
+/// Points whose moves the shape's farthest move bounds: the corners of the box around it, or, since a ball turned about
+/// its centre fills the same space, a ball's centre.
+std::array<Vector3, 8> MarkedPointsOf(const Shape& shape) {
+    const Bounds local = shape.Kind == ShapeKind::Sphere ? Bounds{} : shape.LocalBounds();
     std::array<Vector3, 8> corners;
     for (int index = 0; index < 8; ++index) {
         const Vector3 sign{index & 1 ? 1.0f : -1.0f, index & 2 ? 1.0f : -1.0f, index & 4 ? 1.0f : -1.0f};
-        corners[index] = box.Frame.TransformPoint(Vector3::Scale(sign, box.HalfSize));
+        corners[index] = shape.Frame.TransformPoint(local.Center + Vector3::Scale(sign, local.Extents));
     }
     return corners;
 }
 
 }  // namespace
 
-// Boxes apart and through each other, each then carried and turned as far as their answer's leeway allows, or nearly:
-// no corner moves farther than the shape says, and the answer stays that of the full search.
+// Boxes, balls, capsules and hulls, in every pairing, apart and through each other, each then carried and turned as far
+// as their answer's leeway allows, or nearly: no corner, nor a ball's centre, moves farther than the shape says, and
+// the answer stays that of the full search.
 TEST(ProximityTest, AnAnswerHoldsWhileTheShapesMoveWithinItsLeeway) {
     RandomSource random(5);
     int withLeeway = 0;
-    constexpr int PairCount = 3000;
+    constexpr int PairCount = 6000;
     for (int index = 0; index < PairCount; ++index) {
-        const std::array shapes{RandomShape(random, 0), RandomShape(random, 0)};
+        const std::array shapes{RandomShape(random, index % 4), RandomShape(random, index / 4 % 4)};
         const OverlapVerdict verdict = CompareOverlap(shapes[0], shapes[1]);
         ASSERT_EQ(verdict.IsOverlapping, TouchesByContacts(shapes[0], shapes[1])) << index;
         if (verdict.Leeway <= 0.0f) {
@@ -134,8 +138,8 @@ TEST(ProximityTest, AnAnswerHoldsWhileTheShapesMoveWithinItsLeeway) {
             }
         }
         for (int each = 0; each < 2; ++each) {
-            const std::array before = CornersOf(shapes[each]);
-            const std::array after = CornersOf(carried[each]);
+            const std::array before = MarkedPointsOf(shapes[each]);
+            const std::array after = MarkedPointsOf(carried[each]);
             for (int corner = 0; corner < 8; ++corner) {
                 ASSERT_LE(Vector3::Distance(before[corner], after[corner]), moves[each] + 1e-5f) << index;
             }
@@ -147,9 +151,11 @@ TEST(ProximityTest, AnAnswerHoldsWhileTheShapesMoveWithinItsLeeway) {
 }
 
 // The leeway is the depth to which two boxes sink into each other, or the gap between them, less a millimetre of
-// doubt; of shapes that are not both boxes it is not known.
-TEST(ProximityTest, ALeewayIsTheDepthOrTheGapOfTwoBoxes) {
+// doubt; so it is for a ball against any shape, and for a capsule that lies beside a box's face or reaches into a shape
+// with the ball at one of its ends. Where only the contact search can tell, it is not known.
+TEST(ProximityTest, ALeewayIsTheDepthOrTheGapOfTwoShapes) {
     const Shape cube = Shape::Box({}, Vector3::One * 0.5f);
+    const Shape upright = Shape::Capsule({0, -1, 0}, {0, 1, 0}, 0.5f);
     const struct {
         Shape Other;
         bool IsOverlapping;
@@ -160,13 +166,27 @@ TEST(ProximityTest, ALeewayIsTheDepthOrTheGapOfTwoBoxes) {
         // Turned, it reaches half a diagonal towards the cube and sinks in by 7 mm.
         {Shape::Box({{0, 0, 1.2f}, Quaternion::Euler(0, 45, 0)}, Vector3::One * 0.5f), true,
          0.5f + 0.5f * std::sqrt(2.0f) - 1.2f - 0.001f},
-        {Shape::Sphere({0.7f, 0, 0}, 0.5f), true, 0.0f},
+        // A ball whose centre lies 0.2 beyond a face sinks 0.3 in; 1.4 beyond it, it stands 0.9 beside the face.
+        {Shape::Sphere({0.7f, 0, 0}, 0.5f), true, 0.299f},
+        {Shape::Sphere({0, 0, 1.4f}, 0.5f), false, 0.399f},
+        // Beside a corner, no face parts them and the gap from the ball's centre to the corner says it.
+        {Shape::Sphere({1, 1, 1}, 0.5f), false, std::sqrt(0.75f) - 0.5f - 0.001f},
+        // A capsule lying along x, its end ball 0.1 into the cube; and one well above it.
+        {Shape::Capsule({0.9f, 0, 0}, {3, 0, 0}, 0.5f), true, 0.099f},
+        {Shape::Capsule({-3, 2, 0}, {3, 2, 0}, 0.5f), false, 0.999f},
+        // A capsule across the cube's middle, its ends outside: only the contact search tells.
+        {Shape::Capsule({-2, 0.6f, 0}, {2, 0.6f, 0}, 0.3f), true, 0.0f},
     };
-    for (int index = 0; index < 4; ++index) {
+    for (int index = 0; index < std::ssize(cases); ++index) {
         const auto& [other, isOverlapping, leeway] = cases[index];
         SCOPED_TRACE(index);
         const OverlapVerdict verdict = CompareOverlap(cube, other);
         EXPECT_EQ(verdict.IsOverlapping, isOverlapping);
         EXPECT_NEAR(verdict.Leeway, leeway, 1e-4f);
+        EXPECT_NEAR(CompareOverlap(other, cube).Leeway, leeway, 1e-4f);
     }
+    // Two round shapes: the ball 1.2 from the capsule's axis, so 0.2 beside it, and then 0.3 into it.
+    EXPECT_NEAR(CompareOverlap(upright, Shape::Sphere({1.2f, 0, 0}, 0.5f)).Leeway, 0.199f, 1e-4f);
+    EXPECT_TRUE(CompareOverlap(upright, Shape::Sphere({0.7f, 0, 0}, 0.5f)).IsOverlapping);
+    EXPECT_NEAR(CompareOverlap(upright, Shape::Sphere({0.7f, 0, 0}, 0.5f)).Leeway, 0.299f, 1e-4f);
 }

@@ -219,6 +219,18 @@ TEST(HeadBarSpacingTest, ABarIsShownNoWiderThanTheMostNorNarrowerThanTheLeast) {
     }
 }
 
+// Only a bar that some of lies between the near and far planes can be drawn, and so lie on the HUD; one that faces the
+// camera reaches its width and height from its centre, no farther.
+TEST(HeadBarSpacingTest, ABarMayBeDrawnOnlyBetweenTheNearAndFarPlanes) {
+    const struct {
+        float Depth;
+        bool MayBeDrawn;
+    } cases[]{{6.0f, true}, {-0.5f, true}, {-1.2f, false}, {-190.0f, false}, {450.5f, true}, {452.0f, false}};
+    for (const auto& [depth, mayBeDrawn] : cases) {
+        EXPECT_EQ(MayBeDrawn({{0.4f, 0.1f, depth}, 1.12f, 0.26f}, 0.3f, 450.0f), mayBeDrawn) << depth;
+    }
+}
+
 TEST(HeadBarSpacingTest, AFartherBarClimbsAboveTheNearerOnesThatItWouldCover) {
     constexpr float Width = 1.12f;
     constexpr float Height = 0.26f;

@@ -13,6 +13,8 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "engine/physics/geometry/BulletMath.h"
 #include "engine/physics/geometry/ConvexHull.h"
@@ -216,7 +218,7 @@ struct BoxComparison {
 };
 
 /// Within a millimetre either way rounding may decide, and the contact search has the last word.
-constexpr float BoxDoubt = 0.001f;  ///< metres
+constexpr float OverlapDoubt = 0.001f;  ///< metres
 
 /// Tries the fifteen axes that can part two boxes: their faces' normals and the crosses of their edges, all in the
 /// first box's frame.
@@ -240,7 +242,7 @@ BoxComparison CompareBoxes(const Shape& first, const Shape& second) {
     float widestGap = -std::numeric_limits<float>::max();
     const auto isApart = [&](float gap) {
         widestGap = std::max(widestGap, gap);
-        return widestGap > BoxDoubt;
+        return widestGap > OverlapDoubt;
     };
     for (int i = 0; i < 3; ++i) {
         const float secondReach =
@@ -272,30 +274,60 @@ BoxComparison CompareBoxes(const Shape& first, const Shape& second) {
             }
         }
     }
-    return {widestGap < -BoxDoubt ? BoxVerdict::Overlapping : BoxVerdict::Unsure, widestGap};
+    return {widestGap < -OverlapDoubt ? BoxVerdict::Overlapping : BoxVerdict::Unsure, widestGap};
 }
 
-/// Whether a face of a box parts it from a sphere or capsule: most round shapes that come near a box pass beside it.
-bool IsBesideBox(const Shape& round, const Shape& box) {
-    constexpr float Doubt = 0.001f;  ///< metres
+/// How far a sphere or capsule stands clear of a box beyond the box's faces, the widest of its six: above zero, the two
+/// are at least that far apart. Most round shapes that come near a box pass beside it.
+float ClearanceBesideBox(const Shape& round, const Shape& box) {
     const Vector3 start = box.Frame.InverseTransformPoint(round.Frame.TransformPoint(-round.HalfSize));
     const Vector3 end = box.Frame.InverseTransformPoint(round.Frame.TransformPoint(round.HalfSize));
+    float clearance = -std::numeric_limits<float>::max();
     for (int axis = 0; axis < 3; ++axis) {
-        const float reach = box.HalfSize[axis] + round.Radius + Doubt;
-        if (std::min(start[axis], end[axis]) > reach || std::max(start[axis], end[axis]) < -reach) {
-            return true;
-        }
+        const float reach = box.HalfSize[axis] + round.Radius;
+        clearance =
+            std::max({clearance, std::min(start[axis], end[axis]) - reach, -reach - std::max(start[axis], end[axis])});
     }
-    return false;
+    return clearance;
 }
 
-/// Whether a ball at either end of a sphere or capsule lies in the other shape.
-bool HasEndInside(const Shape& round, const Shape& other) {
-    const auto isInside = [&](Vector3 end) {
-        return GapInFrame(other.Frame.InverseTransformPoint(round.Frame.TransformPoint(end)), other).Distance <=
-               round.Radius;
+/// How deep the deeper of the balls at the ends of a sphere or capsule reaches into the other shape: negative, how far
+/// the nearer stays out of it.
+float DeepestEnd(const Shape& round, const Shape& other) {
+    const auto depthOf = [&](Vector3 end) {
+        return round.Radius -
+               GapInFrame(other.Frame.InverseTransformPoint(round.Frame.TransformPoint(end)), other).Distance;
     };
-    return isInside(-round.HalfSize) || (round.Kind == ShapeKind::Capsule && isInside(round.HalfSize));
+    const float startDepth = depthOf(-round.HalfSize);
+    return round.Kind == ShapeKind::Capsule ? std::max(startDepth, depthOf(round.HalfSize)) : startDepth;
+}
+
+/// What the faces of a box or the balls at the ends of a sphere or capsule already tell of the pair, with how far the
+/// two may move before that could change: a ball's centre and the points of the other shape move no farther than
+/// their shapes' farthest moves, so the depth of a ball, or the gap, shrinks no faster than those moves add up.
+std::optional<OverlapVerdict> CompareRound(const Shape& first, const Shape& second) {
+    const std::array<std::pair<const Shape*, const Shape*>, 2> ways{{{&first, &second}, {&second, &first}}};
+    for (const auto& [round, other] : ways) {
+        if (round->IsRound() && other->Kind == ShapeKind::Box) {
+            const float clearance = ClearanceBesideBox(*round, *other);
+            if (clearance > OverlapDoubt) {
+                return OverlapVerdict{false, clearance - OverlapDoubt};
+            }
+        }
+    }
+    for (const auto& [round, other] : ways) {
+        if (round->IsRound() && !other->MeshData) {
+            const float depth = DeepestEnd(*round, *other);
+            if (depth >= 0.0f) {
+                return OverlapVerdict{true, std::max(0.0f, depth - OverlapDoubt)};
+            }
+            // A ball is its one end: the gap to its centre is all there is to know.
+            if (round->Kind == ShapeKind::Sphere) {
+                return OverlapVerdict{false, std::max(0.0f, -depth - OverlapDoubt)};
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -343,16 +375,11 @@ OverlapVerdict CompareOverlap(const Shape& first, const Shape& second) {
         // an axis could say otherwise.
         const BoxComparison comparison = CompareBoxes(first, second);
         if (comparison.Verdict != BoxVerdict::Unsure) {
-            return {comparison.Verdict == BoxVerdict::Overlapping, std::abs(comparison.WidestGap) - BoxDoubt};
+            return {comparison.Verdict == BoxVerdict::Overlapping, std::abs(comparison.WidestGap) - OverlapDoubt};
         }
     }
-    if ((first.IsRound() && second.Kind == ShapeKind::Box && IsBesideBox(first, second)) ||
-        (second.IsRound() && first.Kind == ShapeKind::Box && IsBesideBox(second, first))) {
-        return {false, 0.0f};
-    }
-    if ((first.IsRound() && !second.MeshData && HasEndInside(first, second)) ||
-        (second.IsRound() && !first.MeshData && HasEndInside(second, first))) {
-        return {true, 0.0f};
+    if (const std::optional<OverlapVerdict> verdict = CompareRound(first, second)) {
+        return *verdict;
     }
     bool overlaps = false;
     FindGaps(first, second, 0.0f, [&](const Gap&) { overlaps = true; });

@@ -103,6 +103,10 @@ bool Shape::HasFormOf(const Shape& other) const {
 }
 
 float Shape::FarthestMoveSince(const Pose& earlier) const {
+    const float shift = (Frame.Position - earlier.Position).Length();
+    if (Kind == ShapeKind::Sphere) {
+        return shift;
+    }
     const Bounds local = LocalBounds();
     const float reach = local.Center.Length() + local.Extents.Length();
     // A turn through an angle moves a point at a distance r from its axis by 2 r sin(angle / 2), and the sine of half
@@ -111,7 +115,7 @@ float Shape::FarthestMoveSince(const Pose& earlier) const {
     const float length = std::sqrt(Quaternion::Dot(turn, turn));
     const float halfSine =
         length > 0.0f ? std::sqrt(turn.x * turn.x + turn.y * turn.y + turn.z * turn.z) / length : 1.0f;
-    return (Frame.Position - earlier.Position).Length() + 2.0f * reach * halfSine;
+    return shift + 2.0f * reach * halfSine;
 }
 
 Bounds BoundsInFrame(const Bounds& world, const Pose& frame) {

@@ -39,7 +39,9 @@ struct Shape {
     float InnerRadius() const;
     /// Whether the two differ in nothing but their pose.
     bool HasFormOf(const Shape& other) const;
-    /// How far any point of the shape has moved, at most, since its frame stood at `earlier`.
+    /// How far any point of the shape has moved, at most, since its frame stood at `earlier`. A ball turned about its
+    /// centre fills the space that it filled, so only its centre's move counts: a fighter's sight stays where it was
+    /// while he turns on the spot.
     float FarthestMoveSince(const Pose& earlier) const;
 };
 

@@ -85,6 +85,11 @@ List<Rect> HudOnScreen() {
 
 }  // namespace
 
+bool MayBeDrawn(const HeadBarInView& bar, float nearClip, float farClip) {
+    const float reach = bar.width + bar.height;
+    return bar.centre.z + reach > nearClip && bar.centre.z - reach < farClip;
+}
+
 bool CoversAny(std::span<const Rect> bar, std::span<const Rect> hud) {
     return std::ranges::any_of(bar, [&](const Rect& part) {
         return std::ranges::any_of(hud, [&](const Rect& area) { return part.Overlaps(area); });
@@ -179,14 +184,31 @@ void HeadBarSpacing::SpaceAllShown() {
         }
     }
     const std::vector<float> lifts = LiftsThatSeparate(inView, QuestMarkerInView(*camera));
+    // A lift runs along the camera's up, so it leaves a bar as far ahead of the eye as it was. A bar behind the camera,
+    // such as one over a brawl down the street behind the hero, shows nowhere and so lies on nothing of the HUD.
+    std::vector<HeadBarSpacing*> drawn;
     for (std::size_t index = 0; index < shown.size(); ++index) {
         if (lifts[index] > 0.0f) {
             shown[index]->GetTransform().Move(eye.Up() * lifts[index]);
         }
+        if (MayBeDrawn(inView[index], camera->NearClip, camera->FarClip)) {
+            drawn.push_back(shown[index]);
+        }
     }
-    const List<Rect> hud = shown.empty() ? List<Rect>{} : HudOnScreen();
     for (HeadBarSpacing* bar : LiveHeadBars()) {
-        bar->GiveWayTo(hud);
+        bar->ShowWhole();
+    }
+    if (!drawn.empty()) {
+        const List<Rect> hud = HudOnScreen();
+        for (HeadBarSpacing* bar : drawn) {
+            bar->GiveWayTo(hud);
+        }
+    }
+}
+
+void HeadBarSpacing::ShowWhole() {
+    if (const Ref<WidgetGroup> group = Find<WidgetGroup>()) {
+        group->SetAlpha(1.0f);
     }
 }
 
@@ -195,11 +217,19 @@ void HeadBarSpacing::GiveWayTo(std::span<const Rect> hud) {
     if (!group) {
         return;
     }
-    group->SetAlpha(1.0f);
-    if (!IsShown()) {
+    List<Rect> drawn;
+    GlobalComponent::CollectShownAreas(GetObject(), drawn);
+    if (drawn.empty() || !CoversAny(drawn, hud)) {
         return;
     }
-    List<Rect> drawn;
+    // Beside a fighter who stands under a button, his bar moves the least way off it, so that it still tells the
+    // player that he is there and how hurt; only where no way off is found does it hide.
+    const Ref<Camera> camera = Camera::Main();
+    const Rect screen{0.0f, 0.0f, static_cast<float>(camera->PixelWidth()), static_cast<float>(camera->PixelHeight())};
+    const Vector2 shift = GlobalComponent::ShiftClearOf(GlobalComponent::Enclosing(drawn), hud, screen);
+    const Vector3 onScreen = camera->WorldToScreenPoint(GetTransform().Position());
+    GetTransform().SetPosition(camera->ScreenToWorldPoint({onScreen.x + shift.x, onScreen.y + shift.y, onScreen.z}));
+    drawn.clear();
     GlobalComponent::CollectShownAreas(GetObject(), drawn);
     group->SetAlpha(CoversAny(drawn, hud) ? 0.0f : 1.0f);
 }

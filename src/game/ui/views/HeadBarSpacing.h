@@ -27,6 +27,10 @@ struct HeadBarInView {
 std::vector<float> LiftsThatSeparate(const std::vector<HeadBarInView>& bars,
                                      const std::vector<HeadBarInView>& keptClear = {});
 
+/// Whether some of a bar may lie between the camera's near and far planes, where it is drawn. A bar that turns to face
+/// the camera reaches no farther from its centre than its width and height added.
+bool MayBeDrawn(const HeadBarInView& bar, float nearClip, float farClip);
+
 /// Whether any part of what a bar draws lies on what the HUD shows, all in pixels of the screen.
 bool CoversAny(std::span<const Engine::Rect> bar, std::span<const Engine::Rect> hud);
 
@@ -36,8 +40,8 @@ float ScaleWithinPixels(float natural, float least, float most);
 
 /// Keeps the bars over the heads of fighters readable: each frame the bars that are shown keep a size on the screen
 /// that reads at any distance, and are moved apart, the nearest staying over its head, and off the quest's marker. A
-/// bar that would then lie on the HUD, such as a button beside the head of a fighter close by, gives way to it: its
-/// group hides it while it would. The object's widget gives the bar's size.
+/// bar that would then lie on the HUD, such as a button beside the head of a fighter close by, moves the least way off
+/// it on the screen; only where no way off is found does its group hide it. The object's widget gives the bar's size.
 class HeadBarSpacing final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<HeadBarSpacing>& type);
@@ -55,6 +59,7 @@ private:
     bool IsShown() const;
     HeadBarInView InViewOf(const Engine::Transform& camera) const;
     void FitToScreen(const Engine::Camera& camera);
+    void ShowWhole();
     void GiveWayTo(std::span<const Engine::Rect> hud);
 
     Engine::Vector3 restingLocalPosition;

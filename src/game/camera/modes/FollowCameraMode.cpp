@@ -430,13 +430,14 @@ bool IsColumn(const Bounds& box) {
 
 void FollowCameraMode::FadeColumnsNearerThanTarget() const {
     // A see-through thing's box stands round its trunk or pole, so the line up the middle of a box taller than it is
-    // wide is the column itself; it fades while a point of that line shows in the picture, standing nearer to the lens
-    // on the ground than the target by a stride. What stands beside him or beyond is the place ahead of him, and keeps
-    // its look; a crown's ball, over the lens, gives way to it instead.
+    // wide is the column itself; it fades while a point of that line shows in the picture, standing on the ground no
+    // further from the lens than the target does: one beside him stands as near to the lens as he does, and as a band
+    // from top to bottom over the side of the picture and the buttons there. What stands beyond him is the place ahead
+    // of him, and keeps its look; a crown's ball, over the lens, gives way to it instead.
     static const LayerMask SeeThrough = LayerMask::Of({"Foliage"});
     constexpr float ColumnRadius = 0.3f;  // metres: a column shows once its edge enters the picture
     constexpr float BoxReach = 1.5f;      // metres from a column to the edge of its box
-    constexpr float Stride = 0.7f;        // metres nearer than him
+    constexpr float BesideHim = 0.5f;     // metres beyond him on the ground that still stand at his side
     constexpr int Samples = 7;            // points along a column
     if (!ViewCamera) {
         return;
@@ -445,7 +446,7 @@ void FollowCameraMode::FadeColumnsNearerThanTarget() const {
     const Vector3 lens = pose.Position();
     const Vector3 ahead = CameraMath::VectorXZ(pose.Forward());
     const auto groundDepth = [&](Vector3 point) { return Vector3::Dot((point - lens).WithY(0.0f), ahead); };
-    const float nearerThan = groundDepth(Target->Position()) - Stride;
+    const float nearerThan = groundDepth(Target->Position()) + BesideHim;
     if (nearerThan <= 0.0f) {
         return;
     }

@@ -91,8 +91,8 @@ protected:
     std::optional<float> ShownPitchFraming(CameraMath::Heading along, Engine::Vector3 lens) const;
     /// The lens along that heading, as far from the point looked at as the walls let it, and no further than `reach`.
     Engine::Vector3 LensAlong(CameraMath::Heading along, float reach) const;
-    /// Fades the trunks and poles that show in the picture nearer to the lens than the target: beside the lens, clear
-    /// of every line to him, one still fills a strip of the picture from top to bottom.
+    /// Fades the trunks and poles that show in the picture no further from the lens than the target: beside the lens
+    /// or beside him, clear of every line to him, one still stands as a band from the picture's top to its foot.
     void FadeColumnsNearerThanTarget() const;
     /// Fades the target, as what stands in the way fades, while the lens is within reach of his body.
     void FadeTargetNearLens() const;

@@ -13,13 +13,13 @@
 #include "engine/scene/Essentials.h"
 #include "game/character/player/Player.h"
 #include "game/combat/weapons/Weapon.h"
-#include "game/factions/FactionsManager.h"
 #include "game/npc/BaseNPC.h"
 #include "game/npc/brain/SmartHumanoidController.h"
 #include "game/npc/status/BaseStatusNPC.h"
 #include "game/npc/weapons/SmartHumanoidWeaponController.h"
 #include "game/vehicle/interaction/PlayerInteractionsManager.h"
 #include "tools/drive/Command.h"
+#include "tools/drive/Fighters.h"
 #include "tools/drive/Session.h"
 
 using namespace Engine;
@@ -27,10 +27,14 @@ using namespace Engine;
 namespace Drive {
 namespace {
 
+using Fighters::Foes;
+using Fighters::IsAfterHero;
+using Fighters::IsHostile;
+using Fighters::Nearest;
+
 constexpr float GlanceSeconds = 0.1f;
 constexpr float StrikingDistance = 1.8f;    ///< metres: nearer than this he stops walking and only strikes
 constexpr float CloseQuarters = 3.0f;       ///< metres: a foe this near is a step and a blow away
-constexpr float FoeReach = 40.0f;           ///< metres: a fighter farther off is out of the fight
 constexpr float DegreesPerScreen = 458.0f;  ///< how far a look of one screen turns the view
 constexpr float TurnShare = 0.6f;           ///< of the angle to the foe, turned in one glance
 constexpr float QuietSeconds = 3.0f;        ///< so long without anybody after him, and the fight is over
@@ -55,15 +59,6 @@ Game::Character::PlayerInteractionsManager& Hero() {
     return *Game::Character::PlayerInteractionsManager::Instance();
 }
 
-/// Somebody on his feet who has the hero as his target.
-bool IsAfterHero(const Game::Enemy::BaseStatusNPC& person) {
-    if (person.IsDead() || !person.GetObject().IsActive() || !person.BaseNPC) {
-        return false;
-    }
-    const Ref<Game::Enemy::SmartHumanoidController> brain = person.BaseNPC->CurrentBrain();
-    return brain && brain->EnemyTarget() == Hero().Player();
-}
-
 /// One who has had enough and runs from the fight.
 bool IsRunningAway(const Game::Enemy::BaseStatusNPC& person) {
     if (person.IsDead() || !person.GetObject().IsActive() || !person.BaseNPC) {
@@ -78,39 +73,6 @@ bool HoldsAGun(const Game::Enemy::BaseStatusNPC& foe) {
     const Ref<Game::Enemy::SmartHumanoidController> brain = foe.BaseNPC->CurrentBrain();
     const Ref<Game::Weapons::Weapon> weapon = brain->WeaponController->CurrentWeapon();
     return weapon && weapon->Archetype == Game::Weapons::WeaponArchetype::Ranged;
-}
-
-/// Somebody on his feet whose side is at war with the hero's.
-bool IsHostile(const Game::Enemy::BaseStatusNPC& person) {
-    using Game::Factions::Faction;
-    return !person.IsDead() && person.GetObject().IsActive() &&
-           Game::Factions::FactionsManager::Instance()->GetRelations(person.Faction, Faction::Player) ==
-               Game::Factions::Relations::Hostile;
-}
-
-template <class Test>
-Ref<Game::Enemy::BaseStatusNPC> Nearest(Test isWanted) {
-    const Vector3 hero = Hero().GetPlayerPosition();
-    Ref<Game::Enemy::BaseStatusNPC> nearest;
-    float nearestDistance = FoeReach;
-    for (const Ref<Game::Enemy::BaseStatusNPC>& person : FindAllInScene<Game::Enemy::BaseStatusNPC>()) {
-        const float distance = Vector3::Distance(person->GetTransform().Position(), hero);
-        if (distance < nearestDistance && isWanted(*person)) {
-            nearest = person;
-            nearestDistance = distance;
-        }
-    }
-    return nearest;
-}
-
-/// Those who are after him now.
-List<Ref<Game::Enemy::BaseStatusNPC>> Foes() {
-    const Vector3 hero = Hero().GetPlayerPosition();
-    List<Ref<Game::Enemy::BaseStatusNPC>> foes = FindAllInScene<Game::Enemy::BaseStatusNPC>();
-    foes.RemoveIf([&](const Ref<Game::Enemy::BaseStatusNPC>& person) {
-        return !IsAfterHero(*person) || Vector3::Distance(person->GetTransform().Position(), hero) >= FoeReach;
-    });
-    return foes;
 }
 
 /// Where to head for, to come to the point round whatever stands between: the next corner of the way there.

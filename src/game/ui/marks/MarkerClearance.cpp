@@ -45,16 +45,6 @@ std::array<Vector2, 4> WaysOff(const Rect& box, const Rect& obstacle) {
              {0.0f, obstacle.Max().y - box.y}}};
 }
 
-Rect Enclosing(const List<Rect>& areas) {
-    Vector2 low = areas.front().Min();
-    Vector2 high = areas.front().Max();
-    for (const Rect& area : areas) {
-        low = Vector2::Min(low, area.Min());
-        high = Vector2::Max(high, area.Max());
-    }
-    return Rect::FromCorners(low, high);
-}
-
 /// The camera through which an object's widgets reach the screen: the main one for a world canvas, none for a screen
 /// canvas, whose world coordinates are pixels already. All below an object that lies in a canvas share its canvas.
 struct Seen {
@@ -208,6 +198,16 @@ List<Rect> MarkerClearance::AreasKeptClear() const {
         }
     }
     return areas;
+}
+
+Rect Enclosing(const List<Rect>& areas) {
+    Vector2 low = areas.front().Min();
+    Vector2 high = areas.front().Max();
+    for (const Rect& area : areas) {
+        low = Vector2::Min(low, area.Min());
+        high = Vector2::Max(high, area.Max());
+    }
+    return Rect::FromCorners(low, high);
 }
 
 void CollectShownAreas(const SceneObject& object, List<Rect>& areas, std::span<const Ref<SceneObject>> leftOut) {

@@ -39,6 +39,9 @@ protected:
 void CollectShownAreas(const Engine::SceneObject& object, Engine::List<Engine::Rect>& areas,
                        std::span<const Engine::Ref<Engine::SceneObject>> leftOut = {});
 
+/// The least rectangle that holds them all; there must be one at least.
+Engine::Rect Enclosing(const Engine::List<Engine::Rect>& areas);
+
 /// Pixels on the screen of the hero's body, when he stands wholly before the main camera.
 std::optional<Engine::Rect> HeroOnScreen();
 

@@ -219,6 +219,18 @@ void HeadBarSpacing::GiveWayTo(std::span<const Rect> hud) {
     }
     List<Rect> drawn;
     GlobalComponent::CollectShownAreas(GetObject(), drawn);
+    if (drawn.empty() || !CoversAny(drawn, hud)) {
+        return;
+    }
+    // Beside a fighter who stands under a button, his bar moves the least way off it, so that it still tells the
+    // player that he is there and how hurt; only where no way off is found does it hide.
+    const Ref<Camera> camera = Camera::Main();
+    const Rect screen{0.0f, 0.0f, static_cast<float>(camera->PixelWidth()), static_cast<float>(camera->PixelHeight())};
+    const Vector2 shift = GlobalComponent::ShiftClearOf(GlobalComponent::Enclosing(drawn), hud, screen);
+    const Vector3 onScreen = camera->WorldToScreenPoint(GetTransform().Position());
+    GetTransform().SetPosition(camera->ScreenToWorldPoint({onScreen.x + shift.x, onScreen.y + shift.y, onScreen.z}));
+    drawn.clear();
+    GlobalComponent::CollectShownAreas(GetObject(), drawn);
     group->SetAlpha(CoversAny(drawn, hud) ? 0.0f : 1.0f);
 }
 

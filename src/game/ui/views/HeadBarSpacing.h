@@ -40,8 +40,8 @@ float ScaleWithinPixels(float natural, float least, float most);
 
 /// Keeps the bars over the heads of fighters readable: each frame the bars that are shown keep a size on the screen
 /// that reads at any distance, and are moved apart, the nearest staying over its head, and off the quest's marker. A
-/// bar that would then lie on the HUD, such as a button beside the head of a fighter close by, gives way to it: its
-/// group hides it while it would. The object's widget gives the bar's size.
+/// bar that would then lie on the HUD, such as a button beside the head of a fighter close by, moves the least way off
+/// it on the screen; only where no way off is found does its group hide it. The object's widget gives the bar's size.
 class HeadBarSpacing final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<HeadBarSpacing>& type);

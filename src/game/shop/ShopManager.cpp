@@ -5,13 +5,11 @@
 #include "engine/scene/Essentials.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
-#include "game/app/Manager.h"
 #include "game/app/popups/PopupFreeGem.h"
 #include "game/character/QuestLinks.h"
 #include "game/character/progress/PlayerInfoManager.h"
 #include "game/combat/ammo/AmmoManager.h"
 #include "game/combat/weapons/Weapon.h"
-#include "game/core/popups/PopupReward.h"
 #include "game/pickups/feed/InGameLogManager.h"
 #include "game/shop/SalesManager.h"
 #include "game/shop/exchange/ExtendedExchangeController.h"
@@ -215,15 +213,14 @@ void ShopManager::BuySelectedItem() {
 }
 
 void ShopManager::OfferFreeGems(Item item) {
-    const auto claim = [shop = Ref<ShopManager>(this), item] {
-        Manager::Instance()->ChangeTimeScale(false);
-        PlayerInfoManager::AddGems(PopupFreeGem::Gems);
-        PopupFreeGem::Dismiss();
-        shop->Buy(item);
-    };
-    PopupFreeGem::Show([claim](bool wasWatched) {
+    PopupFreeGem::Show([shop = Ref<ShopManager>(this), item](bool wasWatched) {
         if (wasWatched) {
-            PopupReward::Show({{CurrencyType::gem, PopupFreeGem::Gems}}, claim);
+            // Once the gems are claimed, the item they were watched for is bought with them.
+            PopupFreeGem::Reward(true, [shop, item] {
+                if (shop) {
+                    shop->Buy(item);
+                }
+            });
         }
     });
 }

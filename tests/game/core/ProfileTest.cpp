@@ -148,7 +148,7 @@ TEST_F(SavedGameTest, TheFirstRunIsANewDayAndIsWrittenAtAPause) {
               R"({"DayPrefs":{"firstTimeOpenApp":)" + std::to_string(WallClock::Now().ToBinary()) +
                   R"(,"day":0,"dayToString":"","firstOpenApp":true,"isFirstDayGiftOwed":true},)"
                   R"("GameInfoPrefs":{"isRemoveAds":false,"isFreeSpin":true,"isTutorialGetOutDriveComplete":false,)"
-                  R"("isStartTutorialGetOutDrive":false,"countTimeOpenApp":0},)"
+                  R"("isStartTutorialGetOutDrive":false,"countTimeOpenApp":0,"lstRewardsOwed":[]},)"
                   R"("GameDailyRewardPrefs":{"lstDailyRewardPrefs":[{"itemState":1})" +
                   locked + locked + locked + locked + locked + locked +
                   R"(]},"GameCheckingPrefs":{"stage":0,"mode":"","stage_play_count":0,"first_open_date":")" +

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/ui/Label.h"
 #include "engine/ui/WidgetGroup.h"
 #include "game/core/CoreLinks.h"
@@ -222,31 +224,42 @@ TEST_F(MarkersTest, ASearchsMarkerShowsWhileItsTargetIsActiveAndGoesWithTheSearc
 
 namespace Game::Quests {
 
-TEST(QuestArrowTest, TheArrowShowsItsShapeFromEveryViewAndPointsWhereThePlayerShouldTurn) {
+/// Which way a tip shows on the screen of an eye that looks along `sight`: degrees clockwise from straight up.
+float DrawnDegrees(Vector3 tip, Vector3 sight) {
+    const Vector3 right = Vector3::Cross(Vector3::Up, Vector3::ProjectOnPlane(sight, Vector3::Up)).Normalized();
+    const Vector3 screenUp = Vector3::ProjectOnPlane(Vector3::Up, sight).Normalized();
+    return std::atan2(Vector3::Dot(tip, right), Vector3::Dot(tip, screenUp)) * Math::RadiansToDegrees;
+}
+
+TEST(QuestArrowTest, TheArrowShowsItsShapeFromEveryViewAndPointsAheadBesideOrBackPastTheHero) {
     const Vector3 north = Vector3::Forward;
-    const Vector3 east = Vector3::Right;
     const Vector3 fromTheSouth = Vector3{0, -0.25f, 1}.Normalized();   // the eye behind the arrow, a little above
     const Vector3 fromTheNorth = Vector3{0, -0.25f, -1}.Normalized();  // the eye before it, looking back
     const Vector3 fromTheWest = Vector3{1, -0.2f, 0}.Normalized();
+    // Looking south from the north, the viewer's right is the west.
+    const auto behindAt = [](float degreesRightOfStraightBehind) {
+        return Quaternion::AngleAxis(-degreesRightOfStraightBehind, Vector3::Up) * Vector3::Forward;
+    };
     struct Case {
         const char* name;
         Vector3 pointing;
         Vector3 sight;
         bool turnsRight;
-        Vector3 levelTip;  ///< where the tip points on the ground
-        int rises;         ///< 1 when the tip leans up, as a way ahead does on the screen; 0 when it lies level
+        float drawn;  ///< degrees clockwise from straight up on the screen
     };
     const Case cases[] = {
-        {"ahead", north, fromTheSouth, true, north, 1},
-        {"to the left", north, fromTheWest, true, north, 0},
-        {"from straight above", north, Vector3::Down, true, north, 0},
-        // A target behind the view: a turn, level, never an arrow down at the hero.
-        {"straight behind, showing right", north, fromTheNorth, true, -east, 0},
-        {"straight behind, showing left", north, fromTheNorth, false, east, 0},
-        {"nearly straight behind keeps its side", Vector3{0.1f, 0, 1}.Normalized(), fromTheNorth, true, -east, 0},
-        {"behind on the left", Vector3{1, 0, 1}.Normalized(), fromTheNorth, true, east, 0},
-        {"behind on the right", Vector3{-1, 0, 1}.Normalized(), fromTheNorth, false, -east, 0},
-        {"behind and below", Vector3{1, -0.5f, 1}.Normalized(), fromTheNorth, true, east, 0},
+        {"ahead", north, fromTheSouth, true, 0.0f},
+        {"ahead on the right", Vector3{1, 0, 1}.Normalized(), fromTheSouth, false, 45.0f},
+        {"to the left", north, fromTheWest, true, -90.0f},
+        // A target behind the view shows as behind: down the screen past the hero, to its side.
+        {"behind, just past the right", behindAt(70), fromTheNorth, true, 110.0f},
+        {"behind on the right", behindAt(45), fromTheNorth, false, 135.0f},
+        {"behind on the left", behindAt(-45), fromTheNorth, true, -135.0f},
+        {"behind and below", (behindAt(-45) + Vector3::Down * 0.5f).Normalized(), fromTheNorth, true, -135.0f},
+        // About straight behind it never points down onto the hero, and keeps the side that it showed.
+        {"straight behind, showing right", north, fromTheNorth, true, 135.0f},
+        {"straight behind, showing left", north, fromTheNorth, false, -135.0f},
+        {"nearly straight behind on the left, showing right", behindAt(-10), fromTheNorth, true, 135.0f},
     };
     for (const Case& each : cases) {
         const Quaternion turn = ArrowFacingTheEye(each.pointing, each.sight, each.turnsRight);
@@ -255,14 +268,11 @@ TEST(QuestArrowTest, TheArrowShowsItsShapeFromEveryViewAndPointsWhereThePlayerSh
         // Its length stands well across the line of sight, and its face is turned to the eye.
         EXPECT_GE(Vector3::Cross(tip, each.sight).Length(), Math::Sin(40) - 1e-3f) << each.name;
         EXPECT_GT(Vector3::Dot(face, -each.sight), 0.5f) << each.name;
-        EXPECT_GT(Vector3::Dot(Vector3::ProjectOnPlane(tip, Vector3::Up).Normalized(), each.levelTip), 0.99f)
-            << each.name;
-        if (each.rises) {
-            EXPECT_GT(tip.y, 0.1f) << each.name;
-        } else {
-            EXPECT_NEAR(tip.y, 0.0f, 1e-4f) << each.name;
-        }
+        EXPECT_NEAR(DrawnDegrees(tip, each.sight), each.drawn, 1.0f) << each.name;
     }
+    // Looking straight down, with no way that counts as ahead, it points along the ground at its target.
+    const Vector3 tip = ArrowFacingTheEye(north, Vector3::Down) * Vector3::Forward;
+    EXPECT_GT(Vector3::Dot(tip, north), 0.99f);
 }
 
 }  // namespace Game::Quests

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/base/Text.h"
 #include "engine/physics/Queries.h"
 #include "engine/render/Camera.h"
@@ -147,6 +149,50 @@ Vector3 PointAt(std::string_view path) {
     }
     return {place[0].get<float>(), place[1].get<float>(), place[2].get<float>()};
 }
+
+/// The main camera, which a heading in its picture wants.
+Camera& MainCamera() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) {
+        throw Error("there is no main camera");
+    }
+    return *camera;
+}
+
+/// Which way a component's object points as the main camera's picture shows it, in degrees clockwise from straight up:
+/// 0 up the screen, 90 to its right, 180 down, -90 to its left. `drawnheading(COMPONENT)`.
+Json DrawnHeading(std::string_view path) {
+    constexpr float Reach = 0.5f;  // metres along its forward, enough to tell a way on the screen
+    const std::string body(Text::Trim(path));
+    const Camera& camera = MainCamera();
+    const Vector3 base = PointAt(body + ".position");
+    const Vector3 from = camera.WorldToScreenPoint(base);
+    const Vector3 to = camera.WorldToScreenPoint(base + PointAt(body + ".object.transform.forward") * Reach);
+    if (from.z <= camera.NearClip || to.z <= camera.NearClip) {
+        throw Error("{} is behind the camera", path);
+    }
+    return std::atan2(to.x - from.x, to.y - from.y) * Math::RadiansToDegrees;
+}
+
+/// Which way the point at a value path lies from a component's object, on the ground, as the main camera looks, in
+/// degrees clockwise from straight ahead: 0 ahead, 90 to the right, -90 to the left, 180 behind.
+/// `viewbearing(COMPONENT, PATH)`.
+Json ViewBearing(std::string_view paths) {
+    const auto comma = paths.find(',');
+    if (comma == std::string_view::npos) {
+        throw Error("viewbearing wants two value paths, apart by a comma: {}", paths);
+    }
+    const std::string body(Text::Trim(paths.substr(0, comma)));
+    const Vector3 ahead = MainCamera().GetTransform().Forward().WithY(0.0f);
+    const Vector3 towards = (PointAt(Text::Trim(paths.substr(comma + 1))) - PointAt(body + ".position")).WithY(0.0f);
+    if (ahead.Length() <= TinyLength || towards.Length() <= TinyLength) {
+        throw Error("viewbearing has no heading on the ground: {}", paths);
+    }
+    return Vector3::SignedAngle(ahead, towards, Vector3::Up);
+}
+
+[[maybe_unused]] const bool isDrawnHeadingAdded = AddFunction("drawnheading", DrawnHeading);
+[[maybe_unused]] const bool isViewBearingAdded = AddFunction("viewbearing", ViewBearing);
 
 /// What share of the main camera's picture is hidden by what stands between the lens and the point that a value path
 /// gives, with half a metre to spare round the point: 0 for a clear view, 1 for one that something opaque fills, half

@@ -10,10 +10,11 @@ namespace Drive {
 
 namespace {
 
-/// A word, and the "+ N" or "- N" that may follow it.
+/// A word, and the "+ N" or "- N" that may follow it, where N is a number or a `$NAME`.
 struct Term {
     std::string Word;
     std::string Offset;
+    bool IsOffsetTakenAway = false;
 };
 
 struct Expectation {
@@ -24,9 +25,13 @@ struct Expectation {
     float DuringSeconds = 0.0f;  ///< it must hold on every frame of that time
 };
 
+bool IsOffset(const std::string& word) {
+    return AreNumbers({word}) || word.starts_with('$');
+}
+
 Term TakeTerm(std::span<const std::string>& words) {
-    const bool hasOffset = words.size() >= 3 && (words[1] == "+" || words[1] == "-") && AreNumbers({words[2]});
-    Term term{words[0], hasOffset ? (words[1] == "-" ? "-" : "") + words[2] : ""};
+    const bool hasOffset = words.size() >= 3 && (words[1] == "+" || words[1] == "-") && IsOffset(words[2]);
+    Term term{words[0], hasOffset ? words[2] : "", hasOffset && words[1] == "-"};
     words = words.subspan(hasOffset ? 3 : 1);
     return term;
 }
@@ -46,24 +51,25 @@ std::optional<Expectation> ParseExpectation(std::span<const std::string> words) 
     return hasLimit || words.empty() ? std::optional(expectation) : std::nullopt;
 }
 
-Json WithOffset(const Json& operand, const Term& term) {
+Json WithOffset(const Json& operand, const Term& term, const Json& variables) {
     if (term.Offset.empty()) {
         return operand;
     }
-    const Json offset = Evaluate(term.Offset, {});
+    const Json offset = Evaluate(term.Offset, variables);
     if (!operand.is_number() || !offset.is_number()) {
         throw Error("{} is {}, to which {} cannot be added", term.Word, ToText(operand), term.Offset);
     }
+    const double sign = term.IsOffsetTakenAway ? -1.0 : 1.0;
     const bool isWhole = operand.is_number_integer() && offset.is_number_integer();
-    return isWhole ? Json(operand.get<long long>() + offset.get<long long>())
-                   : Json(operand.get<double>() + offset.get<double>());
+    return isWhole ? Json(operand.get<long long>() + static_cast<long long>(sign) * offset.get<long long>())
+                   : Json(operand.get<double>() + sign * offset.get<double>());
 }
 
 /// Empty when the expectation holds. A path that leads nowhere is a failure too, since it may yet come to exist.
 std::string FailureOf(const Expectation& expectation, const Json& variables) {
     try {
-        const Json left = WithOffset(EvaluateStrictly(expectation.Left.Word, variables), expectation.Left);
-        const Json right = WithOffset(Evaluate(expectation.Right.Word, variables), expectation.Right);
+        const Json left = WithOffset(EvaluateStrictly(expectation.Left.Word, variables), expectation.Left, variables);
+        const Json right = WithOffset(Evaluate(expectation.Right.Word, variables), expectation.Right, variables);
         const bool holds = Compare(left, expectation.Comparison, right);
         return holds ? "" : fmt::format("found {} against {}", ToText(left), ToText(right));
     } catch (const std::exception& error) {

@@ -12,6 +12,9 @@ namespace Engine::Gpu {
 
 namespace {
 
+// What a software rasteriser's threads are handed at a time: smaller batches add hand-overs, at each of which every
+// thread waits for the slowest, and larger ones leave them idle while this thread transforms the next batch. On the
+// street fight, 3000 and 12000 measured no better.
 constexpr int TrianglesAFlush = 6000;
 constexpr float ShadowSlopeBias = 1.3f;  // in depth steps across one texel
 constexpr float ShadowDepthBias = 1.0f;  // in least steps of depth

@@ -13,6 +13,7 @@
 #include "game/app/menu/MainMenu.h"
 #include "game/app/panels/PrivacyViewController.h"
 #include "game/core/credits/BonusInfoPrimitive.h"
+#include "game/core/popups/PopupReward.h"
 #include "game/core/profile/BaseProfile.h"
 #include "game/core/saved/DataManager.h"
 #include "game/core/scenes/MenuPanelManager.h"
@@ -120,14 +121,16 @@ Routine DailyBonusesManager::OpenPopupOnFirstDay() {
     constexpr double PointerRestSeconds = 0.6;
     const double startedAt = Time::ExactUnscaledNow();
     double busyAt = startedAt - PointerRestSeconds;
-    // The player answers one panel at a time: a consent question on screen comes first. Nor does the reward open
-    // under a click: it waits until the pointer has rested a moment, and lets a tap through in its first moment.
+    // The player answers one panel at a time: a consent question on screen comes first, and so does a reward that an
+    // earlier run left to claim. Nor does the reward open under a click: it waits until the pointer has rested a
+    // moment, and lets a tap through in its first moment.
     co_await Until([&] {
         const double now = Time::ExactUnscaledNow();
         if (IsPointerBusy()) {
             busyAt = now;
         }
-        const bool isDue = now - startedAt >= DelaySeconds && !PrivacyViewController::IsAsking();
+        const bool isDue =
+            now - startedAt >= DelaySeconds && !PrivacyViewController::IsAsking() && !PopupReward::Instance;
         return IsMenuLeaving() || (isDue && now - busyAt >= PointerRestSeconds);
     });
     if (IsMenuLeaving() || !SomeBonusAvailable() || DataManager::Instance()->DayPrefs().day != 0) {

@@ -123,16 +123,28 @@ void PopupDailyReward::ButtonVideo() {
 }
 
 void PopupDailyReward::Claim(int multiplier) {
-    if (!ItemDailyReward) {
+    if (!ItemDailyReward || !ItemDailyReward->DailyRewardPrefs().CanClaim()) {
         return;
     }
     const RewardInfo reward{ItemDailyReward->rewardInfo.rewardType, ItemDailyReward->rewardInfo.number * multiplier};
-    PopupReward::Show({reward}, [self = Ref<PopupDailyReward>(this), cell = ItemDailyReward, reward] {
-        Preferences::Group([&] {
-            Rewards::Pay(reward);
-            cell->DailyRewardPrefs().Claim();
-            DataManager::Instance()->StoreRecord();
-        });
+    // A watched video has paid for the doubled reward: the day is claimed at once, in the write that stores the reward
+    // as owed, so that a game stopped before the player claims it offers it at the next start. Without a video the
+    // day stays to be claimed until he does.
+    const bool isWatched = multiplier > 1;
+    if (isWatched) {
+        ItemDailyReward->DailyRewardPrefs().Claim();
+        Rewards::Owe(reward);
+    }
+    PopupReward::Show({reward}, [self = Ref<PopupDailyReward>(this), cell = ItemDailyReward, reward, isWatched] {
+        if (isWatched) {
+            Rewards::PayOwed(reward);
+        } else {
+            Preferences::Group([&] {
+                Rewards::Pay(reward);
+                cell->DailyRewardPrefs().Claim();
+                DataManager::Instance()->StoreRecord();
+            });
+        }
         cell->UpdateUI();
         self->Select(nullptr);
         self->StartRoutine(self->Leave());

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Essentials.h"
+#include "game/app/Rewards.h"
 #include "game/app/daily/PopupDailyReward.h"
 #include "game/app/panels/UniversalYesNoPanel.h"
 #include "game/app/spin/PopupSpin.h"
@@ -58,9 +59,13 @@ void GameMainMenu::Describe(TypeBuilder<GameMainMenu>& type) {
 }
 
 void GameMainMenu::OnStart() {
-    if (DataManager::Instance()->DayPrefs().day != 0) {
-        PopupDailyReward::ShowOncePerRun();
-    }
+    // What an earlier run earned and did not pay, as when it was stopped before a claim, comes first; the day's reward
+    // follows it.
+    Rewards::OfferOwed([] {
+        if (DataManager::Instance()->DayPrefs().day != 0) {
+            PopupDailyReward::ShowOncePerRun();
+        }
+    });
 }
 
 void GameMainMenu::ButtonDailyReward() {

@@ -41,15 +41,20 @@ void PopupFreeGem::Show(Outcome onAddGem) {
     popup.Open();
 }
 
-void PopupFreeGem::Reward(bool resumesPlay) {
+void PopupFreeGem::Reward(bool resumesPlay, Callback afterClaim) {
     constexpr RewardInfo FreeGems{CurrencyType::gem, Gems};
+    // The video has been watched, so the gems are his from here on, whatever stops the game before he claims them.
+    Rewards::Owe(FreeGems);
     Manager::Instance()->ChangeTimeScale(true);
-    PopupReward::Show({FreeGems}, [FreeGems, resumesPlay] {
+    PopupReward::Show({FreeGems}, [FreeGems, resumesPlay, afterClaim] {
         if (resumesPlay) {
             Manager::Instance()->ChangeTimeScale(false);
         }
-        Rewards::Pay(FreeGems);
+        Rewards::PayOwed(FreeGems);
         Dismiss();
+        if (afterClaim) {
+            afterClaim();
+        }
     });
 }
 

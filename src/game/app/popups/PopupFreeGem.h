@@ -24,9 +24,10 @@ public:
     static void Show(Outcome onAddGem);
     static void Dismiss() { SendAway(Instance); }
 
-    /// Pauses, and lets the player claim `Gems` in the reward popup; claiming pays, and resumes play when
-    /// `resumesPlay`, which is false for an offer that came while something else held play still.
-    static void Reward(bool resumesPlay);
+    /// For a watched video: stores `Gems` as owed, pauses, and lets the player claim them in the reward popup.
+    /// Claiming pays, resumes play when `resumesPlay` (false for an offer that came while something else held play
+    /// still), and then runs `afterClaim`.
+    static void Reward(bool resumesPlay, Callback afterClaim = {});
 
     void Init() override;
     void ButtonVideo();

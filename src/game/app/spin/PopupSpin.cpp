@@ -2,7 +2,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Essentials.h"
-#include "engine/storage/Preferences.h"
 #include "engine/ui/controls/Button.h"
 #include "game/app/Rewards.h"
 #include "game/app/popups/PopupBlockOperation.h"
@@ -109,31 +108,34 @@ void PopupSpin::ButtonClose() {
 
 void PopupSpin::StartSpin() {
     SetAcceptSpin(false);
+    // The prize is drawn as the wheel starts and is owed from then on, in the write that also uses the free spin up:
+    // a game stopped before the player claims it offers it at the next start. Neither a watched video nor the day's
+    // free spin is lost with it, and the free spin cannot be tried again for a better prize.
+    DrawPrize();
+    Rewards::Owe(prize);
     PopupBlockOperation::Show(HighlightSeconds);
     anim->Play(spin);
     RefreshButtons(false);
 }
 
-Routine PopupSpin::PresentReward() {
-    const int index = Helper::RandomSystem(lstRandom);
-    if (!lstRewardInfo.HasIndex(index)) {
-        Log::Error("Cant find spin reward: {}//{}", index, lstRewardInfo.Count());
+void PopupSpin::DrawPrize() {
+    prizeIndex = Helper::RandomSystem(lstRandom);
+    if (!lstRewardInfo.HasIndex(prizeIndex)) {
+        Log::Error("Cant find spin reward: {}//{}", prizeIndex, lstRewardInfo.Count());
     }
-    if (!objHighlights.HasIndex(index)) {
+    prize = lstRewardInfo[lstRewardInfo.HasIndex(prizeIndex) ? prizeIndex : 0];
+}
+
+Routine PopupSpin::PresentReward() {
+    if (!objHighlights.HasIndex(prizeIndex)) {
         Log::Error("out of highlight");
     }
-    const RewardInfo reward = lstRewardInfo[lstRewardInfo.HasIndex(index) ? index : 0];
-    objHighlights[objHighlights.HasIndex(index) ? index : 0]->SetActive(true);
+    objHighlights[objHighlights.HasIndex(prizeIndex) ? prizeIndex : 0]->SetActive(true);
     co_await RealSeconds(HighlightSeconds);
 
     PopupBlockOperation::Dismiss();
-    PopupReward::Show({reward}, [self = Ref<PopupSpin>(this), reward] {
-        // The free spin is used up in the record of the same write: a spin that was killed before it paid is free
-        // again, and one that paid is not.
-        Preferences::Group([&] {
-            Rewards::Pay(reward);
-            DataManager::Instance()->StoreRecord();
-        });
+    PopupReward::Show({prize}, [self = Ref<PopupSpin>(this), reward = prize] {
+        Rewards::PayOwed(reward);
         self->anim->Play(self->takeOff);
     });
     RefreshButtons(true);

@@ -43,6 +43,7 @@ private:
     void RefreshButtons(bool areShown);
     void SetAcceptSpin(bool isAccepted);
     void StartSpin();
+    void DrawPrize();
     Engine::Routine PresentReward();
     void HideHighlights();
 
@@ -52,6 +53,8 @@ private:
     Engine::List<Helper::WeightedValue> lstRandom{{0, 24}, {1, 24}, {2, 24}, {3, 10}, {4, 5}, {5, 11}};
     Callback onClose;
     bool isAcceptSpin = false;
+    int prizeIndex = 0;  ///< as drawn, which may lie beyond the rewards or the highlights
+    RewardInfo prize;
 };
 
 }  // namespace Game

@@ -479,21 +479,23 @@ void FollowCameraMode::FadeTargetNearLens() const {
     // passer-by in the way does, evenly, so the street shows through him and his shape still tells where he stands.
     // The nearer the lens, the more of the picture he fills, and the fainter he is drawn: at his helmet, what is left
     // of him beside the lens is a trace, not a see-through back or a cape's flake over the street.
-    constexpr float NearLens = 1.25f;  // metres from the line through his body
+    constexpr float NearLens = 1.25f;  // metres from his body
     constexpr float Pressed = 0.6f;    // metres: the lens at his helmet or shoulders
     constexpr float PressedAlpha = 0.4f;
-    constexpr float Hips = 0.9f;
-    constexpr float Crown = 1.8f;
-    const Vector3 lens = CameraPose().Position();
-    const float height = std::clamp(lens.y - Target->Position().y, Hips, Crown);
-    const Vector3 nearestOfHim = Target->Position() + Vector3::Up * height;
-    const float distance = Vector3::Distance(lens, nearestOfHim);
+    const float distance = LensDistanceFromTarget(CameraPose().Position());
     if (distance < NearLens) {
         TransparencyManager& fading = *TransparencyManager::Instance();
         const float alpha =
             Math::Lerp(PressedAlpha, fading.TransparencyMax, Math::InverseLerp(Pressed, NearLens, distance));
         fading.UpdateObject(Target->GetObject(), std::min(alpha, fading.TransparencyMax));
     }
+}
+
+float FollowCameraMode::LensDistanceFromTarget(Vector3 lens) const {
+    constexpr float Hips = 0.9f;
+    constexpr float Crown = 1.8f;
+    const float height = std::clamp(lens.y - Target->Position().y, Hips, Crown);
+    return Vector3::Distance(lens, Target->Position() + Vector3::Up * height);
 }
 
 void FollowCameraMode::KeepOutOfWalls() {

@@ -50,6 +50,8 @@ protected:
     virtual float WantedDistance() const;
     /// How far behind the point looked at the camera must stand to be clear of what it follows.
     virtual float LeastRoom() const;
+    /// How far the lens at that point is from the body of what it follows: for a person, from the line up his middle.
+    virtual float LensDistanceFromTarget(Engine::Vector3 lens) const;
     /// Whether the camera climbs over the target's head where a wall behind the lens holds it against him.
     virtual bool RisesOverTarget() const { return false; }
 

@@ -65,8 +65,7 @@ Vector3 VehicleCameraMode::UpdateDir() {
     return StepActivation() ? behind : Vector3::Lerp(CameraPose().Forward(), behind, TrailRate * Time::Delta());
 }
 
-float VehicleCameraMode::LeastRoom() const {
-    constexpr float Clearance = 0.3f;  // metres between the lens and the vehicle's tail
+std::optional<Bounds> VehicleCameraMode::BodyBounds() const {
     // Its own body's colliders: the rider's, and whatever he carries, hang on it without being part of it.
     const Ref<RigidBody> body = Target->GetObject().Find<RigidBody>();
     std::optional<Bounds> around;
@@ -80,6 +79,12 @@ float VehicleCameraMode::LeastRoom() const {
             around = collider->WorldBounds();
         }
     }
+    return around;
+}
+
+float VehicleCameraMode::LeastRoom() const {
+    constexpr float Clearance = 0.3f;  // metres between the lens and the vehicle's tail
+    const std::optional<Bounds> around = BodyBounds();
     if (!around) {
         return 0.0f;
     }
@@ -87,6 +92,12 @@ float VehicleCameraMode::LeastRoom() const {
     const Vector3 reach = Vector3::Scale(around->Extents, {std::abs(back.x), std::abs(back.y), std::abs(back.z)});
     const float tail = Vector3::Dot(around->Center - (targetPos + GetOffsetPos()), back) + reach.x + reach.y + reach.z;
     return std::max(tail, 0.0f) + Clearance;
+}
+
+float VehicleCameraMode::LensDistanceFromTarget(Vector3 lens) const {
+    const std::optional<Bounds> around = BodyBounds();
+    return around ? Vector3::Distance(lens, around->ClosestPoint(lens))
+                  : FollowCameraMode::LensDistanceFromTarget(lens);
 }
 
 void FlyCameraMode::Describe(TypeBuilder<FlyCameraMode>& type) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/camera/modes/FollowCameraMode.h"
 
 namespace Game::Cameras {
@@ -33,6 +35,13 @@ protected:
     Engine::Vector3 UpdateDir() override;
     /// As far as the vehicle reaches back from the point looked at, and a little more.
     float LeastRoom() const override;
+    /// From the box round its body, which is far wider than a person: pressed against its tail by a wall behind, the
+    /// lens is some metres from its middle.
+    float LensDistanceFromTarget(Engine::Vector3 lens) const override;
+
+private:
+    /// The box round the colliders of its own body, if it has any.
+    std::optional<Engine::Bounds> BodyBounds() const;
 };
 
 /// For gliding and the rope: it orbits by the look input, and when left alone turns along the flight. Its store, a

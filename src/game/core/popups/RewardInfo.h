@@ -15,6 +15,8 @@ struct RewardInfo {
 
     CurrencyType rewardType = CurrencyType::coin;
     int number = 0;
+
+    bool operator==(const RewardInfo&) const = default;
 };
 
 }  // namespace Game

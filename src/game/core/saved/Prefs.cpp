@@ -43,6 +43,7 @@ void GameInfoPrefs::Describe(TypeBuilder<GameInfoPrefs>& type) {
     type.Field("isTutorialGetOutDriveComplete", &GameInfoPrefs::isTutorialGetOutDriveComplete);
     type.Field("isStartTutorialGetOutDrive", &GameInfoPrefs::isStartTutorialGetOutDrive);
     type.Field("countTimeOpenApp", &GameInfoPrefs::countTimeOpenApp);
+    type.Field("lstRewardsOwed", &GameInfoPrefs::lstRewardsOwed);
     type.Method("SetFreeSpin", &GameInfoPrefs::SetFreeSpin);
 }
 

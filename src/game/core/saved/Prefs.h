@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/List.h"
+#include "game/core/popups/RewardInfo.h"
 
 // The sections of the saved game. The fields' names and order are those of the stored text.
 
@@ -49,6 +50,9 @@ struct GameInfoPrefs final : BasePrefs {
     bool isTutorialGetOutDriveComplete = false;
     bool isStartTutorialGetOutDrive = false;
     int countTimeOpenApp = 0;  ///< returns from the background
+    /// What watched videos and spins of the wheel have earned and the player has not claimed yet: it is offered again
+    /// at the next start. A record stored before this field existed reads it as empty.
+    Engine::List<RewardInfo> lstRewardsOwed;
 
     void SetRemoveAds() { isRemoveAds = true; }
 

@@ -5,11 +5,12 @@
 namespace Game::Quests {
 
 /// The turn of a flat arrow, whose face is its up and its tip its forward, that points along `pointing` as seen along
-/// `sight` (from the eye to the arrow; both of length 1). What lies ahead of the eye it points at, its tip leaning up
-/// while it points away from the eye, until it stands at a readable angle to the line of sight. What lies behind the
-/// view it does not point at, which would show as an arrow down at the hero: it points level to the side on which the
-/// player should turn, and for a target about straight behind keeps to the side that `turnsRight` says it showed.
-/// Its face turns about its length to the eye.
+/// `sight` (from the eye to the arrow; both of length 1). On the screen it points the way that the target lies on the
+/// ground from the view, as a compass over the hero does: up for a target ahead, to the side for one beside, and down
+/// past the hero, to the target's side, for one behind, never straight down onto him; for a target about straight
+/// behind it keeps to the side that `turnsRight` says it showed. Its tip leans into the picture for a way ahead and out
+/// of it for a way back, and its face is turned to the eye. Seen from straight
+/// above, or pointing straight up or down, it lies along `pointing`.
 Engine::Quaternion ArrowFacingTheEye(Engine::Vector3 pointing, Engine::Vector3 sight, bool turnsRight = true);
 
 /// Shows the model of an arrow that its parent points at something so that it reads as an arrow from wherever the
@@ -23,6 +24,9 @@ public:
 
 protected:
     void OnAfterFrame() override;
+
+private:
+    bool turnsRight = true;  ///< the side to which it was last meant to point, for a target about straight behind
 };
 
 }  // namespace Game::Quests

@@ -71,6 +71,33 @@ Frustum View::Frustum() const {
              Plane::Through(Position + Forward() * FarClip, -Forward())}};
 }
 
+Frustum View::Frustum(const Rect& part) const {
+    if (part == Pixels) {
+        return Frustum();
+    }
+    const auto inViewport = [this](Vector2 pixel) {
+        return Vector2{(pixel.x - Pixels.x) / SafeDivisor(Pixels.width),
+                       (pixel.y - Pixels.y) / SafeDivisor(Pixels.height)};
+    };
+    const Vector2 low = inViewport(part.Min());
+    const Vector2 high = inViewport(part.Max());
+    const auto at = [this](float x, float y, float depth) { return ViewportToWorld({x, y, depth}); };
+    const Vector3 inside = at((low.x + high.x) / 2.0f, (low.y + high.y) / 2.0f, (NearClip + FarClip) / 2.0f);
+    // Through the near and the far end of one edge and the near end of the next, facing inwards.
+    const auto side = [&](Vector2 from, Vector2 to) {
+        const Vector3 near = at(from.x, from.y, NearClip);
+        const Vector3 normal = Vector3::Cross(at(from.x, from.y, FarClip) - near, at(to.x, to.y, NearClip) - near);
+        const Plane plane = Plane::Through(near, normal);
+        return plane.DistanceTo(inside) >= 0.0f ? plane : Plane::Through(near, -normal);
+    };
+    Engine::Frustum whole = Frustum();
+    whole.Planes[0] = side(low, {low.x, high.y});
+    whole.Planes[1] = side(high, {high.x, low.y});
+    whole.Planes[2] = side(low, {high.x, low.y});
+    whole.Planes[3] = side(high, {low.x, high.y});
+    return whole;
+}
+
 Matrix4 View::ViewProjection() const {
     const float near = IsOrthographic ? NearClip : std::max(NearClip, SmallestExtent);
     const float far = near + SafeDivisor(FarClip - near);

@@ -47,6 +47,8 @@ struct View {
     Ray ViewportRay(Vector2 point) const;
 
     Engine::Frustum Frustum() const;
+    /// What the view sees through a part of its pixels.
+    Engine::Frustum Frustum(const Rect& part) const;
 
     /// From the world into OpenGL's clip space.
     Matrix4 ViewProjection() const;

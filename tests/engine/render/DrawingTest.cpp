@@ -272,13 +272,14 @@ TEST_F(DrawingTest, TheDistantShadowsAreRedrawnOverSeveralFramesButAtOnceForAPic
             Place(Mesh::Create(Square(Color::White, 3)), Vector3(x, 3, z), nullptr).Static = true;
         }
     }
-    // Far enough for the distant map to be drawn again around the camera; the frames' counts there until it settles.
+    // Far enough for the distant map to be drawn again around the camera; the frames' counts there until it settles,
+    // a few frames after the redrawing has ended.
     const auto travel = [&] {
         for (Transform* moved : {&camera.GetTransform(), &inSight.GetTransform()}) {
             moved->Move({60, 0, 0});
         }
         std::vector<int> triangles;
-        for (int frame = 0; frame < 8; ++frame) {
+        for (int frame = 0; frame < 12; ++frame) {
             triangles.push_back(DrawFrame().Triangles);
         }
         return triangles;

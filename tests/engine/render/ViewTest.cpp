@@ -90,6 +90,25 @@ TEST(SunView, MovesInWholeTexelsSoThatShadowsDoNotCrawl) {
     EXPECT_NEAR(shift.y, Math::Round(shift.y), 0.01f);
 }
 
+TEST(ViewFrustum, APartOfThePixelsSeesOnlyWhatShowsThroughIt) {
+    const Bounds above{{0, 6, 10}, Vector3::One};
+    const Bounds below{{0, -6, 10}, Vector3::One};
+    const Bounds acrossTheMiddle{{0, 0.5f, 10}, Vector3::One};
+    const Bounds leftOfThePicture{{-12, -6, 10}, Vector3::One};
+    for (const bool isOrthographic : {false, true}) {
+        const View view{
+            .IsOrthographic = isOrthographic, .FieldOfView = 90, .OrthographicSize = 10, .Pixels = {20, 10, 200, 100}};
+        const Frustum lowerHalf = view.Frustum(Rect{20, 10, 200, 50});
+        EXPECT_FALSE(lowerHalf.Overlaps(above)) << isOrthographic;
+        EXPECT_TRUE(lowerHalf.Overlaps(below)) << isOrthographic;
+        EXPECT_TRUE(lowerHalf.Overlaps(acrossTheMiddle)) << isOrthographic;
+        EXPECT_TRUE(view.Frustum(view.Pixels).Overlaps(above)) << isOrthographic;
+        const Frustum rightHalf = view.Frustum(Rect{120, 10, 100, 100});
+        EXPECT_FALSE(rightHalf.Overlaps(leftOfThePicture)) << isOrthographic;
+        EXPECT_TRUE(rightHalf.Overlaps(Bounds{{12, -6, 10}, Vector3::One})) << isOrthographic;
+    }
+}
+
 TEST(Studio, FramesAModelTightlyFromAnySide) {
     const std::vector<Vector3> points{{5, 0, 0}, {9, 0, 0}, {5, 1, 0}, {6, 0, 2}};
     for (const StudioAngle angle : {StudioAngle{0, 0}, StudioAngle{90, 30}, StudioAngle{200, 89, 45}}) {

@@ -5,6 +5,7 @@
 #include "engine/base/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/frame/DrawList.h"
+#include "engine/render/frame/ShadowReceivers.h"
 #include "engine/render/frame/Shot.h"
 #include "engine/render/frame/Sorting.h"
 #include "engine/render/gpu/Device.h"
@@ -93,21 +94,25 @@ void Shadows::Map::Draw(std::span<const Subject> casters, Gpu::Device& device) {
     device.Draw(list, {.What = Gpu::Pass::Kind::Shadow, .Uniforms = {{"uViewProjection", View.ViewProjection()}}});
 }
 
-void Shadows::Map::DrawBand(std::span<const Subject> subjects, int band, int count, Gpu::Device& device) {
+void Shadows::Map::DrawShare(std::span<const Subject> subjects, int share, int count, Gpu::Device& device) {
     MakeTarget();
-    // The band's own view sees exactly the texels that the whole map's view gives it. Bands run up the map, across
-    // the sun's way: along it a low sun stretches the map far over the ground, and the middle would hold nearly all.
-    const float share = 1.0f / static_cast<float>(count);
-    const float width = View.Pixels.width * share;
-    Engine::View bandView = View;
-    bandView.Position +=
-        View.Right() * (View.OrthographicSize * ((2.0f * static_cast<float>(band) + 1.0f) * share - 1.0f));
-    bandView.Pixels = {View.Pixels.x + width * static_cast<float>(band), View.Pixels.y, width, View.Pixels.height};
-
-    DrawList list(bandView);
-    ListCasters(FarCasters(subjects, View, bandView.Frustum()), list);
-    Target->Clear(bandView.Pixels, std::nullopt);
-    device.Draw(list, {.What = Gpu::Pass::Kind::Shadow, .Uniforms = {{"uViewProjection", bandView.ViewProjection()}}});
+    // Each caster falls to one share by its identity, so that it is drawn once, into the whole map: split by area
+    // instead, a large one would be drawn again for every part that it reaches into. Objects are numbered in steps
+    // that are often even, so the numbers are scattered first.
+    constexpr std::uint32_t Scatter = 2654435761u;
+    std::vector<Subject> casters = FarCasters(subjects, View, View.Frustum());
+    std::erase_if(casters, [&](const Subject& caster) {
+        const std::uint32_t scattered = static_cast<std::uint32_t>(caster.Renderer->InstanceNumber()) * Scatter;
+        return static_cast<int>((scattered >> 16) % static_cast<std::uint32_t>(count)) != share;
+    });
+    DrawList list(View);
+    ListCasters(casters, list);
+    if (share == 0) {
+        Target->Clear(Target->Area(), std::nullopt);
+    } else {
+        Target->Bind(Target->Area());
+    }
+    device.Draw(list, {.What = Gpu::Pass::Kind::Shadow, .Uniforms = {{"uViewProjection", View.ViewProjection()}}});
 }
 
 Matrix4 Shadows::Map::Lookup() const {
@@ -130,11 +135,12 @@ void Shadows::DrawNear(const Shot& shot, std::span<const Subject> subjects, Gpu:
     const Vector3 towardsSun = shot.Lighting.TowardsSun();
     near.View = SunView(towardsSun, FocusOf(shot), shot.Quality.NearShadowRange, shot.Quality.NearShadowSize);
     const Frustum covered = near.View.Frustum();
-    const Frustum seen = shot.View.Frustum();
+    const Frustum seen = SeenFrustum(shot);
+    const ShadowReceivers receivers(near.View, shot.View, seen, LowestGround);
     std::vector<Subject> casters;
     for (const Subject& subject : subjects) {
         if (!subject.IsDropped && covered.Overlaps(subject.Bounds) && subject.Renderer->ThrowsShadow() &&
-            seen.Overlaps(WithShadow(subject.Bounds, towardsSun))) {
+            seen.Overlaps(WithShadow(subject.Bounds, towardsSun)) && receivers.MayBeShadedBy(subject.Bounds)) {
             casters.push_back(subject);
         }
     }
@@ -143,7 +149,7 @@ void Shadows::DrawNear(const Shot& shot, std::span<const Subject> subjects, Gpu:
 
 void Shadows::DrawFarIfStale(const Shot& shot, std::span<const Subject> subjects, Gpu::Device& device) {
     const bool isSpread = shot.MaySpreadShadows && far.Target;
-    if (nextFarBand < FarBands) {
+    if (nextFarShare < FarShares) {
         GoOnWithNextFar(subjects, !isSpread, device);
         return;
     }
@@ -170,15 +176,15 @@ void Shadows::DrawFarIfStale(const Shot& shot, std::span<const Subject> subjects
     }
     nextFar.View = wanted;
     nextFarContents = contents;
-    nextFarBand = 0;
+    nextFarShare = 0;
     GoOnWithNextFar(subjects, false, device);
 }
 
 void Shadows::GoOnWithNextFar(std::span<const Subject> subjects, bool isToFinish, Gpu::Device& device) {
     do {
-        nextFar.DrawBand(subjects, nextFarBand++, FarBands, device);
-    } while (isToFinish && nextFarBand < FarBands);
-    if (nextFarBand == FarBands) {
+        nextFar.DrawShare(subjects, nextFarShare++, FarShares, device);
+    } while (isToFinish && nextFarShare < FarShares);
+    if (nextFarShare == FarShares) {
         std::swap(far, nextFar);
         farContents = nextFarContents;
         farDrawnInFrame = Time::FrameCount();

@@ -86,8 +86,15 @@ std::vector<Subject> MeasureSubjects(const Shot& shot) {
     return subjects;
 }
 
+Frustum SeenFrustum(const Shot& shot) {
+    if (!shot.Unhidden || !shot.View.Pixels.Overlaps(*shot.Unhidden)) {
+        return shot.View.Frustum();
+    }
+    return shot.View.Frustum(Intersection(shot.View.Pixels, *shot.Unhidden));
+}
+
 void ListVisible(const Shot& shot, std::span<const Subject> subjects, DrawList& list) {
-    const Frustum frustum = shot.View.Frustum();
+    const Frustum frustum = SeenFrustum(shot);
     // Fog hides by distance, not by depth, so the corners of the frustum hold nothing that could be seen.
     const float reach = shot.HasFog ? shot.View.FarClip / shot.Quality.DetailScale : Math::Infinity;
     std::vector<Item> solid;

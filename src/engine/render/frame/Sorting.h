@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/math/Geometry.h"
+#include "engine/render/View.h"
 
 namespace Engine {
 
@@ -20,6 +20,9 @@ struct Subject {
 };
 
 std::vector<Subject> MeasureSubjects(const Shot& shot);
+
+/// What the shot's picture shows of the world: its view, less the pixels that will be covered.
+Frustum SeenFrustum(const Shot& shot);
 
 /// Adds what the shot sees: solid meshes from near to far with equal ones together, so that hidden pixels are never
 /// shaded; then the sky; then whatever blends, by sorting order and from far to near.

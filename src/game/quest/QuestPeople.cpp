@@ -71,6 +71,10 @@ bool IsTalkingToTheHero(const std::string& person) {
 /// Of those who speak to the hero face to face in the dialog under way, the first to speak, where he stands within
 /// talking reach; none when nobody does.
 Ref<Transform> DialogSpeakerByTheHero() {
+    // The camera asks every frame, also in a world without the quests' scene.
+    if (!DialogSystem::DialogManager::HasInstance()) {
+        return nullptr;
+    }
     const DialogSystem::Dialog* dialog = DialogSystem::DialogManager::Instance()->CurrentDialog();
     const Ref<Transform> hero = CoreLinks::Hero();
     if (!dialog || !hero) {

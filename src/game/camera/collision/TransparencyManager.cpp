@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Essentials.h"
 #include "game/camera/CameraInstance.h"
+#include "game/core/CoreLinks.h"
 
 using namespace Engine;
 
@@ -49,7 +50,28 @@ void TransparencyManager::SetAlpha(const SceneObject& object, float alpha) {
     }
 }
 
+bool TransparencyManager::IsSpeakingToTheHero(const SceneObject& object) {
+    const Ref<Transform> speaker = CoreLinks::DialogSpeaker();
+    return speaker && object.GetTransform().IsInside(speaker);
+}
+
+void TransparencyManager::ShowSpeakerWhole() {
+    objects.RemoveIf([](const TransObject& tracked) {
+        if (!tracked.object || !IsSpeakingToTheHero(*tracked.object)) {
+            return false;
+        }
+        tracked.Restore();
+        return true;
+    });
+}
+
 void TransparencyManager::UpdateObject(SceneObject& object, float alpha) {
+    // Whoever speaks to the hero in a talk is seen whole for all of it, wherever the shot puts him; the talk stops the
+    // game, whose clock would never bring him back from a fade that began as he walked up.
+    if (IsSpeakingToTheHero(object)) {
+        ShowSpeakerWhole();
+        return;
+    }
     if (TransObject* known = objects.FindIf([&](const TransObject& tracked) { return tracked.object == &object; })) {
         known->fadeIn = true;
         known->fadeTo = alpha;
@@ -65,6 +87,7 @@ void TransparencyManager::UpdateObject(SceneObject& object, float alpha) {
 }
 
 void TransparencyManager::FadeAtOnce() {
+    ShowSpeakerWhole();
     for (TransObject& tracked : objects) {
         if (tracked.IsInTheWay()) {
             tracked.SetAlpha(tracked.fadeTo);
@@ -74,6 +97,7 @@ void TransparencyManager::FadeAtOnce() {
 }
 
 void TransparencyManager::OnFrame() {
+    ShowSpeakerWhole();
     for (int index = 0; index < objects.Count(); ++index) {
         TransObject& tracked = objects[index];
         tracked.fadeoutTimer += Time::Delta();

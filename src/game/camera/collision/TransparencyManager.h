@@ -30,7 +30,8 @@ public:
     float TransparencyFadeOut = 0.2f;  ///< seconds of smoothing on the way back
     float TransparencyFadeIn = 0.1f;   ///< and on the way there
 
-    /// The object is in the way. It stays faded for 0.1 s after the last report.
+    /// The object is in the way. It stays faded for 0.1 s after the last report. Whoever speaks to the hero face to
+    /// face in the dialog under way is never faded.
     void UpdateObject(Engine::SceneObject& object) { UpdateObject(object, TransparencyMax); }
     /// The same, fading it to that alpha rather than to `TransparencyMax`: the body that the camera follows, with the
     /// lens pressed against it, fills the picture, and is seen through more the nearer the lens comes.
@@ -76,6 +77,9 @@ private:
     /// One frame of fading; false when the object needs no more.
     bool Fade(TransObject& tracked);
     void RestoreAll();
+    static bool IsSpeakingToTheHero(const Engine::SceneObject& object);
+    /// Takes whoever speaks to the hero out of the fading, at once.
+    void ShowSpeakerWhole();
 
     static inline Engine::Ref<TransparencyManager> instance;
     Engine::List<TransObject> objects;

@@ -7,6 +7,7 @@
 #include "game/quest/GameEventManager.h"
 #include "game/quest/Qwest.h"
 #include "game/quest/QwestProfile.h"
+#include "game/quest/QwestStart.h"
 #include "game/quest/tasks/BaseTask.h"
 #include "game/vehicle/interaction/PlayerInteractionsManager.h"
 
@@ -35,6 +36,16 @@ Ref<Qwest> UnfinishedQuest(const List<Ref<Qwest>>& offered) {
     const Ref<Qwest>* found =
         name.empty() ? nullptr : offered.FindIf([&](Ref<Qwest> quest) { return quest && quest->Name == name; });
     return found ? *found : nullptr;
+}
+
+/// How far the hero still has to go for the quest to open: to the ring of its start, rounded up, so that the line
+/// never reads 0 before he is there. A quest that waits at no start counts to its place.
+int MetresToOpening(const Qwest& quest, Vector3 hero) {
+    const Ref<QwestStart> start = StartOf(quest);
+    const float metres =
+        start ? Vector3::Distance(start->GetTransform().Position().WithY(0.0f), hero.WithY(0.0f)) - start->OpensAt()
+              : Vector3::Distance(quest.StartPosition, hero);
+    return std::max(0, static_cast<int>(std::ceil(metres)));
 }
 
 std::string NextStartLine(const GameEventManager& manager) {
@@ -72,7 +83,7 @@ NextJob FindNextJob(const GameEventManager& manager) {
     if (!next) {
         return {};
     }
-    return {next, unfinished != nullptr, Math::TruncateToInt(Vector3::Distance(next->StartPosition, hero->Position()))};
+    return {next, unfinished != nullptr, MetresToOpening(*next, hero->Position())};
 }
 
 void QuestStatusLine::OnFrame() {

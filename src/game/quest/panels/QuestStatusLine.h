@@ -11,7 +11,7 @@ class Qwest;
 struct NextJob {
     Engine::Ref<Qwest> Quest;  ///< none while a quest or a boss mission runs, or when nothing is left to start
     bool Unfinished = false;   ///< it had begun by itself when the game was last left
-    int Metres = 0;            ///< from the hero to its start
+    int Metres = 0;            ///< from the hero to where its start opens
 };
 
 /// The quest that had begun by itself comes before the nearest start, since the player was told it had begun.

@@ -5,7 +5,6 @@
 #include "game/character/progress/PlayerInfoManager.h"
 #include "game/core/credits/BonusInfoPrimitive.h"
 #include "game/core/utilities/StringsUtility.h"
-#include "game/dialog/DialogManager.h"
 #include "game/quest/rewards/UniversalReward.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/items/GameItem.h"
@@ -52,22 +51,6 @@ void QwestCompleteViewController::ShowBuyItemPanel(const std::string& text, BuyI
         });
     }
     Open();
-}
-
-void QwestCompleteViewController::ShowWindow() {
-    const Ref<DialogSystem::DialogManager> dialogs = DialogSystem::DialogManager::Instance();
-    dialogs->AllDialogsEnded.DisconnectAll(this);
-    if (!dialogs->IsPlaying()) {
-        Rise();
-        return;
-    }
-    HoldPause();
-    // The jingle and the window wait for the closing lines, which would cover the window; the game stays stopped from
-    // the dialog into the reward.
-    dialogs->AllDialogsEnded.Connect(this, [this, dialogs] {
-        dialogs->AllDialogsEnded.DisconnectAll(this);
-        Rise();
-    });
 }
 
 void QwestCompleteViewController::WithdrawOffer() {

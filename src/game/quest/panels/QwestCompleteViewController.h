@@ -23,11 +23,6 @@ public:
     /// Does nothing when there is no item to offer.
     void ShowBuyItemPanel(const std::string& text, BuyItemReward& offer);
 
-protected:
-    /// Once every dialog has ended: the lines that close a quest come before its reward, on the street as in the shop
-    /// where a purchase ended it.
-    void ShowWindow() override;
-
 private:
     void WithdrawOffer();
 };

@@ -7,6 +7,7 @@
 #include "game/core/sound/PointSoundManager.h"
 #include "game/core/utilities/StringsUtility.h"
 #include "game/core/utilities/Utils.h"
+#include "game/dialog/DialogManager.h"
 #include "game/quest/rewards/UniversalReward.h"
 #include "game/shop/items/GameItem.h"
 #include "game/vehicle/interaction/PlayerInteractionsManager.h"
@@ -66,22 +67,63 @@ void RewardListView::ListRewards(const UniversalReward& reward) {
 }
 
 void RewardListView::Open() {
-    ShowWindow();
+    static int lastTurn = 0;
+    if (!IsWanted()) {
+        turn = ++lastTurn;
+    }
+    hasRisen = false;
+    HoldPause();
+    if (DialogSystem::DialogManager::HasInstance()) {
+        // The window rises the moment the last closing line is tapped away, not a frame later, so the tap that ends
+        // the talk finds it already up (the dialog holds its spare taps back).
+        Engine::Signal<>& ended = DialogSystem::DialogManager::Instance()->AllDialogsEnded;
+        ended.DisconnectAll(this);
+        ended.Connect(this, [this] { TakeTurn(); });
+    }
+    TakeTurn();
 }
 
-void RewardListView::ShowWindow() {
-    Rise();
+bool RewardListView::IsKeptWaiting() const {
+    if (DialogSystem::DialogManager::HasInstance() && DialogSystem::DialogManager::Instance()->IsPlaying()) {
+        return true;
+    }
+    const List<Ref<RewardListView>> views = FindAllInScene<RewardListView>();
+    return views.FindIf([this](const Ref<RewardListView>& other) {
+        return other != this && other->IsWanted() && other->turn < turn;
+    }) != nullptr;
+}
+
+void RewardListView::TakeTurn() {
+    if (!IsWanted()) {
+        return;
+    }
+    if (!IsKeptWaiting()) {
+        Rise();
+    } else if (m_ViewPanel->IsSwitchedOn()) {
+        m_ViewPanel->SetActive(false);
+    }
+}
+
+void RewardListView::OnFrame() {
+    PausingView::OnFrame();
+    TakeTurn();
 }
 
 void RewardListView::Rise() {
-    // The jingle is the interface's own, so the pause that the window holds, or the shop's, leaves it heard.
-    const Vector3 hero = Character::PlayerInteractionsManager::Instance()->GetPlayerPosition();
-    PointSoundManager::Instance()->PlaySoundAtPoint(hero, TypeOfSound::GetAchievment);
+    if (!std::exchange(hasRisen, true)) {
+        // The jingle is the interface's own, so the pause that the window holds, or the shop's, leaves it heard.
+        const Vector3 hero = Character::PlayerInteractionsManager::Instance()->GetPlayerPosition();
+        PointSoundManager::Instance()->PlaySoundAtPoint(hero, TypeOfSound::GetAchievment);
+    }
     HoldPause();
     m_ViewPanel->SetActive(true);
 }
 
 void RewardListView::Confirm() {
+    turn = 0;
+    if (DialogSystem::DialogManager::HasInstance()) {
+        DialogSystem::DialogManager::Instance()->AllDialogsEnded.DisconnectAll(this);
+    }
     ReleasePause();
     m_ViewPanel->SetActive(false);
 }

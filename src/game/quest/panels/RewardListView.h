@@ -14,7 +14,10 @@ namespace Game::Quests {
 
 struct UniversalReward;
 
-/// The base of the panels that stop the game to show what has been won.
+/// The base of the panels that stop the game to show what has been won. They take turns: a window rises only while no
+/// dialog plays and no other such window, asked for before it, is waiting or up. A quest finished by a purchase that
+/// also completes an achievement has its closing lines, its reward and the achievement shown one after the other,
+/// each whole, rather than laid over one another. A window waiting its turn holds the game stopped.
 class RewardListView : public PausingView {
 public:
     static void Describe(Engine::TypeBuilder<RewardListView>& type);
@@ -28,10 +31,15 @@ public:
     Engine::Ref<BonusInfoPrimitive> m_InfoPrimitiveItemObject;
     Engine::Ref<BonusInfoPrimitive> m_InfoPrimitiveEXPObject;
 
-    /// Closes the panel.
+    /// Closes the panel; the next window waiting its turn rises on the next frame.
     void Confirm();
 
+    /// Whether the window is up or waiting its turn.
+    bool IsWanted() const { return turn > 0; }
+
 protected:
+    void OnFrame() override;
+
     void ClearEntries();
     BonusInfoPrimitive& AddEntry(const BonusInfoPrimitive& prefab, const std::string& label);
     void AddItemEntry(const Items::GameItem& item);
@@ -39,14 +47,19 @@ protected:
     /// Replaces the entries. Amounts include the VIP bonus.
     void ListRewards(const UniversalReward& reward);
 
-    /// Plays the jingle, stops the game and shows the window.
+    /// Stops the game and shows the window with its jingle, at once or when its turn comes.
     void Open();
 
-    /// At once; a view that must wait for something stops the game now and rises later.
-    virtual void ShowWindow();
-
+private:
+    /// Whether a dialog or a window asked for earlier stands in this one's way.
+    bool IsKeptWaiting() const;
+    /// Shows the window, or hides it again while a dialog that began after it plays.
+    void TakeTurn();
     /// The jingle, the pause and the window together, so that the sound greets what it announces.
     void Rise();
+
+    int turn = 0;           ///< the order in which the windows were asked for; 0 while this one is not
+    bool hasRisen = false;  ///< its jingle has been heard
 };
 
 }  // namespace Game::Quests

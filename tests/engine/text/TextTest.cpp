@@ -69,8 +69,13 @@ TEST(RichText, TagsNestAndLinksKeepTheirCase) {
 TEST(TextLayout, BreaksAtBlanksAndOnlyThenInsideWords) {
     const float width = LayOut("mmm mmm").Size.x;
     const std::pair<std::string_view, std::string_view> cases[]{
-        {"mmm mmm", "mmm mmm"}, {"mmm mmm mmm", "mmm mmm|mmm"}, {"mmm    mmmm", "mmm|mmmm"},
-        {"m\nm", "m|m"},        {"mmmmmmmmm", "mmmmmm|mmm"},
+        {"mmm mmm", "mmm mmm"},
+        {"mmm mmm mmm", "mmm mmm|mmm"},
+        {"mmm    mmmm", "mmm|mmmm"},
+        {"m\nm", "m|m"},
+        {"mmmmmmmmm", "mmmmmm|mmm"},
+        // A number and its unit, held by a no-break space, go to the next line together.
+        {"mmm mm\u00A0m", "mmm|mm\xA0m"},
     };
     for (const auto& [text, lines] : cases) {
         EXPECT_EQ(Lines(LayOut(text, {.WrapWidth = width})), lines);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "engine/physics/Queries.h"
 #include "engine/render/Camera.h"
@@ -29,6 +30,7 @@ void FollowCameraMode::Describe(TypeBuilder<FollowCameraMode>& type) {
     type.State("collisionTargetDist", &FollowCameraMode::collisionTargetDist);
     type.State("shotCompany", &FollowCameraMode::shotCompany);
     type.State("riseTilt", &FollowCameraMode::riseTilt);
+    type.State("riseAside", &FollowCameraMode::riseAside);
     type.State("shownPitchShift", &FollowCameraMode::shownPitchShift);
     type.Property("IsAnyoneInTheShot", &FollowCameraMode::IsAnyoneInTheShot);
 }
@@ -44,7 +46,8 @@ void FollowCameraMode::Init() {
     targetFilter.Reset(Target->Position());
     Cameras::DebugDraw::Enabled = true;
     resetTimeout = 0.0f;
-    riseTilt = riseTiltVelocity = shownPitchShift = framingShift = shiftVelocity = raisedOverRise = 0.0f;
+    riseTilt = riseTiltVelocity = riseAside = riseAsideVelocity = shownPitchShift = framingShift = shiftVelocity =
+        raisedOverRise = 0.0f;
     isClimbLeft = false;
     if (dbgRing) {
         ShowDeadZone(RingPrimitive::Shape{}.Radii);
@@ -328,18 +331,19 @@ constexpr float LeastRaise = 4.0f * Math::DegreesToRadians;
 }  // namespace
 
 Vector3 FollowCameraMode::RiseOverTarget(Vector3 lens) {
-    constexpr float TiltStep = 3.0f * Math::DegreesToRadians;
     constexpr float SteepestPitch = -89.0f * Math::DegreesToRadians;  // looking down from right over his head
     constexpr float TiltSmoothing = 0.12f;                            // seconds
     constexpr float ReachBeyondRoom = 0.05f;  // metres: the climb stands off no further than it needs
     constexpr float Slack = 0.01f;            // metres: a distance that the store asks for so short is no wall's doing
     const Vector3 head = GetTargetHeadPos();
     const CameraMath::Heading along = CameraMath::ToSpherical(CameraPose().Forward());
-    const float reach = std::max(targetDistance, HeadRoom + ReachBeyondRoom);
-    float wantedTilt = 0.0f;
+    // Gone round him, the lens stands off as far as the walls let it, up to where it would stand with no wall there,
+    // so that he is no bigger in the picture than he needs to be.
+    const float reach = std::max(WantedDistance(), HeadRoom + ReachBeyondRoom);
+    Climb wanted;
     const bool isCrowded =
         RisesOverTarget() && targetDistance < WantedDistance() - Slack && Vector3::Distance(lens, head) < HeadRoom;
-    if (!isCrowded && riseTilt <= 0.0f) {
+    if (!isCrowded && riseTilt <= 0.0f && riseAside == 0.0f) {
         raisedOverRise = 0.0f;
         isClimbLeft = false;
     }
@@ -347,53 +351,99 @@ Vector3 FollowCameraMode::RiseOverTarget(Vector3 lens) {
     // stays down while he is pressed to the wall, wherever he turns it next.
     isClimbLeft = isClimbLeft || raisedOverRise >= LeastRaise;
     if (isCrowded && !isClimbLeft) {
-        // The least climb that clears his helmet and still has it in the picture; where none does, the one that
-        // stands furthest from it.
-        float furthest = Vector3::Distance(lens, head);
-        for (float tilt = TiltStep; tilt <= along.Pitch - SteepestPitch; tilt += TiltStep) {
-            const Vector3 risen = LensAlong({along.Yaw, along.Pitch - tilt}, reach);
-            const float room = Vector3::Distance(risen, head);
-            if (!ShownPitchFraming(along, risen)) {
-                continue;
-            }
-            if (room > furthest) {
-                furthest = room;
-                wantedTilt = tilt;
-            }
-            if (room >= HeadRoom) {
-                break;
-            }
-        }
+        wanted = GentlestClimb(along, reach, lens);
     }
     // Turned down while it eases, it never tips over his head to the far side of him.
-    riseTilt = std::min(Math::SmoothDamp(riseTilt, wantedTilt, riseTiltVelocity, TiltSmoothing, Time::Delta()),
+    riseTilt = std::min(Math::SmoothDamp(riseTilt, wanted.tilt, riseTiltVelocity, TiltSmoothing, Time::Delta()),
                         std::max(along.Pitch - SteepestPitch, 0.0f));
-    if (riseTilt <= TinyLength) {
-        riseTilt = riseTiltVelocity = framingShift = shiftVelocity = 0.0f;
+    riseAside = Math::SmoothDamp(riseAside, wanted.aside, riseAsideVelocity, TiltSmoothing, Time::Delta());
+    if (riseTilt <= TinyLength && std::abs(riseAside) <= TinyLength) {
+        riseTilt = riseTiltVelocity = riseAside = riseAsideVelocity = framingShift = shiftVelocity = 0.0f;
         return lens;
     }
-    const Vector3 risen = LensAlong({along.Yaw, along.Pitch - riseTilt}, reach);
-    const float framing =
-        wantedTilt > 0.0f ? ShownPitchFraming(along, risen).value_or(along.Pitch - LargestShownShift) : along.Pitch;
+    const Vector3 risen = LensAlong({along.Yaw + riseAside, along.Pitch - riseTilt}, reach);
+    const float framing = wanted.tilt > 0.0f || wanted.aside != 0.0f
+                              ? ShownPitchFraming(along, risen).value_or(along.Pitch - LargestShownShift)
+                              : along.Pitch;
     framingShift = Math::SmoothDamp(framingShift, framing - along.Pitch, shiftVelocity, TiltSmoothing, Time::Delta());
     shownPitchShift = framingShift;
     CameraPose().SetForward(CameraMath::ToCartesian({along.Yaw, along.Pitch + shownPitchShift}));
     return risen;
 }
 
+FollowCameraMode::Climb FollowCameraMode::GentlestClimb(CameraMath::Heading along, float reach, Vector3 lens) const {
+    // Beside a wall at a slant, or at a corner, the lens finds room to a side of him, over a shoulder, where the
+    // picture looks ahead almost level with him at its lower corner; squarely against a wall it finds it only high
+    // over his head, looking down on him. Of the places round the point looked at that clear his helmet and have it in
+    // the picture, the one whose picture looks down the least wins; a step aside must buy a gentler look to be taken.
+    // Where none clears it, the one that stands furthest from it.
+    constexpr float TiltStep = 6.0f * Math::DegreesToRadians;
+    constexpr float SteepestPitch = -89.0f * Math::DegreesToRadians;
+    constexpr float AsideStep = 8.0f * Math::DegreesToRadians;
+    constexpr int AsideSteps = 5;
+    constexpr float AsideCost = 0.4f;  // radians of look-down that each radian aside is worth
+    constexpr float FarEnough = 1.5f;  // metres from his head at which he stands in the picture as a figure
+    constexpr float CloseCost = 0.5f;  // radians of look-down worth standing off that far rather than at his helmet
+    const Vector3 head = GetTargetHeadPos();
+    Climb best;
+    float bestCost = std::numeric_limits<float>::max();
+    Climb furthest;
+    float furthestRoom = Vector3::Distance(lens, head);
+    for (int step = -AsideSteps; step <= AsideSteps; ++step) {
+        const float aside = static_cast<float>(step) * AsideStep;
+        for (float tilt = step == 0 ? TiltStep : 0.0f; tilt <= along.Pitch - SteepestPitch; tilt += TiltStep) {
+            const Vector3 risen = LensAlong({along.Yaw + aside, along.Pitch - tilt}, reach);
+            const std::optional<float> framing = ShownPitchFraming(along, risen);
+            if (!framing) {
+                continue;
+            }
+            const float room = Vector3::Distance(risen, head);
+            if (room < HeadRoom) {
+                if (room > furthestRoom) {
+                    furthestRoom = room;
+                    furthest = {tilt, aside};
+                }
+                continue;
+            }
+            const float cost = along.Pitch - *framing + AsideCost * std::abs(aside) +
+                               CloseCost * std::max(FarEnough - room, 0.0f) / FarEnough;
+            if (cost < bestCost) {
+                bestCost = cost;
+                best = {tilt, aside};
+            }
+        }
+    }
+    return bestCost < std::numeric_limits<float>::max() ? best : furthest;
+}
+
 std::optional<float> FollowCameraMode::ShownPitchFraming(CameraMath::Heading along, Vector3 lens) const {
     // The head point is the top of his helmet; its middle shows this far below the middle of the picture, so that
-    // the whole helmet stands at the picture's foot, with the street beyond.
+    // the whole helmet stands at the picture's foot, with the street beyond, and within the picture's sides.
     constexpr float HelmetMiddleBelowHead = 0.15f;  // metres
-    constexpr float HelmetBelowMiddle = 0.7f;       // of half the picture's height
-    const float halfHeight = ViewCamera ? ViewCamera->FieldOfView * Math::DegreesToRadians / 2.0f : 0.0f;
-    const Vector3 helmet = GetTargetHeadPos() - Vector3::Up * HelmetMiddleBelowHead;
-    const float headPitch = CameraMath::ToSpherical(helmet - lens).Pitch;
-    const float shownPitch = std::min(along.Pitch, headPitch + halfHeight * HelmetBelowMiddle);
-    if (shownPitch < along.Pitch - LargestShownShift) {
+    constexpr float HelmetBelowMiddle = 0.9f;       // of half the picture's height
+    constexpr float HelmetInsideSide = 0.55f;       // of half the picture's width
+    constexpr float PitchStep = 1.0f * Math::DegreesToRadians;
+    if (!ViewCamera) {
         return std::nullopt;
     }
-    return shownPitch;
+    const float tanHalfHeight = std::tan(ViewCamera->FieldOfView * Math::DegreesToRadians / 2.0f);
+    const float tanHalfWidth = tanHalfHeight * ViewCamera->Aspect();
+    const Vector3 helmet = GetTargetHeadPos() - Vector3::Up * HelmetMiddleBelowHead;
+    const auto frames = [&](float pitch) {
+        const Vector3 forward = CameraMath::ToCartesian({along.Yaw, pitch});
+        const Vector3 right = Vector3::Cross(Vector3::Up, forward).Normalized();
+        const Vector3 up = Vector3::Cross(forward, right);
+        const Vector3 toHelmet = helmet - lens;
+        const float depth = Vector3::Dot(toHelmet, forward);
+        return depth > 0.0f && Vector3::Dot(toHelmet, up) >= -depth * tanHalfHeight * HelmetBelowMiddle &&
+               std::abs(Vector3::Dot(toHelmet, right)) <= depth * tanHalfWidth * HelmetInsideSide;
+    };
+    for (float pitch = along.Pitch; pitch >= along.Pitch - LargestShownShift; pitch -= PitchStep) {
+        if (frames(pitch)) {
+            return pitch;
+        }
+    }
+    return std::nullopt;
 }
 
 Vector3 FollowCameraMode::LensAlong(CameraMath::Heading along, float reach) const {
@@ -430,13 +480,16 @@ bool IsColumn(const Bounds& box) {
 
 void FollowCameraMode::FadeColumnsNearerThanTarget() const {
     // A see-through thing's box stands round its trunk or pole, so the line up the middle of a box taller than it is
-    // wide is the column itself; it fades while a point of that line shows in the picture, standing nearer to the lens
-    // on the ground than the target by a stride. What stands beside him or beyond is the place ahead of him, and keeps
-    // its look; a crown's ball, over the lens, gives way to it instead.
+    // wide is the column itself; it fades while a point of that line shows in the picture, standing on the ground no
+    // further from the lens than the target does: one beside him stands as near to the lens as he does, and as a band
+    // from top to bottom over the side of the picture and the buttons there. So does one within a few strides of the
+    // lens while a wall holds it close to him. What stands further beyond him is the place ahead of him, and keeps its
+    // look; a crown's ball, over the lens, gives way to it instead.
     static const LayerMask SeeThrough = LayerMask::Of({"Foliage"});
     constexpr float ColumnRadius = 0.3f;  // metres: a column shows once its edge enters the picture
     constexpr float BoxReach = 1.5f;      // metres from a column to the edge of its box
-    constexpr float Stride = 0.7f;        // metres nearer than him
+    constexpr float BesideHim = 0.5f;     // metres beyond him on the ground that still stand at his side
+    constexpr float Broad = 3.0f;         // metres from the lens within which a trunk stands as a broad band
     constexpr int Samples = 7;            // points along a column
     if (!ViewCamera) {
         return;
@@ -445,7 +498,7 @@ void FollowCameraMode::FadeColumnsNearerThanTarget() const {
     const Vector3 lens = pose.Position();
     const Vector3 ahead = CameraMath::VectorXZ(pose.Forward());
     const auto groundDepth = [&](Vector3 point) { return Vector3::Dot((point - lens).WithY(0.0f), ahead); };
-    const float nearerThan = groundDepth(Target->Position()) - Stride;
+    const float nearerThan = std::max(groundDepth(Target->Position()) + BesideHim, Broad);
     if (nearerThan <= 0.0f) {
         return;
     }

@@ -88,13 +88,20 @@ protected:
     /// it stands far enough from his head to show his helmet whole, and looks down just enough to have it in the
     /// picture; as the room comes back it comes down again.
     Engine::Vector3 RiseOverTarget(Engine::Vector3 lens);
+    /// Where the lens stands round the point that it looks at: climbed up from the heading, and turned aside of it.
+    struct Climb {
+        float tilt = 0.0f;   ///< radians up
+        float aside = 0.0f;  ///< radians of yaw
+    };
+    /// The place for a lens held against him, from which the picture shows his helmet looking down the least.
+    Climb GentlestClimb(CameraMath::Heading along, float reach, Engine::Vector3 lens) const;
     /// The pitch at which the picture shows his helmet's top from that lens, looking no higher than the heading and not
     /// too far below it; none where it cannot.
     std::optional<float> ShownPitchFraming(CameraMath::Heading along, Engine::Vector3 lens) const;
     /// The lens along that heading, as far from the point looked at as the walls let it, and no further than `reach`.
     Engine::Vector3 LensAlong(CameraMath::Heading along, float reach) const;
-    /// Fades the trunks and poles that show in the picture nearer to the lens than the target: beside the lens, clear
-    /// of every line to him, one still fills a strip of the picture from top to bottom.
+    /// Fades the trunks and poles that show in the picture no further from the lens than the target: beside the lens
+    /// or beside him, clear of every line to him, one still stands as a band from the picture's top to its foot.
     void FadeColumnsNearerThanTarget() const;
     /// Fades the target, as what stands in the way fades, while the lens is within reach of his body.
     void FadeTargetNearLens() const;
@@ -144,6 +151,8 @@ private:
     Engine::Ref<Engine::Transform> shotCompany;  ///< whom the last settled view framed with the target
     float riseTilt = 0.0f;  ///< radians by which the camera has climbed round the point that it looks at
     float riseTiltVelocity = 0.0f;
+    float riseAside = 0.0f;  ///< radians by which it has gone round him to a shoulder
+    float riseAsideVelocity = 0.0f;
     float shownPitchShift = 0.0f;  ///< radians that the picture looks below the heading, while it stands over him
     float framingShift = 0.0f;     ///< where that eases to show his helmet
     float shiftVelocity = 0.0f;

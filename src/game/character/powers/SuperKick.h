@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -54,6 +56,7 @@ public:
     int staminaForKick = 50;
     ForceMultipliers multipliers;
     bool debug = false;  ///< a template's debug switch; the kick logs nothing
+    std::string Name;    ///< as the shop sells it, given when it is equipped; a run of kills is told by it
 
     bool KickConditions() const;
     void Reset();

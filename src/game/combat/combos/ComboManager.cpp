@@ -4,7 +4,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/character/damage/EntityManager.h"
+#include "game/character/player/Player.h"
 #include "game/character/player/PlayerDieManager.h"
+#include "game/character/powers/SuperKick.h"
 #include "game/combat/HeroAccess.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/core/quality/QualityManager.h"
@@ -54,7 +56,19 @@ Ref<ComboManager> ComboManager::Instance() {
 namespace {
 
 /// The name that the catalogue shows for a weapon, or empty when it sells none.
+/// A kick kills with `SuperKick` or, through a body part, with the `Ability` that the eye beam shares: neither names a
+/// weapon of the catalogue, and the kick is told by its own name.
+std::string KickName() {
+    const Ref<Character::Player> hero = CurrentHero();
+    const Ref<Character::SuperKick> kick =
+        hero ? hero->FindInChildren<Character::SuperKick>(Inactive::Include) : nullptr;
+    return kick ? kick->Name : std::string{};
+}
+
 std::string CatalogueNameOf(WeaponNameList weapon) {
+    if (weapon == WeaponNameList::SuperKick || weapon == WeaponNameList::Ability) {
+        return KickName();
+    }
     const Ref<Shop::ShopManager> shop = Shop::ShopManager::Instance();
     if (!shop) {
         return {};

@@ -35,4 +35,8 @@ std::string FormatNumber(int num) {
     return std::to_string(num);
 }
 
+std::string FormatMetres(int metres) {
+    return fmt::format("{}\u00A0M", metres);
+}
+
 }  // namespace Game::StringsUtility

@@ -3,6 +3,7 @@
 #include "engine/scene/Essentials.h"
 #include "engine/ui/Label.h"
 #include "game/core/CoreLinks.h"
+#include "game/core/utilities/StringsUtility.h"
 #include "game/mission/MissionManager.h"
 #include "game/quest/GameEventManager.h"
 #include "game/quest/Qwest.h"
@@ -53,8 +54,9 @@ std::string NextStartLine(const GameEventManager& manager) {
     if (!next.Quest) {
         return "";
     }
-    return fmt::format("<color=amber><icon=priority_high></color> {}: {}, {} M",
-                       next.Unfinished ? "Unfinished job" : "Next job", next.Quest->QwestTitle, next.Metres);
+    return fmt::format("<color=amber><icon=priority_high></color> {}: {}, {}",
+                       next.Unfinished ? "Unfinished job" : "Next job", next.Quest->QwestTitle,
+                       StringsUtility::FormatMetres(next.Metres));
 }
 
 /// The task's words and, as the next job's line does, how far its target is: its marker shows that too, but only
@@ -65,7 +67,7 @@ std::string TaskLine(const Qwest& quest) {
     const auto interactions = Character::PlayerInteractionsManager::Instance();
     if (target && interactions) {
         const float metres = Vector3::Distance(interactions->GetPlayerPosition(), target->Position());
-        line += fmt::format(", {} M", Math::TruncateToInt(metres));
+        line += ", " + StringsUtility::FormatMetres(Math::TruncateToInt(metres));
     }
     return line;
 }

@@ -94,6 +94,7 @@ void GameItemSuperKick::Switch(bool isOn) {
     // A character that stands in for the hero may have no kick.
     if (const auto kick = HeroInPlay().FindInChildren<Character::SuperKick>(Inactive::Include)) {
         kick->SetEnabled(isOn);
+        kick->Name = ShopVariables.Name;
     }
     ShowAbilityButton(KickButton, isOn);
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetGroup.h"
+#include "game/core/utilities/StringsUtility.h"
 
 using namespace Engine;
 
@@ -58,7 +59,7 @@ void UIMarkView::UpdateDistanceLabel(float distance) {
     const int metres = Math::TruncateToInt(distance);
     if (metres != lastDistance) {
         lastDistance = metres;
-        m_DistanceLabel->SetText(fmt::format("{} M", metres));
+        m_DistanceLabel->SetText(StringsUtility::FormatMetres(metres));
     }
 }
 

@@ -15,7 +15,7 @@ public:
     using Callback = std::function<void()>;
 
     float maxTimeShowInter_2 = 10.0f;       ///< game seconds between tries once the interval is over
-    bool isShowDailyRewardOneTime = false;  ///< the daily reward has shown in this run, by itself or on demand
+    bool isShowDailyRewardOneTime = false;  ///< the daily reward has shown in this run, by itself or from the menu
 
     /// The placements, for natural breaks in play. Each has its own pacing, except death. Pass
     /// `AdsUnitKeys::interstitialID()`; the label only tells the reader where the break is.

@@ -89,9 +89,6 @@ Routine PopupDailyReward::LetTheFirstMomentsTapsThrough() {
 
 void PopupDailyReward::Init() {
     BasePopup::Init();
-    // Opened from a button, it counts as its showing of the run: the timed opening must not bring back a window that
-    // the player has just seen, or has just closed.
-    Manager::Instance()->isShowDailyRewardOneTime = true;
     SetTakesTaps(true);
     UpdateUI();
 }

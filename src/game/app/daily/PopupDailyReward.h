@@ -50,7 +50,7 @@ public:
     static void Show() { Summon(Instance, "PopupDailyReward").Open(); }
     static void Dismiss() { SendAway(Instance); }
 
-    /// Shows it if a day can be claimed, unless it has already shown in this run, by itself or from a button.
+    /// Shows it if a day can be claimed, unless it has already shown in this run, by itself or from the menu.
     /// `whileThePlayerActs`: it opens by itself while the player may be reaching for what it covers, so a tap in its
     /// first moment, before he can have seen it, goes to what he saw there.
     static void ShowOncePerRun(bool whileThePlayerActs = false);

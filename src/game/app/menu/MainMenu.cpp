@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Essentials.h"
+#include "game/app/Manager.h"
 #include "game/app/Rewards.h"
 #include "game/app/daily/PopupDailyReward.h"
 #include "game/app/panels/UniversalYesNoPanel.h"
@@ -69,6 +70,9 @@ void GameMainMenu::OnStart() {
 }
 
 void GameMainMenu::ButtonDailyReward() {
+    // Opened from the menu's button, it has had its showing of the run: the timed opening on the day of installation
+    // must not bring back a window that the player has just seen, or has just closed.
+    Manager::Instance()->isShowDailyRewardOneTime = true;
     PopupDailyReward::Show();
 }
 

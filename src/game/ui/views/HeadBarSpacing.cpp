@@ -186,23 +186,29 @@ void HeadBarSpacing::SpaceAllShown() {
     const std::vector<float> lifts = LiftsThatSeparate(inView, QuestMarkerInView(*camera));
     // A lift runs along the camera's up, so it leaves a bar as far ahead of the eye as it was. A bar behind the camera,
     // such as one over a brawl down the street behind the hero, shows nowhere and so lies on nothing of the HUD.
-    std::vector<HeadBarSpacing*> drawn;
+    std::vector<std::size_t> drawn;
     for (std::size_t index = 0; index < shown.size(); ++index) {
         if (lifts[index] > 0.0f) {
             shown[index]->GetTransform().Move(eye.Up() * lifts[index]);
         }
         if (MayBeDrawn(inView[index], camera->NearClip, camera->FarClip)) {
-            drawn.push_back(shown[index]);
+            drawn.push_back(index);
         }
     }
     for (HeadBarSpacing* bar : LiveHeadBars()) {
         bar->ShowWhole();
     }
-    if (!drawn.empty()) {
-        const List<Rect> hud = HudOnScreen();
-        for (HeadBarSpacing* bar : drawn) {
-            bar->GiveWayTo(hud);
-        }
+    if (drawn.empty()) {
+        return;
+    }
+    // The nearest fighter's bar chooses first; each bar that steps off the HUD must also keep off the bars already
+    // settled, or two foes beside a button would have theirs stacked on one another, their figures unreadable.
+    std::ranges::stable_sort(drawn,
+                             [&](std::size_t a, std::size_t b) { return inView[a].centre.z < inView[b].centre.z; });
+    List<Rect> keptClear = HudOnScreen();
+    for (const std::size_t index : drawn) {
+        shown[index]->GiveWayTo(keptClear);
+        shown[index]->AddDrawnAreas(keptClear);
     }
 }
 
@@ -212,26 +218,33 @@ void HeadBarSpacing::ShowWhole() {
     }
 }
 
-void HeadBarSpacing::GiveWayTo(std::span<const Rect> hud) {
+void HeadBarSpacing::AddDrawnAreas(List<Rect>& areas) const {
+    const Ref<WidgetGroup> group = Find<WidgetGroup>();
+    if (!group || group->Alpha() > 0.0f) {
+        GlobalComponent::CollectShownAreas(GetObject(), areas);
+    }
+}
+
+void HeadBarSpacing::GiveWayTo(std::span<const Rect> keptClear) {
     const Ref<WidgetGroup> group = Find<WidgetGroup>();
     if (!group) {
         return;
     }
     List<Rect> drawn;
     GlobalComponent::CollectShownAreas(GetObject(), drawn);
-    if (drawn.empty() || !CoversAny(drawn, hud)) {
+    if (drawn.empty() || !CoversAny(drawn, keptClear)) {
         return;
     }
     // Beside a fighter who stands under a button, his bar moves the least way off it, so that it still tells the
     // player that he is there and how hurt; only where no way off is found does it hide.
     const Ref<Camera> camera = Camera::Main();
     const Rect screen{0.0f, 0.0f, static_cast<float>(camera->PixelWidth()), static_cast<float>(camera->PixelHeight())};
-    const Vector2 shift = GlobalComponent::ShiftClearOf(GlobalComponent::Enclosing(drawn), hud, screen);
+    const Vector2 shift = GlobalComponent::ShiftClearOf(GlobalComponent::Enclosing(drawn), keptClear, screen);
     const Vector3 onScreen = camera->WorldToScreenPoint(GetTransform().Position());
     GetTransform().SetPosition(camera->ScreenToWorldPoint({onScreen.x + shift.x, onScreen.y + shift.y, onScreen.z}));
     drawn.clear();
     GlobalComponent::CollectShownAreas(GetObject(), drawn);
-    group->SetAlpha(CoversAny(drawn, hud) ? 0.0f : 1.0f);
+    group->SetAlpha(CoversAny(drawn, keptClear) ? 0.0f : 1.0f);
 }
 
 bool HeadBarSpacing::IsShown() const {

@@ -41,7 +41,8 @@ float ScaleWithinPixels(float natural, float least, float most);
 /// Keeps the bars over the heads of fighters readable: each frame the bars that are shown keep a size on the screen
 /// that reads at any distance, and are moved apart, the nearest staying over its head, and off the quest's marker. A
 /// bar that would then lie on the HUD, such as a button beside the head of a fighter close by, moves the least way off
-/// it on the screen; only where no way off is found does its group hide it. The object's widget gives the bar's size.
+/// it on the screen, and off the bars of nearer fighters; only where no way off is found does its group hide it. The
+/// object's widget gives the bar's size.
 class HeadBarSpacing final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<HeadBarSpacing>& type);
@@ -60,7 +61,11 @@ private:
     HeadBarInView InViewOf(const Engine::Transform& camera) const;
     void FitToScreen(const Engine::Camera& camera);
     void ShowWhole();
-    void GiveWayTo(std::span<const Engine::Rect> hud);
+    /// Moves the bar the least way off what is kept clear, the HUD and the bars already settled; hides it where no way
+    /// off is found.
+    void GiveWayTo(std::span<const Engine::Rect> keptClear);
+    /// Adds what the bar shows on the screen, unless it is hidden.
+    void AddDrawnAreas(Engine::List<Engine::Rect>& areas) const;
 
     Engine::Vector3 restingLocalPosition;
     Engine::Vector3 restingLocalScale;

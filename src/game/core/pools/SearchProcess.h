@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "game/core/CoreLinks.h"
 #include "game/core/containers/DistanceComparer.h"
@@ -21,7 +21,7 @@ public:
 template <class T>
 class SearchProcess final : public ISeachProcess {
 public:
-    static constexpr int C_ARRAY_SIZE = 200;  ///< objects beyond these are not considered
+    static constexpr int C_ARRAY_SIZE = 200;  ///< room made at first; it grows while the pools hold more
 
     SearchProcess() = default;
     explicit SearchProcess(std::function<bool(T&)> condition) : Condition(std::move(condition)) {}
@@ -38,8 +38,9 @@ public:
     }
 
     void Processing() override {
+        const int foundCount = FindAllInUse();
         const auto first = m_Founded.begin();
-        const auto last = first + PoolManager::Instance()->GetItemInUse<T>(m_Founded);
+        const auto last = first + foundCount;
         if (const Engine::Ref<Engine::Transform> hero = CoreLinks::Hero()) {
             std::sort(first, last, DistanceComparer<T>{hero->Position()});
         }
@@ -53,7 +54,19 @@ public:
     void Release() override { containersMarks.clear(); }
 
 private:
-    std::array<Engine::Ref<T>, C_ARRAY_SIZE> m_Founded;
+    /// Every taken copy counts, however many the city holds: the nearest may be the newest, and a search that
+    /// stopped at the oldest few hundred would mark nothing while a car stands at the hero's side.
+    int FindAllInUse() {
+        const PoolManager& pools = *PoolManager::Instance();
+        int found = pools.GetItemInUse<T>(m_Founded);
+        while (found == static_cast<int>(m_Founded.size())) {
+            m_Founded.resize(m_Founded.size() * 2);
+            found = pools.GetItemInUse<T>(m_Founded);
+        }
+        return found;
+    }
+
+    std::vector<Engine::Ref<T>> m_Founded = std::vector<Engine::Ref<T>>(C_ARRAY_SIZE);
     Engine::List<std::unique_ptr<TargetMark>> containersMarks;
 };
 

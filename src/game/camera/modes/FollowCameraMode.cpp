@@ -519,12 +519,16 @@ void FollowCameraMode::FadeColumnsNearerThanTarget() const {
     // wide is the column itself; it fades while a point of that line shows in the picture, standing on the ground no
     // further from the lens than the target does: one beside him stands as near to the lens as he does, and as a band
     // from top to bottom over the side of the picture and the buttons there. So does one within a few strides of the
-    // lens while a wall holds it close to him. What stands further beyond him is the place ahead of him, and keeps its
-    // look; a crown's ball, over the lens, gives way to it instead.
+    // lens while a wall holds it close to him. One a stride or two beyond him still stands as such a band where it
+    // shows at a side of the picture, over the stick or the buttons, and fades there too. What stands further beyond
+    // him, or in the middle of the picture, is the place ahead of him, and keeps its look; a crown's ball, over the
+    // lens, gives way to it instead.
     static const LayerMask SeeThrough = LayerMask::Of({"Foliage"});
     constexpr float ColumnRadius = 0.3f;  // metres: a column shows once its edge enters the picture
     constexpr float BoxReach = 1.5f;      // metres from a column to the edge of its box
     constexpr float BesideHim = 0.5f;     // metres beyond him on the ground that still stand at his side
+    constexpr float AtASide = 2.0f;       // metres beyond him on the ground that still stand at his side, at a side
+    constexpr float SideShare = 0.4f;     // of half the picture's width, from its middle, where its sides begin
     constexpr float Broad = 3.0f;         // metres from the lens within which a trunk stands as a broad band
     constexpr int Samples = 7;            // points along a column
     if (!ViewCamera) {
@@ -535,27 +539,28 @@ void FollowCameraMode::FadeColumnsNearerThanTarget() const {
     const Vector3 ahead = CameraMath::VectorXZ(pose.Forward());
     const auto groundDepth = [&](Vector3 point) { return Vector3::Dot((point - lens).WithY(0.0f), ahead); };
     const float nearerThan = std::max(groundDepth(Target->Position()) + BesideHim, Broad);
-    if (nearerThan <= 0.0f) {
-        return;
-    }
+    const float nearerThanAtASide = std::max(groundDepth(Target->Position()) + AtASide, Broad);
     const float halfHeight = std::tan(ViewCamera->FieldOfView * Math::DegreesToRadians / 2.0f);
     const float halfWidth = halfHeight * ViewCamera->Aspect();
-    const auto shows = [&](Vector3 point) {
+    const auto shows = [&](Vector3 point, bool isAtASideOnly) {
         const Vector3 local = pose.InverseTransformPoint(point);
         return local.z > ViewCamera->NearClip && std::abs(local.x) < local.z * halfWidth + ColumnRadius &&
-               std::abs(local.y) < local.z * halfHeight + ColumnRadius;
+               std::abs(local.y) < local.z * halfHeight + ColumnRadius &&
+               (!isAtASideOnly || std::abs(local.x) > local.z * halfWidth * SideShare);
     };
     const CameraCollision& collision = *CameraCollision::Instance();
     for (const Ref<Collider>& collider :
-         Physics::OverlapSphere(lens, nearerThan + BoxReach, {SeeThrough, Triggers::Ignore})) {
+         Physics::OverlapSphere(lens, nearerThanAtASide + BoxReach, {SeeThrough, Triggers::Ignore})) {
         const Bounds box = collider->WorldBounds();
-        if (!IsColumn(box) || groundDepth(box.Center) >= nearerThan ||
+        const float depth = groundDepth(box.Center);
+        if (!IsColumn(box) || depth >= nearerThanAtASide ||
             collision.GetCollisionClass(*collider) != ViewCollision::CollisionClass::IgnoreTransparent) {
             continue;
         }
+        const bool isAtASideOnly = depth >= nearerThan;
         for (int sample = 0; sample < Samples; ++sample) {
             const float along = static_cast<float>(sample) / static_cast<float>(Samples - 1);
-            if (shows(box.Center.WithY(Math::Lerp(box.Min().y, box.Max().y, along)))) {
+            if (shows(box.Center.WithY(Math::Lerp(box.Min().y, box.Max().y, along)), isAtASideOnly)) {
                 TransparencyManager::Instance()->UpdateObject(collider->GetObject());
                 break;
             }

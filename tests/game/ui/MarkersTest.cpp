@@ -47,7 +47,7 @@ protected:
 TEST_F(MarkersTest, TheQuestMarkerTellsTheDistanceAndHidesWhenNearOrInADialog) {
     // Without a hero, distances count from half a metre before the camera.
     PutTargetAt({0, 0, 10.49f});
-    EXPECT_EQ(At<Label>("Markers/Quest/Look/Distance").Text(), "9\u00A0M");
+    EXPECT_EQ(At<Label>("Markers/Quest/Look/Distance").Text(), "9 M");
     EXPECT_LT(Vector2::Distance(CentreOf("Markers/Quest"), {960, 540}), 1);
 
     At("Dialog").SetActive(true);

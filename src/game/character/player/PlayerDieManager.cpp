@@ -19,7 +19,6 @@
 #include "game/factions/FactionsManager.h"
 #include "game/input/Controls.h"
 #include "game/pickups/feed/InGameLogManager.h"
-#include "game/services/help/HelpfulAds.h"
 #include "game/services/help/HelpfullAdsManager.h"
 #include "game/vehicle/interaction/PlayerInteractionsManager.h"
 
@@ -218,11 +217,6 @@ void PlayerDieManager::AskForPayment() {
     if (cost <= 0 || PlayerInfoManager::Money() < cost / 2) {
         PayRessurectCost(false);
         return;
-    }
-    // The police's price is not the hospital's: the question names this death's.
-    if (const Ref<GlobalComponent::HelpfulAdverts::HelpfulAds> offer =
-            HelpfullAdsManager::Instance()->GetAdsByType(HelpfullAdsType::Ressurect)) {
-        offer->Cost = cost;
     }
     HelpfullAdsManager::Instance()->OfferAssistance(HelpfullAdsType::Ressurect,
                                                     [self = Ref<PlayerDieManager>(this)](bool wasHelped) {

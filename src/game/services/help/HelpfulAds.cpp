@@ -21,15 +21,6 @@ Character::Player& HelpedPlayer() {
 
 }  // namespace
 
-std::string HelpfulAds::Question() const {
-    constexpr std::string_view CostField = "{cost}";
-    std::string question = Message;
-    if (const std::size_t at = question.find(CostField); at != std::string::npos) {
-        question.replace(at, CostField.size(), std::to_string(Cost));
-    }
-    return question;
-}
-
 REGISTER_CLASS(HelpfulAds);
 
 void HelpfulAds::Describe(TypeBuilder<HelpfulAds>& type) {

@@ -12,11 +12,8 @@ class HelpfulAds : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<HelpfulAds>& type);
 
-    std::string Message;  ///< the question put to the player; "{cost}" in it stands for `Cost`
-    int Cost = 0;         ///< what saying no costs this time, where the asker has a price
+    std::string Message;  ///< the question put to the player
 
-    /// The question as it is put this time.
-    std::string Question() const;
     virtual HelpfullAdsType HelpType() const { return HelpfullAdsType::None; }
     virtual void HelpAccepted() {}
 };

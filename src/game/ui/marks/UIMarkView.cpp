@@ -6,7 +6,6 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetGroup.h"
-#include "game/core/utilities/StringsUtility.h"
 
 using namespace Engine;
 
@@ -59,7 +58,8 @@ void UIMarkView::UpdateDistanceLabel(float distance) {
     const int metres = Math::TruncateToInt(distance);
     if (metres != lastDistance) {
         lastDistance = metres;
-        m_DistanceLabel->SetText(StringsUtility::FormatMetres(metres));
+        // The marker's own label is one short line, which never parts the number from its unit.
+        m_DistanceLabel->SetText(fmt::format("{} M", metres));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"
@@ -93,8 +94,8 @@ void ArrowModelFacing::OnAfterFrame() {
     // The side is the one that the arrow was last meant to show, not the one that it shows halfway through a turn.
     const Quaternion goal = ArrowFacingTheEye(parent->Forward(), sight, turnsRight);
     turnsRight = ShowsRight(goal, sight);
-    GetTransform().SetRotation(
-        Quaternion::RotateTowards(GetTransform().Rotation(), goal, TurnSpeed * Time::UnscaledDelta()));
+    const float mostDegrees = std::exchange(isShownAgain, false) ? 360.0f : TurnSpeed * Time::UnscaledDelta();
+    GetTransform().SetRotation(Quaternion::RotateTowards(GetTransform().Rotation(), goal, mostDegrees));
 }
 
 }  // namespace Game::Quests

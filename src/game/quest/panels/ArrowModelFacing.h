@@ -23,10 +23,12 @@ public:
     float TurnSpeed = 360.0f;  ///< degrees a second, so that a change of lean does not jump
 
 protected:
+    void OnEnable() override { isShownAgain = true; }
     void OnAfterFrame() override;
 
 private:
-    bool turnsRight = true;  ///< the side to which it was last meant to point, for a target about straight behind
+    bool isShownAgain = true;  ///< it turns at once to its way then, rather than from where it pointed when it hid
+    bool turnsRight = true;    ///< the side to which it was last meant to point, for a target about straight behind
 };
 
 }  // namespace Game::Quests

@@ -24,7 +24,8 @@ namespace {
 
 constexpr float GlanceSeconds = 0.1f;
 constexpr int LagGlances = 4;               ///< the hand answers to where the foe was this many glances ago
-constexpr float DragGain = 0.6f;            ///< of the angle seen, dragged in one glance: with the lag, it overshoots
+constexpr int DragGlances = 4;              ///< he drags the view in strokes, one every so many glances
+constexpr float DragGain = 0.8f;            ///< of the angle seen, dragged in one stroke: with the lag, it overshoots
 constexpr float WobbleDegrees = 12.0f;      ///< the hand is never quite on him
 constexpr float DegreesPerScreen = 458.0f;  ///< how far a look of one screen turns the view
 constexpr float WalkUntil = 1.0f;           ///< metres on the ground: he walks into his foe, not up to him
@@ -92,7 +93,9 @@ public:
             if (seen.size() > LagGlances) {
                 seen.pop_front();
             }
-            Drag(seen.front(), elapsed);
+            if (glance % DragGlances == 0) {
+                Drag(seen.front(), elapsed);
+            }
             const float distance = Vector3::Distance(seen.back().WithY(0.0f), Hero().GetPlayerPosition().WithY(0.0f));
             Hold("key", "W", distance > WalkUntil);
             // He clicks for each blow, as a new player does, rather than holding the button down.

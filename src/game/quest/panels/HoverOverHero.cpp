@@ -1,10 +1,16 @@
 #include "game/quest/panels/HoverOverHero.h"
 
+#include <algorithm>
+
 #include "engine/scene/Essentials.h"
+#include "game/character/damage/EntityManager.h"
 #include "game/character/player/Player.h"
 #include "game/core/scenes/MenuPanelManager.h"
 #include "game/core/utilities/GameplayUtils.h"
 #include "game/dialog/DialogManager.h"
+#include "game/npc/BaseNPC.h"
+#include "game/npc/brain/SmartHumanoidController.h"
+#include "game/npc/status/BaseStatusNPC.h"
 #include "game/vehicle/DrivableVehicle.h"
 #include "game/vehicle/interaction/PlayerInteractionsManager.h"
 #include "game/vehicle/parts/VehicleSpecific.h"
@@ -49,8 +55,24 @@ bool IsPlayInView() {
     return isPlayPanelOpen && !dialogs.IsPlaying() && !GameplayUtils::OnPause();
 }
 
+bool IsHeroInAFight() {
+    // As far as a fighter's bar over his head reads beside the hero's, and a gunman fires from.
+    constexpr float FightReach = 12.0f;
+    const auto& interactions = *Character::PlayerInteractionsManager::Instance();
+    const Ref<Character::Player> hero = interactions.Player();
+    if (!hero || hero->IsDead()) {
+        return false;
+    }
+    const List<Ref<Enemy::BaseStatusNPC>> near =
+        Character::EntityManager::Instance()->FindAllClosestNPCs(interactions.GetPlayerPosition(), FightReach, false);
+    return std::ranges::any_of(near, [&](const Ref<Enemy::BaseStatusNPC>& person) {
+        const Ref<Enemy::SmartHumanoidController> brain = person->BaseNPC ? person->BaseNPC->CurrentBrain() : nullptr;
+        return !person->IsDead() && brain && brain->EnemyTarget() == hero;
+    });
+}
+
 void ShowHoveringArrow(SceneObject& model, bool hasSomethingToPointAt) {
-    const bool isShown = hasSomethingToPointAt && IsPlayInView();
+    const bool isShown = hasSomethingToPointAt && IsPlayInView() && !IsHeroInAFight();
     if (model.IsSwitchedOn() != isShown) {
         model.SetActive(isShown);
     }

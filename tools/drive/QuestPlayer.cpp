@@ -52,7 +52,7 @@ constexpr float EntranceSeconds = 0.4f;  ///< a reward's window rises into place
 
 /// How far from the place where a task begins the people and vehicles that it needs may be. A player looks for them
 /// round the marker that sent him there, and walks to them.
-constexpr float TaskReach = 45.0f;
+constexpr float TaskReach = 55.0f;
 
 bool IsWithinReach(Vector3 place, Vector3 target) {
     return Vector3::Distance(place.WithY(0.0f), target.WithY(0.0f)) <= TaskReach &&

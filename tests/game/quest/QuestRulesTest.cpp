@@ -1,3 +1,4 @@
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Queries.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/places/AtPlace.h"
@@ -17,6 +18,7 @@
 #include "game/quest/spontaneous/StartSpontaiousQuest.h"
 #include "game/quest/tasks/BaseTask.h"
 #include "game/traffic/TrafficManager.h"
+#include "game/ui/metro/Metro.h"
 #include "game/vehicle/DrivableVehicle.h"
 #include "tests/game/quest/CityTest.h"
 
@@ -298,6 +300,142 @@ TEST_F(QuestRules, QuestPeopleWaitOutOfTheWalkersWay) {
         ++posts;
     }
     EXPECT_GT(posts, 0);
+}
+
+/// The point where a quest leaves the hero: its last step that is a place to reach or to drive to.
+std::optional<Vector3> WhereItEnds(const QwestNode& quest) {
+    std::optional<Vector3> end;
+    for (const Ref<Transform>& child : quest.GetTransform().Children()) {
+        if (const Ref<ReachPointTaskNode> reach = child->Find<ReachPointTaskNode>()) {
+            end = (reach->PointPosition ? *reach->PointPosition : *child).Position();
+        } else if (const Ref<DriveToPointTaskNode> drive = child->Find<DriveToPointTaskNode>()) {
+            end = (drive->PointPosition ? *drive->PointPosition : *child).Position();
+        }
+    }
+    return end;
+}
+
+/// A player who walks where the quest arrow points and, when something stands in his way, turns along it by the least
+/// angle, keeping to the side he took until the way ahead is clear. He finds the start when he steps onto its ring; he
+/// is lost when a long walk takes him no nearer.
+class ArrowFollower {
+public:
+    /// Whether he finds the start from there.
+    static bool Finds(Vector3 from, Vector3 start, float ringRadius) {
+        Vector3 feet = from;
+        Vector3 previous = from;
+        float nearest = Distance(feet, start);
+        float walkedSinceNearer = 0.0f;
+        int side = 0;
+        while (walkedSinceNearer < LostAfter) {
+            if (Distance(feet, start) < ringRadius) {
+                return true;
+            }
+            const Vector3 arrow = (start - feet).WithY(0.0f).Normalized();
+            const std::optional<Vector3> next = Step(feet, arrow, side);
+            if (next) {
+                previous = feet;
+                feet = *next;
+            } else {
+                // Wedged where no step is free, he backs out the way he came and tries the other side.
+                std::swap(feet, previous);
+                side = side == 0 ? 1 : -side;
+            }
+            walkedSinceNearer += StepLength;
+            if (Distance(feet, start) < nearest - 1.0f) {
+                nearest = Distance(feet, start);
+                walkedSinceNearer = 0.0f;
+            }
+        }
+        return false;
+    }
+
+private:
+    static constexpr float StepLength = 0.5f;
+    static constexpr float LostAfter = 40.0f;
+    static constexpr float StepUp = 0.5f;  ///< a kerb or a stair, not a low wall
+    static constexpr float Room = 0.45f;   ///< about his body: nobody squeezes down a slot between two walls
+
+    static float Distance(Vector3 a, Vector3 b) { return Vector3::Distance(a.WithY(0.0f), b.WithY(0.0f)); }
+
+    /// The least turn from the arrow that a step can take, on the side kept unless straight on is free; past a quarter
+    /// turn he follows the wall round, on the side he took.
+    static std::optional<Vector3> Step(Vector3 feet, Vector3 arrow, int& side) {
+        for (int turn = 0; turn <= 180; turn += 10) {
+            const std::initializer_list<int> sides = side != 0   ? std::initializer_list<int>{side}
+                                                     : turn == 0 ? std::initializer_list<int>{1}
+                                                                 : std::initializer_list<int>{1, -1};
+            for (const int towards : sides) {
+                const Vector3 heading = Quaternion::Euler(0.0f, static_cast<float>(turn * towards), 0.0f) * arrow;
+                if (const std::optional<Vector3> next = FreeStep(feet, heading)) {
+                    side = turn == 0 ? 0 : towards;
+                    return next;
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// Where a step that way lands, unless a wall or a rise he cannot step up stops it.
+    static std::optional<Vector3> FreeStep(Vector3 feet, Vector3 heading) {
+        // Benches, lamps and trees he sidesteps without a thought; walls and the ground's rises turn him.
+        const QueryFilter solid{LayerMask::Of({"Terrain", "Building"}), Triggers::Ignore};
+        const Vector3 ahead = feet + heading * StepLength;
+        const std::optional<RayHit> ground =
+            Physics::Raycast({ahead + Vector3::Up * StepUp, Vector3::Down}, 2.0f, solid);
+        if (!ground || ground->Point.y > feet.y + StepUp) {
+            return std::nullopt;
+        }
+        const Vector3 body = ground->Point + Vector3::Up * 0.6f;
+        if (!Physics::OverlapCapsule(body, body + Vector3::Up, Room, solid).empty()) {
+            return std::nullopt;
+        }
+        return ground->Point;
+    }
+};
+
+// The quest arrow points at a start through whatever stands between, so a player finds a start by walking where it
+// points and round what stops him. A start behind a block from where he comes in leads him into the block's courts or
+// along a wall away from it, and he never finds the street to it. Every start is reached on foot along the streets
+// from the station nearest it and from where the job before leaves the hero; where that is a short walk, one that a
+// player makes by the arrow rather than by car, the arrow alone leads there too.
+TEST_F(QuestRules, EveryStartIsReachedOnFootAndANearOneByFollowingTheArrow) {
+    constexpr float StartRingRadius = 1.02f * 1.4f;  // the ring of `templates/quests/QwestStart`
+    constexpr float AboveTheStreet = 2.0f;           // a start or an end on a roof is come to, or left, by climbing
+    constexpr float AShortWalk = 80.0f;
+    List<Vector3> stations;
+    for (const Ref<GlobalComponent::Metro>& station : FindAllInScene<GlobalComponent::Metro>()) {
+        // Where the hero stands once he has come up the stairs.
+        stations.push_back(station->GetTransform().FindChild("Aside")->Position());
+    }
+    ASSERT_FALSE(stations.empty());
+    const auto expectFound = [](Vector3 from, Vector3 start, float ring) {
+        SCOPED_TRACE(fmt::format("from {}, {}", from.x, from.z));
+        EXPECT_EQ(Navigation::FindPath(from, start, MaskOf(NavigationArea::Ground)).Status, PathStatus::Complete);
+        if (Vector3::Distance(from.WithY(0.0f), start.WithY(0.0f)) < AShortWalk) {
+            EXPECT_TRUE(ArrowFollower::Finds(from, start, ring));
+        }
+    };
+    int starts = 0;
+    for (const Ref<QwestNode>& node : Quests().FindAllInChildren<QwestNode>(Inactive::Include)) {
+        const Vector3 start = (node->StartPosition ? *node->StartPosition : node->GetTransform()).Position();
+        if (Quests().IsSpontanious(node->GetObject().Name()) || start.y > AboveTheStreet) {
+            continue;
+        }
+        SCOPED_TRACE(node->GetObject().Path());
+        const float ring = StartRingRadius * (node->AdditionalPointRadius + 1.0f);
+        expectFound(*std::ranges::min_element(
+                        stations, {}, [&](Vector3 at) { return Vector3::Distance(at.WithY(0.0f), start.WithY(0.0f)); }),
+                    start, ring);
+        const Ref<Transform> parent = node->GetTransform().Parent();
+        const Ref<QwestNode> before = parent ? parent->Find<QwestNode>() : nullptr;
+        if (const std::optional<Vector3> end = before ? WhereItEnds(*before) : std::nullopt;
+            end && end->y < AboveTheStreet) {
+            expectFound(*end, start, ring);
+        }
+        ++starts;
+    }
+    EXPECT_GT(starts, 0);
 }
 
 }  // namespace

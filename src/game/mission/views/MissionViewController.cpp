@@ -60,9 +60,10 @@ void MissionViewController::OnStart() {
 }
 
 void MissionViewController::HeroDiedHandler() {
-    // The defeat itself is told only at the end of the death's sequence, with the hero back in the city.
+    // The defeat itself is told only at the end of the death's sequence, with the hero back in the city. Until the
+    // mission ends he lies in the arena, so what points away from the fight stays hidden.
     if (m_Manager->Instance && m_Manager->Instance->State() == MissionState::Playing) {
-        SwitchHud(false);
+        ShowFightControls(false);
     }
 }
 
@@ -126,12 +127,16 @@ void MissionViewController::ShowOnly(Ref<SceneObject> shown) const {
 }
 
 void MissionViewController::SwitchHud(bool isFighting) const {
-    m_BossHpBar->GetObject().SetActive(isFighting);
-    for (const Ref<SceneObject>& object : m_EnabledOnStart) {
-        object->SetActive(isFighting);
-    }
+    ShowFightControls(isFighting);
     for (const Ref<SceneObject>& object : m_DisabledOnStart) {
         object->SetActive(!isFighting);
+    }
+}
+
+void MissionViewController::ShowFightControls(bool isShown) const {
+    m_BossHpBar->GetObject().SetActive(isShown);
+    for (const Ref<SceneObject>& object : m_EnabledOnStart) {
+        object->SetActive(isShown);
     }
 }
 

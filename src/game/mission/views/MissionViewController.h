@@ -44,7 +44,10 @@ private:
 
     /// Of the four panels; none hides them all.
     void ShowOnly(Engine::Ref<Engine::SceneObject> shown) const;
+    /// The fight's HUD in, and what points away from it out; or the other way round.
     void SwitchHud(bool isFighting) const;
+    /// The boss's bar and the fight's own buttons.
+    void ShowFightControls(bool isShown) const;
 };
 
 }  // namespace Game::Mission

@@ -21,11 +21,12 @@ void AchievmentCompleteViewController::Show(Ref<Sprite> icon, const std::string&
     if (!reward.IsHaveReward()) {
         return;
     }
-    m_AchieveIcon->Sprite = icon;
-    m_AchieveIcon->GetObject().SetActive(static_cast<bool>(icon));
-    m_AchieveName->SetText(name);
-    ListRewards(reward);
-    Open();
+    Open([this, icon, name, reward] {
+        m_AchieveIcon->Sprite = icon;
+        m_AchieveIcon->GetObject().SetActive(static_cast<bool>(icon));
+        m_AchieveName->SetText(name);
+        ListRewards(reward);
+    });
 }
 
 }  // namespace Game::Quests

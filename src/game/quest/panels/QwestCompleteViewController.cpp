@@ -22,9 +22,10 @@ REGISTER_CLASS(QwestCompleteViewController);
 
 void QwestCompleteViewController::Show(const UniversalReward& reward) {
     if (reward.IsHaveReward()) {
-        WithdrawOffer();
-        ListRewards(reward);
-        Open();
+        Open([this, reward] {
+            WithdrawOffer();
+            ListRewards(reward);
+        });
     }
 }
 
@@ -33,6 +34,10 @@ void QwestCompleteViewController::ShowBuyItemPanel(const std::string& text, BuyI
         return;
     }
     offer.UpdatePrice();
+    Open([this, text, offer] { ListOffer(text, offer); });
+}
+
+void QwestCompleteViewController::ListOffer(const std::string& text, const BuyItemReward& offer) {
     WithdrawOffer();
     ClearEntries();
     AddEntry(*m_InfoPrimitiveMessage, text);
@@ -50,7 +55,6 @@ void QwestCompleteViewController::ShowBuyItemPanel(const std::string& text, BuyI
             offer.BuyItem();
         });
     }
-    Open();
 }
 
 void QwestCompleteViewController::WithdrawOffer() {

@@ -24,6 +24,9 @@ public:
     void ShowBuyItemPanel(const std::string& text, BuyItemReward& offer);
 
 private:
+    /// The offer's entries, and its buy button when the player can pay: laid out as the window's turn comes, so that
+    /// what it says of the wallet and of what is owned holds when it is read.
+    void ListOffer(const std::string& text, const BuyItemReward& offer);
     void WithdrawOffer();
 };
 

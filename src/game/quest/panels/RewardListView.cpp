@@ -66,12 +66,13 @@ void RewardListView::ListRewards(const UniversalReward& reward) {
     }
 }
 
-void RewardListView::Open() {
+void RewardListView::Open(std::function<void()> fill) {
     static int lastTurn = 0;
-    if (!IsWanted()) {
-        turn = ++lastTurn;
+    Request request{++lastTurn, std::move(fill)};
+    if (IsWanted()) {
+        laterRequests.push_back(std::move(request));
+        return;
     }
-    hasRisen = false;
     HoldPause();
     if (DialogSystem::DialogManager::HasInstance()) {
         // The window rises the moment the last closing line is tapped away, not a frame later, so the tap that ends
@@ -80,6 +81,13 @@ void RewardListView::Open() {
         ended.DisconnectAll(this);
         ended.Connect(this, [this] { TakeTurn(); });
     }
+    Begin(std::move(request));
+}
+
+void RewardListView::Begin(Request request) {
+    turn = request.turn;
+    hasRisen = false;
+    request.fill();
     TakeTurn();
 }
 
@@ -120,12 +128,18 @@ void RewardListView::Rise() {
 }
 
 void RewardListView::Confirm() {
+    m_ViewPanel->SetActive(false);
+    if (!laterRequests.empty()) {
+        Request next = std::move(laterRequests.front());
+        laterRequests.pop_front();
+        Begin(std::move(next));
+        return;
+    }
     turn = 0;
     if (DialogSystem::DialogManager::HasInstance()) {
         DialogSystem::DialogManager::Instance()->AllDialogsEnded.DisconnectAll(this);
     }
     ReleasePause();
-    m_ViewPanel->SetActive(false);
 }
 
 }  // namespace Game::Quests

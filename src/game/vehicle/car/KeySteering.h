@@ -33,11 +33,12 @@ public:
     float FullLockBelow = 12.0f;  ///< km/h
     float TownSpeed = 28.0f;      ///< km/h at which a key turns the wheels by `TownLock`, and less the faster
     float TownLock = 0.5f;        ///< of the stick's travel
-    float EaseSeconds = 0.4f;     ///< for a held key to take the stick all the way it goes
+    float EaseSeconds = 0.57f;    ///< for a held key to take the stick all the way it goes
     /// The share of that way that the stick takes at once as the key goes down. Eased out from nothing, a car's turn
     /// grows with the square of the hold: a tap barely moved it while a hold of half a second swung it across the
     /// street. Starting from a bite, the turn grows about as the hold does, and a tap trims the heading by a degree or
-    /// two.
+    /// two. With the ease as long as 0.4 s over what is left after the bite, a hold past it takes the car as far round
+    /// as one eased out from nothing over 0.4 s.
     float Bite = 0.3f;
     /// Whether faster than town speed the lock shrinks as the speed grows. A two-wheeler keeps `TownLock`: its rider
     /// leans into a bend as far as the bar turns, and its own steering already narrows with speed.

@@ -146,6 +146,12 @@ Vector3 CameraMode::GetOffsetPos() const {
            CameraMath::VectorXZ(CameraPose().Forward()) * offset.z;
 }
 
+Vector3 CameraMode::GetOffsetPos(Vector3 forward) const {
+    const Vector3 offset = config->IsVector3("TargetOffset") ? config->GetVector3("TargetOffset") : Vector3::Zero;
+    const Vector3 ahead = CameraMath::VectorXZ(forward);
+    return Vector3::Cross(Vector3::Up, ahead).Normalized() * offset.x + Vector3::Up * offset.y + ahead * offset.z;
+}
+
 void CameraMode::EaseDistanceTo(float allowedDistance) {
     const CameraCollision& collision = *CameraCollision::Instance();
     const float speed = targetDistance > allowedDistance ? collision.GetClipSpeed() : collision.GetReturnSpeed();

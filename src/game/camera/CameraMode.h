@@ -63,6 +63,8 @@ protected:
     void UpdateFOV();
     /// "TargetOffset" in the world: x to the camera's right, y up, z ahead of it.
     Engine::Vector3 GetOffsetPos() const;
+    /// The same offset in the horizontal frame of that forward, rather than of the camera's own turn.
+    Engine::Vector3 GetOffsetPos(Engine::Vector3 forward) const;
     /// Eases `targetDistance` one step towards what the walls allow.
     void EaseDistanceTo(float allowedDistance);
 

@@ -96,7 +96,7 @@ Vector3 FollowCameraMode::HeadingForward() const {
 void FollowCameraMode::AskCollision() {
     const float wanted = WantedDistance();
     auto [fraction, allowed] = CameraCollision::Instance()->ProcessCollision(
-        targetPos + GetOffsetPos(), GetTargetHeadPos(), HeadingForward(), wanted, LeastRoom());
+        targetPos + GetOffsetPos(HeadingForward()), GetTargetHeadPos(), HeadingForward(), wanted, LeastRoom());
     if (wanted > 0.0f) {
         fraction = std::min(fraction, allowed / wanted);
     }
@@ -285,7 +285,10 @@ void FollowCameraMode::RotateCamera(Vector2 look) {
 }
 
 void FollowCameraMode::UpdateDistance() {
-    cameraTarget = Vector3::Lerp(GetTargetHeadPos(), targetPos + GetOffsetPos(), currCollisionTargetDist);
+    // The point looked at stands off him in the heading's frame: in the picture's, a turn of the picture to frame him
+    // would move it, and so the lens, and so the turn that frames him, and the lens would never come to rest.
+    cameraTarget =
+        Vector3::Lerp(GetTargetHeadPos(), targetPos + GetOffsetPos(HeadingForward()), currCollisionTargetDist);
 }
 
 bool FollowCameraMode::StepActivation() {

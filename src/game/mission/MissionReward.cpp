@@ -3,7 +3,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Essentials.h"
 #include "game/character/progress/PlayerInfoManager.h"
-#include "game/core/utilities/StringsUtility.h"
 #include "game/pickups/feed/InGameLogManager.h"
 
 using namespace Engine;
@@ -49,7 +48,7 @@ int SimpleReward::PaidAmount() const {
 
 std::string SimpleReward::PaidTitle() const {
     const int paid = PaidAmount();
-    return paid == amount ? title : StringsUtility::FormatGrouped(paid);
+    return paid == amount ? title : std::to_string(paid);
 }
 
 }  // namespace Game::Mission

@@ -320,16 +320,19 @@ std::optional<Vector3> WhereItEnds(const QwestNode& quest) {
 /// is lost when a long walk takes him no nearer.
 class ArrowFollower {
 public:
-    /// Whether he finds the start from there.
-    static bool Finds(Vector3 from, Vector3 start, float ringRadius) {
+    /// How far he walks to find the start from there, having turned to the arrow from where he faced the short way
+    /// round (when something stops him at once, he goes on turning that way); none when he is lost.
+    static std::optional<float> Walk(Vector3 from, Vector3 facing, Vector3 start, float ringRadius) {
         Vector3 feet = from;
+        float walked = 0.0f;
         Vector3 previous = from;
         float nearest = Distance(feet, start);
         float walkedSinceNearer = 0.0f;
-        int side = 0;
+        const float turn = Vector3::SignedAngle(facing.WithY(0.0f), (start - from).WithY(0.0f), Vector3::Up);
+        int side = std::abs(turn) < TurnStep ? 0 : turn < 0.0f ? -1 : 1;
         while (walkedSinceNearer < LostAfter) {
             if (Distance(feet, start) < ringRadius) {
-                return true;
+                return walked;
             }
             const Vector3 arrow = (start - feet).WithY(0.0f).Normalized();
             const std::optional<Vector3> next = Step(feet, arrow, side);
@@ -342,16 +345,20 @@ public:
                 side = side == 0 ? 1 : -side;
             }
             walkedSinceNearer += StepLength;
+            walked += StepLength;
             if (Distance(feet, start) < nearest - 1.0f) {
                 nearest = Distance(feet, start);
                 walkedSinceNearer = 0.0f;
             }
         }
-        return false;
+        return std::nullopt;
     }
 
 private:
     static constexpr float StepLength = 0.5f;
+    static constexpr int TurnStep = 10;  ///< degrees between the headings that he tries
+    static constexpr float CornerReach =
+        1.5f;  ///< a stride: how far a corner may jut into his way for him to step round it
     static constexpr float LostAfter = 40.0f;
     static constexpr float StepUp = 0.5f;  ///< a kerb or a stair, not a low wall
     static constexpr float Room = 0.45f;   ///< about his body: nobody squeezes down a slot between two walls
@@ -361,7 +368,10 @@ private:
     /// The least turn from the arrow that a step can take, on the side kept unless straight on is free; past a quarter
     /// turn he follows the wall round, on the side he took.
     static std::optional<Vector3> Step(Vector3 feet, Vector3 arrow, int& side) {
-        for (int turn = 0; turn <= 180; turn += 10) {
+        if (const std::optional<Vector3> round = RoundACorner(feet, arrow); round && side == 0) {
+            return round;
+        }
+        for (int turn = 0; turn <= 180; turn += TurnStep) {
             const std::initializer_list<int> sides = side != 0   ? std::initializer_list<int>{side}
                                                      : turn == 0 ? std::initializer_list<int>{1}
                                                                  : std::initializer_list<int>{1, -1};
@@ -376,14 +386,42 @@ private:
         return std::nullopt;
     }
 
+    /// A corner that juts into his way by less than a stride he sees past and steps round, on whichever side it ends,
+    /// rather than turning to walk along the wall behind it.
+    static std::optional<Vector3> RoundACorner(Vector3 feet, Vector3 arrow) {
+        if (FreeStep(feet, arrow)) {
+            return std::nullopt;
+        }
+        for (const float towards : {1.0f, -1.0f}) {
+            const Vector3 sideways = Quaternion::Euler(0.0f, 90.0f * towards, 0.0f) * arrow;
+            Vector3 aside = feet;
+            for (float moved = StepLength; moved <= CornerReach; moved += StepLength) {
+                const std::optional<Vector3> next = FreeStep(aside, sideways);
+                if (!next) {
+                    break;
+                }
+                aside = *next;
+                if (FreeStep(aside, arrow)) {
+                    return aside;
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
     /// Where a step that way lands, unless a wall or a rise he cannot step up stops it.
     static std::optional<Vector3> FreeStep(Vector3 feet, Vector3 heading) {
+        return Footing(feet + heading * StepLength, feet.y);
+    }
+
+public:
+    /// The ground under a point where he has room to stand, no higher than a step above that height.
+    static std::optional<Vector3> Footing(Vector3 ahead, float height) {
         // Benches, lamps and trees he sidesteps without a thought; walls and the ground's rises turn him.
         const QueryFilter solid{LayerMask::Of({"Terrain", "Building"}), Triggers::Ignore};
-        const Vector3 ahead = feet + heading * StepLength;
         const std::optional<RayHit> ground =
             Physics::Raycast({ahead + Vector3::Up * StepUp, Vector3::Down}, 2.0f, solid);
-        if (!ground || ground->Point.y > feet.y + StepUp) {
+        if (!ground || ground->Point.y > height + StepUp) {
             return std::nullopt;
         }
         const Vector3 body = ground->Point + Vector3::Up * 0.6f;
@@ -398,22 +436,40 @@ private:
 // points and round what stops him. A start behind a block from where he comes in leads him into the block's courts or
 // along a wall away from it, and he never finds the street to it. Every start is reached on foot along the streets
 // from the station nearest it and from where the job before leaves the hero; where that is a short walk, one that a
-// player makes by the arrow rather than by car, the arrow alone leads there too.
+// player makes by the arrow rather than by car, the arrow alone leads there too. Out of a station he is walked up the
+// stairs to its side, and a player takes over a stride or so from there, facing the way he came up: from anywhere
+// round that spot, one turn to the arrow and a walk by it must do, or the start is found only by luck.
 TEST_F(QuestRules, EveryStartIsReachedOnFootAndANearOneByFollowingTheArrow) {
     constexpr float StartRingRadius = 1.02f * 1.4f;  // the ring of `templates/quests/QwestStart`
     constexpr float AboveTheStreet = 2.0f;           // a start or an end on a roof is come to, or left, by climbing
     constexpr float AShortWalk = 80.0f;
-    List<Vector3> stations;
+    constexpr float AStride = 1.5f;
+    constexpr int AroundTheSpot = 8;
+    struct Arrival {
+        Vector3 At;
+        Vector3 Facing;
+    };
+    List<Arrival> stations;
     for (const Ref<GlobalComponent::Metro>& station : FindAllInScene<GlobalComponent::Metro>()) {
-        // Where the hero stands once he has come up the stairs.
-        stations.push_back(station->GetTransform().FindChild("Aside")->Position());
+        const Vector3 top = station->GetTransform().Position();
+        const Vector3 aside = station->GetTransform().FindChild("Aside")->Position();
+        stations.push_back({aside, aside - top});
     }
     ASSERT_FALSE(stations.empty());
-    const auto expectFound = [](Vector3 from, Vector3 start, float ring) {
+    // Out of a station the arrow must lead about the way the streets do: a walk half as long again went into a court
+    // and back out of it, which a player gives up on.
+    constexpr float ADetour = 1.25f;
+    constexpr float ALookRound = 5.0f;  // metres: a step back from a kerb or a bench, and a look round
+    const auto expectFound = [](Vector3 from, Vector3 facing, Vector3 start, float ring, bool direct) {
         SCOPED_TRACE(fmt::format("from {}, {}", from.x, from.z));
-        EXPECT_EQ(Navigation::FindPath(from, start, MaskOf(NavigationArea::Ground)).Status, PathStatus::Complete);
+        const NavigationPath streets = Navigation::FindPath(from, start, MaskOf(NavigationArea::Ground));
+        EXPECT_EQ(streets.Status, PathStatus::Complete);
         if (Vector3::Distance(from.WithY(0.0f), start.WithY(0.0f)) < AShortWalk) {
-            EXPECT_TRUE(ArrowFollower::Finds(from, start, ring));
+            const std::optional<float> walked = ArrowFollower::Walk(from, facing, start, ring);
+            ASSERT_TRUE(walked);
+            if (direct) {
+                EXPECT_LE(*walked, streets.Length() * ADetour + ALookRound);
+            }
         }
     };
     int starts = 0;
@@ -424,14 +480,23 @@ TEST_F(QuestRules, EveryStartIsReachedOnFootAndANearOneByFollowingTheArrow) {
         }
         SCOPED_TRACE(node->GetObject().Path());
         const float ring = StartRingRadius * (node->AdditionalPointRadius + 1.0f);
-        expectFound(*std::ranges::min_element(
-                        stations, {}, [&](Vector3 at) { return Vector3::Distance(at.WithY(0.0f), start.WithY(0.0f)); }),
-                    start, ring);
+        const Arrival station = *std::ranges::min_element(
+            stations, {}, [&](const Arrival& at) { return Vector3::Distance(at.At.WithY(0.0f), start.WithY(0.0f)); });
+        int spots = 0;
+        for (int spot = 0; spot < AroundTheSpot; ++spot) {
+            const float bearing = 360.0f * static_cast<float>(spot) / AroundTheSpot;
+            const Vector3 round = station.At + Quaternion::Euler(0.0f, bearing, 0.0f) * Vector3::Forward * AStride;
+            if (const std::optional<Vector3> feet = ArrowFollower::Footing(round, station.At.y)) {
+                expectFound(*feet, station.Facing, start, ring, true);
+                ++spots;
+            }
+        }
+        EXPECT_GT(spots, AroundTheSpot / 2);
         const Ref<Transform> parent = node->GetTransform().Parent();
         const Ref<QwestNode> before = parent ? parent->Find<QwestNode>() : nullptr;
         if (const std::optional<Vector3> end = before ? WhereItEnds(*before) : std::nullopt;
             end && end->y < AboveTheStreet) {
-            expectFound(*end, start, ring);
+            expectFound(*end, start - *end, start, ring, false);
         }
         ++starts;
     }

@@ -14,6 +14,7 @@ namespace {
 constinit std::uint32_t noneGeneration = 1;
 
 constinit std::uint64_t destroyedObjects = 0;
+constinit std::uint64_t destroyedSceneObjects = 0;
 
 struct ObjectTable {
     std::vector<std::uint32_t> Generations{noneGeneration};
@@ -58,6 +59,14 @@ Object* Object::WithId(ObjectId id) {
 
 std::uint64_t DestroyedObjectCount() {
     return destroyedObjects;
+}
+
+std::uint64_t DestroyedSceneObjectCount() {
+    return destroyedSceneObjects;
+}
+
+void CountDestroyedSceneObject() {
+    ++destroyedSceneObjects;
 }
 
 int Object::LivingCount() {

@@ -5,6 +5,8 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "engine/base/Prefetch.h"
+
 namespace Engine {
 
 /// Names one life of one object: its slot in the table of living objects, and which occupant of that slot it is.
@@ -30,6 +32,7 @@ public:
     int InstanceNumber() const { return instanceNumber; }
 
     static bool IsAlive(ObjectId id) { return generations[id.Slot] == id.Generation; }
+    static void PrefetchLiveness(ObjectId id) { Engine::Prefetch(generations + id.Slot); }
     static Object* WithId(ObjectId id);
     static int LivingCount();
 
@@ -53,6 +56,12 @@ public:
 
     /// Stays the same after the object has gone, unlike equality: the key for maps of objects.
     ObjectId Id() const { return id; }
+
+    /// Starts to load the object and its entry in the table of the living, for a walk that reaches it soon.
+    void Prefetch() const {
+        Object::PrefetchLiveness(id);
+        PrefetchObject(address);
+    }
 
     /// Equal when both point at the same living object, or both read as none.
     bool operator==(const UntypedRef& other) const { return id == other.id || (!*this && !other); }

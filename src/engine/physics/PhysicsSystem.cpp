@@ -181,7 +181,14 @@ void PhysicsSystem::WritePoses() {
         body.Owner->GetTransform().SetPositionAndRotation(body.Frame.Position, body.Frame.Rotation);
     };
     carriedBodies.clear();
-    for (const Physics::Body* body : simulation->MovedBodies()) {
+    // Bodies, their components and their transforms lie apart in memory: each is asked for a few bodies ahead.
+    const auto& moved = simulation->MovedBodies();
+    constexpr std::size_t Ahead = 4;
+    for (std::size_t index = 0; index < moved.size(); ++index) {
+        if (index + Ahead < moved.size()) {
+            moved[index + Ahead]->Owner->GetTransform().Prefetch();
+        }
+        const Physics::Body* body = moved[index];
         if (body->Carrier) {
             carriedBodies.emplace_back(DepthOf(*body), body);
         } else {
@@ -193,7 +200,11 @@ void PhysicsSystem::WritePoses() {
         write(*body);
     }
     isWritingPoses = false;
-    for (PhysicsPart* part : movedByWriting) {
+    for (std::size_t index = 0; index < movedByWriting.size(); ++index) {
+        if (index + Ahead < movedByWriting.size()) {
+            movedByWriting[index + Ahead]->GetTransform().Prefetch();
+        }
+        PhysicsPart* part = movedByWriting[index];
         if (part->WasMovedByStep()) {
             // A transform reports a change only after its pose has been read.
             part->GetTransform().WorldPose();

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneObject.h"
 
+#include "engine/base/Destructions.h"
 #include "engine/reflection/ContentReader.h"
 #include "engine/reflection/Describe.h"
 #include "engine/scene/Hooks.h"
@@ -64,6 +65,7 @@ SceneObject::SceneObject(std::string name) : name(std::move(name)) {
 }
 
 SceneObject::~SceneObject() {
+    CountDestroyedSceneObject();
     // Last added, first freed: a destructor can still use the transform.
     while (!components.empty()) {
         components.TakeLast();

@@ -81,6 +81,10 @@ void Transform::MarkStale() {
     if (std::exchange(isStale, true)) {
         return;
     }
+    // A skeleton's bones lie apart in memory: all are asked for at once, not one after the other.
+    for (const Transform* child : children) {
+        child->Prefetch();
+    }
     for (Transform* child : children) {
         child->MarkStale();
     }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/base/Prefetch.h"
 #include "engine/math/Pose.h"
 #include "engine/scene/Component.h"
 
@@ -124,6 +125,9 @@ public:
         return poseVersion;
     }
 
+    /// Starts to load what moving it or reading its pose touches, for a walk that reaches it soon.
+    void Prefetch() const { PrefetchObject(&isStale); }
+
     /// An observer removes itself before it is destroyed.
     void AddObserver(TransformObserver& observer);
     void RemoveObserver(TransformObserver& observer) { observers.Remove(&observer); }
@@ -141,14 +145,16 @@ private:
     void AnnounceNewAncestry();
     const Pose& ParentPose() const;
 
-    Pose local;
-    mutable Pose world;
+    // What marking a subtree stale walks comes first, then what reading a pose back does, so that each walk loads
+    // as few cache lines of each transform as it can.
     mutable bool isStale = true;
     mutable std::uint32_t poseVersion = 0;
-    int siblingIndex = 0;
     Transform* parent = nullptr;
     List<Transform*> children;
     List<TransformObserver*> observers;
+    Pose local;
+    mutable Pose world;
+    int siblingIndex = 0;
     std::optional<Pose> shownPose;
 };
 

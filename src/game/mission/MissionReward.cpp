@@ -3,6 +3,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Essentials.h"
 #include "game/character/progress/PlayerInfoManager.h"
+#include "game/core/utilities/StringsUtility.h"
 #include "game/pickups/feed/InGameLogManager.h"
 
 using namespace Engine;
@@ -39,6 +40,16 @@ void SimpleReward::Announce() const {
     } else {
         InGameLogManager::Instance()->RegisterNewMessage(MessageType::Money, fmt::format("+{}", amount));
     }
+}
+
+int SimpleReward::PaidAmount() const {
+    const Ref<Character::PlayerInfoManager> wallet = Character::PlayerInfoManager::Instance();
+    return useVipMultiply && wallet ? amount + wallet->GetVipAmount(rewardType, amount) : amount;
+}
+
+std::string SimpleReward::PaidTitle() const {
+    const int paid = PaidAmount();
+    return paid == amount ? title : StringsUtility::FormatGrouped(paid);
 }
 
 }  // namespace Game::Mission

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/math/Color.h"
 #include "engine/scene/DataAsset.h"
 #include "game/character/progress/PlayerInfoType.h"
@@ -23,6 +25,8 @@ public:
     virtual void Award() const = 0;
     /// Posts its line to the message feed.
     virtual void Announce() const = 0;
+    /// What it paid, or pays now, as a chip reads it: the promise, unless a bonus of the player's adds to it.
+    virtual std::string PaidTitle() const { return title; }
 };
 
 /// An amount for the wallet. The feed announces anything but gems as money.
@@ -36,6 +40,10 @@ public:
 
     void Award() const override;
     void Announce() const override;
+    std::string PaidTitle() const override;
+
+private:
+    int PaidAmount() const;
 };
 
 }  // namespace Game::Mission

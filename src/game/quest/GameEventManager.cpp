@@ -188,8 +188,18 @@ void GameEventManager::GenerateQwestStartPoint(Ref<Qwest> quest) {
     PoolManager::Instance()->AddBeforeReturnEvent(start, this, [start](SceneObject&) { start->Qwest = nullptr; });
     start->Qwest = quest;
     start->GetTransform().SetParent(GetTransform());
+    placedStarts.RemoveIf([](const Ref<QwestStart>& placed) { return !placed; });
+    placedStarts.AddUnique(start);
     start->GetTransform().SetLocalScale(Vector3::One * (quest->AdditionalStartPointRadius + 1.0f));
     ToggleQwestMark(quest, true);
+}
+
+Ref<QwestStart> GameEventManager::StartOf(const Qwest& quest) const {
+    const Ref<QwestStart>* found = placedStarts.FindIf([&](const Ref<QwestStart>& start) {
+        return start && start->Qwest == &quest && start->GetObject().IsActive() &&
+               start->GetTransform().IsInside(GetTransform());
+    });
+    return found ? *found : nullptr;
 }
 
 void GameEventManager::ToggleQwestMark(Ref<Qwest> quest, bool show) {

@@ -73,6 +73,8 @@ public:
 
     void PlaceQuestOnMap(Engine::Ref<Qwest> quest);
     void GenerateQwestStartPoint(Engine::Ref<Qwest> quest);
+    /// The start on the map at which the quest waits for the hero; none when it has none.
+    Engine::Ref<QwestStart> StartOf(const Qwest& quest) const;
     void ToggleQwestMark(Engine::Ref<Qwest> quest, bool show);
 
     /// Aims the on-screen mark at the marked quest's target, or switches it off.
@@ -119,6 +121,9 @@ private:
     std::unique_ptr<IEvent> router;
     Engine::List<std::shared_ptr<Qwest>> allQwests;
     Engine::List<Engine::Ref<Qwest>> availableQwests;
+    /// Every start that this has placed, back in its pool or not. The panels ask for a quest's start every frame, and
+    /// a search below this object would walk all the quests' objects.
+    Engine::List<Engine::Ref<QwestStart>> placedStarts;
 };
 
 }  // namespace Game::Quests

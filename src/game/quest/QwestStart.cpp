@@ -65,9 +65,7 @@ float QwestStart::OpensAt() const {
 }
 
 Ref<QwestStart> StartOf(const Qwest& quest) {
-    const List<Ref<QwestStart>> starts = GameEventManager::Instance()->FindAllInChildren<QwestStart>();
-    const Ref<QwestStart>* found = starts.FindIf([&](const Ref<QwestStart>& each) { return each->Qwest == &quest; });
-    return found ? *found : nullptr;
+    return GameEventManager::Instance()->StartOf(quest);
 }
 
 void QwestStart::OnTriggerEnter(Collider& other) {

@@ -123,7 +123,7 @@ TEST_F(CameraEffectsTest, AnUndoThatOverlapsTheChangeWaitsOneFrameWhileTheChange
     EXPECT_EQ(fieldsOfView.back(), 60.0f);
 }
 
-TEST_F(CameraEffectsTest, AVolumeUndoesItsChangeWhenLeftInAnotherModeOrByVanishing) {
+TEST_F(CameraEffectsTest, AVolumeUndoesItsChangeWhenLeftInAnotherModeByVanishingOrByAJump) {
     VolumeWith(R"("Type": "ConfigParam", "StringParam0": "FOV", "ConfigParamValueType": "Range",
                   "ConfigParamFloat": 80, "SmoothFloatParams": true, "SmoothTimeout": 1, "RestoreOnExit": true)");
     StandInside(true, 1.2f);
@@ -135,6 +135,15 @@ TEST_F(CameraEffectsTest, AVolumeUndoesItsChangeWhenLeftInAnotherModeOrByVanishi
     StandInside(true, 1.2f);
     EXPECT_EQ(Store().GetFloat("Default", "FOV"), 80.0f);
     Target().GetObject().SetActive(false);
+    world.RunFor(1.2f);
+    EXPECT_EQ(Store().GetFloat("Default", "FOV"), 60.0f);
+
+    // A teleport switches its body off, moves it and switches it on again far away, all before the frame ends.
+    Target().GetObject().SetActive(true);
+    StandInside(true, 1.2f);
+    Target().GetObject().SetActive(false);
+    Target().SetPosition({0.0f, 0.0f, 0.0f});
+    Target().GetObject().SetActive(true);
     world.RunFor(1.2f);
     EXPECT_EQ(Store().GetFloat("Default", "FOV"), 60.0f);
 }

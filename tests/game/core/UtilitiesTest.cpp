@@ -15,7 +15,7 @@ namespace Game {
 
 using UtilitiesTest = GameTest;
 
-TEST_F(UtilitiesTest, NumbersAndTimersAreShortened) {
+TEST_F(UtilitiesTest, NumbersAndTimersAreFormatted) {
     const std::pair<std::string, const char*> cases[] = {
         {StringsUtility::FormatNumber(-20'000), "-20000"},
         {StringsUtility::FormatNumber(9'999), "9999"},
@@ -24,6 +24,12 @@ TEST_F(UtilitiesTest, NumbersAndTimersAreShortened) {
         {StringsUtility::FormatNumber(123'450), "123.5k"},
         {StringsUtility::FormatNumber(1'500'000), "1.5M"},
         {StringsUtility::FormatNumber(2'147'483'647), "2147.5M"},
+        {StringsUtility::FormatGrouped(0), "0"},
+        {StringsUtility::FormatGrouped(999), "999"},
+        {StringsUtility::FormatGrouped(9'900), "9 900"},
+        {StringsUtility::FormatGrouped(120'000), "120 000"},
+        {StringsUtility::FormatGrouped(-1'250), "-1 250"},
+        {StringsUtility::FormatGrouped(-2'147'483'647 - 1), "-2 147 483 648"},
         {Helper::FormatTimer(3599), "59:59"},
         {Helper::FormatTimer(3600), "01:00:00"},
         {Helper::FormatTimer(100 * 3600 + 5), "100:00:05"},

@@ -275,4 +275,30 @@ TEST(QuestArrowTest, TheArrowShowsItsShapeFromEveryViewAndPointsAheadBesideOrBac
     EXPECT_GT(Vector3::Dot(tip, north), 0.99f);
 }
 
+TEST(QuestArrowTest, WhileTheViewSwingsRoundItNeverShowsItsEdge) {
+    // The view swings round the hero faster than the arrow turns, a little above him, while his goal lies to the
+    // north: a step at a time, the arrow's face stays turned to the eye and its length across the sight, rather than
+    // lag edge-on, as a bar over his head. Once the view stops, it comes to point the way.
+    const Vector3 north = Vector3::Forward;
+    const auto sightAt = [](float degrees) {
+        return (Quaternion::AngleAxis(degrees, Vector3::Up) * Vector3{0, -0.25f, 1}).Normalized();
+    };
+    constexpr float ArrowDegreesAStep = 6.0f;
+    constexpr float ViewDegreesAStep = 10.0f;
+    Vector3 shown = ArrowFacingTheEye(north, sightAt(0)) * Vector3::Forward;
+    bool turnsRight = true;
+    for (int step = 1; step <= 60; ++step) {
+        const Vector3 sight = sightAt(static_cast<float>(std::min(step, 30)) * ViewDegreesAStep);
+        const Vector3 goal = ArrowFacingTheEye(north, sight, turnsRight) * Vector3::Forward;
+        turnsRight = Vector3::Dot(goal, Vector3::Cross(Vector3::Up, sight)) >= 0.0f;
+        shown = TipTurnedTowards(shown, goal, ArrowDegreesAStep);
+        const Quaternion turn = TipFacingTheEye(shown, sight);
+        EXPECT_GT(Vector3::Dot(turn * Vector3::Up, -sight), 0.5f) << step;
+        EXPECT_GE(Vector3::Cross(turn * Vector3::Forward, sight).Length(), Math::Sin(30)) << step;
+        if (step == 60) {
+            EXPECT_LT(Vector3::Angle(shown, goal), 0.01f);
+        }
+    }
+}
+
 }  // namespace Game::Quests

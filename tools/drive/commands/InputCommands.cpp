@@ -1,7 +1,10 @@
+#include <limits>
+
 #include "engine/base/Text.h"
 #include "engine/input/Input.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/InterfaceSystem.h"
 #include "engine/ui/Widget.h"
@@ -162,6 +165,43 @@ Json PixelsOverlapping(std::string_view paths) {
 }
 
 [[maybe_unused]] const bool isOverlapAdded = AddFunction("overlap", PixelsOverlapping);
+
+/// Pixels between the main camera's picture of the point at a value path and the nearest of what an active object
+/// shows, as `overlap` counts it: 0 when the point lies on it, -1 when the point is behind the camera or off the
+/// screen. `clearance(POINT_PATH, OBJECT_PATH)`, as the hero's helmet kept clear of the sticks and buttons.
+Json PixelsClearOf(std::string_view paths) {
+    const auto comma = paths.find(',');
+    if (comma == std::string_view::npos) {
+        throw Error("clearance wants a point's path and an object's, apart by a comma: {}", paths);
+    }
+    const std::string path(Text::Trim(paths.substr(0, comma)));
+    const Json place = EvaluateStrictly(path, Json::object());
+    const Ref<Camera> camera = Camera::Main();
+    if (!place.is_array() || place.size() != 3 || !camera) {
+        throw Error("{} is not a point in the main camera's picture", path);
+    }
+    const Vector3 pixel =
+        camera->WorldToScreenPoint({place[0].get<float>(), place[1].get<float>(), place[2].get<float>()});
+    const Vector2 screen = Screen::Size();
+    if (pixel.z <= camera->NearClip || pixel.x < 0.0f || pixel.y < 0.0f || pixel.x > screen.x || pixel.y > screen.y) {
+        return -1;
+    }
+    SystemOf<InterfaceSystem>().Settle();
+    List<Rect> areas;
+    Game::GlobalComponent::CollectShownAreas(*FirstActiveWithPath(Text::Trim(paths.substr(comma + 1))), areas);
+    if (areas.Count() == 0) {
+        throw Error("{} shows nothing", Text::Trim(paths.substr(comma + 1)));
+    }
+    float nearest = std::numeric_limits<float>::max();
+    for (const Rect& area : areas) {
+        const Vector2 outside =
+            Vector2::Max(Vector2::Max(area.Min() - pixel.XY(), pixel.XY() - area.Max()), Vector2::Zero);
+        nearest = std::min(nearest, outside.Length());
+    }
+    return Math::RoundToInt(nearest);
+}
+
+[[maybe_unused]] const bool isClearanceAdded = AddFunction("clearance", PixelsClearOf);
 
 /// Square pixels of what an active object shows, as `overlap` counts it, that lie beyond the screen while some of it
 /// lies on it: 0 when it shows whole or not at all. `cut(PATH)`.

@@ -71,7 +71,12 @@ Vector4 PoseBinding::Read(const Slot& slot) {
 
 void PoseBinding::Write(std::span<const Vector4> values) {
     RefreshTargets();
+    // The bones lie apart in memory: each is asked for a few slots ahead.
+    constexpr std::size_t Ahead = 4;
     for (std::size_t index = 0; index < values.size(); ++index) {
+        if (index + Ahead < values.size() && liveTargets[index + Ahead]) {
+            liveTargets[index + Ahead]->Prefetch();
+        }
         if (Transform* target = liveTargets[index]) {
             // Switching an object or setting a member runs code, which may destroy an object on the spot.
             if (WriteSlot(slots[index], *target, values[index])) {
@@ -82,14 +87,14 @@ void PoseBinding::Write(std::span<const Vector4> values) {
 }
 
 void PoseBinding::RefreshTargets() {
-    if (liveTargets.size() == slots.size() && targetsCheckedAt == DestroyedObjectCount()) [[likely]] {
+    if (liveTargets.size() == slots.size() && targetsCheckedAt == DestroyedSceneObjectCount()) [[likely]] {
         return;
     }
     liveTargets.clear();
     for (const Slot& slot : slots) {
         liveTargets.push_back(slot.Target.Get());
     }
-    targetsCheckedAt = DestroyedObjectCount();
+    targetsCheckedAt = DestroyedSceneObjectCount();
 }
 
 bool PoseBinding::WriteSlot(Slot& slot, Transform& target, Vector4 value) {

@@ -47,14 +47,14 @@ private:
     static Vector4 Read(const Slot& slot);
     /// Whether it has run code of the target's, which may have destroyed objects.
     static bool WriteSlot(Slot& slot, Transform& target, Vector4 value);
-    /// Looks the slots' targets up again, but only if something has been destroyed since it last did: a pose touches
-    /// many objects, and a look at each one's liveness would cost a trip to memory.
+    /// Looks the slots' targets up again, but only if a scene object has been destroyed since it last did: a pose
+    /// touches many objects, and a look at each one's liveness would cost a trip to memory.
     void RefreshTargets();
 
     Transform& top;
     std::vector<Slot> slots;
     std::vector<Transform*> liveTargets;  ///< null for those that are gone
-    std::uint64_t targetsCheckedAt = 0;   ///< the count of destroyed objects when `liveTargets` was made
+    std::uint64_t targetsCheckedAt = 0;   ///< the count of destroyed scene objects when `liveTargets` was made
     std::vector<Vector4> restValues;
     std::vector<int> slotOfChannel;
 };

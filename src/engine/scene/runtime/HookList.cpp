@@ -41,8 +41,14 @@ void HookList::SetResting(Component& component, bool isResting) {
 void HookList::RunPass() {
     Tidy();
     const bool isStart = hook == Hook::Start;
-    for (const Ref<Component>& entry : entries) {
-        Component* component = entry.Get();
+    // Thousands of components lie scattered in memory: each is asked for while an earlier one runs.
+    constexpr int Ahead = 4;
+    const int count = entries.Count();
+    for (int index = 0; index < count; ++index) {
+        if (index + Ahead < count) {
+            entries[index + Ahead].Prefetch();
+        }
+        Component* component = entries[index].Get();
         if (component && component->life.IsRunning && component->life.IsStarted != isStart) {
             component->life.IsStarted = true;
             Hooks::Guard(*component, name, [&] { (component->*method)(); });

@@ -34,6 +34,11 @@ void RunningRoutine::Resume() {
 }
 
 void RunningRoutine::ResumeIfDue(Moment moment) {
+    // Most wait for a time or a moment of the frame, which is told without a look at the owner: among thousands of
+    // routines, that look is a trip to memory for each. Only a condition is the owner's code.
+    if (wait.What != Wait::Kind::Condition && !IsDue(moment)) {
+        return;
+    }
     if (!IsRunning()) {
         return;
     }

@@ -5,6 +5,7 @@
 #include "engine/ui/controls/Button.h"
 #include "game/app/Rewards.h"
 #include "game/app/popups/PopupBlockOperation.h"
+#include "game/app/spin/PrizeWheelFace.h"
 #include "game/core/popups/PopupReward.h"
 #include "game/core/saved/DataManager.h"
 
@@ -113,6 +114,10 @@ void PopupSpin::StartSpin() {
     // free spin is lost with it, and the free spin cannot be tried again for a better prize.
     DrawPrize();
     Rewards::Owe(prize);
+    // The wheel comes to rest on the prize, so that the player sees it won before its card covers the wheel.
+    if (const Ref<PrizeWheelFace> face = FindInChildren<PrizeWheelFace>()) {
+        face->TurnTo(HighlightIndex());
+    }
     PopupBlockOperation::Show(HighlightSeconds);
     anim->Play(spin);
     RefreshButtons(false);
@@ -126,11 +131,15 @@ void PopupSpin::DrawPrize() {
     prize = lstRewardInfo[lstRewardInfo.HasIndex(prizeIndex) ? prizeIndex : 0];
 }
 
+int PopupSpin::HighlightIndex() const {
+    return objHighlights.HasIndex(prizeIndex) ? prizeIndex : 0;
+}
+
 Routine PopupSpin::PresentReward() {
     if (!objHighlights.HasIndex(prizeIndex)) {
         Log::Error("out of highlight");
     }
-    objHighlights[objHighlights.HasIndex(prizeIndex) ? prizeIndex : 0]->SetActive(true);
+    objHighlights[HighlightIndex()]->SetActive(true);
     co_await RealSeconds(HighlightSeconds);
 
     PopupBlockOperation::Dismiss();

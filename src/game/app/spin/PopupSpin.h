@@ -44,6 +44,7 @@ private:
     void SetAcceptSpin(bool isAccepted);
     void StartSpin();
     void DrawPrize();
+    int HighlightIndex() const;  ///< the drawn prize's highlight, or the first for a prize beyond them
     Engine::Routine PresentReward();
     void HideHighlights();
 

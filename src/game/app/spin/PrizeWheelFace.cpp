@@ -17,6 +17,7 @@ void PrizeWheelFace::Describe(TypeBuilder<PrizeWheelFace>& type) {
     type.Field("GlidePerSecond", &PrizeWheelFace::GlidePerSecond);
     type.Method("AngleToShow", &PrizeWheelFace::AngleToShow);
     type.Property("LitSector", &PrizeWheelFace::LitSector);
+    type.Property("AimedSector", &PrizeWheelFace::AimedSector);
     type.Property("IsPrizeUnderPointer", &PrizeWheelFace::IsPrizeUnderPointer);
 }
 
@@ -35,16 +36,25 @@ int PrizeWheelFace::LitSector() const {
     return -1;
 }
 
+void PrizeWheelFace::TurnTo(int sector) {
+    aimedSector = Sectors.HasIndex(sector) ? sector : -1;
+}
+
+int PrizeWheelFace::PrizeSector() const {
+    return aimedSector >= 0 ? aimedSector : LitSector();
+}
+
 bool PrizeWheelFace::IsPrizeUnderPointer() const {
     constexpr float Tolerance = 1.0f;  ///< degrees
-    const int lit = LitSector();
-    return lit >= 0 && std::abs(Math::DeltaAngle(GetTransform().LocalEulerAngles().z, AngleToShow(lit))) < Tolerance;
+    const int prize = PrizeSector();
+    return prize >= 0 &&
+           std::abs(Math::DeltaAngle(GetTransform().LocalEulerAngles().z, AngleToShow(prize))) < Tolerance;
 }
 
 void PrizeWheelFace::OnFrame() {
-    if (const int lit = LitSector(); lit >= 0) {
+    if (const int prize = PrizeSector(); prize >= 0) {
         const float share = Math::Clamp01(GlidePerSecond * Time::UnscaledDelta());
-        const float angle = Math::LerpAngle(GetTransform().LocalEulerAngles().z, AngleToShow(lit), share);
+        const float angle = Math::LerpAngle(GetTransform().LocalEulerAngles().z, AngleToShow(prize), share);
         GetTransform().SetLocalEulerAngles({0.0f, 0.0f, angle});
     }
     for (const Ref<Transform>& label : Labels) {

@@ -4,9 +4,10 @@
 
 namespace Game {
 
-/// The turning face of the prize wheel, under the pointer at its top. Once a sector lights up as the prize, the face
-/// glides round until that sector stands under the pointer, and it stays there for the next spin. Its labels stay
-/// upright as it turns, so none is read upside down.
+/// The turning face of the prize wheel, under the pointer at its top. Told the prize as the wheel starts to spin, the
+/// face glides round while the wheel is a blur, so that the wheel comes to rest with that sector under the pointer;
+/// a sector that lights up without being told glides there afterwards. It stays there for the next spin. Its labels
+/// stay upright as it turns, so none is read upside down.
 class PrizeWheelFace final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<PrizeWheelFace>& type);
@@ -23,11 +24,23 @@ public:
     /// The sector that has lit up as the prize; -1 while none has.
     int LitSector() const;
 
-    /// Whether the lit sector stands under the pointer.
+    /// Glide so that this sector stands under the pointer, from now on.
+    void TurnTo(int sector);
+
+    /// The sector that it was last told to turn to; -1 when none.
+    int AimedSector() const { return aimedSector; }
+
+    /// Whether the prize, told or lit, stands under the pointer.
     bool IsPrizeUnderPointer() const;
 
 protected:
     void OnFrame() override;
+
+private:
+    /// The told sector, else the lit one; -1 for neither.
+    int PrizeSector() const;
+
+    int aimedSector = -1;
 };
 
 }  // namespace Game

@@ -91,8 +91,9 @@ void CameraEvent::OnTriggerExit(Collider& other) {
 
 void CameraEvent::OnFrame() {
     StepTweens();
-    // A collider that is switched off inside the volume, as a fallen hero's is, never reports leaving it.
-    if (cameraTrigger && !cameraTrigger->IsRunning()) {
+    // A collider that is switched off inside the volume, as a fallen hero's is, never reports leaving it; nor does one
+    // switched off, moved away and switched on again within one frame, as a teleported hero's is.
+    if (cameraTrigger && (!cameraTrigger->IsRunning() || !IsAround(*cameraTrigger))) {
         OnTriggerExit(*cameraTrigger);
     }
     if (cameraTrigger && RestoreOnTimeout) {
@@ -236,6 +237,11 @@ void CameraEvent::PlayEffect() const {
     if (const Ref<Cameras::CameraEffect> effect = effects ? effects->Create(CameraEffect) : nullptr) {
         effect->Play();
     }
+}
+
+bool CameraEvent::IsAround(const Collider& collider) const {
+    const Ref<Collider> volume = Find<Collider>();
+    return !volume || volume->WorldBounds().Overlaps(collider.WorldBounds());
 }
 
 bool CameraEvent::HasLookAtObjects() const {

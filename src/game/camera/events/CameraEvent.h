@@ -91,6 +91,8 @@ private:
     /// Plays nothing in a scene without an effect manager, or for a kind that names no effect.
     void PlayEffect() const;
     bool HasLookAtObjects() const;
+    /// Whether the collider still stands where the volume is, though it never reported leaving.
+    bool IsAround(const Engine::Collider& collider) const;
     void Send(const std::string& message) const;
 
     Engine::Ref<Engine::Collider> cameraTrigger;  ///< what set it off; none while it is idle

@@ -32,6 +32,7 @@ void FollowCameraMode::Describe(TypeBuilder<FollowCameraMode>& type) {
     type.State("riseTilt", &FollowCameraMode::riseTilt);
     type.State("riseAside", &FollowCameraMode::riseAside);
     type.State("shownPitchShift", &FollowCameraMode::shownPitchShift);
+    type.State("shownYawShift", &FollowCameraMode::shownYawShift);
     type.Property("IsAnyoneInTheShot", &FollowCameraMode::IsAnyoneInTheShot);
 }
 
@@ -47,7 +48,7 @@ void FollowCameraMode::Init() {
     Cameras::DebugDraw::Enabled = true;
     resetTimeout = 0.0f;
     riseTilt = riseTiltVelocity = riseAside = riseAsideVelocity = shownPitchShift = framingShift = shiftVelocity =
-        raisedOverRise = 0.0f;
+        shownYawShift = framingYawShift = yawShiftVelocity = raisedOverRise = 0.0f;
     isClimbLeft = false;
     if (dbgRing) {
         ShowDeadZone(RingPrimitive::Shape{}.Radii);
@@ -85,11 +86,11 @@ float FollowCameraMode::LeastRoom() const {
 }
 
 Vector3 FollowCameraMode::HeadingForward() const {
-    if (shownPitchShift == 0.0f) {
+    if (shownPitchShift == 0.0f && shownYawShift == 0.0f) {
         return CameraPose().Forward();
     }
     const CameraMath::Heading shown = CameraMath::ToSpherical(CameraPose().Forward());
-    return CameraMath::ToCartesian({shown.Yaw, shown.Pitch - shownPitchShift});
+    return CameraMath::ToCartesian({shown.Yaw - shownYawShift, shown.Pitch - shownPitchShift});
 }
 
 void FollowCameraMode::AskCollision() {
@@ -308,7 +309,7 @@ float FollowCameraMode::DefaultPitch() const {
 
 void FollowCameraMode::PlaceCamera(Vector3 direction) {
     CameraPose().SetForward(direction);
-    shownPitchShift = 0.0f;
+    shownPitchShift = shownYawShift = 0.0f;
     KeepOutOfWalls();
     KeepOutOfTarget();
     const Vector3 lens = RiseOverTarget(cameraTarget - CameraPose().Forward() * targetDistance);
@@ -324,6 +325,9 @@ constexpr float HeadRoom = 0.6f;
 // Radians that the picture looks below where the player turned it, at most, to show his helmet: further down it would
 // show little but the pavement at his feet. A turn up lets the player look where he wants, as to aim.
 constexpr float LargestShownShift = 50.0f * Math::DegreesToRadians;
+// Radians that the picture turns aside of where the player turned it, at most, to bring his helmet in from beside the
+// stick or the buttons while the lens stands at his shoulder: further, the street would swing away from where he runs.
+constexpr float LargestShownTurn = 25.0f * Math::DegreesToRadians;
 // Radians that the player turns the view up, all told, over a climb, to say that he means to look there: a mouse
 // that turns the view round wavers up and down by less.
 constexpr float LeastRaise = 4.0f * Math::DegreesToRadians;
@@ -358,16 +362,22 @@ Vector3 FollowCameraMode::RiseOverTarget(Vector3 lens) {
                         std::max(along.Pitch - SteepestPitch, 0.0f));
     riseAside = Math::SmoothDamp(riseAside, wanted.aside, riseAsideVelocity, TiltSmoothing, Time::Delta());
     if (riseTilt <= TinyLength && std::abs(riseAside) <= TinyLength) {
-        riseTilt = riseTiltVelocity = riseAside = riseAsideVelocity = framingShift = shiftVelocity = 0.0f;
+        riseTilt = riseTiltVelocity = riseAside = riseAsideVelocity = framingShift = shiftVelocity = framingYawShift =
+            yawShiftVelocity = 0.0f;
         return lens;
     }
     const Vector3 risen = LensAlong({along.Yaw + riseAside, along.Pitch - riseTilt}, reach);
-    const float framing = wanted.tilt > 0.0f || wanted.aside != 0.0f
-                              ? ShownPitchFraming(along, risen).value_or(along.Pitch - LargestShownShift)
-                              : along.Pitch;
-    framingShift = Math::SmoothDamp(framingShift, framing - along.Pitch, shiftVelocity, TiltSmoothing, Time::Delta());
+    const CameraMath::Heading framing =
+        wanted.tilt > 0.0f || wanted.aside != 0.0f
+            ? ShownFraming(along, risen).value_or(CameraMath::Heading{along.Yaw, along.Pitch - LargestShownShift})
+            : along;
+    framingShift =
+        Math::SmoothDamp(framingShift, framing.Pitch - along.Pitch, shiftVelocity, TiltSmoothing, Time::Delta());
+    framingYawShift =
+        Math::SmoothDamp(framingYawShift, framing.Yaw - along.Yaw, yawShiftVelocity, TiltSmoothing, Time::Delta());
     shownPitchShift = framingShift;
-    CameraPose().SetForward(CameraMath::ToCartesian({along.Yaw, along.Pitch + shownPitchShift}));
+    shownYawShift = framingYawShift;
+    CameraPose().SetForward(CameraMath::ToCartesian({along.Yaw + shownYawShift, along.Pitch + shownPitchShift}));
     return risen;
 }
 
@@ -382,6 +392,7 @@ FollowCameraMode::Climb FollowCameraMode::GentlestClimb(CameraMath::Heading alon
     constexpr float AsideStep = 8.0f * Math::DegreesToRadians;
     constexpr int AsideSteps = 5;
     constexpr float AsideCost = 0.4f;  // radians of look-down that each radian aside is worth
+    constexpr float TurnCost = 0.3f;   // radians of look-down that each radian that the picture turns aside is worth
     constexpr float FarEnough = 1.5f;  // metres from his head at which he stands in the picture as a figure
     constexpr float CloseCost = 0.5f;  // radians of look-down worth standing off that far rather than at his helmet
     const Vector3 head = GetTargetHeadPos();
@@ -393,7 +404,7 @@ FollowCameraMode::Climb FollowCameraMode::GentlestClimb(CameraMath::Heading alon
         const float aside = static_cast<float>(step) * AsideStep;
         for (float tilt = step == 0 ? TiltStep : 0.0f; tilt <= along.Pitch - SteepestPitch; tilt += TiltStep) {
             const Vector3 risen = LensAlong({along.Yaw + aside, along.Pitch - tilt}, reach);
-            const std::optional<float> framing = ShownPitchFraming(along, risen);
+            const std::optional<CameraMath::Heading> framing = ShownFraming(along, risen);
             if (!framing) {
                 continue;
             }
@@ -405,7 +416,8 @@ FollowCameraMode::Climb FollowCameraMode::GentlestClimb(CameraMath::Heading alon
                 }
                 continue;
             }
-            const float cost = along.Pitch - *framing + AsideCost * std::abs(aside) +
+            const float cost = along.Pitch - framing->Pitch + AsideCost * std::abs(aside) +
+                               TurnCost * std::abs(framing->Yaw - along.Yaw) +
                                CloseCost * std::max(FarEnough - room, 0.0f) / FarEnough;
             if (cost < bestCost) {
                 bestCost = cost;
@@ -416,31 +428,55 @@ FollowCameraMode::Climb FollowCameraMode::GentlestClimb(CameraMath::Heading alon
     return bestCost < std::numeric_limits<float>::max() ? best : furthest;
 }
 
-std::optional<float> FollowCameraMode::ShownPitchFraming(CameraMath::Heading along, Vector3 lens) const {
+std::optional<CameraMath::Heading> FollowCameraMode::ShownFraming(CameraMath::Heading along, Vector3 lens) const {
     // The head point is the top of his helmet; its middle shows this far below the middle of the picture, so that
-    // the whole helmet stands at the picture's foot, with the street beyond, and within the picture's sides.
+    // the whole helmet stands at the picture's foot, with the street beyond, and between the stick and the buttons,
+    // which the controls' panel lays along the sides of the picture's lower half as shares of its width, whatever its
+    // shape: the stick's ring reaches in a fifth of the way from the left, the buttons nearly a third from the right.
+    // The helmet's middle keeps a helmet's breadth inside that.
     constexpr float HelmetMiddleBelowHead = 0.15f;  // metres
     constexpr float HelmetBelowMiddle = 0.9f;       // of half the picture's height
-    constexpr float HelmetInsideSide = 0.55f;       // of half the picture's width
+    constexpr float ClearOfStick = 0.4f;            // of half the picture's width, left of its middle
+    constexpr float ClearOfButtons = 0.26f;         // of half the picture's width, right of its middle
     constexpr float PitchStep = 1.0f * Math::DegreesToRadians;
+    constexpr float YawStep = 1.0f * Math::DegreesToRadians;
     if (!ViewCamera) {
         return std::nullopt;
     }
     const float tanHalfHeight = std::tan(ViewCamera->FieldOfView * Math::DegreesToRadians / 2.0f);
     const float tanHalfWidth = tanHalfHeight * ViewCamera->Aspect();
     const Vector3 helmet = GetTargetHeadPos() - Vector3::Up * HelmetMiddleBelowHead;
-    const auto frames = [&](float pitch) {
-        const Vector3 forward = CameraMath::ToCartesian({along.Yaw, pitch});
+    struct Shown {
+        bool isAbove = false;    ///< his helmet is in the picture, above its foot
+        bool isBetween = false;  ///< and between the stick and the buttons
+    };
+    const auto shows = [&](CameraMath::Heading shown) {
+        const Vector3 forward = CameraMath::ToCartesian(shown);
         const Vector3 right = Vector3::Cross(Vector3::Up, forward).Normalized();
         const Vector3 up = Vector3::Cross(forward, right);
         const Vector3 toHelmet = helmet - lens;
         const float depth = Vector3::Dot(toHelmet, forward);
-        return depth > 0.0f && Vector3::Dot(toHelmet, up) >= -depth * tanHalfHeight * HelmetBelowMiddle &&
-               std::abs(Vector3::Dot(toHelmet, right)) <= depth * tanHalfWidth * HelmetInsideSide;
+        const float side = Vector3::Dot(toHelmet, right);
+        const bool isAbove = depth > 0.0f && Vector3::Dot(toHelmet, up) >= -depth * tanHalfHeight * HelmetBelowMiddle;
+        return Shown{isAbove, isAbove && side >= -depth * tanHalfWidth * ClearOfStick &&
+                                  side <= depth * tanHalfWidth * ClearOfButtons};
     };
+    // Lower first, as little as will do; then, where that has him behind the stick or the buttons, turned aside as
+    // little as will bring him in between.
     for (float pitch = along.Pitch; pitch >= along.Pitch - LargestShownShift; pitch -= PitchStep) {
-        if (frames(pitch)) {
-            return pitch;
+        const Shown ahead = shows({along.Yaw, pitch});
+        if (ahead.isBetween) {
+            return CameraMath::Heading{along.Yaw, pitch};
+        }
+        if (!ahead.isAbove) {
+            continue;
+        }
+        for (float turn = YawStep; turn <= LargestShownTurn; turn += YawStep) {
+            for (const float yaw : {along.Yaw - turn, along.Yaw + turn}) {
+                if (shows({yaw, pitch}).isBetween) {
+                    return CameraMath::Heading{yaw, pitch};
+                }
+            }
         }
     }
     return std::nullopt;
@@ -483,12 +519,16 @@ void FollowCameraMode::FadeColumnsNearerThanTarget() const {
     // wide is the column itself; it fades while a point of that line shows in the picture, standing on the ground no
     // further from the lens than the target does: one beside him stands as near to the lens as he does, and as a band
     // from top to bottom over the side of the picture and the buttons there. So does one within a few strides of the
-    // lens while a wall holds it close to him. What stands further beyond him is the place ahead of him, and keeps its
-    // look; a crown's ball, over the lens, gives way to it instead.
+    // lens while a wall holds it close to him. One a stride or two beyond him still stands as such a band where it
+    // shows at a side of the picture, over the stick or the buttons, and fades there too. What stands further beyond
+    // him, or in the middle of the picture, is the place ahead of him, and keeps its look; a crown's ball, over the
+    // lens, gives way to it instead.
     static const LayerMask SeeThrough = LayerMask::Of({"Foliage"});
     constexpr float ColumnRadius = 0.3f;  // metres: a column shows once its edge enters the picture
     constexpr float BoxReach = 1.5f;      // metres from a column to the edge of its box
     constexpr float BesideHim = 0.5f;     // metres beyond him on the ground that still stand at his side
+    constexpr float AtASide = 2.0f;       // metres beyond him on the ground that still stand at his side, at a side
+    constexpr float SideShare = 0.4f;     // of half the picture's width, from its middle, where its sides begin
     constexpr float Broad = 3.0f;         // metres from the lens within which a trunk stands as a broad band
     constexpr int Samples = 7;            // points along a column
     if (!ViewCamera) {
@@ -499,27 +539,28 @@ void FollowCameraMode::FadeColumnsNearerThanTarget() const {
     const Vector3 ahead = CameraMath::VectorXZ(pose.Forward());
     const auto groundDepth = [&](Vector3 point) { return Vector3::Dot((point - lens).WithY(0.0f), ahead); };
     const float nearerThan = std::max(groundDepth(Target->Position()) + BesideHim, Broad);
-    if (nearerThan <= 0.0f) {
-        return;
-    }
+    const float nearerThanAtASide = std::max(groundDepth(Target->Position()) + AtASide, Broad);
     const float halfHeight = std::tan(ViewCamera->FieldOfView * Math::DegreesToRadians / 2.0f);
     const float halfWidth = halfHeight * ViewCamera->Aspect();
-    const auto shows = [&](Vector3 point) {
+    const auto shows = [&](Vector3 point, bool isAtASideOnly) {
         const Vector3 local = pose.InverseTransformPoint(point);
         return local.z > ViewCamera->NearClip && std::abs(local.x) < local.z * halfWidth + ColumnRadius &&
-               std::abs(local.y) < local.z * halfHeight + ColumnRadius;
+               std::abs(local.y) < local.z * halfHeight + ColumnRadius &&
+               (!isAtASideOnly || std::abs(local.x) > local.z * halfWidth * SideShare);
     };
     const CameraCollision& collision = *CameraCollision::Instance();
     for (const Ref<Collider>& collider :
-         Physics::OverlapSphere(lens, nearerThan + BoxReach, {SeeThrough, Triggers::Ignore})) {
+         Physics::OverlapSphere(lens, nearerThanAtASide + BoxReach, {SeeThrough, Triggers::Ignore})) {
         const Bounds box = collider->WorldBounds();
-        if (!IsColumn(box) || groundDepth(box.Center) >= nearerThan ||
+        const float depth = groundDepth(box.Center);
+        if (!IsColumn(box) || depth >= nearerThanAtASide ||
             collision.GetCollisionClass(*collider) != ViewCollision::CollisionClass::IgnoreTransparent) {
             continue;
         }
+        const bool isAtASideOnly = depth >= nearerThan;
         for (int sample = 0; sample < Samples; ++sample) {
             const float along = static_cast<float>(sample) / static_cast<float>(Samples - 1);
-            if (shows(box.Center.WithY(Math::Lerp(box.Min().y, box.Max().y, along)))) {
+            if (shows(box.Center.WithY(Math::Lerp(box.Min().y, box.Max().y, along)), isAtASideOnly)) {
                 TransparencyManager::Instance()->UpdateObject(collider->GetObject());
                 break;
             }

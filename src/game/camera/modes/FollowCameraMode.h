@@ -95,9 +95,9 @@ protected:
     };
     /// The place for a lens held against him, from which the picture shows his helmet looking down the least.
     Climb GentlestClimb(CameraMath::Heading along, float reach, Engine::Vector3 lens) const;
-    /// The pitch at which the picture shows his helmet's top from that lens, looking no higher than the heading and not
-    /// too far below it; none where it cannot.
-    std::optional<float> ShownPitchFraming(CameraMath::Heading along, Engine::Vector3 lens) const;
+    /// Where the picture looks to show his helmet from that lens, clear of the stick and the buttons: no higher than
+    /// the heading and not too far below it, nor turned far aside of it; none where it cannot.
+    std::optional<CameraMath::Heading> ShownFraming(CameraMath::Heading along, Engine::Vector3 lens) const;
     /// The lens along that heading, as far from the point looked at as the walls let it, and no further than `reach`.
     Engine::Vector3 LensAlong(CameraMath::Heading along, float reach) const;
     /// Fades the trunks and poles that show in the picture no further from the lens than the target: beside the lens
@@ -156,6 +156,9 @@ private:
     float shownPitchShift = 0.0f;  ///< radians that the picture looks below the heading, while it stands over him
     float framingShift = 0.0f;     ///< where that eases to show his helmet
     float shiftVelocity = 0.0f;
+    float shownYawShift = 0.0f;    ///< radians that the picture turns aside of the heading, to keep him off the buttons
+    float framingYawShift = 0.0f;  ///< where that eases to
+    float yawShiftVelocity = 0.0f;
     float raisedOverRise = 0.0f;  ///< radians that the player has turned the view up since the camera climbed
     bool isClimbLeft = false;     ///< he turned it up far enough to mean it, and it has climbed down
 };

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cstdint>
+#include <cstdlib>
 
 namespace Game::StringsUtility {
 namespace {
@@ -33,6 +34,19 @@ std::string FormatNumber(int num) {
         }
     }
     return std::to_string(num);
+}
+
+std::string FormatGrouped(int num) {
+    constexpr std::size_t GroupDigits = 3;
+    const std::string digits = std::to_string(std::abs(std::int64_t{num}));
+    std::string grouped = num < 0 ? "-" : "";
+    for (std::size_t index = 0; index < digits.size(); ++index) {
+        if (index > 0 && (digits.size() - index) % GroupDigits == 0) {
+            grouped += ' ';
+        }
+        grouped += digits[index];
+    }
+    return grouped;
 }
 
 std::string FormatMetres(int metres) {

@@ -54,17 +54,28 @@ std::optional<Vector3> AlongTheScreen(Vector3 pointing, Vector3 sight, bool turn
     return onTheScreen * Math::Cos(lean) + sight * Math::Sin(lean);
 }
 
-/// Whether an arrow so turned points to the viewer's right.
-bool ShowsRight(Quaternion turn, Vector3 sight) {
-    return Vector3::Dot(turn * Vector3::Forward, ViewRight(sight).value_or(Vector3::Zero)) >= 0.0f;
+/// Whether a tip so turned points to the viewer's right.
+bool ShowsRight(Vector3 tip, Vector3 sight) {
+    return Vector3::Dot(tip, ViewRight(sight).value_or(Vector3::Zero)) >= 0.0f;
+}
+
+Vector3 ArrowTip(Vector3 pointing, Vector3 sight, bool turnsRight) {
+    return AlongTheScreen(pointing, sight, turnsRight).value_or(pointing);
 }
 
 }  // namespace
 
-Quaternion ArrowFacingTheEye(Vector3 pointing, Vector3 sight, bool turnsRight) {
-    const Vector3 tip = AlongTheScreen(pointing, sight, turnsRight).value_or(pointing);
+Quaternion TipFacingTheEye(Vector3 tip, Vector3 sight) {
     const Vector3 face = Vector3::ProjectOnPlane(-sight, tip);
     return Quaternion::LookRotation(tip, face.LengthSquared() < Tiny ? Vector3::Up : face.Normalized());
+}
+
+Quaternion ArrowFacingTheEye(Vector3 pointing, Vector3 sight, bool turnsRight) {
+    return TipFacingTheEye(ArrowTip(pointing, sight, turnsRight), sight);
+}
+
+Vector3 TipTurnedTowards(Vector3 shown, Vector3 goal, float degrees) {
+    return Vector3::RotateTowards(shown, goal, degrees, 0.0f).Normalized();
 }
 
 void ArrowModelFacing::Describe(TypeBuilder<ArrowModelFacing>& type) {
@@ -74,6 +85,10 @@ void ArrowModelFacing::Describe(TypeBuilder<ArrowModelFacing>& type) {
     type.Field("TurnSpeed", &ArrowModelFacing::TurnSpeed);
 }
 REGISTER_CLASS(ArrowModelFacing);
+
+void ArrowModelFacing::OnEnable() {
+    isFresh = true;
+}
 
 void ArrowModelFacing::OnAfterFrame() {
     const Ref<Camera> camera = Camera::Main();
@@ -87,14 +102,18 @@ void ArrowModelFacing::OnAfterFrame() {
         renderer->SetEnabled(!isTooClose);
     }
     if (isTooClose) {
+        isFresh = true;
         return;
     }
     const Vector3 sight = fromEye.Normalized();
     // The side is the one that the arrow was last meant to show, not the one that it shows halfway through a turn.
-    const Quaternion goal = ArrowFacingTheEye(parent->Forward(), sight, turnsRight);
+    const Vector3 goal = ArrowTip(parent->Forward(), sight, turnsRight);
     turnsRight = ShowsRight(goal, sight);
-    GetTransform().SetRotation(
-        Quaternion::RotateTowards(GetTransform().Rotation(), goal, TurnSpeed * Time::UnscaledDelta()));
+    // Shown again, it points the way at once, rather than swing round from where it pointed when it hid. A turn moves
+    // its tip, and its face is turned to the eye all the way: turned whole, it would pass edge-on and show as a bar.
+    shownTip = isFresh ? goal : TipTurnedTowards(shownTip, goal, TurnSpeed * Time::UnscaledDelta());
+    isFresh = false;
+    GetTransform().SetRotation(TipFacingTheEye(shownTip, sight));
 }
 
 }  // namespace Game::Quests

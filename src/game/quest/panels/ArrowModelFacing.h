@@ -13,6 +13,12 @@ namespace Game::Quests {
 /// above, or pointing straight up or down, it lies along `pointing`.
 Engine::Quaternion ArrowFacingTheEye(Engine::Vector3 pointing, Engine::Vector3 sight, bool turnsRight = true);
 
+/// The turn of that arrow with its tip along `tip`, its face turned to the eye.
+Engine::Quaternion TipFacingTheEye(Engine::Vector3 tip, Engine::Vector3 sight);
+
+/// A step of the arrow's tip from where it shows towards where it should, by up to `degrees`.
+Engine::Vector3 TipTurnedTowards(Engine::Vector3 shown, Engine::Vector3 goal, float degrees);
+
 /// Shows the model of an arrow that its parent points at something so that it reads as an arrow from wherever the
 /// camera looks at it, and hides it while the camera is so close that it would fill the view.
 class ArrowModelFacing final : public Engine::Component {
@@ -23,10 +29,13 @@ public:
     float TurnSpeed = 360.0f;  ///< degrees a second, so that a change of lean does not jump
 
 protected:
+    void OnEnable() override;
     void OnAfterFrame() override;
 
 private:
     bool turnsRight = true;  ///< the side to which it was last meant to point, for a target about straight behind
+    Engine::Vector3 shownTip = Engine::Vector3::Forward;  ///< where its tip points now, on its way to the goal
+    bool isFresh = true;  ///< it has just come back into the picture, and points the way at once
 };
 
 }  // namespace Game::Quests

@@ -46,18 +46,8 @@ void NextJobArrow::ShowModel() {
     ShowHoveringArrow(*Model, isPointing);
 }
 
-Ref<QwestStart> NextJobArrow::StartOf(const Ref<Qwest>& quest) {
-    // A start that went back to its pool has let go of its quest.
-    if (!start || start->Qwest != quest) {
-        const List<Ref<QwestStart>> starts = GameEventManager::Instance()->FindAllInChildren<QwestStart>();
-        const Ref<QwestStart>* found = starts.FindIf([&](const Ref<QwestStart>& each) { return each->Qwest == quest; });
-        start = found ? *found : nullptr;
-    }
-    return start;
-}
-
 bool NextJobArrow::IsStartInView(const Ref<Qwest>& quest) {
-    const Ref<QwestStart> found = StartOf(quest);
+    const Ref<QwestStart> found = Quests::StartOf(*quest);
     return found && found->target && found->target->IsInView();
 }
 

@@ -5,7 +5,6 @@
 namespace Game::Quests {
 
 class Qwest;
-class QwestStart;
 
 /// While no quest is under way, an arrow over the hero points at the start of the next job, the one that the objective
 /// line names, from anywhere in the city. Once the start is in view its "!" tells the way, and the arrow goes quiet
@@ -33,7 +32,6 @@ protected:
     void OnFrame() override;
 
 private:
-    Engine::Ref<QwestStart> StartOf(const Engine::Ref<Qwest>& quest);
     bool IsStartInView(const Engine::Ref<Qwest>& quest);
     void ShowModel();
 
@@ -41,7 +39,6 @@ private:
     float outOfViewSeconds = 0.0f;
     bool isPointing = false;
     Engine::Vector3 standingShift;
-    Engine::Ref<QwestStart> start;
 };
 
 }  // namespace Game::Quests

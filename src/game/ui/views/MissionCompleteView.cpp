@@ -34,7 +34,7 @@ void MissionCompleteView::OnEnable() {
     for (const Ref<MissionReward>& reward : mission->m_RewardList) {
         RewardView& row = Instantiate(*m_RewardViewObject, m_RewardHolder);
         row.SetIcon(reward->icon, reward->iconColor);
-        row.SetLabel(reward->title);
+        row.SetLabel(reward->PaidTitle());
     }
 }
 

@@ -13,7 +13,8 @@ class MissionManagerVariables;
 class RewardView;
 
 /// The moment of a boss's fall: which mission was won and what it paid, shown from the mission's own record each time
-/// the panel opens. It asks nothing of the player; the mission closes it as it takes him back to the city.
+/// the panel opens, with any bonus of the player's that the wallet received on top of what the card promised. It asks
+/// nothing of the player; the mission closes it as it takes him back to the city.
 class MissionCompleteView final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<MissionCompleteView>& type);

@@ -83,7 +83,7 @@ TEST_F(ControlWidgetsTest, EachVehicleHasItsPanelAndLeavesNothingHeld) {
         EXPECT_NEAR(Controls::GetAxis("Vertical"), 1.0f, 0.001f) << panel;
         Key("W", false);
         Key("A", true);
-        world.RunFor(0.45f);
+        world.RunFor(0.6f);
         EXPECT_NEAR(Controls::GetAxis("Horizontal"), steer, 0.001f) << panel;
         EXPECT_TRUE(LookPadWorks()) << panel;
 

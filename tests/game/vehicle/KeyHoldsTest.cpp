@@ -89,5 +89,21 @@ TEST(KeyHoldsTest, APullEasesOutFromEachPressAndEndsWithIt) {
     EXPECT_EQ(holds.MeanPull(0.8, 1.0, KeyEaseSeconds), 0.0f);
 }
 
+TEST(KeyHoldsTest, APullWithABiteStartsThereAndAddsUpOverTheStepsItSpans) {
+    constexpr float Bite = 0.3f;
+    KeyHolds holds;
+    holds.Observe({0.5f, 1.0f}, 0.0, 0.2);
+    holds.Observe({0.0f, 0.5f}, 0.2, 0.4);
+    EXPECT_NEAR(holds.PullAt(0.1, KeyEaseSeconds, Bite), Bite, 1e-5f) << "as the key goes down";
+    EXPECT_NEAR(holds.PullAt(0.2, KeyEaseSeconds, Bite), Bite + (1.0f - Bite) * 0.25f, 1e-5f);
+    EXPECT_EQ(holds.PullAt(0.35, KeyEaseSeconds, Bite), 0.0f) << "let go";
+    // Held from 0.1 to 0.3: the bite over the hold and the eased rest, as a mean over steps that cut it anywhere.
+    const double held = 0.2;
+    const double expected = Bite * held + (1.0 - Bite) * held * held / (2.0 * KeyEaseSeconds);
+    const double summed =
+        holds.MeanPull(0.0, 0.15, KeyEaseSeconds, Bite) * 0.15 + holds.MeanPull(0.15, 0.4, KeyEaseSeconds, Bite) * 0.25;
+    EXPECT_NEAR(summed, expected, 1e-6);
+}
+
 }  // namespace
 }  // namespace Game::Vehicle

@@ -575,14 +575,17 @@ void FollowCameraMode::FadeTargetNearLens() const {
     // of him beside the lens is a trace, not a see-through back or a cape's flake over the street.
     constexpr float NearLens = 1.25f;  // metres from his body
     constexpr float Pressed = 0.6f;    // metres: the lens at his helmet or shoulders
-    constexpr float PressedAlpha = 0.4f;
     const float distance = LensDistanceFromTarget(CameraPose().Position());
     if (distance < NearLens) {
         TransparencyManager& fading = *TransparencyManager::Instance();
         const float alpha =
-            Math::Lerp(PressedAlpha, fading.TransparencyMax, Math::InverseLerp(Pressed, NearLens, distance));
+            Math::Lerp(PressedAlpha(), fading.TransparencyMax, Math::InverseLerp(Pressed, NearLens, distance));
         fading.UpdateObject(Target->GetObject(), std::min(alpha, fading.TransparencyMax));
     }
+}
+
+float FollowCameraMode::PressedAlpha() const {
+    return 0.4f;
 }
 
 float FollowCameraMode::LensDistanceFromTarget(Vector3 lens) const {

@@ -54,6 +54,8 @@ protected:
     virtual float LensDistanceFromTarget(Engine::Vector3 lens) const;
     /// Whether the camera climbs over the target's head where a wall behind the lens holds it against him.
     virtual bool RisesOverTarget() const { return false; }
+    /// How faintly the target is drawn with the lens pressed against its body.
+    virtual float PressedAlpha() const;
 
     // In a physics step.
     void UpdateCollision();

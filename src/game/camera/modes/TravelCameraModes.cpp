@@ -100,6 +100,10 @@ float VehicleCameraMode::LensDistanceFromTarget(Vector3 lens) const {
                   : FollowCameraMode::LensDistanceFromTarget(lens);
 }
 
+float VehicleCameraMode::PressedAlpha() const {
+    return 0.12f;
+}
+
 void FlyCameraMode::Describe(TypeBuilder<FlyCameraMode>& type) {
     type.Inherits<TravelCameraMode>();
     type.State("targetVelocity", &FlyCameraMode::targetVelocity);

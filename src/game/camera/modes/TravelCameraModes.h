@@ -38,6 +38,9 @@ protected:
     /// From the box round its body, which is far wider than a person: pressed against its tail by a wall behind, the
     /// lens is some metres from its middle.
     float LensDistanceFromTarget(Engine::Vector3 lens) const override;
+    /// A car is many times a person's size: pressed over its tail, drawn as faintly as he is it would still cover the
+    /// lower half of the picture, so it is left as an outline through which the street behind it shows.
+    float PressedAlpha() const override;
 
 private:
     /// The box round the colliders of its own body, if it has any.

@@ -12,14 +12,15 @@ namespace {
 constexpr double StillHeld = std::numeric_limits<double>::infinity();
 
 /// The pull summed over the first `seconds` of a hold: its integral from the press on.
-double PullSummedOver(double seconds, double easeSeconds) {
+double PullSummedOver(double seconds, double easeSeconds, double bite) {
     if (seconds <= 0.0) {
         return 0.0;
     }
     if (easeSeconds <= 0.0) {
         return seconds;
     }
-    return seconds <= easeSeconds ? seconds * seconds / (2.0 * easeSeconds) : seconds - easeSeconds / 2.0;
+    const double eased = seconds <= easeSeconds ? seconds * seconds / (2.0 * easeSeconds) : seconds - easeSeconds / 2.0;
+    return bite * seconds + (1.0 - bite) * eased;
 }
 
 }  // namespace
@@ -45,26 +46,30 @@ void KeyHolds::Observe(Engine::Input::KeySpan span, double frameStart, double fr
     }
 }
 
-float KeyHolds::MeanPull(double from, double to, float easeSeconds) const {
+float KeyHolds::MeanPull(double from, double to, float easeSeconds, float bite) const {
     if (to <= from) {
-        return PullAt(to, easeSeconds);
+        return PullAt(to, easeSeconds, bite);
     }
     double summed = 0.0;
     for (const Hold& hold : holds) {
         const double start = std::max(from, hold.From);
         const double end = std::min(to, hold.Until);
         if (end > start) {
-            summed += PullSummedOver(end - hold.From, easeSeconds) - PullSummedOver(start - hold.From, easeSeconds);
+            summed += PullSummedOver(end - hold.From, easeSeconds, bite) -
+                      PullSummedOver(start - hold.From, easeSeconds, bite);
         }
     }
     return static_cast<float>(summed / (to - from));
 }
 
-float KeyHolds::PullAt(double time, float easeSeconds) const {
+float KeyHolds::PullAt(double time, float easeSeconds, float bite) const {
     for (const Hold& hold : holds) {
         if (hold.From <= time && time < hold.Until) {
-            return easeSeconds > 0.0f ? Engine::Math::Clamp01(static_cast<float>((time - hold.From) / easeSeconds))
-                                      : 1.0f;
+            if (easeSeconds <= 0.0f) {
+                return 1.0f;
+            }
+            return Engine::Math::Lerp(bite, 1.0f,
+                                      Engine::Math::Clamp01(static_cast<float>((time - hold.From) / easeSeconds)));
         }
     }
     return 0.0f;

@@ -14,12 +14,12 @@ public:
     /// that time began and ended. Each frame is reported once, in order.
     void Observe(Engine::Input::KeySpan span, double frameStart, double frameEnd);
 
-    /// The mean, from `from` to `to`, of a pull that rises evenly from 0 at each press to 1 after `easeSeconds`, and is
-    /// 0 while the key is up.
-    float MeanPull(double from, double to, float easeSeconds) const;
+    /// The mean, from `from` to `to`, of a pull that jumps to `bite` at each press, rises evenly from there to 1 after
+    /// `easeSeconds`, and is 0 while the key is up.
+    float MeanPull(double from, double to, float easeSeconds, float bite = 0.0f) const;
 
     /// How far that pull reaches at that time.
-    float PullAt(double time, float easeSeconds) const;
+    float PullAt(double time, float easeSeconds, float bite = 0.0f) const;
 
     /// Whether the key was held at any time after that one.
     bool IsHeldAfter(double time) const;

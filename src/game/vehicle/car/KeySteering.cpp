@@ -21,6 +21,7 @@ void KeySteering::Describe(TypeBuilder<KeySteering>& type) {
     type.Field("TownLock", &KeySteering::TownLock);
     type.Field("KeepsTheSwing", &KeySteering::KeepsTheSwing);
     type.Field("EaseSeconds", &KeySteering::EaseSeconds);
+    type.Field("Bite", &KeySteering::Bite);
     type.Method("LockAt", &KeySteering::LockAt);
 }
 
@@ -82,7 +83,7 @@ void KeySteering::OnFrame() {
     }
     ObserveFrame();
     const double now = Time::ExactNow();
-    keys->Reach = Travel() * std::max(left.PullAt(now, EaseSeconds), right.PullAt(now, EaseSeconds));
+    keys->Reach = Travel() * std::max(left.PullAt(now, EaseSeconds, Bite), right.PullAt(now, EaseSeconds, Bite));
     // A key let go after the last step still pulls in the part of the next step that stands for its last moments.
     keys->IsHeldOpen = left.IsHeldAfter(Time::SteppedUntil()) || right.IsHeldAfter(Time::SteppedUntil());
 }
@@ -94,10 +95,10 @@ void KeySteering::OnPhysicsStep() {
     ObserveFrame();
     const double end = Time::ExactNow();
     const double start = end - Time::PhysicsStep;
-    const float pull = right.MeanPull(start, end, EaseSeconds) - left.MeanPull(start, end, EaseSeconds);
+    const float pull = right.MeanPull(start, end, EaseSeconds, Bite) - left.MeanPull(start, end, EaseSeconds, Bite);
     const float travel = Travel();
     keys->PullBy(Vector2{pull * travel, 0.0f});
-    keys->Reach = travel * std::max(left.PullAt(end, EaseSeconds), right.PullAt(end, EaseSeconds));
+    keys->Reach = travel * std::max(left.PullAt(end, EaseSeconds, Bite), right.PullAt(end, EaseSeconds, Bite));
     left.ForgetBefore(start);
     right.ForgetBefore(start);
 }

@@ -219,6 +219,43 @@ TEST_F(RigidBodyTest, ASleepingStackFallsWhenItsSupportGoes) {
     EXPECT_LT(PositionOf(*crates.back()).y, 1.4f);
 }
 
+TEST_F(RigidBodyTest, ASleeperStaysAsleepWhileLeanedOnAndWakesWhenPushedOrMetFast) {
+    struct Case {
+        const char* what;
+        float leanerMass;
+        float leanerSpeed;  ///< towards the sleeper
+        bool wakes;
+    };
+    const Case cases[] = {
+        {"leaned on by a still body", 1.0f, 0.0f, false},
+        {"met fast", 1.0f, 2.0f, true},
+        {"pressed slowly by a heavy body", 1000.0f, 0.05f, true},
+    };
+    Ground();
+    float x = 0.0f;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        x += 10.0f;
+        RigidBody& sleeper = Block("Sleeper", {x, 0.5f, 0}).GetObject().Add<RigidBody>();
+        RigidBody& leaner = Block("Leaner", {x - 1.0f, 0.5f, 0}).GetObject().Add<RigidBody>();
+        leaner.SetMass(each.leanerMass);
+        RunSteps(100);
+        ASSERT_TRUE(sleeper.IsSleeping());
+        const Vector3 resting = PositionOf(sleeper);
+        leaner.SetVelocity({each.leanerSpeed, 0, 0});
+        bool hasWoken = false;
+        for (int step = 0; step < 25; ++step) {
+            // Kept awake, as a fighter is by his controller.
+            leaner.WakeUp();
+            RunSteps(1);
+            hasWoken = hasWoken || !sleeper.IsSleeping();
+        }
+        EXPECT_EQ(hasWoken, each.wakes);
+        EXPECT_EQ(Vector3::Distance(PositionOf(sleeper), resting) > 0.01f, each.wakes);
+        EXPECT_GT(PositionOf(sleeper).x - PositionOf(leaner).x, 0.98f) << "the two never sink into each other";
+    }
+}
+
 TEST_F(RigidBodyTest, AKinematicPassengerFollowsWithoutPushing) {
     RigidBody& car = Ball("Car", {});
     RigidBody& passenger = Ball("Passenger", {0, 0.3f, 0});

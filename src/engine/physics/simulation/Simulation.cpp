@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+
+#include "engine/physics/geometry/BulletMath.h"
 #include "engine/physics/geometry/Proximity.h"
 #include "engine/physics/simulation/Body.h"
 #include "engine/physics/simulation/Link.h"
@@ -17,6 +20,11 @@ constexpr float RestingSpeed = 0.04f;     ///< metres a second
 constexpr float RestingTurnSpeed = 0.1f;  ///< radians a second
 constexpr float SecondsBeforeSleep = 0.5f;
 constexpr float FastestSolvedTurn = 25.0f;  ///< radians a second; beyond it a step's straight lines tear links
+/// Metres a second. A sleeper that something meets faster, or that the solver presses hard enough to start it so
+/// fast, wakes.
+constexpr float WakingSpeed = 0.1f;
+/// Of the normal's height, beyond which a sleeper lies on what it touches rather than leans against it.
+constexpr float SupportingSlope = 0.5f;
 
 bool IsAtRest(const Body& body) {
     const auto isDriven = [](const Wheel* wheel) {
@@ -35,6 +43,50 @@ void ShareWithLinked(const Body& body) {
             ShareWithLinked(*other);
         }
     }
+}
+
+/// The dynamic body of the pair that sleeps while the other is awake, or none.
+Body* LeanedOnSleeper(const Pair& pair) {
+    Body* first = pair.First->Holder;
+    Body* second = pair.Second->Holder;
+    const auto isSleeper = [](const Body* body) { return body && body->IsDynamic() && !body->IsAwake; };
+    if (isSleeper(first) && second && second->IsAwake) {
+        return first;
+    }
+    if (isSleeper(second) && first && first->IsAwake) {
+        return second;
+    }
+    return nullptr;
+}
+
+/// Whether the sleeper may stay asleep while the awake one of the pair touches it: it does not lie on the awake one,
+/// which could go from under it, and the awake one meets it slowly at every point.
+bool MayLeanOn(Pair& pair, const Body& sleeper) {
+    const bool isFirst = pair.First->Holder == &sleeper;
+    const Body& mover = isFirst ? *pair.Second->Holder : *pair.First->Holder;
+    const btPersistentManifold& points = pair.Points.ForSolver();
+    for (int index = 0; index < points.getNumContacts(); ++index) {
+        const btManifoldPoint& point = points.getContactPoint(index);
+        // The normal points at the first fixture.
+        const Vector3 towardsSleeper = FromBullet(point.m_normalWorldOnB) * (isFirst ? 1.0f : -1.0f);
+        if (towardsSleeper.y > SupportingSlope ||
+            mover.VelocityAt(FromBullet(point.getPositionWorldOnB())).Length() >= WakingSpeed) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The impulse that the solver has pressed on the pair with, along the normal and across it.
+float PressingImpulse(Pair& pair) {
+    const btPersistentManifold& points = pair.Points.ForSolver();
+    float impulse = 0.0f;
+    for (int index = 0; index < points.getNumContacts(); ++index) {
+        const btManifoldPoint& point = points.getContactPoint(index);
+        impulse += std::abs(point.getAppliedImpulse()) + std::abs(point.m_appliedImpulseLateral1) +
+                   std::abs(point.m_appliedImpulseLateral2);
+    }
+    return impulse;
 }
 
 Vector3 VelocityOf(const Fixture& fixture) {
@@ -312,6 +364,7 @@ void Simulation::GatherIsland(Body& seed) {
     island.Bodies.clear();
     island.Contacts.clear();
     island.Links.clear();
+    island.Leanings.clear();
     islandEvents.clear();
     Join(&seed);
     for (std::size_t index = 0; index < island.Bodies.size(); ++index) {
@@ -348,6 +401,12 @@ void Simulation::Collide(Pair& pair) {
         island.Contacts.push_back(&pair);
         islandEvents.push_back(events.size());
         Report(pair, wasTouching ? TouchPhase::Stay : TouchPhase::Begin);
+        // Something that only leans on a sleeper leaves it asleep: a fighter standing against a body lying still
+        // would otherwise have the whole body solved with it at every step.
+        if (const Body* sleeper = LeanedOnSleeper(pair); sleeper && MayLeanOn(pair, *sleeper)) {
+            island.Leanings.push_back(&pair);
+            return;
+        }
         Join(pair.First->Holder);
         Join(pair.Second->Holder);
     } else if (wasTouching) {
@@ -367,6 +426,7 @@ void Simulation::SolveIsland(float step) {
         DriveWheels(*body, step);
     }
     solver.Solve(island, step);
+    WakePressedSleepers();
     for (std::size_t index = 0; index < island.Contacts.size(); ++index) {
         island.Contacts[index]->Points.Describe(events[islandEvents[index]].Touch);
     }
@@ -378,6 +438,15 @@ void Simulation::SolveIsland(float step) {
     }
     for (const Link* link : island.Links) {
         CloseGap(*link);
+    }
+}
+
+void Simulation::WakePressedSleepers() {
+    for (Pair* pair : island.Leanings) {
+        // Joined through another of its contacts after all, it was solved as it should be.
+        if (Body* sleeper = LeanedOnSleeper(*pair); sleeper && PressingImpulse(*pair) >= WakingSpeed * sleeper->Mass) {
+            Wake(*sleeper);
+        }
     }
 }
 

@@ -65,6 +65,8 @@ private:
     void Join(Body* body);
     void Collide(Pair& pair);
     void SolveIsland(float step);
+    /// Wakes the sleepers that the island leaned on harder than they may bear asleep; they move from the next step.
+    void WakePressedSleepers();
     void SettleIsland(float step);
     void StopAtObstacles();
     void FinishMoves();

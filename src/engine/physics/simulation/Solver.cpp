@@ -107,7 +107,10 @@ struct Solver::Workspace {
     std::vector<btPersistentManifold*> Manifolds;
     std::vector<btTypedConstraint*> Constraints;
 
-    btRigidBody& ProxyOf(const Body* body) { return body && body->IsDynamic() ? Proxies[body->SolverIndex] : World; }
+    /// A sleeper that the island leans on stands as still as the world.
+    btRigidBody& ProxyOf(const Body* body) {
+        return body && body->IsDynamic() && body->IsAwake ? Proxies[body->SolverIndex] : World;
+    }
 
     void Add(Body& body) {
         if (Bodies.size() == Proxies.size()) {

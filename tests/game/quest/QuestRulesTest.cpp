@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Queries.h"
 #include "engine/scene/Template.h"
@@ -372,10 +374,11 @@ private:
             return round;
         }
         for (int turn = 0; turn <= 180; turn += TurnStep) {
-            const std::initializer_list<int> sides = side != 0   ? std::initializer_list<int>{side}
-                                                     : turn == 0 ? std::initializer_list<int>{1}
-                                                                 : std::initializer_list<int>{1, -1};
-            for (const int towards : sides) {
+            // The side kept, or straight on, is one heading; otherwise he tries the right first, then the left.
+            const std::array<int, 2> sides = {side != 0 ? side : 1, -1};
+            const std::size_t tried = side != 0 || turn == 0 ? 1 : 2;
+            for (std::size_t index = 0; index < tried; ++index) {
+                const int towards = sides[index];
                 const Vector3 heading = Quaternion::Euler(0.0f, static_cast<float>(turn * towards), 0.0f) * arrow;
                 if (const std::optional<Vector3> next = FreeStep(feet, heading)) {
                     side = turn == 0 ? 0 : towards;

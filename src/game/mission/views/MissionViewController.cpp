@@ -3,11 +3,9 @@
 #include "engine/base/Text.h"
 #include "engine/scene/Essentials.h"
 #include "game/character/player/PlayerDieManager.h"
-#include "game/core/utilities/Utils.h"
 #include "game/mission/MissionConfigBase.h"
 #include "game/mission/MissionManager.h"
 #include "game/mission/MissionManagerVariables.h"
-#include "game/mission/MissionReward.h"
 #include "game/mission/boss/BossHitEntity.h"
 #include "game/mission/boss/BossManager.h"
 #include "game/mission/views/StartMissionView.h"
@@ -70,12 +68,7 @@ void MissionViewController::HeroDiedHandler() {
 void MissionViewController::MissionSelectedHandler() {
     const MissionConfigBase& mission = *m_Manager->m_CurrentMission;
     Present(mission, *m_StartMissionView);
-    ExtensionMethods::DestroyChildrens(*m_StartMissionView->m_RewardHolder);
-    for (const Ref<MissionReward>& reward : mission.m_RewardList) {
-        RewardView& row = Instantiate(*m_RewardViewObject, m_StartMissionView->m_RewardHolder);
-        row.SetIcon(reward->icon, reward->iconColor);
-        row.SetLabel(reward->title);
-    }
+    ShowRewardRows(*m_StartMissionView->m_RewardHolder, *m_RewardViewObject, mission, RewardAmount::Promised);
     ShowOnly(m_StartMissionView->GetObject());
     HoldPause();
 }

@@ -4,10 +4,8 @@
 #include "engine/scene/Essentials.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
-#include "game/core/utilities/Utils.h"
 #include "game/mission/MissionConfigBase.h"
 #include "game/mission/MissionManagerVariables.h"
-#include "game/mission/MissionReward.h"
 #include "game/ui/views/MissionResultViews.h"
 
 using namespace Engine;
@@ -30,12 +28,7 @@ void MissionCompleteView::OnEnable() {
     }
     m_Icon->Sprite = mission->Icon();
     m_TitleLabel->SetText(Text::ToUpper(mission->Title()));
-    ExtensionMethods::DestroyChildrens(*m_RewardHolder);
-    for (const Ref<MissionReward>& reward : mission->m_RewardList) {
-        RewardView& row = Instantiate(*m_RewardViewObject, m_RewardHolder);
-        row.SetIcon(reward->icon, reward->iconColor);
-        row.SetLabel(reward->PaidTitle());
-    }
+    ShowRewardRows(*m_RewardHolder, *m_RewardViewObject, *mission, RewardAmount::Paid);
 }
 
 }  // namespace Game::Mission

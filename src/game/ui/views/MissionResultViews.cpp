@@ -4,6 +4,9 @@
 #include "engine/scene/Essentials.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
+#include "game/core/utilities/Utils.h"
+#include "game/mission/MissionConfigBase.h"
+#include "game/mission/MissionReward.h"
 
 using namespace Engine;
 
@@ -50,6 +53,15 @@ void RewardView::SetIcon(Ref<Sprite> icon, Color color) {
 
 void RewardView::SetLabel(const std::string& text) {
     m_Label->SetText(text);
+}
+
+void ShowRewardRows(Transform& holder, RewardView& row, const MissionConfigBase& mission, RewardAmount amount) {
+    ExtensionMethods::DestroyChildrens(holder);
+    for (const Ref<MissionReward>& reward : mission.m_RewardList) {
+        RewardView& shown = Instantiate(row, Ref<Transform>(&holder));
+        shown.SetIcon(reward->icon, reward->iconColor);
+        shown.SetLabel(amount == RewardAmount::Paid ? reward->PaidTitle() : reward->title);
+    }
 }
 
 }  // namespace Game::Mission

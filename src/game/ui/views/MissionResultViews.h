@@ -40,4 +40,12 @@ public:
     void SetLabel(const std::string& text);
 };
 
+class MissionConfigBase;
+
+/// Which amount a reward's row writes: the one that the mission's card promises, or the one that reached the wallet.
+enum class RewardAmount { Promised, Paid };
+
+/// One row of `row` under `holder` for each of the mission's rewards, in place of the rows that stood there.
+void ShowRewardRows(Engine::Transform& holder, RewardView& row, const MissionConfigBase& mission, RewardAmount amount);
+
 }  // namespace Game::Mission

@@ -295,4 +295,21 @@ TEST_F(CityPlanTest, SeeThroughPostsFadeByTheirCopyOfAStructureAndLetTheCameraPa
     EXPECT_EQ(gates[1]->Find<MeshRenderer>()->ShownColor().a, 1.0f);
 }
 
+TEST_F(CityPlanTest, NobodyStandsWhereTheHeroArrives) {
+    // The game's own city as well as the small one: its first corner had somebody standing at the hero's shoulder.
+    const CityPlan* plans[] = {&Assets::Load<CityPlan>("data/WorldPlan"), &PlanWith()};
+    for (const CityPlan* plan : plans) {
+        const List<Place> standing = plan->SpotsOf("Standing");
+        ASSERT_FALSE(standing.empty());
+        for (const PlannedPlace& place : plan->PlannedPlaces) {
+            if (!place.RoofOf.empty()) {
+                continue;
+            }
+            for (const Place& spot : standing) {
+                EXPECT_GE(Vector2::Distance(spot.Position.XZ(), place.At), 9.0f) << place.Name;
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -73,15 +73,24 @@ bool BlocksAWayOut(const Draft& draft, Vector2 point) {
         [&](const SiteLot& lot) { return lot.Site->Structure->ClearFront && IsBeforeTheFront(lot, point); });
 }
 
-/// The nearest place along the side to `along` where nobody stands in the hero's way out of a site.
-std::optional<float> ClearOfWaysOut(const Draft& draft, const Kerbside& side, float along, float fromKerb) {
+/// Whether somebody standing there would be at the hero's shoulder where he comes into the city or wakes up, or
+/// would stand in his way out of a site.
+bool StandsInTheHerosWay(const Draft& draft, Vector2 point) {
+    const auto isNear = [&](const PlannedPlace& place) {
+        return place.RoofOf.empty() && Vector2::Distance(place.At, point) < PlaceClearance;
+    };
+    return BlocksAWayOut(draft, point) || draft.Plan.PlannedPlaces.FindIf(isNear);
+}
+
+/// The nearest place along the side to `along` where nobody stands in the hero's way.
+std::optional<float> ClearOfTheHero(const Draft& draft, const Kerbside& side, float along, float fromKerb) {
     constexpr float Step = 0.5f;
-    if (!BlocksAWayOut(draft, side.Point(along, fromKerb))) {
+    if (!StandsInTheHerosWay(draft, side.Point(along, fromKerb))) {
         return along;
     }
     for (float away = Step; away <= side.Length; away += Step) {
         for (const float tried : {along - away, along + away}) {
-            if (tried >= 0.0f && tried <= side.Length && !BlocksAWayOut(draft, side.Point(tried, fromKerb))) {
+            if (tried >= 0.0f && tried <= side.Length && !StandsInTheHerosWay(draft, side.Point(tried, fromKerb))) {
                 return tried;
             }
         }
@@ -124,7 +133,7 @@ void FurnishPavement(Draft& draft, const Kerbside& side) {
     }
     for (const float along : Spread(side.Length, side.Length / 2.0f)) {
         const float shifted = along + draft.Dice.Range(-SlotLength, SlotLength);
-        if (const std::optional<float> clear = ClearOfWaysOut(draft, side, shifted, StandingLine)) {
+        if (const std::optional<float> clear = ClearOfTheHero(draft, side, shifted, StandingLine)) {
             draft.AddSpot("Standing", AtHeight(side.Point(*clear, StandingLine), LandHeight),
                           side.Heading.Left().Yaw());
         }

@@ -29,6 +29,8 @@ struct Fixture {
     int Layer = 0;
     bool IsTrigger = false;
     bool IsEnabled = false;
+    /// Whether anybody on its side listens to a trigger's stay. Beginnings and ends are always reported.
+    bool HearsStay = true;
     std::vector<int> Ignored;  ///< numbers of fixtures that it passes through
 
     // The broad phase's records.

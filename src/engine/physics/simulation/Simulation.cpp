@@ -155,6 +155,7 @@ void Simulation::Reconsider(Body& body) {
 }
 
 void Simulation::Place(Fixture& fixture, const Placement& placement) {
+    fixture.HearsStay = placement.HearsStay;
     if (fixture.IsTrigger != placement.IsTrigger) {
         Disable(fixture);
         fixture.IsTrigger = placement.IsTrigger;
@@ -283,7 +284,8 @@ void Simulation::TestTriggers() {
                 TestTrigger(*pair);
             }
         }
-        if (pair->IsTouching) {
+        // In a crowd most overlaps are of sensors that only ask who came and went.
+        if (pair->IsTouching && (first.HearsStay || second.HearsStay)) {
             Report(*pair, TouchPhase::Stay);
         }
     }

@@ -39,6 +39,7 @@ struct Fixture {
     int TreeLayer = 0;  ///< the layer that its tree counts it on
     Bounds Room;        ///< it needs no search for new neighbours while it stays in here
     std::vector<Pair*> Pairs;
+    std::vector<Pair*> SolidPairs;  ///< those of `Pairs` that are not of a trigger, in the same order
     bool AwaitsSearch = false;
     unsigned Moves = 0;  ///< counts changes of place and form
 

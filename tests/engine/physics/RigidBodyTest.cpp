@@ -256,6 +256,44 @@ TEST_F(RigidBodyTest, ASleeperStaysAsleepWhileLeanedOnAndWakesWhenPushedOrMetFas
     }
 }
 
+TEST_F(RigidBodyTest, ASleeperThatAnAwakeBodyHoldsUpWakesOnceThatBodyDriftsAway) {
+    struct Case {
+        const char* what;
+        Vector3 position;  ///< of the sleeper, beside a holder that stands from 0.05 m to 2.05 m, at x from -0.5 to 0.5
+        Vector3 size;
+        float tilt;  ///< degrees about z
+    };
+    const Case cases[] = {
+        {"lying on it", {0, 2.55f, 0}, {1, 1, 1}, 0.0f},
+        {"propped against it", {-0.855f, 0.993f, 0}, {0.2f, 2, 1}, -15.0f},
+    };
+    Ground();
+    float z = 0.0f;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        z += 10.0f;
+        RigidBody& holder = Block("Holder", {0, 1.05f, z}, {1, 2, 1}).GetObject().Add<RigidBody>();
+        holder.SetMass(10000);
+        holder.SetUsesGravity(false);
+        BoxCollider& box = Block("Sleeper", each.position + Vector3(0, 0, z), each.size);
+        box.GetTransform().SetEulerAngles({0, 0, each.tilt});
+        RigidBody& sleeper = box.GetObject().Add<RigidBody>();
+        RunSteps(150);
+        ASSERT_TRUE(sleeper.IsSleeping());
+        const Vector3 resting = PositionOf(sleeper);
+        bool hasWoken = false;
+        // Slower than what wakes a sleeper that it meets.
+        for (int step = 0; step < 100; ++step) {
+            holder.WakeUp();
+            holder.SetVelocity({0.05f, 0, 0});
+            RunSteps(1);
+            hasWoken = hasWoken || !sleeper.IsSleeping();
+        }
+        EXPECT_TRUE(hasWoken);
+        EXPECT_GT(Vector3::Distance(PositionOf(sleeper), resting), 0.01f);
+    }
+}
+
 TEST_F(RigidBodyTest, AKinematicPassengerFollowsWithoutPushing) {
     RigidBody& car = Ball("Car", {});
     RigidBody& passenger = Ball("Passenger", {0, 0.3f, 0});

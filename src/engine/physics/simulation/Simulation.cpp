@@ -411,6 +411,10 @@ void Simulation::Collide(Pair& pair) {
         Join(pair.Second->Holder);
     } else if (wasTouching) {
         Report(pair, TouchPhase::End);
+        // What a sleeper leaned on may have held it up, at whatever slope; going, slowly or not, it lets it fall.
+        if (Body* sleeper = LeanedOnSleeper(pair)) {
+            Wake(*sleeper);
+        }
     }
 }
 

@@ -597,8 +597,9 @@ void FollowCameraMode::FadeColumnsNearerThanTarget() const {
     const Vector3 lens = pose.Position();
     const Vector3 ahead = CameraMath::VectorXZ(pose.Forward());
     const auto groundDepth = [&](Vector3 point) { return Vector3::Dot((point - lens).WithY(0.0f), ahead); };
-    const float nearerThan = std::max(groundDepth(Target->Position()) + BesideHim, Broad);
-    const float nearerThanAtASide = std::max(groundDepth(Target->Position()) + AtASide, Broad);
+    const float targetDepth = groundDepth(FarEndOfTarget(ahead));
+    const float nearerThan = std::max(targetDepth + BesideHim, Broad);
+    const float nearerThanAtASide = std::max(targetDepth + AtASide, Broad);
     const float halfHeight = std::tan(ViewCamera->FieldOfView * Math::DegreesToRadians / 2.0f);
     const float halfWidth = halfHeight * ViewCamera->Aspect();
     const auto shows = [&](Vector3 point, bool isAtASideOnly) {
@@ -645,6 +646,10 @@ void FollowCameraMode::FadeTargetNearLens() const {
 
 float FollowCameraMode::PressedAlpha() const {
     return 0.4f;
+}
+
+Vector3 FollowCameraMode::FarEndOfTarget(Vector3 /*ahead*/) const {
+    return Target->Position();
 }
 
 float FollowCameraMode::LensDistanceFromTarget(Vector3 lens) const {

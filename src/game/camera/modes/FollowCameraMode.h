@@ -57,6 +57,9 @@ protected:
     virtual bool RisesOverTarget() const { return false; }
     /// How faintly the target is drawn with the lens pressed against its body.
     virtual float PressedAlpha() const;
+    /// The point of the target furthest along that way on the ground: what stands no further from the lens stands
+    /// beside it. A person is one spot.
+    virtual Engine::Vector3 FarEndOfTarget(Engine::Vector3 ahead) const;
 
     // In a physics step.
     void UpdateCollision();

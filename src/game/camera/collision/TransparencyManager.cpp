@@ -76,6 +76,7 @@ void TransparencyManager::UpdateObject(SceneObject& object, float alpha) {
         known->fadeIn = true;
         known->fadeTo = alpha;
         known->fadeoutTimer = 0.0f;
+        known->Follow(RenderersOf(object));
         return;
     }
     TransObject added{object, {}, 1.0f, true, alpha};
@@ -95,8 +96,7 @@ TransparencyManager::FadedRenderer TransparencyManager::UnfadedLookOf(const Ref<
             return *known;
         }
     }
-    const Color* own = renderer->Overrides.Colors.Find(ColorName);
-    return {renderer, own != nullptr, own ? *own : Color::White, renderer->ShownColor().a};
+    return FadedRenderer::Of(renderer);
 }
 
 void TransparencyManager::FadeAtOnce() {
@@ -167,6 +167,23 @@ float TransparencyManager::TransObject::CurrentAlpha() const {
     return shown ? shown->renderer->ShownColor().a : originalAlpha;
 }
 
+void TransparencyManager::TransObject::Follow(const List<Ref<Renderer>>& drawing) {
+    renderers.RemoveIf([&](const FadedRenderer& faded) {
+        if (drawing.Contains(faded.renderer)) {
+            return false;
+        }
+        faded.Restore();
+        return true;
+    });
+    const float alpha = CurrentAlpha();
+    for (const Ref<Renderer>& renderer : drawing) {
+        if (!renderers.FindIf([&](const FadedRenderer& faded) { return faded.renderer == renderer; })) {
+            renderers.push_back(FadedRenderer::Of(renderer));
+            renderers.back().SetAlpha(alpha);
+        }
+    }
+}
+
 void TransparencyManager::TransObject::SetAlpha(float alpha) const {
     for (const FadedRenderer& faded : renderers) {
         faded.SetAlpha(alpha);
@@ -177,6 +194,11 @@ void TransparencyManager::TransObject::Restore() const {
     for (const FadedRenderer& faded : renderers) {
         faded.Restore();
     }
+}
+
+TransparencyManager::FadedRenderer TransparencyManager::FadedRenderer::Of(const Ref<Renderer>& renderer) {
+    const Color* own = renderer->Overrides.Colors.Find(ColorName);
+    return {renderer, own != nullptr, own ? *own : Color::White, renderer->ShownColor().a};
 }
 
 void TransparencyManager::FadedRenderer::SetAlpha(float alpha) const {

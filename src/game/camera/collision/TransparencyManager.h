@@ -54,6 +54,7 @@ private:
         Engine::Color ownColor;
         float ownAlpha = 1.0f;  ///< as it was shown before the fade
 
+        static FadedRenderer Of(const Engine::Ref<Engine::Renderer>& renderer);
         void SetAlpha(float alpha) const;
         void Restore() const;
     };
@@ -70,6 +71,9 @@ private:
         float fadeVelocity = 0.0f;
 
         bool IsInTheWay() const;
+        /// Takes in what draws the object now, faded as the rest of it is, and gives back its own look to what no
+        /// longer does: the smoke that a car puts out while it is faded, or that goes back to its pool.
+        void Follow(const Engine::List<Engine::Ref<Engine::Renderer>>& drawing);
         float CurrentAlpha() const;
         void SetAlpha(float alpha) const;
         void Restore() const;

@@ -260,9 +260,12 @@ bool FollowCameraMode::IsAnyoneInTheShot() const {
 
 bool FollowCameraMode::IsAnyoneInTheWayTo(Vector3 point) const {
     constexpr float Margin = 0.2f;  // metres round the line of sight, for the lens and a shoulder
-    static const LayerMask People = LayerMask::Of({"Character"});
+    // People, and what the street is furnished with: a parked car's bonnet or a lamp post across the one who talks to
+    // him would hide her for the whole talk, the game being stopped. (A post's see-through box, far wider than the
+    // post, is not what hides her.)
+    static const LayerMask InTheShot = LayerMask::Of({"Character", "BigDynamic", "SmallDynamic"});
     const List<Ref<Collider>> inTheWay =
-        Physics::OverlapCapsule(CameraPose().Position(), point, Margin, {People, Triggers::Ignore});
+        Physics::OverlapCapsule(CameraPose().Position(), point, Margin, {InTheShot, Triggers::Ignore});
     return inTheWay.FindIf([&](const Ref<Collider>& body) {
         const Transform& other = body->GetObject().GetTransform();
         return !other.IsInside(Target) && !(shotCompany && other.IsInside(shotCompany));

@@ -35,8 +35,8 @@ public:
     void SettleBehindTarget(std::optional<Engine::Vector3> goal = std::nullopt,
                             Engine::Ref<Engine::Transform> company = nullptr, bool isRoomNeeded = true,
                             bool isCompanySought = true);
-    /// Whether somebody else stands in the camera's spot or between it and the head, chest or hips of the target, or
-    /// of the company that the last settled view framed with him.
+    /// Whether somebody else, a vehicle or a post stands in the camera's spot or between it and the head, chest or hips
+    /// of the target, or of the company that the last settled view framed with him.
     bool IsAnyoneInTheShot() const;
     void FixedStepUpdate() override;
     Engine::Vector3 ShownShift() const override;
@@ -164,7 +164,7 @@ private:
     Engine::Ref<Engine::Transform> NearestCompany() const;
     /// The yaw that looks past the target at the company, a little aside; none for company at his very feet.
     std::optional<float> YawTowardsCompany(const Engine::Transform& company) const;
-    /// Whether somebody but the target and the company stands between the camera and that point.
+    /// Whether somebody but the target and the company, a vehicle or a post stands between the camera and that point.
     bool IsAnyoneInTheWayTo(Engine::Vector3 point) const;
     std::optional<float> YawTowardsGoal(Engine::Vector3 goal) const;
 

@@ -346,8 +346,11 @@ public:
                 std::swap(feet, previous);
                 side = side == 0 ? 1 : -side;
             }
-            walkedSinceNearer += StepLength;
-            walked += StepLength;
+            // A step round a corner goes aside as well as on, and backing out goes back the way he came; wedged where
+            // he began, he has gone nowhere, but has still spent a try.
+            const float stepped = Distance(previous, feet);
+            walkedSinceNearer += std::max(stepped, StepLength);
+            walked += stepped;
             if (Distance(feet, start) < nearest - 1.0f) {
                 nearest = Distance(feet, start);
                 walkedSinceNearer = 0.0f;
@@ -437,12 +440,14 @@ public:
 
 // The quest arrow points at a start through whatever stands between, so a player finds a start by walking where it
 // points and round what stops him. A start behind a block from where he comes in leads him into the block's courts or
-// along a wall away from it, and he never finds the street to it. Every start is reached on foot along the streets
-// from the station nearest it and from where the job before leaves the hero; where that is a short walk, one that a
-// player makes by the arrow rather than by car, the arrow alone leads there too. Out of a station he is walked up the
-// stairs to its side, and a player takes over a stride or so from there, facing the way he came up: from anywhere
-// round that spot, one turn to the arrow and a walk by it must do, or the start is found only by luck.
-TEST_F(QuestRules, EveryStartIsReachedOnFootAndANearOneByFollowingTheArrow) {
+// along a wall away from it, and he never finds the street to it. Every start is found by the arrow alone, about the
+// way the streets lead, from wherever a player sets out for it on foot: from the station nearest it, when that is a
+// short walk or no farther than where the job before leaves the hero, and from there, when that is a short walk or
+// nearer than the station, however far either is. A short walk by the arrow goes straight there, with no wall across
+// it to turn him aside. Out of a station he is walked up the stairs to its side, and a player takes over a stride or
+// so from there, facing the way he came up: from anywhere round that spot, one turn to the arrow and a walk by it must
+// do, or the start is found only by luck.
+TEST_F(QuestRules, EveryStartIsFoundOnFootByFollowingTheArrow) {
     constexpr float StartRingRadius = 1.02f * 1.4f;  // the ring of `templates/quests/QwestStart`
     constexpr float AboveTheStreet = 2.0f;           // a start or an end on a roof is come to, or left, by climbing
     constexpr float AShortWalk = 80.0f;
@@ -459,20 +464,20 @@ TEST_F(QuestRules, EveryStartIsReachedOnFootAndANearOneByFollowingTheArrow) {
         stations.push_back({aside, aside - top});
     }
     ASSERT_FALSE(stations.empty());
-    // Out of a station the arrow must lead about the way the streets do: a walk half as long again went into a court
-    // and back out of it, which a player gives up on.
+    // The arrow must lead about the way the streets do: a walk half as long again went into a court and back out of
+    // it, or along a fence to its far end and back, which a player gives up on.
     constexpr float ADetour = 1.25f;
     constexpr float ALookRound = 5.0f;  // metres: a step back from a kerb or a bench, and a look round
-    const auto expectFound = [](Vector3 from, Vector3 facing, Vector3 start, float ring, bool direct) {
+    const auto onTheGround = [](Vector3 a, Vector3 b) { return Vector3::Distance(a.WithY(0.0f), b.WithY(0.0f)); };
+    const auto expectFound = [&](Vector3 from, Vector3 facing, Vector3 start, float ring) {
         SCOPED_TRACE(fmt::format("from {}, {}", from.x, from.z));
         const NavigationPath streets = Navigation::FindPath(from, start, MaskOf(NavigationArea::Ground));
-        EXPECT_EQ(streets.Status, PathStatus::Complete);
-        if (Vector3::Distance(from.WithY(0.0f), start.WithY(0.0f)) < AShortWalk) {
-            const std::optional<float> walked = ArrowFollower::Walk(from, facing, start, ring);
-            ASSERT_TRUE(walked);
-            if (direct) {
-                EXPECT_LE(*walked, streets.Length() * ADetour + ALookRound);
-            }
+        ASSERT_EQ(streets.Status, PathStatus::Complete);
+        const std::optional<float> walked = ArrowFollower::Walk(from, facing, start, ring);
+        ASSERT_TRUE(walked);
+        EXPECT_LE(*walked, streets.Length() * ADetour + ALookRound);
+        if (const float straight = onTheGround(from, start); straight < AShortWalk) {
+            EXPECT_LE(*walked, straight + ALookRound);
         }
     };
     int starts = 0;
@@ -483,23 +488,30 @@ TEST_F(QuestRules, EveryStartIsReachedOnFootAndANearOneByFollowingTheArrow) {
         }
         SCOPED_TRACE(node->GetObject().Path());
         const float ring = StartRingRadius * (node->AdditionalPointRadius + 1.0f);
-        const Arrival station = *std::ranges::min_element(
-            stations, {}, [&](const Arrival& at) { return Vector3::Distance(at.At.WithY(0.0f), start.WithY(0.0f)); });
-        int spots = 0;
-        for (int spot = 0; spot < AroundTheSpot; ++spot) {
-            const float bearing = 360.0f * static_cast<float>(spot) / AroundTheSpot;
-            const Vector3 round = station.At + Quaternion::Euler(0.0f, bearing, 0.0f) * Vector3::Forward * AStride;
-            if (const std::optional<Vector3> feet = ArrowFollower::Footing(round, station.At.y)) {
-                expectFound(*feet, station.Facing, start, ring, true);
-                ++spots;
-            }
-        }
-        EXPECT_GT(spots, AroundTheSpot / 2);
+        const Arrival station =
+            *std::ranges::min_element(stations, {}, [&](const Arrival& at) { return onTheGround(at.At, start); });
         const Ref<Transform> parent = node->GetTransform().Parent();
         const Ref<QwestNode> before = parent ? parent->Find<QwestNode>() : nullptr;
-        if (const std::optional<Vector3> end = before ? WhereItEnds(*before) : std::nullopt;
-            end && end->y < AboveTheStreet) {
-            expectFound(*end, start - *end, start, ring, false);
+        std::optional<Vector3> end = before ? WhereItEnds(*before) : std::nullopt;
+        if (end && end->y > AboveTheStreet) {
+            end.reset();
+        }
+        const float fromStation = onTheGround(station.At, start);
+        const float fromEnd = end ? onTheGround(*end, start) : Math::Infinity;
+        if (fromStation < AShortWalk || fromStation <= fromEnd) {
+            int spots = 0;
+            for (int spot = 0; spot < AroundTheSpot; ++spot) {
+                const float bearing = 360.0f * static_cast<float>(spot) / AroundTheSpot;
+                const Vector3 round = station.At + Quaternion::Euler(0.0f, bearing, 0.0f) * Vector3::Forward * AStride;
+                if (const std::optional<Vector3> feet = ArrowFollower::Footing(round, station.At.y)) {
+                    expectFound(*feet, station.Facing, start, ring);
+                    ++spots;
+                }
+            }
+            EXPECT_GT(spots, AroundTheSpot / 2);
+        }
+        if (fromEnd < AShortWalk || fromEnd < fromStation) {
+            expectFound(*end, start - *end, start, ring);
         }
         ++starts;
     }

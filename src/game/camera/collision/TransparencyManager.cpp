@@ -78,12 +78,25 @@ void TransparencyManager::UpdateObject(SceneObject& object, float alpha) {
         known->fadeoutTimer = 0.0f;
         return;
     }
-    TransObject added{object, {}, GetAlpha(object), true, alpha};
+    TransObject added{object, {}, 1.0f, true, alpha};
     for (const Ref<Renderer>& renderer : RenderersOf(object)) {
-        const Color* own = renderer->Overrides.Colors.Find(ColorName);
-        added.renderers.push_back({renderer, own != nullptr, own ? *own : Color::White});
+        added.renderers.push_back(UnfadedLookOf(renderer));
+    }
+    if (!added.renderers.empty()) {
+        added.originalAlpha = added.renderers.front().ownAlpha;
     }
     objects.push_back(std::move(added));
+}
+
+TransparencyManager::FadedRenderer TransparencyManager::UnfadedLookOf(const Ref<Renderer>& renderer) const {
+    for (const TransObject& tracked : objects) {
+        if (const FadedRenderer* known =
+                tracked.renderers.FindIf([&](const FadedRenderer& faded) { return faded.renderer == renderer; })) {
+            return *known;
+        }
+    }
+    const Color* own = renderer->Overrides.Colors.Find(ColorName);
+    return {renderer, own != nullptr, own ? *own : Color::White, renderer->ShownColor().a};
 }
 
 void TransparencyManager::FadeAtOnce() {

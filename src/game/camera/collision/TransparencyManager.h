@@ -52,6 +52,7 @@ private:
         Engine::Ref<Engine::Renderer> renderer;
         bool hadOwnColor = false;
         Engine::Color ownColor;
+        float ownAlpha = 1.0f;  ///< as it was shown before the fade
 
         void SetAlpha(float alpha) const;
         void Restore() const;
@@ -77,6 +78,9 @@ private:
     /// One frame of fading; false when the object needs no more.
     bool Fade(TransObject& tracked);
     void RestoreAll();
+    /// How the renderer looked before any fade. One already faded for another object, as the hero inside the car that
+    /// fades round him, was seen before that fade began, not as it stands now.
+    FadedRenderer UnfadedLookOf(const Engine::Ref<Engine::Renderer>& renderer) const;
     static bool IsSpeakingToTheHero(const Engine::SceneObject& object);
     /// Takes whoever speaks to the hero out of the fading, at once.
     void ShowSpeakerWhole();

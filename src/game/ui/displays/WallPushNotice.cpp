@@ -7,6 +7,7 @@
 #include "game/character/movement/AnimationController.h"
 #include "game/character/player/PlayerManager.h"
 #include "game/character/sensors/ClimbingSensors.h"
+#include "game/vehicle/interaction/PlayerInteractionsManager.h"
 
 using namespace Engine;
 
@@ -47,7 +48,9 @@ void WallPushNotice::OnFrame() {
 std::optional<WallPushNotice::Situation> WallPushNotice::Pushing(const Character::AnimationController& controller,
                                                                  const Vector3& velocity) const {
     constexpr float Push = 0.3f;  // of the stick, forwards
-    if (controller.GetForwardAmount() < Push) {
+    // At the wheel the stick drives the car: his body rides along in the seat, and a wall before it is the car's.
+    const Ref<Character::PlayerInteractionsManager> interactions = Character::PlayerInteractionsManager::Instance();
+    if (controller.GetForwardAmount() < Push || (interactions && interactions->inVehicle)) {
         return std::nullopt;
     }
     if (controller.IsWallClimbing()) {

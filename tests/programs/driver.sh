@@ -74,6 +74,9 @@ faults = [
     slowest["triangles"] <= 0 or slowest["draw_calls"] <= 0,
     # The drawing thread's own processor time is the drawing's, not the simulation's.
     not 0 < report["sim_cpu_ms"]["mean"] <= report["sim_ms"]["mean"] * 1.01,
+    # The rasteriser's threads work for every picture, and the slowest pictures' work is told apart from their time.
+    not 0 < report["draw_cpu_ms"]["mean"] <= report["draw_cpu_ms"]["p99"] <= report["draw_cpu_ms"]["max"],
+    not 0 < slowest["draw_cpu_ms"] <= report["draw_cpu_ms"]["max"] * 1.001,
 ]
 if any(faults):
     sys.exit(f"the slowest drawn frames are reported wrongly: {faults}")

@@ -164,6 +164,7 @@ void Measurements::Restart() {
     simulationSeconds.clear();
     simulationProcessorSeconds.clear();
     drawSeconds.clear();
+    drawProcessorSeconds.clear();
     drawnFrames.clear();
     systemSecondsByFrame.clear();
     triangles = 0.0;
@@ -224,12 +225,14 @@ Json Measurements::SlowestDrawnFrames() const {
     const double threshold = SlowestHundredthFrom(drawSeconds);
     List<DrawnFrame> slowest;
     double seconds = 0.0;
+    double processorSeconds = 0.0;
     double triangleSum = 0.0;
     double drawCallSum = 0.0;
     for (int index = 0; index < drawSeconds.Count(); ++index) {
         if (drawSeconds[index] >= threshold) {
             slowest.push_back(drawnFrames[index]);
             seconds += drawSeconds[index];
+            processorSeconds += drawProcessorSeconds[index];
             triangleSum += drawnFrames[index].Counts.Triangles;
             drawCallSum += drawnFrames[index].Counts.DrawCalls;
         }
@@ -241,6 +244,7 @@ Json Measurements::SlowestDrawnFrames() const {
     const double count = std::max(slowest.Count(), 1);
     return {{"count", slowest.Count()},
             {"draw_ms", seconds / count * MillisecondsPerSecond},
+            {"draw_cpu_ms", processorSeconds / count * MillisecondsPerSecond},
             {"draw_ms_by_pass", MillisecondsByPass(slowest)},
             {"triangles", triangleSum / count},
             {"draw_calls", drawCallSum / count},
@@ -250,13 +254,17 @@ Json Measurements::SlowestDrawnFrames() const {
 void Measurements::TimeFrame(Application& application, double seconds, bool isDrawn) {
     const Clock::time_point start = Clock::now();
     const double processorStart = ProcessorClock::ThreadSeconds();
+    const double processStart = ProcessorClock::ProcessSeconds();
     application.RunFrame(seconds, isDrawn);
-    simulationProcessorSeconds.push_back(ProcessorClock::ThreadSeconds() - processorStart -
-                                         World::Current().LastDrawProcessorSeconds());
+    const double threadSeconds = ProcessorClock::ThreadSeconds() - processorStart;
+    // The drawing waits for the rasteriser's threads, so their share of the frame is all the picture's.
+    const double otherThreadsSeconds = ProcessorClock::ProcessSeconds() - processStart - threadSeconds;
+    simulationProcessorSeconds.push_back(threadSeconds - World::Current().LastDrawProcessorSeconds());
     simulationSeconds.push_back(SecondsSince(start) - World::Current().LastDrawSeconds());
     NoteSystemsOfFrame();
     if (isDrawn) {
         drawSeconds.push_back(World::Current().LastDrawSeconds());
+        drawProcessorSeconds.push_back(World::Current().LastDrawProcessorSeconds() + otherThreadsSeconds);
         const DrawCounts counts = application.LastDrawCounts();
         drawnFrames.push_back({simulationSeconds.Count() - 1, counts, application.LastDrawTimes()});
         triangles += counts.Triangles;
@@ -281,6 +289,7 @@ Json Measurements::Report(const Progress& progress) const {
             {"sim_ms", Milliseconds(simulationSeconds)},
             {"sim_cpu_ms", Milliseconds(simulationProcessorSeconds)},
             {"draw_ms", Milliseconds(drawSeconds)},
+            {"draw_cpu_ms", Milliseconds(drawProcessorSeconds)},
             {"draw_ms_by_pass", MillisecondsByPass(drawnFrames)},
             {"slowest_drawn_frames", SlowestDrawnFrames()},
             {"sim_ms_by_system", bySystem},

@@ -34,6 +34,9 @@ private:
     /// The same frames in the main thread's own processor time, which stops while the thread is descheduled.
     Engine::List<double> simulationProcessorSeconds;
     Engine::List<double> drawSeconds;
+    /// The same pictures in the processor time of all the threads, the software rasteriser's among them: the work of
+    /// drawing, without the time that the machine's other load kept those threads waiting.
+    Engine::List<double> drawProcessorSeconds;
     /// Of each drawn frame, in the order of `drawSeconds`.
     struct DrawnFrame {
         int Frame = 0;  ///< counted from `measure` on

@@ -6,4 +6,7 @@ namespace Engine::ProcessorClock {
 
 double ThreadSeconds();
 
+/// The processor time that all the threads of the process have used, those of libraries among them.
+double ProcessSeconds();
+
 }  // namespace Engine::ProcessorClock

@@ -6,6 +6,7 @@
 #include "engine/physics/simulation/Body.h"
 #include "engine/physics/simulation/Simulation.h"
 #include "engine/scene/Essentials.h"
+#include "engine/scene/Hooks.h"
 
 namespace Engine {
 
@@ -97,7 +98,10 @@ void Collider::CatchUp() {
         return;
     }
     Physics::Placement placement{.Form = *shape, .Layer = GetObject().Layer(), .IsTrigger = isTrigger};
+    // Touches reach the collider's object and its body's.
+    placement.HearsStay = Hooks::IsHeard(GetObject(), Hook::TriggerStay);
     if (const Ref<RigidBody> body = Holder()) {
+        placement.HearsStay = placement.HearsStay || Hooks::IsHeard(body->GetObject(), Hook::TriggerStay);
         placement.Holder = &body->Simulated();
         placement.Form.Frame = FrameInHolder() * shape->Frame;
     } else {

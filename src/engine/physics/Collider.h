@@ -66,6 +66,8 @@ protected:
     void SetOffset(Vector3& offset, Vector3 value);
 
 private:
+    void OnHearingChanged() override { MarkStale(); }
+
     bool isTrigger = false;
     Ref<FrictionMaterial> material;
 

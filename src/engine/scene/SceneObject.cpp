@@ -143,7 +143,11 @@ Component& SceneObject::Add(const ClassType& type, const std::function<void(Comp
     if (!type.IsA(TypeOf<Component>()) || &type == &TypeOf<Transform>()) {
         throw Error("a {} cannot be added to an object", type.Name);
     }
+    const std::uint16_t heardBefore = heardHooks;
     Component& component = Lifecycle::Attach(*this, type);
+    if (heardHooks != heardBefore) {
+        transform->TellSubtree(&TransformObserver::OnHearingChanged);
+    }
     if (configure) {
         configure(component);
     }

@@ -131,7 +131,7 @@ void Transform::SetParent(Ref<Transform> newParent, Keep keep) {
         local.Rotation = local.Rotation.Normalized();
     }
     MarkStale();
-    AnnounceNewAncestry();
+    TellSubtree(&TransformObserver::OnAncestryChanged);
     SystemOf<Lifecycle>().NoteMoved(*this);
     SystemOf<Lifecycle>().Refresh(GetObject());
 }
@@ -155,10 +155,10 @@ void Transform::Renumber(int firstChild) {
     }
 }
 
-void Transform::AnnounceNewAncestry() {
-    Tell(&TransformObserver::OnAncestryChanged);
+void Transform::TellSubtree(void (TransformObserver::*news)()) {
+    Tell(news);
     for (Transform* child : children) {
-        child->AnnounceNewAncestry();
+        child->TellSubtree(news);
     }
 }
 

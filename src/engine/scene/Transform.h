@@ -22,6 +22,8 @@ public:
     /// This object or one above it has a new parent.
     virtual void OnAncestryChanged() {}
     virtual void OnLayerChanged() {}
+    /// A component added here or above hears a hook that none there heard before.
+    virtual void OnHearingChanged() {}
 
     /// A child has come, gone or changed its place among its siblings.
     virtual void OnChildrenChanged() {}
@@ -142,7 +144,8 @@ private:
     void Detach();
     void Renumber(int firstChild);
     void Tell(void (TransformObserver::*news)()) const;
-    void AnnounceNewAncestry();
+    /// Tells this transform's observers and those of every transform below it.
+    void TellSubtree(void (TransformObserver::*news)());
     const Pose& ParentPose() const;
 
     // What marking a subtree stale walks comes first, then what reading a pose back does, so that each walk loads

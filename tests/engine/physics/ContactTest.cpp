@@ -128,6 +128,27 @@ TEST_F(TriggerTest, EntersStaysAsleepAndExits) {
     EXPECT_THAT(zoneLog.Take(), ElementsAre("exit Ball"));
 }
 
+TEST_F(TriggerTest, AStayReachesAListenerWhoComesWhileTheOverlapLasts) {
+    // Neither side listens at first; then one does on the trigger's object, and one on the body above a sensor.
+    BoxCollider& zone = Block("Zone", {});
+    zone.SetTrigger(true);
+    Ball("Ball", {0.9f, 0, 0});
+    RigidBody& walker = Ball("Walker", {0, 0, 5});
+    auto& sensor = Place("Sensor", {2, 0, 0}, walker.GetTransform()).Add<SphereCollider>();
+    sensor.SetTrigger(true);
+    Block("Post", {2, 0, 5});
+    RunSteps(5);
+
+    TouchLog& zoneLog = Watch(zone);
+    RunSteps(2);
+    EXPECT_THAT(zoneLog.Take(), ElementsAre("stay Ball", "stay Ball"));
+
+    TouchLog& walkerLog = Watch(walker);
+    RunSteps(1);
+    EXPECT_THAT(walkerLog.Take(), ElementsAre("stay Post"));
+    EXPECT_THAT(zoneLog.Take(), ElementsAre("stay Ball"));
+}
+
 TEST_F(TriggerTest, EnablingOneOnTopOfAnotherEntersAndDisablingIsSilent) {
     RigidBody& fighter = Ball("Fighter", {});
     auto& fist = Place("Fist", {0, 0, 0.6f}, fighter.GetTransform()).Add<SphereCollider>();

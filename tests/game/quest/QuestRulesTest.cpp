@@ -346,8 +346,11 @@ public:
                 std::swap(feet, previous);
                 side = side == 0 ? 1 : -side;
             }
-            walkedSinceNearer += StepLength;
-            walked += StepLength;
+            // A step round a corner goes aside as well as on, and backing out goes back the way he came; wedged where
+            // he began, he has gone nowhere, but has still spent a try.
+            const float stepped = Distance(previous, feet);
+            walkedSinceNearer += std::max(stepped, StepLength);
+            walked += stepped;
             if (Distance(feet, start) < nearest - 1.0f) {
                 nearest = Distance(feet, start);
                 walkedSinceNearer = 0.0f;

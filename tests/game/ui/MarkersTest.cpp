@@ -200,6 +200,46 @@ TEST(MarkerClearance, TakesTheShortestWayOffEveryPanelThatStaysOnTheScreen) {
     }
 }
 
+TEST_F(MarkersTest, ASearchsMarkerOverAPanelComesDownTowardItsTargetOrHidesButNeverFloatsBesideIt) {
+    const char* const view = "Markers/Marker(Clone)";
+    std::unique_ptr<TargetMark> mark = CoreLinks::Get().AddTargetMark("Kill");
+    mark->SetTarget(target);
+    const auto putTargetOnScreenAt = [&](Vector2 pixel) {
+        PutTargetAt(manager->m_Camera->ViewportToWorldPoint({pixel.x / 1920, pixel.y / 1080, 20}));
+    };
+    List<Rect> panels;
+    CollectShownAreas(At("Map"), panels);
+    CollectShownAreas(At("Objective"), panels);
+    const auto liesOnAPanel = [&] {
+        List<Rect> look;
+        CollectShownAreas(At(std::string(view) + "/Look"), look);
+        return std::ranges::any_of(look, [&](const Rect& part) {
+            return std::ranges::any_of(panels, [&](const Rect& panel) { return part.Overlaps(panel); });
+        });
+    };
+
+    // He stands below the objective, and his marker floats over its words: the look comes down off them, on the way
+    // to him, rather than aside to the end of the line.
+    const Vector2 belowTheWords{150, 1080 - 480};
+    putTargetOnScreenAt(belowTheWords);
+    const Vector2 marker = CentreOf(view);
+    ASSERT_GT(marker.y, 1080 - 432) << "the marker stands over the objective";
+    const Vector2 look = CentreOf(std::string(view) + "/Look");
+    EXPECT_TRUE(IsShown(std::string(view) + "/Look"));
+    EXPECT_FALSE(liesOnAPanel());
+    EXPECT_NEAR(look.x, belowTheWords.x, 1);
+    EXPECT_LT(look.y, marker.y - 1);
+    EXPECT_GE(look.y, belowTheWords.y - 1);
+
+    // Where he himself stands on the objective's words, his marker does not show, as he does not.
+    putTargetOnScreenAt({150, 1080 - 370});
+    EXPECT_FALSE(IsShown(std::string(view) + "/Look"));
+    // In the open it shows over him again.
+    putTargetOnScreenAt({960, 540});
+    EXPECT_TRUE(IsShown(std::string(view) + "/Look"));
+    EXPECT_LT(Vector2::Distance(CentreOf(std::string(view) + "/Look"), CentreOf(view)), 1);
+}
+
 TEST_F(MarkersTest, ASearchsMarkerShowsWhileItsTargetIsActiveAndGoesWithTheSearch) {
     const char* const view = "Markers/Marker(Clone)";
     std::unique_ptr<TargetMark> mark = CoreLinks::Get().AddTargetMark("Kill");

@@ -32,6 +32,7 @@ constexpr float WalkUntil = 1.0f;           ///< metres on the ground: he walks 
 constexpr float PunchWithin = 5.0f;         ///< metres on the ground: nearer than this he punches
 constexpr float QuietSeconds = 3.0f;        ///< so long with nobody to fight, and the fight is over
 constexpr int ClickGlances = 3;             ///< one click of the punch every so many glances
+constexpr float FrontHalf = 0.25f;          ///< in front of him: within the middle half of the picture across
 
 Game::Character::PlayerInteractionsManager& Hero() {
     return *Game::Character::PlayerInteractionsManager::Instance();
@@ -89,6 +90,11 @@ public:
             }
             outOfView = IsInView(*foeNow) ? 0.0f : outOfView + GlanceSeconds;
             longestOutOfView = std::max(longestOutOfView, outOfView);
+            const bool isInFront = IsInFront(*foeNow);
+            aside = isInFront ? 0.0f : aside + GlanceSeconds;
+            ++glancesAtFoe;
+            glancesAside += isInFront ? 0 : 1;
+            longestAside = std::max(longestAside, aside);
             seen.push_back(*foeNow);
             if (seen.size() > LagGlances) {
                 seen.pop_front();
@@ -110,6 +116,8 @@ public:
         told["rough_fallen"] = Hero().Player()->IsDead();
         told["rough_health"] = Hero().Player()->Health->Current;
         told["rough_out_of_view"] = longestOutOfView;
+        told["rough_aside"] = longestAside;
+        told["rough_aside_share"] = glancesAtFoe > 0 ? static_cast<float>(glancesAside) / glancesAtFoe : 0.0f;
     }
 
 private:
@@ -134,6 +142,12 @@ private:
         return isOnScreen(foot) || isOnScreen(foot + Vector3::Up);
     }
 
+    /// Whether the foe's middle shows in the middle half of the picture across: where a player looks for him.
+    static bool IsInFront(Vector3 foot) {
+        const Vector3 onView = Camera::Main()->WorldToViewportPoint(foot + Vector3::Up);
+        return onView.z > 0.0f && std::abs(onView.x - 0.5f) <= FrontHalf && onView.y >= 0.0f && onView.y <= 1.0f;
+    }
+
     void Hold(const char* device, const char* name, bool isDown) {
         bool& held = device[0] == 'k' ? walking : punching;
         if (held != isDown) {
@@ -149,6 +163,10 @@ private:
     float quiet = 0.0f;
     float outOfView = 0.0f;
     float longestOutOfView = 0.0f;  ///< seconds: the longest time that the foe was nowhere on the screen
+    float aside = 0.0f;
+    float longestAside = 0.0f;  ///< seconds: the longest time that the foe was off the middle half of the picture
+    int glancesAtFoe = 0;
+    int glancesAside = 0;
 };
 
 void FightRoughly(Session& session, const Arguments& words) {

@@ -285,6 +285,12 @@ Pair& BroadPhase::AddPair(Fixture& first, Fixture& second) {
     pair.Points.Clear();
     first.Pairs.push_back(&pair);
     second.Pairs.push_back(&pair);
+    // A step walks the solid pairs of every body that moves, and in a crowd most of a walker's pairs are of others'
+    // sensors.
+    if (!isTrigger) {
+        first.SolidPairs.push_back(&pair);
+        second.SolidPairs.push_back(&pair);
+    }
     return pair;
 }
 
@@ -299,6 +305,10 @@ void BroadPhase::NoteChangeTo(const BoundsTree* tree) {
 void BroadPhase::RemovePair(Pair& pair) {
     std::erase(pair.First->Pairs, &pair);
     std::erase(pair.Second->Pairs, &pair);
+    if (!pair.IsTrigger) {
+        std::erase(pair.First->SolidPairs, &pair);
+        std::erase(pair.Second->SolidPairs, &pair);
+    }
     auto& pairs = pair.IsTrigger ? triggerPairs : solidPairs;
     const std::size_t index = pair.Index;
     std::swap(pairs[index], pairs.back());

@@ -29,6 +29,8 @@ struct Fixture {
     int Layer = 0;
     bool IsTrigger = false;
     bool IsEnabled = false;
+    /// Whether anybody on its side listens to a trigger's stay. Beginnings and ends are always reported.
+    bool HearsStay = true;
     std::vector<int> Ignored;  ///< numbers of fixtures that it passes through
 
     // The broad phase's records.
@@ -37,6 +39,7 @@ struct Fixture {
     int TreeLayer = 0;  ///< the layer that its tree counts it on
     Bounds Room;        ///< it needs no search for new neighbours while it stays in here
     std::vector<Pair*> Pairs;
+    std::vector<Pair*> SolidPairs;  ///< those of `Pairs` that are not of a trigger, in the same order
     bool AwaitsSearch = false;
     unsigned Moves = 0;  ///< counts changes of place and form
 

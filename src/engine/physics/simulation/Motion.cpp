@@ -41,9 +41,9 @@ float FreeShare(const Fixture& fixture, Vector3 inForm, const BroadPhase& broadP
     };
     if (broadPhase.PairsCover(fixture, sweep)) {
         // The neighbours are few, and the trees many and large.
-        for (const Pair* pair : fixture.Pairs) {
+        for (const Pair* pair : fixture.SolidPairs) {
             const Fixture& other = pair->OtherThan(fixture);
-            if (!pair->IsTrigger && BoundsTree::Meets(sweep, other.Room)) {
+            if (BoundsTree::Meets(sweep, other.Room)) {
                 stopAt(other);
             }
         }

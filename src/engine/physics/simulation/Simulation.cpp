@@ -155,6 +155,7 @@ void Simulation::Reconsider(Body& body) {
 }
 
 void Simulation::Place(Fixture& fixture, const Placement& placement) {
+    fixture.HearsStay = placement.HearsStay;
     if (fixture.IsTrigger != placement.IsTrigger) {
         Disable(fixture);
         fixture.IsTrigger = placement.IsTrigger;
@@ -283,7 +284,8 @@ void Simulation::TestTriggers() {
                 TestTrigger(*pair);
             }
         }
-        if (pair->IsTouching) {
+        // In a crowd most overlaps are of sensors that only ask who came and went.
+        if (pair->IsTouching && (first.HearsStay || second.HearsStay)) {
             Report(*pair, TouchPhase::Stay);
         }
     }
@@ -331,9 +333,9 @@ void Simulation::WakeNeighbours(const Fixture& fixture) {
     if (!fixture.IsSolid()) {
         return;
     }
-    for (const Pair* pair : fixture.Pairs) {
+    for (const Pair* pair : fixture.SolidPairs) {
         const Fixture& other = pair->OtherThan(fixture);
-        if (!pair->IsTrigger && other.Holder && (pair->IsTouching || fixture.Box.Overlaps(other.Box))) {
+        if (other.Holder && (pair->IsTouching || fixture.Box.Overlaps(other.Box))) {
             Wake(*other.Holder);
         }
     }
@@ -370,8 +372,8 @@ void Simulation::GatherIsland(Body& seed) {
     for (std::size_t index = 0; index < island.Bodies.size(); ++index) {
         const Body& body = *island.Bodies[index];
         for (const Fixture* fixture : body.Fixtures) {
-            for (Pair* pair : fixture->Pairs) {
-                if (!pair->IsTrigger && std::exchange(pair->VisitedStep, stepNumber) != stepNumber) {
+            for (Pair* pair : fixture->SolidPairs) {
+                if (std::exchange(pair->VisitedStep, stepNumber) != stepNumber) {
                     Collide(*pair);
                 }
             }

@@ -16,6 +16,7 @@ struct Placement {
     Body* Holder = nullptr;
     int Layer = 0;
     bool IsTrigger = false;
+    bool HearsStay = true;
 };
 
 /// Bodies, fixtures and links in motion. It owns none of them and knows nothing of scenes.
@@ -47,7 +48,7 @@ public:
     const std::vector<Body*>& MovedBodies() const { return moved; }
     int AwakeCount() const { return static_cast<int>(awake.size()); }
     bool HasMoved(const Body& body) const;
-    /// Finds what entered, stays in and left the triggers.
+    /// Finds what entered, stays in and left the triggers. A stay is reported where either side hears it.
     void TestTriggers();
 
     /// What has happened since the list was last emptied.

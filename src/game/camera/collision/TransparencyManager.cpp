@@ -76,14 +76,27 @@ void TransparencyManager::UpdateObject(SceneObject& object, float alpha) {
         known->fadeIn = true;
         known->fadeTo = alpha;
         known->fadeoutTimer = 0.0f;
+        known->Follow(RenderersOf(object));
         return;
     }
-    TransObject added{object, {}, GetAlpha(object), true, alpha};
+    TransObject added{object, {}, 1.0f, true, alpha};
     for (const Ref<Renderer>& renderer : RenderersOf(object)) {
-        const Color* own = renderer->Overrides.Colors.Find(ColorName);
-        added.renderers.push_back({renderer, own != nullptr, own ? *own : Color::White});
+        added.renderers.push_back(UnfadedLookOf(renderer));
+    }
+    if (!added.renderers.empty()) {
+        added.originalAlpha = added.renderers.front().ownAlpha;
     }
     objects.push_back(std::move(added));
+}
+
+TransparencyManager::FadedRenderer TransparencyManager::UnfadedLookOf(const Ref<Renderer>& renderer) const {
+    for (const TransObject& tracked : objects) {
+        if (const FadedRenderer* known =
+                tracked.renderers.FindIf([&](const FadedRenderer& faded) { return faded.renderer == renderer; })) {
+            return *known;
+        }
+    }
+    return FadedRenderer::Of(renderer);
 }
 
 void TransparencyManager::FadeAtOnce() {
@@ -154,6 +167,23 @@ float TransparencyManager::TransObject::CurrentAlpha() const {
     return shown ? shown->renderer->ShownColor().a : originalAlpha;
 }
 
+void TransparencyManager::TransObject::Follow(const List<Ref<Renderer>>& drawing) {
+    renderers.RemoveIf([&](const FadedRenderer& faded) {
+        if (drawing.Contains(faded.renderer)) {
+            return false;
+        }
+        faded.Restore();
+        return true;
+    });
+    const float alpha = CurrentAlpha();
+    for (const Ref<Renderer>& renderer : drawing) {
+        if (!renderers.FindIf([&](const FadedRenderer& faded) { return faded.renderer == renderer; })) {
+            renderers.push_back(FadedRenderer::Of(renderer));
+            renderers.back().SetAlpha(alpha);
+        }
+    }
+}
+
 void TransparencyManager::TransObject::SetAlpha(float alpha) const {
     for (const FadedRenderer& faded : renderers) {
         faded.SetAlpha(alpha);
@@ -164,6 +194,11 @@ void TransparencyManager::TransObject::Restore() const {
     for (const FadedRenderer& faded : renderers) {
         faded.Restore();
     }
+}
+
+TransparencyManager::FadedRenderer TransparencyManager::FadedRenderer::Of(const Ref<Renderer>& renderer) {
+    const Color* own = renderer->Overrides.Colors.Find(ColorName);
+    return {renderer, own != nullptr, own ? *own : Color::White, renderer->ShownColor().a};
 }
 
 void TransparencyManager::FadedRenderer::SetAlpha(float alpha) const {

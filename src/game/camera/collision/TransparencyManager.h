@@ -52,7 +52,9 @@ private:
         Engine::Ref<Engine::Renderer> renderer;
         bool hadOwnColor = false;
         Engine::Color ownColor;
+        float ownAlpha = 1.0f;  ///< as it was shown before the fade
 
+        static FadedRenderer Of(const Engine::Ref<Engine::Renderer>& renderer);
         void SetAlpha(float alpha) const;
         void Restore() const;
     };
@@ -69,6 +71,9 @@ private:
         float fadeVelocity = 0.0f;
 
         bool IsInTheWay() const;
+        /// Takes in what draws the object now, faded as the rest of it is, and gives back its own look to what no
+        /// longer does: the smoke that a car puts out while it is faded, or that goes back to its pool.
+        void Follow(const Engine::List<Engine::Ref<Engine::Renderer>>& drawing);
         float CurrentAlpha() const;
         void SetAlpha(float alpha) const;
         void Restore() const;
@@ -77,6 +82,9 @@ private:
     /// One frame of fading; false when the object needs no more.
     bool Fade(TransObject& tracked);
     void RestoreAll();
+    /// How the renderer looked before any fade. One already faded for another object, as the hero inside the car that
+    /// fades round him, was seen before that fade began, not as it stands now.
+    FadedRenderer UnfadedLookOf(const Engine::Ref<Engine::Renderer>& renderer) const;
     static bool IsSpeakingToTheHero(const Engine::SceneObject& object);
     /// Takes whoever speaks to the hero out of the fading, at once.
     void ShowSpeakerWhole();

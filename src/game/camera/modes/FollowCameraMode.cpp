@@ -260,9 +260,12 @@ bool FollowCameraMode::IsAnyoneInTheShot() const {
 
 bool FollowCameraMode::IsAnyoneInTheWayTo(Vector3 point) const {
     constexpr float Margin = 0.2f;  // metres round the line of sight, for the lens and a shoulder
-    static const LayerMask People = LayerMask::Of({"Character"});
+    // People, and what the street is furnished with: a parked car's bonnet or a lamp post across the one who talks to
+    // him would hide her for the whole talk, the game being stopped. (A post's see-through box, far wider than the
+    // post, is not what hides her.)
+    static const LayerMask InTheShot = LayerMask::Of({"Character", "BigDynamic", "SmallDynamic"});
     const List<Ref<Collider>> inTheWay =
-        Physics::OverlapCapsule(CameraPose().Position(), point, Margin, {People, Triggers::Ignore});
+        Physics::OverlapCapsule(CameraPose().Position(), point, Margin, {InTheShot, Triggers::Ignore});
     return inTheWay.FindIf([&](const Ref<Collider>& body) {
         const Transform& other = body->GetObject().GetTransform();
         return !other.IsInside(Target) && !(shotCompany && other.IsInside(shotCompany));
@@ -325,12 +328,11 @@ namespace {
 // Metres from the lens to the middle of his head that keep his helmet whole in the picture: nearer, what of him lies
 // within the lens's clearing gives way to it.
 constexpr float HeadRoom = 0.6f;
+// Metres from the lens to his head at which he stands in the picture as a figure.
+constexpr float FigureRoom = 1.5f;
 // Radians that the picture looks below where the player turned it, at most, to show his helmet: further down it would
 // show little but the pavement at his feet. A turn up lets the player look where he wants, as to aim.
 constexpr float LargestShownShift = 50.0f * Math::DegreesToRadians;
-// Radians that the picture turns aside of where the player turned it, at most, to bring his helmet in from beside the
-// stick or the buttons while the lens stands at his shoulder: further, the street would swing away from where he runs.
-constexpr float LargestShownTurn = 25.0f * Math::DegreesToRadians;
 // Radians that the player turns the view up, all told, over a climb, to say that he means to look there: a mouse
 // that turns the view round wavers up and down by less.
 constexpr float LeastRaise = 4.0f * Math::DegreesToRadians;
@@ -372,7 +374,8 @@ Vector3 FollowCameraMode::RiseOverTarget(Vector3 lens) {
     const Vector3 risen = LensAlong({along.Yaw + riseAside, along.Pitch - riseTilt}, reach);
     const CameraMath::Heading framing =
         wanted.tilt > 0.0f || wanted.aside != 0.0f
-            ? ShownFraming(along, risen).value_or(CameraMath::Heading{along.Yaw, along.Pitch - LargestShownShift})
+            ? ShownFraming(along, risen, wanted.largestTurn, wanted.largestShift)
+                  .value_or(CameraMath::Heading{along.Yaw, along.Pitch - wanted.largestShift})
             : along;
     framingShift =
         Math::SmoothDamp(framingShift, framing.Pitch - along.Pitch, shiftVelocity, TiltSmoothing, Time::Delta());
@@ -386,52 +389,108 @@ Vector3 FollowCameraMode::RiseOverTarget(Vector3 lens) {
 
 FollowCameraMode::Climb FollowCameraMode::GentlestClimb(CameraMath::Heading along, float reach, Vector3 lens) const {
     // Beside a wall at a slant, or at a corner, the lens finds room to a side of him, over a shoulder, where the
-    // picture looks ahead almost level with him at its lower corner; squarely against a wall it finds it only high
-    // over his head, looking down on him. Of the places round the point looked at that clear his helmet and have it in
-    // the picture, the one whose picture looks down the least wins; a step aside must buy a gentler look to be taken.
-    // Where none clears it, the one that stands furthest from it.
+    // picture looks ahead almost level with him at its lower corner. Where the places near the heading only look down
+    // on him, or stand so near that he is a large head at the picture's foot, as with his back to a shop front, the
+    // lens goes on round him, along the wall, to where the picture looks along the street past him, turned aside of
+    // the heading by as much as shows him whole at its side, with nothing between. Squarely against a plain wall, or
+    // with a pillar beside him, there is no such place, and it climbs over his head.
+    constexpr int NearSteps = 5;    // aside steps to either side of the heading, turning the picture a little
+    constexpr int RoundSteps = 11;  // and on round him, along the wall
+    constexpr float GentleEnough = 20.0f * Math::DegreesToRadians;  // of look-down below the heading
+    // Radians that the lens may climb beyond where the picture looks below the heading: from higher up, the picture
+    // must look further down to show his helmet.
+    constexpr float LensAboveLook = 12.0f * Math::DegreesToRadians;
+    const Found near = GentlestClimbWithin(along, reach, lens,
+                                           {.asideSteps = {0, NearSteps},
+                                            .largestTurn = 25.0f * Math::DegreesToRadians,
+                                            .largestShift = LargestShownShift});
+    if (near.room >= FigureRoom && near.lookDown <= GentleEnough) {
+        return near.climb;
+    }
+    const Found round = GentlestClimbWithin(along, reach, lens,
+                                            {.asideSteps = {NearSteps + 1, RoundSteps},
+                                             .largestTurn = 45.0f * Math::DegreesToRadians,
+                                             .largestShift = GentleEnough,
+                                             .leastRoom = FigureRoom,
+                                             .highestTilt = GentleEnough + LensAboveLook,
+                                             .isSightChecked = true});
+    return round.clears ? round.climb : near.climb;
+}
+
+FollowCameraMode::Found FollowCameraMode::GentlestClimbWithin(CameraMath::Heading along, float reach, Vector3 lens,
+                                                              Reach within) const {
+    // Of the places round the point looked at that clear his helmet and have it in the picture, the one whose picture
+    // looks down the least wins; a step aside must buy a gentler look to be taken; squarely against a wall it finds
+    // one only high over his head, looking down on him. Where none clears it, the one that stands furthest from it.
     constexpr float TiltStep = 6.0f * Math::DegreesToRadians;
     constexpr float SteepestPitch = -89.0f * Math::DegreesToRadians;
     constexpr float AsideStep = 8.0f * Math::DegreesToRadians;
-    constexpr int AsideSteps = 5;
     constexpr float AsideCost = 0.4f;  // radians of look-down that each radian aside is worth
     constexpr float TurnCost = 0.3f;   // radians of look-down that each radian that the picture turns aside is worth
-    constexpr float FarEnough = 1.5f;  // metres from his head at which he stands in the picture as a figure
     constexpr float CloseCost = 0.5f;  // radians of look-down worth standing off that far rather than at his helmet
     const Vector3 head = GetTargetHeadPos();
-    Climb best;
+    Found best{.lookDown = std::numeric_limits<float>::max()};
     float bestCost = std::numeric_limits<float>::max();
-    Climb furthest;
+    Climb furthest{.largestTurn = within.largestTurn, .largestShift = within.largestShift};
     float furthestRoom = Vector3::Distance(lens, head);
-    for (int step = -AsideSteps; step <= AsideSteps; ++step) {
+    for (int step = -within.asideSteps.to; step <= within.asideSteps.to; ++step) {
+        if (std::abs(step) < within.asideSteps.from) {
+            continue;
+        }
         const float aside = static_cast<float>(step) * AsideStep;
-        for (float tilt = step == 0 ? TiltStep : 0.0f; tilt <= along.Pitch - SteepestPitch; tilt += TiltStep) {
+        const float highest = std::min(along.Pitch - SteepestPitch, within.highestTilt);
+        for (float tilt = step == 0 ? TiltStep : 0.0f; tilt <= highest; tilt += TiltStep) {
             const Vector3 risen = LensAlong({along.Yaw + aside, along.Pitch - tilt}, reach);
-            const std::optional<CameraMath::Heading> framing = ShownFraming(along, risen);
-            if (!framing) {
+            const float room = Vector3::Distance(risen, head);
+            if (room < within.leastRoom) {
                 continue;
             }
-            const float room = Vector3::Distance(risen, head);
+            const std::optional<CameraMath::Heading> framing =
+                ShownFraming(along, risen, within.largestTurn, within.largestShift);
+            if (!framing || (within.isSightChecked && !SeesTarget(risen))) {
+                continue;
+            }
             if (room < HeadRoom) {
                 if (room > furthestRoom) {
                     furthestRoom = room;
-                    furthest = {tilt, aside};
+                    furthest = {tilt, aside, within.largestTurn, within.largestShift};
                 }
                 continue;
             }
-            const float cost = along.Pitch - framing->Pitch + AsideCost * std::abs(aside) +
-                               TurnCost * std::abs(framing->Yaw - along.Yaw) +
-                               CloseCost * std::max(FarEnough - room, 0.0f) / FarEnough;
+            const float lookDown = along.Pitch - framing->Pitch;
+            const float cost = lookDown + AsideCost * std::abs(aside) + TurnCost * std::abs(framing->Yaw - along.Yaw) +
+                               CloseCost * std::max(FigureRoom - room, 0.0f) / FigureRoom;
             if (cost < bestCost) {
                 bestCost = cost;
-                best = {tilt, aside};
+                best = {{tilt, aside, within.largestTurn, within.largestShift}, lookDown, room, true};
             }
         }
     }
-    return bestCost < std::numeric_limits<float>::max() ? best : furthest;
+    return bestCost < std::numeric_limits<float>::max() ? best
+                                                        : Found{furthest, LargestShownShift, furthestRoom, false};
 }
 
-std::optional<CameraMath::Heading> FollowCameraMode::ShownFraming(CameraMath::Heading along, Vector3 lens) const {
+bool FollowCameraMode::SeesTarget(Vector3 lens) const {
+    // Felt with a ball as wide as his shoulder, so that a pillar beside the line hides no half of him.
+    constexpr float Shoulder = 0.25f;  // metres
+    const CameraCollision& collision = *CameraCollision::Instance();
+    const auto hidesHim = [&](Vector3 point) {
+        return Physics::SphereCastAll({lens, (point - lens).Normalized()}, Shoulder, Vector3::Distance(lens, point),
+                                      Triggers::Ignore)
+                   .FindIf([&](const RayHit& hit) {
+                       return collision.StopsLens(*hit.Collider) &&
+                              !hit.Collider->GetObject().GetTransform().IsInside(Target);
+                   }) != nullptr;
+    };
+    // His helmet, chest and hips, at his own size: a robot is half as tall again.
+    constexpr std::array Shares{0.9f, 0.7f, 0.45f};  // of the way from his feet to his head point
+    const Vector3 feet = Target->Position();
+    const Vector3 head = GetTargetHeadPos();
+    return std::ranges::none_of(Shares, [&](float share) { return hidesHim(Vector3::Lerp(feet, head, share)); });
+}
+
+std::optional<CameraMath::Heading> FollowCameraMode::ShownFraming(CameraMath::Heading along, Vector3 lens,
+                                                                  float largestTurn, float largestShift) const {
     // The head point is the top of his helmet; its middle shows this far below the middle of the picture, so that
     // the whole helmet stands at the picture's foot, with the street beyond, and between the stick and the buttons,
     // which the controls' panel lays along the sides of the picture's lower half as shares of its width, whatever its
@@ -466,7 +525,7 @@ std::optional<CameraMath::Heading> FollowCameraMode::ShownFraming(CameraMath::He
     };
     // Lower first, as little as will do; then, where that has him behind the stick or the buttons, turned aside as
     // little as will bring him in between.
-    for (float pitch = along.Pitch; pitch >= along.Pitch - LargestShownShift; pitch -= PitchStep) {
+    for (float pitch = along.Pitch; pitch >= along.Pitch - largestShift; pitch -= PitchStep) {
         const Shown ahead = shows({along.Yaw, pitch});
         if (ahead.isBetween) {
             return CameraMath::Heading{along.Yaw, pitch};
@@ -474,7 +533,7 @@ std::optional<CameraMath::Heading> FollowCameraMode::ShownFraming(CameraMath::He
         if (!ahead.isAbove) {
             continue;
         }
-        for (float turn = YawStep; turn <= LargestShownTurn; turn += YawStep) {
+        for (float turn = YawStep; turn <= largestTurn; turn += YawStep) {
             for (const float yaw : {along.Yaw - turn, along.Yaw + turn}) {
                 if (shows({yaw, pitch}).isBetween) {
                     return CameraMath::Heading{yaw, pitch};
@@ -541,8 +600,9 @@ void FollowCameraMode::FadeColumnsNearerThanTarget() const {
     const Vector3 lens = pose.Position();
     const Vector3 ahead = CameraMath::VectorXZ(pose.Forward());
     const auto groundDepth = [&](Vector3 point) { return Vector3::Dot((point - lens).WithY(0.0f), ahead); };
-    const float nearerThan = std::max(groundDepth(Target->Position()) + BesideHim, Broad);
-    const float nearerThanAtASide = std::max(groundDepth(Target->Position()) + AtASide, Broad);
+    const float targetDepth = groundDepth(FarEndOfTarget(ahead));
+    const float nearerThan = std::max(targetDepth + BesideHim, Broad);
+    const float nearerThanAtASide = std::max(targetDepth + AtASide, Broad);
     const float halfHeight = std::tan(ViewCamera->FieldOfView * Math::DegreesToRadians / 2.0f);
     const float halfWidth = halfHeight * ViewCamera->Aspect();
     const auto shows = [&](Vector3 point, bool isAtASideOnly) {
@@ -589,6 +649,10 @@ void FollowCameraMode::FadeTargetNearLens() const {
 
 float FollowCameraMode::PressedAlpha() const {
     return 0.4f;
+}
+
+Vector3 FollowCameraMode::FarEndOfTarget(Vector3 /*ahead*/) const {
+    return Target->Position();
 }
 
 float FollowCameraMode::LensDistanceFromTarget(Vector3 lens) const {

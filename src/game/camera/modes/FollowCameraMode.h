@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include <limits>
 #include <optional>
 
 #include "game/camera/CameraMode.h"
@@ -34,8 +35,8 @@ public:
     void SettleBehindTarget(std::optional<Engine::Vector3> goal = std::nullopt,
                             Engine::Ref<Engine::Transform> company = nullptr, bool isRoomNeeded = true,
                             bool isCompanySought = true);
-    /// Whether somebody else stands in the camera's spot or between it and the head, chest or hips of the target, or
-    /// of the company that the last settled view framed with him.
+    /// Whether somebody else, a vehicle or a post stands in the camera's spot or between it and the head, chest or hips
+    /// of the target, or of the company that the last settled view framed with him.
     bool IsAnyoneInTheShot() const;
     void FixedStepUpdate() override;
     Engine::Vector3 ShownShift() const override;
@@ -56,6 +57,9 @@ protected:
     virtual bool RisesOverTarget() const { return false; }
     /// How faintly the target is drawn with the lens pressed against its body.
     virtual float PressedAlpha() const;
+    /// The point of the target furthest along that way on the ground: what stands no further from the lens stands
+    /// beside it. A person is one spot.
+    virtual Engine::Vector3 FarEndOfTarget(Engine::Vector3 ahead) const;
 
     // In a physics step.
     void UpdateCollision();
@@ -92,14 +96,39 @@ protected:
     Engine::Vector3 RiseOverTarget(Engine::Vector3 lens);
     /// Where the lens stands round the point that it looks at: climbed up from the heading, and turned aside of it.
     struct Climb {
-        float tilt = 0.0f;   ///< radians up
-        float aside = 0.0f;  ///< radians of yaw
+        float tilt = 0.0f;          ///< radians up
+        float aside = 0.0f;         ///< radians of yaw
+        float largestTurn = 0.0f;   ///< radians that the picture may turn aside of the heading from there
+        float largestShift = 0.0f;  ///< and look below it
+    };
+    /// How far round him the lens looks for its place, and how far from the heading its picture may look.
+    struct Reach {
+        struct Steps {
+            int from = 0;
+            int to = 0;
+        } asideSteps;  ///< to either side of the heading
+        float largestTurn = 0.0f;
+        float largestShift = 0.0f;
+        float leastRoom = 0.0f;  ///< metres from his helmet, nearer than which it looks no further
+        float highestTilt = std::numeric_limits<float>::max();  ///< radians that it climbs at most
+        bool isSightChecked = false;  ///< far round him, a corner may stand between the lens and his body
+    };
+    struct Found {
+        Climb climb;
+        float lookDown = 0.0f;  ///< radians that its picture looks below the heading
+        float room = 0.0f;      ///< metres from the lens there to his helmet
+        bool clears = false;    ///< it clears his helmet: else it is only the place that comes nearest to that
     };
     /// The place for a lens held against him, from which the picture shows his helmet looking down the least.
     Climb GentlestClimb(CameraMath::Heading along, float reach, Engine::Vector3 lens) const;
+    Found GentlestClimbWithin(CameraMath::Heading along, float reach, Engine::Vector3 lens, Reach within) const;
+    /// Whether no wall stands between the lens there and his helmet, chest or hips.
+    bool SeesTarget(Engine::Vector3 lens) const;
     /// Where the picture looks to show his helmet from that lens, clear of the stick and the buttons: no higher than
-    /// the heading and not too far below it, nor turned far aside of it; none where it cannot.
-    std::optional<CameraMath::Heading> ShownFraming(CameraMath::Heading along, Engine::Vector3 lens) const;
+    /// the heading, nor further below it than `largestShift`, nor turned further aside of it than `largestTurn`; none
+    /// where it cannot.
+    std::optional<CameraMath::Heading> ShownFraming(CameraMath::Heading along, Engine::Vector3 lens, float largestTurn,
+                                                    float largestShift) const;
     /// The lens along that heading, as far from the point looked at as the walls let it, and no further than `reach`.
     Engine::Vector3 LensAlong(CameraMath::Heading along, float reach) const;
     /// Fades the trunks and poles that show in the picture no further from the lens than the target: beside the lens
@@ -135,7 +164,7 @@ private:
     Engine::Ref<Engine::Transform> NearestCompany() const;
     /// The yaw that looks past the target at the company, a little aside; none for company at his very feet.
     std::optional<float> YawTowardsCompany(const Engine::Transform& company) const;
-    /// Whether somebody but the target and the company stands between the camera and that point.
+    /// Whether somebody but the target and the company, a vehicle or a post stands between the camera and that point.
     bool IsAnyoneInTheWayTo(Engine::Vector3 point) const;
     std::optional<float> YawTowardsGoal(Engine::Vector3 goal) const;
 

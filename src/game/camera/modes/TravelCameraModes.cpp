@@ -104,6 +104,15 @@ float VehicleCameraMode::PressedAlpha() const {
     return 0.12f;
 }
 
+Vector3 VehicleCameraMode::FarEndOfTarget(Vector3 ahead) const {
+    const std::optional<Bounds> around = BodyBounds();
+    if (!around) {
+        return FollowCameraMode::FarEndOfTarget(ahead);
+    }
+    const Vector3 reach = Vector3::Scale(around->Extents, {Math::Sign(ahead.x), 0.0f, Math::Sign(ahead.z)});
+    return around->Center + reach;
+}
+
 void FlyCameraMode::Describe(TypeBuilder<FlyCameraMode>& type) {
     type.Inherits<TravelCameraMode>();
     type.State("targetVelocity", &FlyCameraMode::targetVelocity);

@@ -41,6 +41,9 @@ protected:
     /// A car is many times a person's size: pressed over its tail, drawn as faintly as he is it would still cover the
     /// lower half of the picture, so it is left as an outline through which the street behind it shows.
     float PressedAlpha() const override;
+    /// Its nose, as the lens looks along it: a trunk beside the car's flank, pressed against its tail by a wall, stands
+    /// as a band across the picture as one beside a person does.
+    Engine::Vector3 FarEndOfTarget(Engine::Vector3 ahead) const override;
 
 private:
     /// The box round the colliders of its own body, if it has any.

@@ -26,8 +26,10 @@ std::string CaptionOf(const WeaponSlot& slot) {
     if (slot.Available()) {
         return slot.WeaponPrefab ? slot.WeaponPrefab->Name : "";
     }
+    // A tap plays a video, and its end buys the slot at its price: the caption names both, in that order, so that a
+    // video badge beside a price does not leave the player to guess which of the two it costs.
     const bool costsGems = slot.BuyToUnlock->ShopVariables.gemPrice;
-    return fmt::format("Unlock for {} {}",
+    return fmt::format("<color=amber><icon=smart_display></color> + {} {}",
                        costsGems ? "<color=gems><icon=diamond></color>" : "<color=money><icon=payments></color>",
                        Shop::ShopManager::SalePrice(*slot.BuyToUnlock));
 }

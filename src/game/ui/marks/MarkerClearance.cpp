@@ -15,6 +15,7 @@
 #include "engine/ui/WidgetGroup.h"
 #include "game/character/player/Player.h"
 #include "game/combat/HeroAccess.h"
+#include "game/ui/marks/UIMarkView.h"
 
 using namespace Engine;
 
@@ -164,6 +165,10 @@ void MarkerClearance::OnAfterFrame() {
         }
         Widget& lookWidget = Widget::Of(look->GetObject());
         lookWidget.SetPosition(Vector2::Zero);
+        const Ref<WidgetGroup> lookGroup = look->Find<WidgetGroup>();
+        if (lookGroup) {
+            lookGroup->SetAlpha(1.0f);
+        }
         if (IsFadedOut(marker->GetObject())) {
             continue;
         }
@@ -176,8 +181,22 @@ void MarkerClearance::OnAfterFrame() {
         const Rect box = Enclosing(shown);
         const Rect inner = room.Grown(-gap());
         const Vector2 inward = ShiftInside(box, inner);
-        const Vector2 shift =
-            inward + (obstaclesNow().empty() ? Vector2::Zero : ShiftClearOf(Moved(box, inward), obstaclesNow(), inner));
+        Vector2 shift = inward;
+        if (!obstaclesNow().empty()) {
+            const Rect pulledIn = Moved(box, inward);
+            const Ref<UIMarkViewBase> view = marker->Find<UIMarkViewBase>();
+            const std::optional<Vector2> target = view ? view->TargetOnScreen() : std::nullopt;
+            if (!lookGroup || (view && view->LeadsTheWay())) {
+                shift += ShiftClearOf(pulledIn, obstaclesNow(), inner);
+            } else if (const std::optional<Vector2> slide =
+                           target ? SlideClearToward(pulledIn, *target, obstaclesNow()) : std::nullopt) {
+                shift += *slide;
+            } else if (std::ranges::any_of(obstaclesNow(),
+                                           [&](const Rect& obstacle) { return obstacle.Overlaps(pulledIn); })) {
+                lookGroup->SetAlpha(0.0f);
+                continue;
+            }
+        }
         if (shift != Vector2::Zero) {
             const Widget& markerWidget = Widget::Of(marker->GetObject());
             const Vector2 middle = markerWidget.LocalToScreen(Vector2::Zero);
@@ -257,6 +276,20 @@ Vector2 ShiftInside(const Rect& box, const Rect& area) {
         return high > areaHigh ? std::max(areaHigh - high, areaLow - low) : 0.0f;
     };
     return {along(box.x, box.Max().x, area.x, area.Max().x), along(box.y, box.Max().y, area.y, area.Max().y)};
+}
+
+std::optional<Vector2> SlideClearToward(const Rect& box, Vector2 point, std::span<const Rect> obstacles) {
+    // Steps of a sixteenth of the way: a few pixels for a marker over a target close by, and a frame's work is small.
+    constexpr int Steps = 16;
+    const Vector2 whole = point - box.Center();
+    for (int step = 0; step <= Steps; ++step) {
+        const Vector2 slide = whole * (static_cast<float>(step) / Steps);
+        const Rect moved = Moved(box, slide);
+        if (std::ranges::none_of(obstacles, [&](const Rect& obstacle) { return obstacle.Overlaps(moved); })) {
+            return slide;
+        }
+    }
+    return std::nullopt;
 }
 
 Vector2 ShiftClearOf(const Rect& box, std::span<const Rect> obstacles, const Rect& screen) {

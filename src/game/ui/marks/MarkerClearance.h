@@ -12,8 +12,10 @@ namespace Game::GlobalComponent {
 /// Keeps the looks of the markers that float over targets whole on the screen and clear of the HUD that a target far
 /// off may stand behind, such as the map, the objective and the feed. Each marker stays on its target; only its child
 /// "Look", which rests at the marker's middle, steps aside: into the holder's part of the screen's safe area while any
-/// of it shows there, then by the shortest way that uncovers the panels. A look wholly outside stays there, as its
-/// target is out of sight.
+/// of it shows there, then off the panels. The marker that leads the way takes the shortest way off them; any other
+/// slides down toward its target until it is clear, and where even on its target it would lie on a panel, its look's
+/// group hides it, so that a parked car's marker never floats beside the objective, far from the car. A look wholly
+/// outside stays there, as its target is out of sight.
 class MarkerClearance final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<MarkerClearance>& type);
@@ -47,6 +49,11 @@ std::optional<Engine::Rect> HeroOnScreen();
 
 /// The least shift that brings the box wholly inside the area; a box too large for it keeps its lower, left edges in.
 Engine::Vector2 ShiftInside(const Engine::Rect& box, const Engine::Rect& area);
+
+/// The least slide of the box toward the point that takes it off every obstacle, no farther than onto that point; none
+/// when no slide so far does.
+std::optional<Engine::Vector2> SlideClearToward(const Engine::Rect& box, Engine::Vector2 point,
+                                                std::span<const Engine::Rect> obstacles);
 
 /// The shortest shift that takes the box off every obstacle without hiding more of it past the screen's edges than
 /// is hidden already; none when it covers none, or when no such shift is found.

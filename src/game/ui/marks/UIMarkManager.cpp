@@ -132,6 +132,8 @@ void UIMarkManager::UpdateMarkPosition(const MarkContainer& container) const {
         return;
     }
     const Vector3 place = container.target->Position();
+    const Vector3 targetOnScreen = m_Camera->WorldToScreenPoint(place);
+    container.mark->SetTargetOnScreen(targetOnScreen.z > 0.0f ? std::optional(targetOnScreen.XY()) : std::nullopt);
     Vector3 point = m_Camera->WorldToViewportPoint(place + container.offset);
     if (point.z <= 0.0f) {
         point = ThrowOffScreen(m_Camera->WorldToViewportPoint(place));

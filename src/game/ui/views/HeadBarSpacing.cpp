@@ -47,17 +47,16 @@ List<HeadBarSpacing*>& LiveHeadBars() {
 
 int headBarsSpacedFrame = -1;
 
-/// What the quest's marker shows, as boxes one metre ahead of the eye; none while it is hidden.
-std::vector<HeadBarInView> QuestMarkerInView(const Camera& camera) {
+/// What the markers show, the quest's and those over the targets of its task, as boxes one metre ahead of the eye; a
+/// hidden one shows nothing. A target's marker floats just over his head, where his bar would otherwise lie on it.
+std::vector<HeadBarInView> MarkersInView(const Camera& camera) {
     using GlobalComponent::UIMarkManager;
     const Ref<UIMarkManager> marks = UIMarkManager::Instance();
-    const Ref<GlobalComponent::UIMarkViewBase> marker = marks ? marks->m_StaticMark.mark : nullptr;
-    if (!marker || !marker->GetObject().IsActive() ||
-        (marker->m_CanvasGroup && marker->m_CanvasGroup->Alpha() <= 0.0f)) {
+    if (!marks || !marks->m_MarkParent || !marks->m_MarkParent->GetObject().IsActive()) {
         return {};
     }
     List<Rect> shown;
-    GlobalComponent::CollectShownAreas(marker->GetObject(), shown);
+    GlobalComponent::CollectShownAreas(marks->m_MarkParent->GetObject(), shown);
     const Transform& eye = camera.GetTransform();
     const auto onPlane = [&](Vector2 pixel) {
         const Vector3 way = eye.InverseTransformDirection(camera.ScreenPointToRay(pixel).Direction);
@@ -137,7 +136,7 @@ std::vector<float> LiftsThatSeparate(const std::vector<HeadBarInView>& bars,
 }
 
 void HeadBarSpacing::Describe(TypeBuilder<HeadBarSpacing>& type) {
-    // After the camera and the fighters have moved for the frame, and the quest's marker has found its place.
+    // After the camera and the fighters have moved for the frame, and the markers have found their places.
     type.Priority(Priority::Late + 3);
     type.Field("SmallestWidth", &HeadBarSpacing::SmallestWidth);
     type.Field("LargestWidth", &HeadBarSpacing::LargestWidth);
@@ -183,7 +182,7 @@ void HeadBarSpacing::SpaceAllShown() {
             inView.push_back(bar->InViewOf(eye));
         }
     }
-    const std::vector<float> lifts = LiftsThatSeparate(inView, QuestMarkerInView(*camera));
+    const std::vector<float> lifts = LiftsThatSeparate(inView, MarkersInView(*camera));
     // A lift runs along the camera's up, so it leaves a bar as far ahead of the eye as it was. A bar behind the camera,
     // such as one over a brawl down the street behind the hero, shows nowhere and so lies on nothing of the HUD.
     std::vector<std::size_t> drawn;

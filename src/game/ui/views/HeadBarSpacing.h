@@ -22,7 +22,7 @@ struct HeadBarInView {
 };
 
 /// How far each bar must rise, in metres along the camera's up, so that no two cover each other on the screen, nor any
-/// of the boxes kept clear, such as the quest's marker. The nearer bar keeps its place and a farther one climbs above
+/// of the boxes kept clear, such as a marker. The nearer bar keeps its place and a farther one climbs above
 /// it; bars behind the camera stay where they are. A box kept clear is seen as a bar is, and never moves.
 std::vector<float> LiftsThatSeparate(const std::vector<HeadBarInView>& bars,
                                      const std::vector<HeadBarInView>& keptClear = {});
@@ -39,7 +39,7 @@ bool CoversAny(std::span<const Engine::Rect> bar, std::span<const Engine::Rect> 
 float ScaleWithinPixels(float natural, float least, float most);
 
 /// Keeps the bars over the heads of fighters readable: each frame the bars that are shown keep a size on the screen
-/// that reads at any distance, and are moved apart, the nearest staying over its head, and off the quest's marker. A
+/// that reads at any distance, and are moved apart, the nearest staying over its head, and off the markers. A
 /// bar that would then lie on the HUD, such as a button beside the head of a fighter close by, moves the least way off
 /// it on the screen, and off the bars of nearer fighters; only where no way off is found does its group hide it. The
 /// object's widget gives the bar's size.

@@ -305,8 +305,13 @@ TEST_F(CityPlanTest, NobodyStandsWhereTheHeroArrives) {
             if (!place.RoofOf.empty()) {
                 continue;
             }
+            // Nor in the view ahead of him, where a player looks first: whoever made room went behind him.
+            const Vector2 ahead = (Quaternion::Euler(0.0f, place.Facing, 0.0f) * Vector3::Forward).XZ();
             for (const Place& spot : standing) {
-                EXPECT_GE(Vector2::Distance(spot.Position.XZ(), place.At), 9.0f) << place.Name;
+                const Vector2 offset = spot.Position.XZ() - place.At;
+                EXPECT_GE(offset.Length(), 9.0f) << place.Name;
+                EXPECT_FALSE(offset.Length() < 12.0f && Vector2::Dot(offset.Normalized(), ahead) > 0.7f)
+                    << place.Name << " and a spot at " << spot.Position.x << ", " << spot.Position.z;
             }
         }
     }

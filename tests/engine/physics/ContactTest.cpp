@@ -62,6 +62,24 @@ TEST_F(ContactTest, AnObjectDeactivatedByItsFirstContactGetsNoSecond) {
     EXPECT_EQ(log.Lines.Count(), 1);
 }
 
+// Either side turned trigger and back while they stand apart, the wall stops a ball as before.
+TEST_F(ContactTest, AColliderTurnedTriggerAndBackStillStops) {
+    BoxCollider& wall = Block("Wall", {0, 0, 10}, {900, 9, 0.02f});
+    const std::pair<bool, float> cases[] = {{true, 5.0f}, {true, 200.0f}, {false, 5.0f}};
+    for (const auto& [isWallTurned, speed] : cases) {
+        SCOPED_TRACE(fmt::format("{} at {}", isWallTurned ? "the wall" : "the ball", speed));
+        RigidBody& ball = Ball("Ball", {speed + (isWallTurned ? 0.0f : 400.0f), 0, 10.5f + speed});
+        Collider& turned = isWallTurned ? static_cast<Collider&>(wall) : *ball.Find<Collider>();
+        RunSteps(2);
+        turned.SetTrigger(true);
+        RunSteps(2);
+        turned.SetTrigger(false);
+        ball.SetVelocity({0, 0, -speed});
+        RunSteps(90);
+        EXPECT_NEAR(PositionOf(ball).z, 10.51f, 0.02f);
+    }
+}
+
 TEST_F(ContactTest, FrictionCombinesAsTheMaterialsSay) {
     Ground();
     const std::pair<const char*, float> cases[] = {{"Standard", 0.6f}, {"ZeroFriction", 0.0f}, {"HighFriction", 1.0f}};

@@ -1,8 +1,11 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/base/Enumeration.h"
 #include "engine/phone/Journal.h"
 #include "engine/phone/Store.h"
 #include "engine/phone/local/Cover.h"
 #include "engine/phone/local/Switchboard.h"
+#include "engine/scene/content/Content.h"
 #include "engine/storage/SaveFile.h"
 
 #include <sstream>
@@ -151,8 +154,16 @@ private:
         }
     }
 
+    /// The product's name in the store's own listing, as the sheet shows it; the game never sees it.
+    static std::string TitleOf(const Product& product) {
+        const Json& listing = Content::Document("config/Phone").at("StoreListing");
+        const auto title = listing.find(product.Id);
+        return title != listing.end() ? title->get<std::string>() : product.Id;
+    }
+
     void Ask(const Product& product) {
         cover.Raise("StoreSheet");
+        cover.SetText("Product", TitleOf(product));
         cover.SetText("Price", product.PriceText);
         cover.OnClick("Buy", this, [this, product] {
             cover.Lower();

@@ -445,8 +445,15 @@ FollowCameraMode::Found FollowCameraMode::GentlestClimbWithin(CameraMath::Headin
             if (room < within.leastRoom) {
                 continue;
             }
+            // What it costs before its picture looks down at all: where that already buys no gentler place than the
+            // best found, its framing is not sought, nor one that looks further down than would still buy one.
+            const float closeCost = CloseCost * std::max(FigureRoom - room, 0.0f) / FigureRoom;
+            const float leastCost = AsideCost * std::abs(aside) + closeCost;
+            if (leastCost >= bestCost) {
+                continue;
+            }
             const std::optional<CameraMath::Heading> framing =
-                ShownFraming(along, risen, within.largestTurn, within.largestShift);
+                ShownFraming(along, risen, within.largestTurn, std::min(within.largestShift, bestCost - leastCost));
             if (!framing || (within.isSightChecked && !SeesTarget(risen))) {
                 continue;
             }
@@ -458,8 +465,8 @@ FollowCameraMode::Found FollowCameraMode::GentlestClimbWithin(CameraMath::Headin
                 continue;
             }
             const float lookDown = along.Pitch - framing->Pitch;
-            const float cost = lookDown + AsideCost * std::abs(aside) + TurnCost * std::abs(framing->Yaw - along.Yaw) +
-                               CloseCost * std::max(FigureRoom - room, 0.0f) / FigureRoom;
+            const float cost =
+                lookDown + AsideCost * std::abs(aside) + TurnCost * std::abs(framing->Yaw - along.Yaw) + closeCost;
             if (cost < bestCost) {
                 bestCost = cost;
                 best = {{tilt, aside, within.largestTurn, within.largestShift}, lookDown, room, true};

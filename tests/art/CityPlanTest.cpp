@@ -295,4 +295,26 @@ TEST_F(CityPlanTest, SeeThroughPostsFadeByTheirCopyOfAStructureAndLetTheCameraPa
     EXPECT_EQ(gates[1]->Find<MeshRenderer>()->ShownColor().a, 1.0f);
 }
 
+TEST_F(CityPlanTest, NobodyStandsWhereTheHeroArrives) {
+    // The game's own city as well as the small one: its first corner had somebody standing at the hero's shoulder.
+    const CityPlan* plans[] = {&Assets::Load<CityPlan>("data/WorldPlan"), &PlanWith()};
+    for (const CityPlan* plan : plans) {
+        const List<Place> standing = plan->SpotsOf("Standing");
+        ASSERT_FALSE(standing.empty());
+        for (const PlannedPlace& place : plan->PlannedPlaces) {
+            if (!place.RoofOf.empty()) {
+                continue;
+            }
+            // Nor in the view ahead of him, where a player looks first: whoever made room went behind him.
+            const Vector2 ahead = (Quaternion::Euler(0.0f, place.Facing, 0.0f) * Vector3::Forward).XZ();
+            for (const Place& spot : standing) {
+                const Vector2 offset = spot.Position.XZ() - place.At;
+                EXPECT_GE(offset.Length(), 9.0f) << place.Name;
+                EXPECT_FALSE(offset.Length() < 12.0f && Vector2::Dot(offset.Normalized(), ahead) > 0.7f)
+                    << place.Name << " and a spot at " << spot.Position.x << ", " << spot.Position.z;
+            }
+        }
+    }
+}
+
 }  // namespace

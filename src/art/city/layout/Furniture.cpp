@@ -73,15 +73,56 @@ bool BlocksAWayOut(const Draft& draft, Vector2 point) {
         [&](const SiteLot& lot) { return lot.Site->Structure->ClearFront && IsBeforeTheFront(lot, point); });
 }
 
-/// The nearest place along the side to `along` where nobody stands in the hero's way out of a site.
-std::optional<float> ClearOfWaysOut(const Draft& draft, const Kerbside& side, float along, float fromKerb) {
+/// The named place on the ground at whose shoulder somebody standing there would be, where the hero comes into the
+/// city or wakes up.
+const PlannedPlace* CrowdedPlace(const Draft& draft, Vector2 point) {
+    return draft.Plan.PlannedPlaces.FindIf([&](const PlannedPlace& place) {
+        return place.RoofOf.empty() && Vector2::Distance(place.At, point) < PlaceClearance;
+    });
+}
+
+/// Whether somebody standing there would crowd a named place, or would stand in the hero's way out of a site.
+bool StandsInTheHerosWay(const Draft& draft, Vector2 point) {
+    return BlocksAWayOut(draft, point) || CrowdedPlace(draft, point);
+}
+
+/// The first place along the side from `along`, stepping one way, where nobody stands in the hero's way.
+std::optional<float> FirstClear(const Draft& draft, const Kerbside& side, float along, float fromKerb, float way) {
     constexpr float Step = 0.5f;
-    if (!BlocksAWayOut(draft, side.Point(along, fromKerb))) {
+    for (float away = Step; away <= side.Length; away += Step) {
+        const float tried = along + way * away;
+        if (tried < 0.0f || tried > side.Length) {
+            break;
+        }
+        if (!StandsInTheHerosWay(draft, side.Point(tried, fromKerb))) {
+            return tried;
+        }
+    }
+    return std::nullopt;
+}
+
+/// The nearest place along the side to `along` where nobody stands in the hero's way. Off a named place it goes
+/// behind the way that the place faces where the pavement runs that way, so that whoever stood there is not the
+/// first thing in the hero's view.
+std::optional<float> ClearOfTheHero(const Draft& draft, const Kerbside& side, float along, float fromKerb) {
+    constexpr float Step = 0.5f;
+    const Vector2 point = side.Point(along, fromKerb);
+    if (!StandsInTheHerosWay(draft, point)) {
         return along;
+    }
+    if (const PlannedPlace* place = CrowdedPlace(draft, point)) {
+        constexpr float RunsAlongAbove = 0.5f;  ///< of the cosine between the side and the place's facing
+        const Vector2 facing = (Quaternion::Euler(0.0f, place->Facing, 0.0f) * Vector3::Forward).XZ();
+        const float ahead = Vector2::Dot(side.Heading.Direction(), facing);
+        if (std::abs(ahead) > RunsAlongAbove) {
+            if (const std::optional<float> behind = FirstClear(draft, side, along, fromKerb, -Math::Sign(ahead))) {
+                return behind;
+            }
+        }
     }
     for (float away = Step; away <= side.Length; away += Step) {
         for (const float tried : {along - away, along + away}) {
-            if (tried >= 0.0f && tried <= side.Length && !BlocksAWayOut(draft, side.Point(tried, fromKerb))) {
+            if (tried >= 0.0f && tried <= side.Length && !StandsInTheHerosWay(draft, side.Point(tried, fromKerb))) {
                 return tried;
             }
         }
@@ -124,7 +165,7 @@ void FurnishPavement(Draft& draft, const Kerbside& side) {
     }
     for (const float along : Spread(side.Length, side.Length / 2.0f)) {
         const float shifted = along + draft.Dice.Range(-SlotLength, SlotLength);
-        if (const std::optional<float> clear = ClearOfWaysOut(draft, side, shifted, StandingLine)) {
+        if (const std::optional<float> clear = ClearOfTheHero(draft, side, shifted, StandingLine)) {
             draft.AddSpot("Standing", AtHeight(side.Point(*clear, StandingLine), LandHeight),
                           side.Heading.Left().Yaw());
         }

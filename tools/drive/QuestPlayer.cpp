@@ -32,6 +32,8 @@
 #include "game/shop/ShopManager.h"
 #include "game/shop/items/GameItem.h"
 #include "game/shop/items/ItemsManager.h"
+#include "game/ui/marks/MarkContainer.h"
+#include "game/ui/marks/UIMarkManager.h"
 #include "game/vehicle/DrivableVehicle.h"
 #include "game/vehicle/interaction/PlayerInteractionsManager.h"
 #include "tools/drive/Command.h"
@@ -373,6 +375,8 @@ void QuestPlayer::PlayTask() {
         for (int tries = 0; tries < MostTries && !isOver(); ++tries) {
             if (const auto collecting = task.As<CollectItemsTask>()) {
                 Collect(*collecting, place);
+            } else if (task.As<MassacreTask>()) {
+                DefeatMarked(*quest, place);
             } else {
                 Defeat([](const Character::HitEntity&) { return true; }, place);
             }
@@ -459,6 +463,41 @@ void QuestPlayer::Defeat(const std::function<bool(const Character::HitEntity&)>&
         victim = NearestWhere<Enemy::BaseStatusNPC>([&](const Enemy::BaseStatusNPC& person) {
             return !person.IsDead() && isWanted(person) && IsWithinReach(place, person.GetTransform().Position());
         });
+        return static_cast<bool>(victim);
+    });
+    TapThrough();
+    victim->Die(Hero().Player());
+    session.RunFor(GlanceSeconds);
+}
+
+void QuestPlayer::DefeatMarked(const Qwest& quest, Vector3 place) {
+    const auto isUp = [](Ref<Transform> target) {
+        const auto person = target ? target->GetObject().Find<Enemy::BaseStatusNPC>() : nullptr;
+        return person && !person->IsDead() && target->GetObject().IsActive();
+    };
+    Ref<Enemy::BaseStatusNPC> victim;
+    WaitUntil("a marked victim " + Near(place), [&] {
+        victim = nullptr;
+        for (const auto& mark : GlobalComponent::UIMarkManager::Instance()->DinamicMarks()) {
+            const Ref<Transform> target = mark ? mark->Target() : nullptr;
+            if (!isUp(target)) {
+                continue;
+            }
+            if (const auto person = target->GetObject().Find<QuestPerson>()) {
+                throw Error("a mark of {} stands over {}", quest.QwestTitle, person->Name);
+            }
+            // Somebody far off is marked while nobody nearer stands: the gang may be coming back yet.
+            if (!IsWithinReach(place, target->Position())) {
+                continue;
+            }
+            const auto person = target->GetObject().Find<Enemy::BaseStatusNPC>();
+            const auto distance = [](Ref<Enemy::BaseStatusNPC> one) {
+                return Vector3::Distance(one->GetTransform().Position(), Hero().GetPlayerPosition());
+            };
+            if (!victim || distance(person) < distance(victim)) {
+                victim = person;
+            }
+        }
         return static_cast<bool>(victim);
     });
     TapThrough();

@@ -72,6 +72,9 @@ private:
     void Drive(const Game::Quests::DrivingTask& task);
     void Collect(const Game::Quests::CollectItemsTask& task, Engine::Vector3 place);
     void Defeat(const std::function<bool(const Game::Character::HitEntity&)>& isWanted, Engine::Vector3 place);
+    /// A massacre's victims are whom its marks stand over, as the player is shown them, nearest first, within the
+    /// task's reach. A mark over one of the quest's own people is a fault of the quest.
+    void DefeatMarked(const Game::Quests::Qwest& quest, Engine::Vector3 place);
     void Buy(int itemId);
 
     Session& session;

@@ -43,6 +43,7 @@ public:
     /// The target may be none, and be set later. Throws for a type that has no preset.
     std::shared_ptr<MarkContainer> AddDinamicMark(Engine::Ref<Engine::Transform> target, const std::string& markType);
     void RemoveDinamicMarks(const std::shared_ptr<MarkContainer>& container);
+    const Engine::List<std::shared_ptr<MarkContainer>>& DinamicMarks() const { return m_DinamicMarks; }
 
     static void HideMark(const MarkContainer& container, bool isHidden);
     static void UpdateMarkDistanceLabel(float distance, const MarkContainer& container);

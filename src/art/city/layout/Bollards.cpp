@@ -1,4 +1,5 @@
 #include <optional>
+#include <utility>
 
 #include "art/city/layout/Draft.h"
 
@@ -75,18 +76,47 @@ void AddKerb(Draft& draft, Vector2 first, Vector2 last) {
     draft.AddPiece(kerb, {});
 }
 
-/// A row across the road and both its pavements, just beyond their end.
-void CloseRoadEnd(Draft& draft, const Junction& junction, Heading heading) {
-    const Vector2 outward = heading.Direction() * BeyondPavement;
-    AddRow(draft, junction.Corner(heading.Left(), PavementWidth) + outward,
-           junction.Corner(heading, PavementWidth) + outward);
-}
-
 /// Whether a point of the quay lies on a structure that stands on the shore, such as a slipway down to the water.
 bool IsOnAShoreSite(const Draft& draft, Vector2 point) {
     constexpr float Clearance = 1.0f;
     return draft.SiteLots.FindIf(
         [&](const SiteLot& lot) { return !lot.Block && lot.Area.Grown(Clearance).Contains(point); });
+}
+
+/// Whether a bollard may stand there beside a pavement's edge, on the shore and clear of what stands on it.
+bool GuardsThePavement(const Draft& draft, const Polygon& coast, Vector2 point, Vector2 outward) {
+    const Polygon& pavements = draft.Grid.Outline();
+    return !Encloses(pavements, point) && Encloses(pavements, point - outward * 2.0f) && Encloses(coast, point) &&
+           !IsOnAShoreSite(draft, point);
+}
+
+/// How far a row may go on from `start` along the pavement's edge, up to `RunOff`: a car that runs off the end of a
+/// road at a slant, or swings wide as it turns there, crosses that edge beside the road's own end, and the sand beyond
+/// led it into the sea. `start` itself when it may not.
+Vector2 RunOn(const Draft& draft, const Polygon& coast, Vector2 start, Vector2 along, Vector2 outward) {
+    constexpr float RunOff = 8.0f;
+    constexpr float Step = 0.5f;
+    Vector2 reached = start;
+    for (float run = 0.0f; run <= RunOff && GuardsThePavement(draft, coast, start + along * run, outward);
+         run += Step) {
+        reached = start + along * run;
+    }
+    return reached;
+}
+
+/// A row across the road and both its pavements, just beyond their end, and on along the pavement's edge either side.
+void CloseRoadEnd(Draft& draft, const Polygon& coast, const Junction& junction, Heading heading) {
+    const Vector2 outward = heading.Direction() * BeyondPavement;
+    const Vector2 first = junction.Corner(heading.Left(), PavementWidth) + outward;
+    const Vector2 last = junction.Corner(heading, PavementWidth) + outward;
+    AddRow(draft, first, last);
+    const Vector2 along = (last - first).Normalized();
+    for (const auto& [end, away] : {std::pair{first, -along}, std::pair{last, along}}) {
+        const Vector2 start = end + away * BollardSpacing;
+        if (const Vector2 reached = RunOn(draft, coast, start, away, outward); reached != start) {
+            AddRow(draft, start, reached);
+        }
+    }
 }
 
 /// Rows along a sheer quay's edge, broken where a structure meets the water.
@@ -117,10 +147,14 @@ void GuardQuay(Draft& draft, Vector2 from, Vector2 to) {
 }  // namespace
 
 void SetBollards(Draft& draft) {
+    Polygon land;
+    for (const CoastPoint& point : draft.Plan.Coast) {
+        land.push_back(point.At);
+    }
     for (const Junction& junction : draft.Grid.Junctions()) {
         for (const Heading heading : Heading::All) {
             if (EndsOnTheShore(draft, junction, heading)) {
-                CloseRoadEnd(draft, junction, heading);
+                CloseRoadEnd(draft, land, junction, heading);
             }
         }
     }

@@ -197,6 +197,44 @@ TEST_F(CameraCollisionTest, AReportThatNamesAnAlphaFadesToItAndTheNextReportMayC
     EXPECT_NEAR(alphaOf(pressed), 1.0f, 0.01f);
 }
 
+// A pooled effect, as a car's smoke, goes from one faded thing to another: whichever of the two is reported first, it
+// ends with its own look, never with the fade that the first gave it taken for its own.
+TEST_F(CameraCollisionTest, WhatPassesFromOneFadedThingToAnotherGetsItsOwnLookBack) {
+    TransparencyManager& fading = *TransparencyManager::Instance();
+    // Drawn by its parts, as a car is by its body and whatever it puts out.
+    const auto spawnLooked = [&](float x) -> SceneObject& {
+        SceneObject& thing = Spawn(R"({"components": {}})");
+        SceneObject::Create("Body", thing.GetTransform()).Add<MeshRenderer>().Material = Material::Create("Lit");
+        thing.GetTransform().SetPosition({x, 0.0f, 50.0f});
+        return thing;
+    };
+    for (const bool isFirstReportedFirst : {true, false}) {
+        SceneObject& first = spawnLooked(-1.0f);
+        SceneObject& second = spawnLooked(1.0f);
+        SceneObject& smoke = SceneObject::Create("Smoke", first.GetTransform());
+        smoke.Add<MeshRenderer>().Material = Material::Create("Lit");
+        const auto reportFor = [&](double seconds) {
+            for (double passed = 0.0; passed < seconds; passed += 1.0 / 60.0) {
+                fading.UpdateObject(isFirstReportedFirst ? first : second);
+                fading.UpdateObject(isFirstReportedFirst ? second : first);
+                world.RunFrame(1.0 / 60.0);
+            }
+        };
+        const auto alphaOf = [&] { return smoke.Find<MeshRenderer>()->ShownColor().a; };
+        reportFor(1.0);
+        ASSERT_NEAR(alphaOf(), fading.TransparencyMax, 0.01f);
+        smoke.GetTransform().SetParent(second.GetTransform());
+        reportFor(1.0);
+        EXPECT_NEAR(alphaOf(), fading.TransparencyMax, 0.01f) << "first reported first: " << isFirstReportedFirst;
+        world.RunFor(2.0);
+        EXPECT_EQ(alphaOf(), 1.0f) << "first reported first: " << isFirstReportedFirst;
+        EXPECT_FALSE(smoke.Find<MeshRenderer>()->Overrides.Colors.Contains(std::string(Material::ColorName)));
+        Destroy(first);
+        Destroy(second);
+        world.RunFor(1.0);
+    }
+}
+
 TEST_F(CameraCollisionTest, APersonInTheWayFadesWholeThoughHisBodyIsDrawnBelowHisCollider) {
     SceneObject& person = WallBehind(-1.0f, R"("TransparentCollision": {},)");
     SceneObject& body = SceneObject::Create("Body", person.GetTransform());

@@ -76,7 +76,7 @@ void TransparencyManager::UpdateObject(SceneObject& object, float alpha) {
         known->fadeIn = true;
         known->fadeTo = alpha;
         known->fadeoutTimer = 0.0f;
-        known->Follow(RenderersOf(object));
+        Follow(*known, RenderersOf(object));
         return;
     }
     TransObject added{object, {}, 1.0f, true, alpha};
@@ -97,6 +97,23 @@ TransparencyManager::FadedRenderer TransparencyManager::UnfadedLookOf(const Ref<
         }
     }
     return FadedRenderer::Of(renderer);
+}
+
+void TransparencyManager::Follow(TransObject& tracked, const List<Ref<Renderer>>& drawing) const {
+    tracked.renderers.RemoveIf([&](const FadedRenderer& faded) {
+        if (drawing.Contains(faded.renderer)) {
+            return false;
+        }
+        faded.Restore();
+        return true;
+    });
+    const float alpha = tracked.CurrentAlpha();
+    for (const Ref<Renderer>& renderer : drawing) {
+        if (!tracked.renderers.FindIf([&](const FadedRenderer& faded) { return faded.renderer == renderer; })) {
+            tracked.renderers.push_back(UnfadedLookOf(renderer));
+            tracked.renderers.back().SetAlpha(alpha);
+        }
+    }
 }
 
 void TransparencyManager::FadeAtOnce() {
@@ -165,23 +182,6 @@ bool TransparencyManager::TransObject::IsInTheWay() const {
 float TransparencyManager::TransObject::CurrentAlpha() const {
     const FadedRenderer* shown = renderers.FindIf([](const FadedRenderer& faded) { return bool(faded.renderer); });
     return shown ? shown->renderer->ShownColor().a : originalAlpha;
-}
-
-void TransparencyManager::TransObject::Follow(const List<Ref<Renderer>>& drawing) {
-    renderers.RemoveIf([&](const FadedRenderer& faded) {
-        if (drawing.Contains(faded.renderer)) {
-            return false;
-        }
-        faded.Restore();
-        return true;
-    });
-    const float alpha = CurrentAlpha();
-    for (const Ref<Renderer>& renderer : drawing) {
-        if (!renderers.FindIf([&](const FadedRenderer& faded) { return faded.renderer == renderer; })) {
-            renderers.push_back(FadedRenderer::Of(renderer));
-            renderers.back().SetAlpha(alpha);
-        }
-    }
 }
 
 void TransparencyManager::TransObject::SetAlpha(float alpha) const {

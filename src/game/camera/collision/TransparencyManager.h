@@ -71,9 +71,6 @@ private:
         float fadeVelocity = 0.0f;
 
         bool IsInTheWay() const;
-        /// Takes in what draws the object now, faded as the rest of it is, and gives back its own look to what no
-        /// longer does: the smoke that a car puts out while it is faded, or that goes back to its pool.
-        void Follow(const Engine::List<Engine::Ref<Engine::Renderer>>& drawing);
         float CurrentAlpha() const;
         void SetAlpha(float alpha) const;
         void Restore() const;
@@ -85,6 +82,10 @@ private:
     /// How the renderer looked before any fade. One already faded for another object, as the hero inside the car that
     /// fades round him, was seen before that fade began, not as it stands now.
     FadedRenderer UnfadedLookOf(const Engine::Ref<Engine::Renderer>& renderer) const;
+    /// Takes into the tracked object what draws it now, faded as the rest of it is and with the look it had before any
+    /// fade, and gives back its own look to what no longer does: the smoke that a car puts out while it is faded, or
+    /// that goes back to its pool and out from another car.
+    void Follow(TransObject& tracked, const Engine::List<Engine::Ref<Engine::Renderer>>& drawing) const;
     static bool IsSpeakingToTheHero(const Engine::SceneObject& object);
     /// Takes whoever speaks to the hero out of the fading, at once.
     void ShowSpeakerWhole();

@@ -5,6 +5,7 @@
 
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
+#include "engine/base/Prefetch.h"
 #include "engine/physics/geometry/BulletMath.h"
 #include "engine/physics/geometry/Proximity.h"
 #include "engine/physics/simulation/Body.h"
@@ -99,6 +100,21 @@ bool HoldsLastTest(const Pair& pair) {
     return pair.TestedLeeway > 0.0f && pair.First->Form.FarthestMoveSince(pair.FirstTested) +
                                                pair.Second->Form.FarthestMoveSince(pair.SecondTested) <
                                            pair.TestedLeeway;
+}
+
+/// Bodies and their fixtures lie apart in memory, and a walk of the bodies that waits for each in turn waits longest
+/// for them: the records of bodies a few places ahead are asked for at once, and of those a few nearer their fixtures.
+constexpr std::size_t BodiesAhead = 4;
+
+void PrefetchAhead(const std::vector<Body*>& bodies, std::size_t index) {
+    if (index + 2 * BodiesAhead < bodies.size()) {
+        PrefetchWhole(*bodies[index + 2 * BodiesAhead]);
+    }
+    if (index + BodiesAhead < bodies.size()) {
+        for (const Fixture* fixture : bodies[index + BodiesAhead]->Fixtures) {
+            PrefetchWhole(*fixture);
+        }
+    }
 }
 
 }  // namespace
@@ -254,6 +270,7 @@ void Simulation::Step(float step) {
     UpdatePairs();
     // By index, as an island wakes the sleepers that it touches.
     for (std::size_t index = 0; index < awake.size(); ++index) {
+        PrefetchAhead(awake, index);
         Body& body = *awake[index];
         if (body.IsKinematic) {
             body.Stop();
@@ -372,6 +389,11 @@ void Simulation::GatherIsland(Body& seed) {
     for (std::size_t index = 0; index < island.Bodies.size(); ++index) {
         const Body& body = *island.Bodies[index];
         for (const Fixture* fixture : body.Fixtures) {
+            for (const Pair* pair : fixture->SolidPairs) {
+                Prefetch(pair);
+            }
+        }
+        for (const Fixture* fixture : body.Fixtures) {
             for (Pair* pair : fixture->SolidPairs) {
                 if (std::exchange(pair->VisitedStep, stepNumber) != stepNumber) {
                     Collide(*pair);
@@ -488,7 +510,9 @@ void Simulation::StopAtObstacles() {
 }
 
 void Simulation::FinishMoves() {
-    for (const Body* body : moved) {
+    for (std::size_t index = 0; index < moved.size(); ++index) {
+        PrefetchAhead(moved, index);
+        const Body* body = moved[index];
         for (Fixture* fixture : body->Fixtures) {
             fixture->Form.Frame = body->Frame * fixture->LocalFrame;
             broadPhase.Place(*fixture, body->Travel);

@@ -102,17 +102,27 @@ bool HoldsLastTest(const Pair& pair) {
                                            pair.TestedLeeway;
 }
 
-/// Bodies and their fixtures lie apart in memory, and a walk of the bodies that waits for each in turn waits longest
-/// for them: the records of bodies a few places ahead are asked for at once, and of those a few nearer their fixtures.
-constexpr std::size_t BodiesAhead = 4;
-
+/// A walk of bodies that waits for each record in turn waits mostly for memory: a body's list of fixtures, each
+/// fixture and each fixture's list of pairs lie apart, and each is found only through the one before it. So the walk
+/// asks for them in stages, each for a body nearer than the last, and each stage reads only what an earlier one has
+/// asked for.
 void PrefetchAhead(const std::vector<Body*>& bodies, std::size_t index) {
-    if (index + 2 * BodiesAhead < bodies.size()) {
-        PrefetchWhole(*bodies[index + 2 * BodiesAhead]);
+    constexpr std::size_t Stride = 2;  ///< bodies between stages
+    const auto ahead = [&](std::size_t stage) { return index + stage * Stride < bodies.size(); };
+    if (ahead(4)) {
+        PrefetchWhole(*bodies[index + 4 * Stride]);
     }
-    if (index + BodiesAhead < bodies.size()) {
-        for (const Fixture* fixture : bodies[index + BodiesAhead]->Fixtures) {
+    if (ahead(3)) {
+        Prefetch(bodies[index + 3 * Stride]->Fixtures.data());
+    }
+    if (ahead(2)) {
+        for (const Fixture* fixture : bodies[index + 2 * Stride]->Fixtures) {
             PrefetchWhole(*fixture);
+        }
+    }
+    if (ahead(1)) {
+        for (const Fixture* fixture : bodies[index + Stride]->Fixtures) {
+            Prefetch(fixture->SolidPairs.data());
         }
     }
 }

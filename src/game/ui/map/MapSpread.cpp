@@ -7,7 +7,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Essentials.h"
 #include "engine/ui/Widget.h"
-#include "game/vehicle/interaction/PlayerInteractionsManager.h"
 #include "game/ui/map/CircleHighlight.h"
 #include "game/ui/map/IconSpread.h"
 #include "game/ui/map/MarkForMiniMap.h"
@@ -15,6 +14,7 @@
 #include "game/ui/metro/Metro.h"
 #include "game/ui/metro/MetroManager.h"
 #include "game/ui/metro/MetroMarkForMiniMap.h"
+#include "game/vehicle/interaction/PlayerInteractionsManager.h"
 
 using namespace Engine;
 

@@ -147,7 +147,8 @@ TEST_F(WidgetDrawingTest, OnTheScreenTheBlankCornersOfRoundShapesAndTheBlankArou
         {"a round button", 0, 0, 150, 0.86f},
         {"its blurred shadow", 20, 0, 150, 0.88f},
         {"the ring of a round map", 0, 7, 150, 0.45f},
-        {"a rounded panel", 0, 0, 40, 0.99f},
+        {"a rounded panel", 0, 0, 80, 0.97f},
+        {"a small badge, whose corners would not pay for the triangles they add", 0, 0, 12, 1.0f},
     };
     GlyphAtlas atlas;
     const Material& plain = Material::Create("Widget", BlendMode::Alpha);
@@ -182,7 +183,9 @@ TEST_F(WidgetDrawingTest, OnTheScreenTheBlankCornersOfRoundShapesAndTheBlankArou
                 }
             }
             const float grown = (area.width + 2.0f * (pixel + 0.5f * each.Blur)) / pixel;
-            if (isOnScreen) {
+            // Off the screen, and where it would not pay, all of a filled shape's rectangle is shaded.
+            const bool isTrimmed = isOnScreen && each.MostShaded < 1.0f;
+            if (isTrimmed) {
                 EXPECT_LE(ShadedArea(list), each.MostShaded * grown * grown) << each.Name;
             } else {
                 EXPECT_GE(ShadedArea(list), each.Width > 0.0f ? 0.0f : 0.999f * grown * grown) << each.Name;

@@ -77,8 +77,13 @@ void WidgetPainter::Emit(const Rect& area, const Texture& texture, const Ink& in
     ConvexPolygon polygon = ConvexPolygon::Box(area.Min(), area.Max());
     // Corners are given their colour in bytes, so corners added along a ramp would shift its steps.
     const bool isEven = ink.From == ink.To;
+    // Each cut adds a triangle, which only pays where it leaves out a corner some pixels deep.
+    constexpr float LeastDepth = 16.0f;  ///< pixels
     for (const HalfPlane& trim : isEven ? trims : std::span<const HalfPlane>{}) {
-        if (trim.Normal != Vector2::Zero) {
+        const Vector2 corner{trim.Normal.x < 0.0f ? area.Max().x : area.x,
+                             trim.Normal.y < 0.0f ? area.Max().y : area.y};
+        if (trim.Normal != Vector2::Zero &&
+            -(Vector2::Dot(trim.Normal, corner) + trim.Offset) >= LeastDepth * surface.PixelSize) {
             polygon.Cut(trim.Normal, trim.Offset);
         }
     }

@@ -11,7 +11,6 @@
 #include "game/character/player/Player.h"
 #include "game/core/quality/QualityManager.h"
 #include "game/core/saved/DataManager.h"
-#include "game/pickups/feed/InGameLogManager.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/items/GameItem.h"
 #include "game/shop/items/ItemsManager.h"
@@ -67,18 +66,16 @@ void GameMode::GiveGift() {
 }
 
 void GameMode::AnnounceGift() {
-    // The gift goes into a slot without being drawn, so the player is told where to find it.
+    // The gift goes into a slot without being drawn, so the player is told where to find it, once: beside the weapon
+    // button, which leads there.
     const Ref<Items::GameItem> gun = Items::ItemsManager::Instance()->GetItem(GiftGunId);
     const Ref<Items::GameItem> ammunition = Items::ItemsManager::Instance()->GetItem(GiftAmmunitionId);
-    if (!InGameLogManager::HasInstance() || !gun || !ammunition) {
+    if (!gun || !ammunition) {
         return;
     }
-    const std::string gift =
-        fmt::format("{} and {} rounds", gun->ShopVariables.Name, ammunition->ShopVariables.PerStackAmount);
-    // One line, so that the rounds are not read as what the fists in his hands hold.
-    InGameLogManager::Instance()->RegisterNewMessage(MessageType::Item,
-                                                     fmt::format("A gift: {}, in your weapons", gift));
-    Shop::NewWeaponNews::Announce(fmt::format("<icon=redeem> A gift in your weapons: {}", gift), GiftGunId);
+    Shop::NewWeaponNews::Announce(fmt::format("<icon=redeem> A gift in your weapons: {} and {} rounds",
+                                              gun->ShopVariables.Name, ammunition->ShopVariables.PerStackAmount),
+                                  GiftGunId);
 }
 
 void GameMode::OnAfterFrame() {

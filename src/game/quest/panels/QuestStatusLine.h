@@ -24,8 +24,8 @@ NextJob FindNextJob(const GameEventManager& manager);
 
 /// Keeps the label beside it on the current task of the marked quest, and how far its target is. With no quest under
 /// way it names the nearest start on the map, and how far it is, so that a player who has just finished one knows where
-/// the next begins, and keeps naming it while he walks past others that are not clearly nearer. A quest that had begun by itself when the game was last left comes before the nearest, since the
-/// player was told it had.
+/// the next begins, and keeps naming it while he walks past others that are not clearly nearer. A quest that had begun
+/// by itself when the game was last left comes before the nearest, since the player was told it had.
 class QuestStatusLine final : public Engine::Component {
 protected:
     void OnFrame() override;

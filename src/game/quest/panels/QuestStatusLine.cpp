@@ -20,7 +20,18 @@ REGISTER_CLASS(QuestStatusLine);
 
 namespace {
 
-Ref<Qwest> NearestStart(const List<Ref<Qwest>>& offered, Vector3 from) {
+/// The start the hero was sent to last; the line keeps naming it while he walks about.
+Ref<Qwest> namedStart;
+
+/// How much nearer another start must be before the line names it instead: a hero who walks past several starts on
+/// his way to one must not see the job's name change every few metres.
+float SwitchMargin(float keptMetres) {
+    return std::max(25.0f, keptMetres * 0.3f);
+}
+
+}  // namespace
+
+Ref<Qwest> ChooseNextStart(const List<Ref<Qwest>>& offered, const Ref<Qwest>& kept, Vector3 from) {
     Ref<Qwest> nearest;
     for (const Ref<Qwest>& quest : offered) {
         if (quest && (!nearest || Vector3::Distance(quest->StartPosition, from) <
@@ -28,8 +39,14 @@ Ref<Qwest> NearestStart(const List<Ref<Qwest>>& offered, Vector3 from) {
             nearest = quest;
         }
     }
-    return nearest;
+    if (!kept || !nearest || !offered.Contains(kept)) {
+        return nearest;
+    }
+    const float keptMetres = Vector3::Distance(kept->StartPosition, from);
+    return Vector3::Distance(nearest->StartPosition, from) < keptMetres - SwitchMargin(keptMetres) ? nearest : kept;
 }
+
+namespace {
 
 /// The quest that had begun by itself when the game was last left, and waits at its start again; none otherwise.
 Ref<Qwest> UnfinishedQuest(const List<Ref<Qwest>>& offered) {
@@ -81,7 +98,10 @@ NextJob FindNextJob(const GameEventManager& manager) {
         return {};
     }
     const Ref<Qwest> unfinished = UnfinishedQuest(manager.AvailableQwests());
-    const Ref<Qwest> next = unfinished ? unfinished : NearestStart(manager.AvailableQwests(), hero->Position());
+    if (!unfinished) {
+        namedStart = ChooseNextStart(manager.AvailableQwests(), namedStart, hero->Position());
+    }
+    const Ref<Qwest> next = unfinished ? unfinished : namedStart;
     if (!next) {
         return {};
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -51,6 +52,7 @@ std::array<Vector2, 4> WaysOff(const Rect& box, const Rect& obstacle) {
 struct Seen {
     const Canvas* Root = nullptr;
     Ref<Camera> Through;
+    std::optional<Rect> Clip;  ///< pixels outside which the masks above show nothing
 };
 
 Seen SeenAt(const SceneObject& object, const Seen& above) {
@@ -58,7 +60,7 @@ Seen SeenAt(const SceneObject& object, const Seen& above) {
         return above;
     }
     const Ref<Canvas> root = Canvas::RootOf(object);
-    return {root.Get(), root && root->Space == CanvasSpace::World ? Camera::Main() : nullptr};
+    return {root.Get(), root && root->Space == CanvasSpace::World ? Camera::Main() : nullptr, above.Clip};
 }
 
 /// Pixels on the screen of a rectangle in a widget's own units.
@@ -82,13 +84,53 @@ bool IsFadedOut(const SceneObject& object) {
     return group && group->IsEnabled() && group->Alpha() <= 0.0f;
 }
 
+/// Where both lie; empty, at a corner of one, where they do not meet.
+Rect Common(const Rect& one, const Rect& other) {
+    const Vector2 low = Vector2::Max(one.Min(), other.Min());
+    return Rect::FromCorners(low, Vector2::Max(Vector2::Min(one.Max(), other.Max()), low));
+}
+
+/// What is left of the clip once the object's own mask, when it has one at work, has cut it down.
+std::optional<Rect> ClipAt(const SceneObject& object, const Seen& seen) {
+    const ClipMask* mask = FindFinal<ClipMask>(object);
+    const Widget* widget = FindFinal<Widget>(object);
+    if (!mask || !widget || !mask->IsRunning()) {
+        return seen.Clip;
+    }
+    const Rect area = ScreenAreaOf(*widget, widget->Area().Grown(mask->Overhang), seen.Through.Get());
+    return seen.Clip ? Common(*seen.Clip, area) : area;
+}
+
+/// How the masks of the objects above it, up to its canvas, cut what the object shows.
+Seen SeenFromAbove(const SceneObject& object) {
+    List<const SceneObject*> above;
+    for (Ref<Transform> parent = object.GetTransform().Parent(); parent; parent = parent->Parent()) {
+        if (FindFinal<Canvas>(parent->GetObject())) {
+            break;
+        }
+        above.push_back(&parent->GetObject());
+    }
+    Seen seen = SeenAt(object, {});
+    for (auto it = above.rbegin(); it != above.rend(); ++it) {
+        seen.Clip = ClipAt(**it, seen);
+    }
+    return seen;
+}
+
 void Collect(const SceneObject& object, List<Rect>& areas, std::span<const Ref<SceneObject>> leftOut,
              const Seen& above) {
     if (!object.IsActive() || IsFadedOut(object) ||
         std::ranges::any_of(leftOut, [&](const Ref<SceneObject>& out) { return out.Get() == &object; })) {
         return;
     }
-    const Seen seen = SeenAt(object, above);
+    Seen seen = SeenAt(object, above);
+    seen.Clip = ClipAt(object, seen);
+    const auto keep = [&](const Rect& area) {
+        const Rect shown = seen.Clip ? Common(area, *seen.Clip) : area;
+        if (shown.width > 0.0f && shown.height > 0.0f) {
+            areas.push_back(shown);
+        }
+    };
     for (int index = 0; index < object.ComponentCount(); ++index) {
         Component& component = object.ComponentAt(index);
         if (!ComponentQuery::IsA<Graphic>(&component) || !component.IsRunning()) {
@@ -98,23 +140,17 @@ void Collect(const SceneObject& object, List<Rect>& areas, std::span<const Ref<S
             const auto& label = static_cast<const Label&>(component);
             const Rect text = label.TextArea();
             if (text.width > 0.0f && text.height > 0.0f) {
-                areas.push_back(ScreenAreaOf(label.GetWidget(), text, seen.Through.Get()));
+                keep(ScreenAreaOf(label.GetWidget(), text, seen.Through.Get()));
             }
         } else {
             const Widget& widget = static_cast<const Graphic&>(component).GetWidget();
-            areas.push_back(ScreenAreaOf(widget, widget.Area(), seen.Through.Get()));
+            keep(ScreenAreaOf(widget, widget.Area(), seen.Through.Get()));
         }
     }
     const Transform& transform = object.GetTransform();
     for (int index = 0; index < transform.ChildCount(); ++index) {
         Collect(transform.Child(index).GetObject(), areas, leftOut, seen);
     }
-}
-
-/// Where both lie; empty, at a corner of one, where they do not meet.
-Rect Common(const Rect& one, const Rect& other) {
-    const Vector2 low = Vector2::Max(one.Min(), other.Min());
-    return Rect::FromCorners(low, Vector2::Max(Vector2::Min(one.Max(), other.Max()), low));
 }
 
 /// The pixels in which the holder may show its markers: its own rectangle, which ends above the banner, where no notch
@@ -230,7 +266,7 @@ Rect Enclosing(const List<Rect>& areas) {
 }
 
 void CollectShownAreas(const SceneObject& object, List<Rect>& areas, std::span<const Ref<SceneObject>> leftOut) {
-    Collect(object, areas, leftOut, {});
+    Collect(object, areas, leftOut, SeenFromAbove(object));
 }
 
 std::optional<Rect> HeroOnScreen() {

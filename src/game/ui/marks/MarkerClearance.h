@@ -36,8 +36,8 @@ protected:
 };
 
 /// Pixels of the screen that an object and its shown descendants cover: the text of each label, and the rectangle of
-/// every other picture, on the screen or in the world. Whatever lies in one of the left-out objects, or in a group that
-/// has faded it out, is not counted.
+/// every other picture, on the screen or in the world, as far as the clip masks of the object and of those above it
+/// let them show. Whatever lies in one of the left-out objects, or in a group that has faded it out, is not counted.
 void CollectShownAreas(const Engine::SceneObject& object, Engine::List<Engine::Rect>& areas,
                        std::span<const Engine::Ref<Engine::SceneObject>> leftOut = {});
 

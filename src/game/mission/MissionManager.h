@@ -42,6 +42,8 @@ public:
 
     MissionState State() const { return m_State; }
     bool MissionInactive() const { return m_State == MissionState::Inactive; }
+    /// From the boss's fall until the hero is home and the mission has ended: its win and its rewards are being told.
+    bool IsTellingWin() const { return isWon && !MissionInactive(); }
     void SetTimedTransition(MissionState nextState, float seconds);
 
     void PlayerStartMissionTriggerHandler(int missionIndex);

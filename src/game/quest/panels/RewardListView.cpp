@@ -122,8 +122,13 @@ void RewardListView::TakeTurn() {
     }
     if (!IsKeptWaiting()) {
         Rise();
-    } else if (m_ViewPanel->IsSwitchedOn()) {
+        return;
+    }
+    if (m_ViewPanel->IsSwitchedOn()) {
         m_ViewPanel->SetActive(false);
+    }
+    if (IsBossWinTold()) {
+        ReleasePause();
     }
 }
 

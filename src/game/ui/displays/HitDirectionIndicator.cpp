@@ -123,8 +123,8 @@ void HitDirectionIndicator::Draw(int slot) {
     Graphic& arc = *Arcs[slot];
     const Ref<Camera> view = Camera::Main();
     // A window that stops the game, an achievement's or a reward's, stands over the fight: the arc is not laid over it.
-    const bool isShown = hit.Since < ShowSeconds && view && watched && (!Hud || Hud->IsActive()) &&
-                         !GameplayUtils::OnPause();
+    const bool isShown =
+        hit.Since < ShowSeconds && view && watched && (!Hud || Hud->IsActive()) && !GameplayUtils::OnPause();
     arc.GetObject().SetActive(isShown);
     if (!isShown) {
         // A hit that came while a screen hid the view is over by the time the view is back: after a knock-out he

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Prefetch.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/simulation/Body.h"
@@ -181,10 +182,14 @@ void PhysicsSystem::WritePoses() {
         body.Owner->GetTransform().SetPositionAndRotation(body.Frame.Position, body.Frame.Rotation);
     };
     carriedBodies.clear();
-    // Bodies, their components and their transforms lie apart in memory: each is asked for a few bodies ahead.
+    // Bodies, their components and their transforms lie apart in memory, and only a body's component knows its
+    // transform: the component is asked for twice as far ahead as the transform that it leads to.
     const auto& moved = simulation->MovedBodies();
     constexpr std::size_t Ahead = 4;
     for (std::size_t index = 0; index < moved.size(); ++index) {
+        if (index + 2 * Ahead < moved.size()) {
+            PrefetchObject(moved[index + 2 * Ahead]->Owner);
+        }
         if (index + Ahead < moved.size()) {
             moved[index + Ahead]->Owner->GetTransform().Prefetch();
         }
@@ -201,6 +206,9 @@ void PhysicsSystem::WritePoses() {
     }
     isWritingPoses = false;
     for (std::size_t index = 0; index < movedByWriting.size(); ++index) {
+        if (index + 2 * Ahead < movedByWriting.size()) {
+            PrefetchObject(movedByWriting[index + 2 * Ahead]);
+        }
         if (index + Ahead < movedByWriting.size()) {
             movedByWriting[index + Ahead]->GetTransform().Prefetch();
         }

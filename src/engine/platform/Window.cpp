@@ -35,8 +35,9 @@ bool HasDisplay() {
 WindowOptions FittedToDesktop(WindowOptions options) {
     SDL_Rect usable;
     if (!options.IsFullscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
-        options.Width = std::min(options.Width, usable.w);
-        options.Height = std::min(options.Height, usable.h);
+        const WindowSize fitted = FitWindowToDesktop({options.Width, options.Height}, {usable.w, usable.h});
+        options.Width = fitted.Width;
+        options.Height = fitted.Height;
     }
     return options;
 }
@@ -104,6 +105,20 @@ std::optional<InputEvent> Translate(const SDL_Event& event, Vector2 pixelsPerPoi
 }
 
 }  // namespace
+
+WindowSize FitWindowToDesktop(WindowSize wished, WindowSize desktop) {
+    if (wished.Width <= desktop.Width && wished.Height <= desktop.Height) {
+        return wished;
+    }
+    constexpr int NarrowestAcross = 4;
+    constexpr int NarrowestUp = 3;
+    constexpr int WidestAcross = 21;
+    constexpr int WidestUp = 9;
+    WindowSize fitted = desktop;
+    fitted.Height = std::min(fitted.Height, fitted.Width * NarrowestUp / NarrowestAcross);
+    fitted.Width = std::min(fitted.Width, fitted.Height * WidestAcross / WidestUp);
+    return fitted;
+}
 
 std::shared_ptr<Window> Window::Open(const WindowOptions& options) {
     StartVideo();

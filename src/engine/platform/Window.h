@@ -20,6 +20,20 @@ struct WindowOptions {
     bool IsFullscreen = false;
 };
 
+/// A size in points.
+struct WindowSize {
+    int Width = 0;
+    int Height = 0;
+
+    bool operator==(const WindowSize&) const = default;
+};
+
+/// The size of a window wished `wished` on a desktop whose free area is `desktop`. A wish that fits is kept. One that
+/// does not takes the whole free area, within the shapes from 4:3 to 21:9 that the game is laid out for: cut only
+/// where it overflowed, the 1280 x 720 wished on a 1024 x 768 desktop stood 1024 x 720 with bands of the desktop
+/// above and below it.
+WindowSize FitWindowToDesktop(WindowSize wished, WindowSize desktop);
+
 /// A window with a current OpenGL ES 3 context. There is one at most, and it lives as long as somebody holds it.
 class Window {
 public:

@@ -106,6 +106,117 @@ TEST_F(WidgetDrawingTest, ALineAlongAnEdgeLeavesTheMiddleUnshaded) {
     }
 }
 
+/// Whether a point on the screen lies in one of a painter's triangles.
+bool IsShaded(const DrawList& list, Vector2 point) {
+    const std::vector<std::uint32_t>& order = list.Indices();
+    for (std::size_t first = 0; first + 2 < order.size(); first += 3) {
+        const Vector2 a = list.Vertices()[order[first]].Position.XY();
+        const Vector2 b = list.Vertices()[order[first + 1]].Position.XY();
+        const Vector2 c = list.Vertices()[order[first + 2]].Position.XY();
+        const auto side = [&](Vector2 from, Vector2 to) {
+            return (to.x - from.x) * (point.y - from.y) - (point.x - from.x) * (to.y - from.y);
+        };
+        const float ab = side(a, b);
+        const float bc = side(b, c);
+        const float ca = side(c, a);
+        if ((ab >= 0.0f && bc >= 0.0f && ca >= 0.0f) || (ab <= 0.0f && bc <= 0.0f && ca <= 0.0f)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// How far a point lies outside a box with rounded corners, as the widget shader measures it.
+float DistanceOutside(Vector2 point, const Rect& box, float radius) {
+    const Vector2 fromCentre = point - box.Center();
+    const Vector2 corner =
+        Vector2{std::abs(fromCentre.x), std::abs(fromCentre.y)} - box.Size() * 0.5f + Vector2::One * radius;
+    return Vector2::Max(corner, Vector2::Zero).Length() + std::min(std::max(corner.x, corner.y), 0.0f) - radius;
+}
+
+TEST_F(WidgetDrawingTest, OnTheScreenTheBlankCornersOfRoundShapesAndTheBlankAroundGlyphsAreNotShaded) {
+    struct Case {
+        const char* Name;
+        float Blur;
+        float Width;  ///< of a line along the edge; 0 for a filled shape
+        float Radius;
+        float MostShaded;  ///< share of the rectangle that the shape is painted in
+    };
+    const Rect area{0, 0, 300, 300};
+    const Case cases[]{
+        {"a round button", 0, 0, 150, 0.86f},
+        {"its blurred shadow", 20, 0, 150, 0.88f},
+        {"the ring of a round map", 0, 7, 150, 0.45f},
+        {"a rounded panel", 0, 0, 80, 0.97f},
+        {"a small badge, whose corners would not pay for the triangles they add", 0, 0, 12, 1.0f},
+    };
+    GlyphAtlas atlas;
+    const Material& plain = Material::Create("Widget", BlendMode::Alpha);
+    const float pixel = 1.5f;  // widget units a pixel
+    for (const Case& each : cases) {
+        for (const bool isOnScreen : {false, true}) {
+            DrawList list(View::OfPixels({1920, 1080}));
+            WidgetPainter painter(list, atlas);
+            painter.Begin({.Origin = {100, 100, 0},
+                           .Right = Vector3::Right / pixel,
+                           .Up = Vector3::Up / pixel,
+                           .PixelSize = pixel,
+                           .IsPixelSizeExact = isOnScreen,
+                           .Material = &plain});
+            if (each.Blur > 0.0f) {
+                painter.BlurredBox(area, each.Radius - 0.5f * each.Blur, each.Blur, {});
+            } else if (each.Width > 0.0f) {
+                painter.Stroke(area, each.Radius, each.Width, {});
+            } else {
+                painter.Box(area, each.Radius, {});
+            }
+            // Every point that the shader covers in part is still painted; a line leaves out the middle.
+            const float reach = 0.5f * (pixel + each.Blur);
+            const float leftOut = each.Width > 0.0f ? -each.Width - reach : -Math::Infinity;
+            for (float x = -30.0f; x <= 330.0f; x += 1.0f) {
+                for (float y = -30.0f; y <= 330.0f; y += 1.0f) {
+                    const float outside = DistanceOutside({x, y}, area, each.Radius);
+                    if (outside < reach && outside > leftOut) {
+                        ASSERT_TRUE(IsShaded(list, Vector2{100.0f + x / pixel, 100.0f + y / pixel}))
+                            << each.Name << " at " << x << ", " << y;
+                    }
+                }
+            }
+            const float grown = (area.width + 2.0f * (pixel + 0.5f * each.Blur)) / pixel;
+            // Off the screen, and where it would not pay, all of a filled shape's rectangle is shaded.
+            const bool isTrimmed = isOnScreen && each.MostShaded < 1.0f;
+            if (isTrimmed) {
+                EXPECT_LE(ShadedArea(list), each.MostShaded * grown * grown) << each.Name;
+            } else {
+                EXPECT_GE(ShadedArea(list), each.Width > 0.0f ? 0.0f : 0.999f * grown * grown) << each.Name;
+            }
+        }
+    }
+
+    // A glyph is painted over its ink and the soft edge of its outline, not over all of its field.
+    const float em = 60.0f;
+    const GlyphAtlas::Glyph glyph = atlas.Find(Typeface::Bold, U'O');
+    const float texel = em / glyph.TexelsPerEm;
+    const Rect field = Rect::FromCorners(glyph.Area.Min() * em, glyph.Area.Max() * em);
+    const Rect ink = field.Grown(-GlyphAtlas::Spread * texel);
+    for (const float outline : {0.0f, 2.0f}) {
+        DrawList list(View::OfPixels({1920, 1080}));
+        WidgetPainter painter(list, atlas);
+        painter.Begin({.Right = Vector3::Right,
+                       .Up = Vector3::Up,
+                       .PixelSize = 1.0f,
+                       .IsPixelSizeExact = true,
+                       .Material = &plain});
+        painter.Glyph(Typeface::Bold, U'O', {}, em, {}, outline);
+        const Rect reached = ink.Grown(outline + 0.5f);
+        for (const Vector2 corner :
+             {reached.Min(), reached.Max(), Vector2{reached.x, reached.Max().y}, Vector2{reached.Max().x, reached.y}}) {
+            EXPECT_TRUE(IsShaded(list, corner)) << outline;
+        }
+        EXPECT_LT(ShadedArea(list), 0.9f * field.width * field.height) << outline;
+    }
+}
+
 TEST(UnhiddenTest, OnlyOpaqueBandsFromSideToSideAtTheBottomOrTopHideThePicture) {
     const Vector2 size{100, 50};
     const std::pair<std::vector<Rect>, Rect> cases[]{

@@ -56,7 +56,7 @@ TEST_F(CameraModesTest, DraggingTurnsTheViewWithinItsLimitsAndItSwingsBackWhenLe
     }
 }
 
-TEST_F(CameraModesTest, AWallAtTheTargetsBackLiftsTheViewOverItsHeadKeepingItInThePictureAndTheDirectionHis) {
+TEST_F(CameraModesTest, AWallAStepBehindLiftsTheViewOverHisHeadAndOneAtHisBackLeavesItLookingWhereHeTurnedIt) {
     const float restingPitch = Pitch();
     const CameraCollision& collision = *CameraCollision::Instance();
     const Vector3 head = Target().Position() + Vector3::Up * collision.GetHeadOffset();
@@ -65,31 +65,31 @@ TEST_F(CameraModesTest, AWallAtTheTargetsBackLiftsTheViewOverItsHeadKeepingItInT
         const Vector3 local = Eye().InverseTransformPoint(head);
         return local.z > 0.0f && local.y < 0.0f && local.y > -local.z * halfHeight;
     };
-    // Close behind him, and a step behind: the lens climbs as far as it can while his helmet still shows below the
-    // middle of the picture, to clear of it with the room of a step, and looks the way the player turned it.
-    const std::pair<float, float> leastRoomByWall[] = {{-0.35f, 0.4f}, {-0.6f, 0.59f}};
-    for (const auto& [wall, leastRoom] : leastRoomByWall) {
-        SCOPED_TRACE(wall);
-        SceneObject& behind = WallBehind(wall);
-        world.RunFor(1.0f);
-        EXPECT_GE((Eye().Position() - head).Length(), leastRoom);
-        EXPECT_GT(Eye().Position().y, head.y);
-        EXPECT_TRUE(headInPicture());
-        EXPECT_NEAR(Yaw(), 0.0f, 0.1f);
-        // Gone the wall, it comes down to its resting view.
-        Destroy(behind);
-        world.RunFor(2.0f);
-        EXPECT_NEAR(Pitch(), restingPitch, 0.1f);
-    }
-
-    // Turned up as far as it goes from against a wall, his helmet stays in the picture, and once clear the view
-    // looks where it was turned.
-    SceneObject& behind = WallBehind(-0.35f);
+    // A step behind him, the lens climbs as far as it can while his helmet still shows below the middle of the
+    // picture, to clear of it with the room of a step, and looks the way the player turned it.
+    SceneObject& stepBehind = WallBehind(-0.6f);
     world.RunFor(1.0f);
+    EXPECT_GE((Eye().Position() - head).Length(), 0.59f);
+    EXPECT_GT(Eye().Position().y, head.y);
+    EXPECT_TRUE(headInPicture());
+    EXPECT_NEAR(Yaw(), 0.0f, 0.1f);
+    // Gone the wall, it comes down to its resting view.
+    Destroy(stepBehind);
+    world.RunFor(2.0f);
+    EXPECT_NEAR(Pitch(), restingPitch, 0.1f);
+
+    // Right at his back, only a place high over his head shows him, looking steeply down at his feet: the view looks
+    // where the player turned it instead, from his head, and turned up it looks up.
+    SceneObject& atHisBack = WallBehind(-0.35f);
+    world.RunFor(1.0f);
+    EXPECT_NEAR(Pitch(), restingPitch, 0.1f);
+    EXPECT_NEAR(Yaw(), 0.0f, 0.1f);
+    EXPECT_LT(Eye().Position().z, Target().Position().z);
+    EXPECT_GT(Eye().Position().z, -0.35f);
     Look(0.0f, 1.0f);
     RunFrames(1);
-    EXPECT_TRUE(headInPicture());
-    Destroy(behind);
+    EXPECT_LT(Pitch(), restingPitch - 10.0f);
+    Destroy(atHisBack);
     world.RunFor(2.0f);
     EXPECT_NEAR(Pitch(), Store().GetFloat("RotationYMin"), 0.1f);
 }

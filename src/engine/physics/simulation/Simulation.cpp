@@ -5,6 +5,7 @@
 
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
+#include "engine/base/Prefetch.h"
 #include "engine/physics/geometry/BulletMath.h"
 #include "engine/physics/geometry/Proximity.h"
 #include "engine/physics/simulation/Body.h"
@@ -99,6 +100,31 @@ bool HoldsLastTest(const Pair& pair) {
     return pair.TestedLeeway > 0.0f && pair.First->Form.FarthestMoveSince(pair.FirstTested) +
                                                pair.Second->Form.FarthestMoveSince(pair.SecondTested) <
                                            pair.TestedLeeway;
+}
+
+/// A walk of bodies that waits for each record in turn waits mostly for memory: a body's list of fixtures, each
+/// fixture and each fixture's list of pairs lie apart, and each is found only through the one before it. So the walk
+/// asks for them in stages, each for a body nearer than the last, and each stage reads only what an earlier one has
+/// asked for.
+void PrefetchAhead(const std::vector<Body*>& bodies, std::size_t index) {
+    constexpr std::size_t Stride = 2;  ///< bodies between stages
+    const auto ahead = [&](std::size_t stage) { return index + stage * Stride < bodies.size(); };
+    if (ahead(4)) {
+        PrefetchWhole(*bodies[index + 4 * Stride]);
+    }
+    if (ahead(3)) {
+        Prefetch(bodies[index + 3 * Stride]->Fixtures.data());
+    }
+    if (ahead(2)) {
+        for (const Fixture* fixture : bodies[index + 2 * Stride]->Fixtures) {
+            PrefetchWhole(*fixture);
+        }
+    }
+    if (ahead(1)) {
+        for (const Fixture* fixture : bodies[index + Stride]->Fixtures) {
+            Prefetch(fixture->SolidPairs.data());
+        }
+    }
 }
 
 }  // namespace
@@ -254,6 +280,7 @@ void Simulation::Step(float step) {
     UpdatePairs();
     // By index, as an island wakes the sleepers that it touches.
     for (std::size_t index = 0; index < awake.size(); ++index) {
+        PrefetchAhead(awake, index);
         Body& body = *awake[index];
         if (body.IsKinematic) {
             body.Stop();
@@ -372,6 +399,11 @@ void Simulation::GatherIsland(Body& seed) {
     for (std::size_t index = 0; index < island.Bodies.size(); ++index) {
         const Body& body = *island.Bodies[index];
         for (const Fixture* fixture : body.Fixtures) {
+            for (const Pair* pair : fixture->SolidPairs) {
+                Prefetch(pair);
+            }
+        }
+        for (const Fixture* fixture : body.Fixtures) {
             for (Pair* pair : fixture->SolidPairs) {
                 if (std::exchange(pair->VisitedStep, stepNumber) != stepNumber) {
                     Collide(*pair);
@@ -488,7 +520,9 @@ void Simulation::StopAtObstacles() {
 }
 
 void Simulation::FinishMoves() {
-    for (const Body* body : moved) {
+    for (std::size_t index = 0; index < moved.size(); ++index) {
+        PrefetchAhead(moved, index);
+        const Body* body = moved[index];
         for (Fixture* fixture : body->Fixtures) {
             fixture->Form.Frame = body->Frame * fixture->LocalFrame;
             broadPhase.Place(*fixture, body->Travel);

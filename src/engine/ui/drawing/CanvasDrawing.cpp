@@ -31,6 +31,7 @@ std::optional<WidgetSurface> SurfaceOf(const WalkedWidget& entry) {
         return std::nullopt;
     }
     surface.PixelSize = isOnScreen ? 1.0f / scale : WorldEdgeFraction * entry.Widget->Size().Length();
+    surface.IsPixelSizeExact = isOnScreen;
     return surface;
 }
 

@@ -11,8 +11,9 @@ namespace Engine {
 /// call of its own.
 class ConvexPolygon {
 public:
-    /// A box, and one more corner for each cut: two by a fill and four by a mask, with some to spare.
-    static constexpr std::size_t MostCorners = 12;
+    /// A box, and one more corner for each cut: four by a rounded shape's corners, two by a fill and four by a mask,
+    /// with some to spare.
+    static constexpr std::size_t MostCorners = 16;
 
     static ConvexPolygon Box(Vector2 minimum, Vector2 maximum);
 

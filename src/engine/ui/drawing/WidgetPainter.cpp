@@ -1,5 +1,7 @@
 #include "engine/ui/drawing/WidgetPainter.h"
 
+#include <algorithm>
+
 #include "engine/render/AlphaTexture.h"
 #include "engine/render/Material.h"
 #include "engine/ui/drawing/ConvexPolygon.h"
@@ -42,12 +44,49 @@ void WidgetPainter::Begin(const WidgetSurface& next) {
     cuts.clear();
 }
 
+bool WidgetPainter::MayLeaveOutBlank() const {
+    const auto isShapedBy = [&](std::string_view shader) { return surface.Material->Shader == shader; };
+    return surface.IsPixelSizeExact && surface.Material && surface.Material->Blend == BlendMode::Alpha &&
+           std::ranges::any_of(ShapedShaders, isShapedBy);
+}
+
+std::array<HalfPlane, 4> WidgetPainter::CornerTrims(const Rect& shape, float radius, float reach) const {
+    // Past the line that touches a corner's arc, pushed out by the reach, the distance to the shape is at least that.
+    std::array<HalfPlane, 4> trims{};
+    if (!MayLeaveOutBlank() || radius <= 0.0f) {
+        return trims;
+    }
+    const Vector2 inset = shape.Size() * 0.5f - Vector2::One * radius;
+    std::size_t index = 0;
+    for (const float across : {-1.0f, 1.0f}) {
+        for (const float up : {-1.0f, 1.0f}) {
+            const Vector2 outward = Vector2{across, up} * HalfwayRound;
+            const Vector2 centre = shape.Center() + Vector2{across * inset.x, up * inset.y};
+            trims[index++] = {-outward, Vector2::Dot(outward, centre) + radius + reach};
+        }
+    }
+    return trims;
+}
+
 template <class Shade>
-void WidgetPainter::Emit(const Rect& area, const Texture& texture, const Ink& ink, Shade shade) {
+void WidgetPainter::Emit(const Rect& area, const Texture& texture, const Ink& ink, Shade shade,
+                         std::span<const HalfPlane> trims) {
     if (IsEmpty(area) || std::max(ink.From.a, ink.To.a) * surface.Tint.a <= 0.0f) {
         return;
     }
     ConvexPolygon polygon = ConvexPolygon::Box(area.Min(), area.Max());
+    // Corners are given their colour in bytes, so corners added along a ramp would shift its steps.
+    const bool isEven = ink.From == ink.To;
+    // Each cut adds a triangle, which only pays where it leaves out a corner some pixels deep.
+    constexpr float LeastDepth = 16.0f;  ///< pixels
+    for (const HalfPlane& trim : isEven ? trims : std::span<const HalfPlane>{}) {
+        const Vector2 corner{trim.Normal.x < 0.0f ? area.Max().x : area.x,
+                             trim.Normal.y < 0.0f ? area.Max().y : area.y};
+        if (trim.Normal != Vector2::Zero &&
+            -(Vector2::Dot(trim.Normal, corner) + trim.Offset) >= LeastDepth * surface.PixelSize) {
+            polygon.Cut(trim.Normal, trim.Offset);
+        }
+    }
     for (const HalfPlane& cut : cuts) {
         polygon.Cut(cut.Normal, cut.Offset);
     }
@@ -71,10 +110,15 @@ void WidgetPainter::BoxPiece(const Rect& piece, const Rect& area, float radius, 
         return;
     }
     const Vector4 shape{edge, FittingRadius(area, radius), 0.5f * area.width, 0.5f * area.height};
-    Emit(piece, atlas.Sheet(), ink, [&](Vector2 corner, PaintVertex& vertex) {
-        vertex.Uv = corner - area.Center();
-        vertex.Extra = shape;
-    });
+    // The shader covers nothing half a pixel and half the blur outside the shape; one pixel more is left to spare.
+    const float reach = 0.5f * (surface.PixelSize + std::max(-edge, 0.0f)) + surface.PixelSize;
+    Emit(
+        piece, atlas.Sheet(), ink,
+        [&](Vector2 corner, PaintVertex& vertex) {
+            vertex.Uv = corner - area.Center();
+            vertex.Extra = shape;
+        },
+        CornerTrims(area, shape.y, reach));
 }
 
 void WidgetPainter::Box(const Rect& area, float radius, const Ink& ink) {
@@ -147,11 +191,14 @@ void WidgetPainter::Textured(const Texture& texture, const Rect& region, const R
     // The shader measures in radii, so even a square corner needs one.
     const float unit = std::max(FittingRadius(frame, radius), 0.25f * surface.PixelSize);
     const Vector2 halfSize = frame.Size() / (2.0f * unit);
-    Emit(area, texture, ink, [&](Vector2 corner, PaintVertex& vertex) {
-        const Vector2 place = (corner - frame.Center()) / unit;
-        vertex.Uv = Remap(corner, area, region);
-        vertex.Extra = {place.x, place.y, -halfSize.x, halfSize.y};
-    });
+    Emit(
+        area, texture, ink,
+        [&](Vector2 corner, PaintVertex& vertex) {
+            const Vector2 place = (corner - frame.Center()) / unit;
+            vertex.Uv = Remap(corner, area, region);
+            vertex.Extra = {place.x, place.y, -halfSize.x, halfSize.y};
+        },
+        CornerTrims(frame, unit, 1.5f * surface.PixelSize));
 }
 
 void WidgetPainter::Glyph(Typeface face, char32_t character, Vector2 pen, float size, const Ink& ink, float growth,
@@ -166,7 +213,19 @@ void WidgetPainter::Glyph(Typeface face, char32_t character, Vector2 pen, float 
     const float texelsPerUnit = glyph.TexelsPerEm / size;
     const float texelGrowth = std::min(growth * texelsPerUnit, Reach);
     const float texelBlur = std::min(blur * texelsPerUnit, 2.0f * (Reach - texelGrowth));
-    Emit(area, atlas.Sheet(), ink, [&](Vector2 corner, PaintVertex& vertex) {
+    // Most of a glyph's field is blank paper around the ink, where the shader covers nothing; on the screen, where a
+    // pixel's size is known, only the ink and the soft edge that its outline, blur and a pixel give it are painted.
+    // Each point keeps the place in the field that it had in the whole rectangle, and a ramp its corners' colours.
+    Rect painted = area;
+    if (MayLeaveOutBlank() && ink.From == ink.To) {
+        constexpr float Sampling = 1.0f;  ///< texels the filtered field may fall short of the distance
+        const float edge = texelGrowth + 0.5f * (surface.PixelSize * texelsPerUnit + texelBlur) + Sampling;
+        const float blank = GlyphAtlas::Spread - edge;
+        if (blank > 0.0f) {
+            painted = area.Grown(-blank / texelsPerUnit);
+        }
+    }
+    Emit(painted, atlas.Sheet(), ink, [&](Vector2 corner, PaintVertex& vertex) {
         const Vector2 across = Remap(corner, area, {0.0f, 0.0f, 0.5f, 0.5f});
         vertex.Uv = Remap(corner, area, glyph.Uv);
         vertex.Extra = {texelGrowth, texelBlur, 0.0f, across.x + across.y};

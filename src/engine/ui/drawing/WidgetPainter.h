@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "engine/base/List.h"
 #include "engine/math/Geometry.h"
@@ -30,7 +32,8 @@ struct WidgetSurface {
     Vector3 Origin;  ///< of the widget's own coordinates, in the painter's
     Vector3 Right;
     Vector3 Up;
-    float PixelSize = 1.0f;  ///< in the widget's units; the room left around a shape for its soft edge
+    float PixelSize = 1.0f;         ///< in the widget's units; the room left around a shape for its soft edge
+    bool IsPixelSizeExact = false;  ///< on the screen, where a pixel is no larger than `PixelSize` anywhere
     Color Tint = Color::White;
     const Engine::Material* Material = nullptr;
 };
@@ -72,9 +75,20 @@ private:
     bool IsUncut(const Rect& pixels) const;
     void BoxPiece(const Rect& piece, const Rect& area, float radius, float edge, const Ink& ink);
 
-    /// `shade` gives a corner its `Uv` and `Extra`.
+    /// The shaders that draw nothing outside a shape's soft edge, where its cover is 0.
+    static constexpr std::array<std::string_view, 3> ShapedShaders{PlainShader, "WidgetShine", "WidgetGrey"};
+
+    /// Whether what the shape leaves blank may go unpainted: on the screen, where a pixel has a known size, and
+    /// under a shader that covers nothing there, blended so that nothing shows where nothing is covered.
+    bool MayLeaveOutBlank() const;
+    /// Half planes that leave out the blank corners of a rounded shape, whose soft edge ends `reach` outside it;
+    /// none where the blank may not be left out.
+    std::array<HalfPlane, 4> CornerTrims(const Rect& shape, float radius, float reach) const;
+
+    /// `shade` gives a corner its `Uv` and `Extra`; `trims` take away what the shader would leave blank.
     template <class Shade>
-    void Emit(const Rect& area, const Texture& texture, const Ink& ink, Shade shade);
+    void Emit(const Rect& area, const Texture& texture, const Ink& ink, Shade shade,
+              std::span<const HalfPlane> trims = {});
 
     Painter& painter;
     GlyphAtlas& atlas;

@@ -49,7 +49,7 @@ void FollowCameraMode::Init() {
     resetTimeout = 0.0f;
     riseTilt = riseTiltVelocity = riseAside = riseAsideVelocity = shownPitchShift = framingShift = shiftVelocity =
         shownYawShift = framingYawShift = yawShiftVelocity = raisedOverRise = 0.0f;
-    isClimbLeft = false;
+    isClimbLeft = hasClimbed = false;
     if (dbgRing) {
         ShowDeadZone(RingPrimitive::Shape{}.Radii);
     }
@@ -330,6 +330,8 @@ namespace {
 constexpr float HeadRoom = 0.6f;
 // Metres from the lens to his head at which he stands in the picture as a figure.
 constexpr float FigureRoom = 1.5f;
+// Metres from the lens to his head at which the picture holds him from his helmet to his knees.
+constexpr float WholeRoom = 2.2f;
 // Radians that the picture looks below where the player turned it, at most, to show his helmet: further down it would
 // show little but the pavement at his feet. A turn up lets the player look where he wants, as to aim.
 constexpr float LargestShownShift = 50.0f * Math::DegreesToRadians;
@@ -352,13 +354,15 @@ Vector3 FollowCameraMode::RiseOverTarget(Vector3 lens) {
     Climb wanted;
     const bool isCrowded =
         RisesOverTarget() && targetDistance < WantedDistance() - Slack && Vector3::Distance(lens, head) < HeadRoom;
-    if (!isCrowded && riseTilt <= 0.0f && riseAside == 0.0f) {
+    const bool isDown = riseTilt <= 0.0f && riseAside == 0.0f;
+    if (isDown && (!isCrowded || !hasClimbed)) {
         raisedOverRise = 0.0f;
-        isClimbLeft = false;
+        isClimbLeft = hasClimbed = false;
     }
     // Turned up on purpose, the view looks where the player wants, as to aim across the street: it climbs down, and
-    // stays down while he is pressed to the wall, wherever he turns it next.
-    isClimbLeft = isClimbLeft || raisedOverRise >= LeastRaise;
+    // stays down while he is pressed to the wall, wherever he turns it next. Where it had not climbed, as with the
+    // picture looking ahead from his head, there is nothing to climb down from, and a turn down at him still climbs.
+    isClimbLeft = isClimbLeft || (hasClimbed && raisedOverRise >= LeastRaise);
     if (isCrowded && !isClimbLeft) {
         wanted = GentlestClimb(along, reach, lens);
     }
@@ -366,6 +370,7 @@ Vector3 FollowCameraMode::RiseOverTarget(Vector3 lens) {
     riseTilt = std::min(Math::SmoothDamp(riseTilt, wanted.tilt, riseTiltVelocity, TiltSmoothing, Time::Delta()),
                         std::max(along.Pitch - SteepestPitch, 0.0f));
     riseAside = Math::SmoothDamp(riseAside, wanted.aside, riseAsideVelocity, TiltSmoothing, Time::Delta());
+    hasClimbed = hasClimbed || riseTilt > TinyLength || std::abs(riseAside) > TinyLength;
     if (riseTilt <= TinyLength && std::abs(riseAside) <= TinyLength) {
         riseTilt = riseTiltVelocity = riseAside = riseAsideVelocity = framingShift = shiftVelocity = framingYawShift =
             yawShiftVelocity = 0.0f;
@@ -374,7 +379,7 @@ Vector3 FollowCameraMode::RiseOverTarget(Vector3 lens) {
     const Vector3 risen = LensAlong({along.Yaw + riseAside, along.Pitch - riseTilt}, reach);
     const CameraMath::Heading framing =
         wanted.tilt > 0.0f || wanted.aside != 0.0f
-            ? ShownFraming(along, risen, wanted.largestTurn, wanted.largestShift)
+            ? ShownFraming(along, risen, wanted.largestTurn, wanted.largestShift, wanted.isBodyShown)
                   .value_or(CameraMath::Heading{along.Yaw, along.Pitch - wanted.largestShift})
             : along;
     framingShift =
@@ -390,13 +395,18 @@ Vector3 FollowCameraMode::RiseOverTarget(Vector3 lens) {
 FollowCameraMode::Climb FollowCameraMode::GentlestClimb(CameraMath::Heading along, float reach, Vector3 lens) const {
     // Beside a wall at a slant, or at a corner, the lens finds room to a side of him, over a shoulder, where the
     // picture looks ahead almost level with him at its lower corner. Where the places near the heading only look down
-    // on him, or stand so near that he is a large head at the picture's foot, as with his back to a shop front, the
-    // lens goes on round him, along the wall, to where the picture looks along the street past him, turned aside of
-    // the heading by as much as shows him whole at its side, with nothing between. Squarely against a plain wall, or
-    // with a pillar beside him, there is no such place, and it climbs over his head.
+    // on him, or stand so near that he is a large head and shoulders at the picture's corner, as with his back to a
+    // shop front, the lens goes on round him, along the wall, to where the picture looks along the street past him,
+    // turned aside of the heading by as much as shows him whole at its side, with nothing between. Squarely against a
+    // plain wall there is no such place.
     constexpr int NearSteps = 5;    // aside steps to either side of the heading, turning the picture a little
     constexpr int RoundSteps = 11;  // and on round him, along the wall
     constexpr float GentleEnough = 20.0f * Math::DegreesToRadians;  // of look-down below the heading
+    // Of look-down below the heading beyond which the picture shows more pavement than street.
+    constexpr float SteepEnough = 32.0f * Math::DegreesToRadians;
+    constexpr float SlightTurn = 10.0f * Math::DegreesToRadians;
+    // Metres from the lens to the top of his head beyond which some of his helmet is drawn beside the lens.
+    constexpr float DrawnRoom = 0.45f;
     // Radians that the lens may climb beyond where the picture looks below the heading: from higher up, the picture
     // must look further down to show his helmet.
     constexpr float LensAboveLook = 12.0f * Math::DegreesToRadians;
@@ -404,17 +414,33 @@ FollowCameraMode::Climb FollowCameraMode::GentlestClimb(CameraMath::Heading alon
                                            {.asideSteps = {0, NearSteps},
                                             .largestTurn = 25.0f * Math::DegreesToRadians,
                                             .largestShift = LargestShownShift});
-    if (near.room >= FigureRoom && near.lookDown <= GentleEnough) {
+    if (near.room >= WholeRoom && near.lookDown <= GentleEnough) {
         return near.climb;
     }
     const Found round = GentlestClimbWithin(along, reach, lens,
                                             {.asideSteps = {NearSteps + 1, RoundSteps},
                                              .largestTurn = 45.0f * Math::DegreesToRadians,
                                              .largestShift = GentleEnough,
-                                             .leastRoom = FigureRoom,
+                                             .leastRoom = WholeRoom,
                                              .highestTilt = GentleEnough + LensAboveLook,
-                                             .isSightChecked = true});
-    return round.clears ? round.climb : near.climb;
+                                             .isSightChecked = true,
+                                             .isBodyShown = true});
+    if (round.clears) {
+        return round.climb;
+    }
+    // Turned down at him, from his head the picture would show him a ghost filling it; from over him it shows him
+    // whole, as the player wants.
+    if (near.lookDown <= SteepEnough || ShownFraming(along, lens, 0.0f, 0.0f)) {
+        return near.climb;
+    }
+    // Squarely against a plain wall no place clears his helmet but one high over it, from which the picture would show
+    // little but the pavement at his feet. The picture looks where the player turned it: the lens rises only as far as
+    // still shows the top of his helmet at its foot, with the street beyond, as over a crouched hero or a robot's
+    // broad head. Where that leaves it so near his head that none of it is drawn, it stays at his head, and the
+    // picture shows the street that he faces.
+    const Found over =
+        GentlestClimbWithin(along, reach, lens, {.largestTurn = SlightTurn, .largestShift = GentleEnough});
+    return over.room >= DrawnRoom ? over.climb : Climb{};
 }
 
 FollowCameraMode::Found FollowCameraMode::GentlestClimbWithin(CameraMath::Heading along, float reach, Vector3 lens,
@@ -431,7 +457,8 @@ FollowCameraMode::Found FollowCameraMode::GentlestClimbWithin(CameraMath::Headin
     const Vector3 head = GetTargetHeadPos();
     Found best{.lookDown = std::numeric_limits<float>::max()};
     float bestCost = std::numeric_limits<float>::max();
-    Climb furthest{.largestTurn = within.largestTurn, .largestShift = within.largestShift};
+    Climb furthest{
+        .largestTurn = within.largestTurn, .largestShift = within.largestShift, .isBodyShown = within.isBodyShown};
     float furthestRoom = Vector3::Distance(lens, head);
     for (int step = -within.asideSteps.to; step <= within.asideSteps.to; ++step) {
         if (std::abs(step) < within.asideSteps.from) {
@@ -453,14 +480,15 @@ FollowCameraMode::Found FollowCameraMode::GentlestClimbWithin(CameraMath::Headin
                 continue;
             }
             const std::optional<CameraMath::Heading> framing =
-                ShownFraming(along, risen, within.largestTurn, std::min(within.largestShift, bestCost - leastCost));
+                ShownFraming(along, risen, within.largestTurn, std::min(within.largestShift, bestCost - leastCost),
+                             within.isBodyShown);
             if (!framing || (within.isSightChecked && !SeesTarget(risen))) {
                 continue;
             }
             if (room < HeadRoom) {
                 if (room > furthestRoom) {
                     furthestRoom = room;
-                    furthest = {tilt, aside, within.largestTurn, within.largestShift};
+                    furthest = {tilt, aside, within.largestTurn, within.largestShift, within.isBodyShown};
                 }
                 continue;
             }
@@ -469,7 +497,8 @@ FollowCameraMode::Found FollowCameraMode::GentlestClimbWithin(CameraMath::Headin
                 lookDown + AsideCost * std::abs(aside) + TurnCost * std::abs(framing->Yaw - along.Yaw) + closeCost;
             if (cost < bestCost) {
                 bestCost = cost;
-                best = {{tilt, aside, within.largestTurn, within.largestShift}, lookDown, room, true};
+                best = {
+                    {tilt, aside, within.largestTurn, within.largestShift, within.isBodyShown}, lookDown, room, true};
             }
         }
     }
@@ -497,7 +526,8 @@ bool FollowCameraMode::SeesTarget(Vector3 lens) const {
 }
 
 std::optional<CameraMath::Heading> FollowCameraMode::ShownFraming(CameraMath::Heading along, Vector3 lens,
-                                                                  float largestTurn, float largestShift) const {
+                                                                  float largestTurn, float largestShift,
+                                                                  bool isBodyShown) const {
     // The head point is the top of his helmet; its middle shows this far below the middle of the picture, so that
     // the whole helmet stands at the picture's foot, with the street beyond, and between the stick and the buttons,
     // which the controls' panel lays along the sides of the picture's lower half as shares of its width, whatever its
@@ -514,7 +544,11 @@ std::optional<CameraMath::Heading> FollowCameraMode::ShownFraming(CameraMath::He
     }
     const float tanHalfHeight = std::tan(ViewCamera->FieldOfView * Math::DegreesToRadians / 2.0f);
     const float tanHalfWidth = tanHalfHeight * ViewCamera->Aspect();
+    // Gone round him, the lens stands off far enough to show him as a figure, and so it does, down to his hips: from
+    // high along a wall, his helmet at the picture's foot would leave the rest of him below it.
+    constexpr float HipsShare = 0.45f;  // of the way from his feet to his head point
     const Vector3 helmet = GetTargetHeadPos() - Vector3::Up * HelmetMiddleBelowHead;
+    const Vector3 hips = Vector3::Lerp(Target->Position(), GetTargetHeadPos(), HipsShare);
     struct Shown {
         bool isAbove = false;    ///< his helmet is in the picture, above its foot
         bool isBetween = false;  ///< and between the stick and the buttons
@@ -526,7 +560,10 @@ std::optional<CameraMath::Heading> FollowCameraMode::ShownFraming(CameraMath::He
         const Vector3 toHelmet = helmet - lens;
         const float depth = Vector3::Dot(toHelmet, forward);
         const float side = Vector3::Dot(toHelmet, right);
-        const bool isAbove = depth > 0.0f && Vector3::Dot(toHelmet, up) >= -depth * tanHalfHeight * HelmetBelowMiddle;
+        const Vector3 toHips = hips - lens;
+        const bool isAbove =
+            depth > 0.0f && Vector3::Dot(toHelmet, up) >= -depth * tanHalfHeight * HelmetBelowMiddle &&
+            (!isBodyShown || Vector3::Dot(toHips, up) >= -Vector3::Dot(toHips, forward) * tanHalfHeight);
         return Shown{isAbove, isAbove && side >= -depth * tanHalfWidth * ClearOfStick &&
                                   side <= depth * tanHalfWidth * ClearOfButtons};
     };

@@ -100,6 +100,7 @@ protected:
         float aside = 0.0f;         ///< radians of yaw
         float largestTurn = 0.0f;   ///< radians that the picture may turn aside of the heading from there
         float largestShift = 0.0f;  ///< and look below it
+        bool isBodyShown = false;   ///< its picture holds his hips as well as his helmet
     };
     /// How far round him the lens looks for its place, and how far from the heading its picture may look.
     struct Reach {
@@ -112,6 +113,7 @@ protected:
         float leastRoom = 0.0f;  ///< metres from his helmet, nearer than which it looks no further
         float highestTilt = std::numeric_limits<float>::max();  ///< radians that it climbs at most
         bool isSightChecked = false;  ///< far round him, a corner may stand between the lens and his body
+        bool isBodyShown = false;     ///< gone round him, the picture holds him from his helmet to his hips
     };
     struct Found {
         Climb climb;
@@ -126,9 +128,9 @@ protected:
     bool SeesTarget(Engine::Vector3 lens) const;
     /// Where the picture looks to show his helmet from that lens, clear of the stick and the buttons: no higher than
     /// the heading, nor further below it than `largestShift`, nor turned further aside of it than `largestTurn`; none
-    /// where it cannot.
+    /// where it cannot. With `isBodyShown`, his hips stand in the picture too.
     std::optional<CameraMath::Heading> ShownFraming(CameraMath::Heading along, Engine::Vector3 lens, float largestTurn,
-                                                    float largestShift) const;
+                                                    float largestShift, bool isBodyShown = false) const;
     /// The lens along that heading, as far from the point looked at as the walls let it, and no further than `reach`.
     Engine::Vector3 LensAlong(CameraMath::Heading along, float reach) const;
     /// Fades the trunks and poles that show in the picture no further from the lens than the target: beside the lens
@@ -192,6 +194,7 @@ private:
     float yawShiftVelocity = 0.0f;
     float raisedOverRise = 0.0f;  ///< radians that the player has turned the view up since the camera climbed
     bool isClimbLeft = false;     ///< he turned it up far enough to mean it, and it has climbed down
+    bool hasClimbed = false;      ///< it has climbed since he was pressed to the wall
 };
 
 }  // namespace Game::Cameras

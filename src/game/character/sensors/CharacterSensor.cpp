@@ -4,6 +4,7 @@
 #include "engine/scene/Essentials.h"
 #include "engine/ui/controls/Button.h"
 #include "game/character/player/Player.h"
+#include "game/core/sound/AmbientSoundPoint.h"
 #include "game/npc/TalkingObject.h"
 #include "game/ui/metro/Metro.h"
 #include "game/ui/metro/MetroManager.h"
@@ -35,8 +36,9 @@ void CharacterSensor::OnTriggerStay(Collider& other) {
         }
     }
     // A rider is not offered the stairs: he would be taken down on his seat and could not be set down at the far end.
+    // Nor is anyone in the zone in which the stairwell's hum is heard, which reaches round it beyond the ring.
     if (const Ref<GlobalComponent::Metro> metro = other.FindInParents<GlobalComponent::Metro>();
-        metro && !hero->IsFlying() && !interactions->inVehicle) {
+        metro && !other.Find<AmbientSoundPoint>() && !hero->IsFlying() && !interactions->inVehicle) {
         interactions->GetInMetroButton->GetObject().SetActive(true);
         GlobalComponent::MetroManager::Instance()->CurrentMetro = metro;
     }

@@ -1,5 +1,8 @@
 #include "game/ui/displays/HitDirectionIndicator.h"
 
+#include <limits>
+
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Essentials.h"
 #include "engine/ui/Graphic.h"
@@ -19,7 +22,7 @@ void HitDirectionIndicator::Describe(TypeBuilder<HitDirectionIndicator>& type) {
     type.Field("Arcs", &HitDirectionIndicator::Arcs);
     type.Field("ShowSeconds", &HitDirectionIndicator::ShowSeconds);
     type.Field("MaxAlpha", &HitDirectionIndicator::MaxAlpha);
-    type.Field("NearRadius", &HitDirectionIndicator::NearRadius);
+    type.Field("NearGap", &HitDirectionIndicator::NearGap);
     type.Field("ChestHeight", &HitDirectionIndicator::ChestHeight);
     type.Field("Hud", &HitDirectionIndicator::Hud);
     type.Method("ShowHitFrom", &HitDirectionIndicator::ShowHitFrom);
@@ -101,7 +104,7 @@ void HitDirectionIndicator::ShowHitFrom(Ref<HitEntity> attacker) {
         return;
     }
     const int slot = SlotFor(*attacker);
-    shown[slot] = {attacker, attacker->GetTransform().Position(), 0.0f};
+    shown[slot] = {attacker, attacker->GetTransform().Position(), MiddleOf(*attacker), 0.0f};
 }
 
 /// The attacker's own arc, else a free one, else the oldest.
@@ -134,8 +137,9 @@ void HitDirectionIndicator::Draw(int slot) {
     }
     if (hit.Attacker && hit.Attacker->IsRunning()) {
         hit.LastSeenAt = hit.Attacker->GetTransform().Position();
+        hit.LastMiddleAt = MiddleOf(*hit.Attacker);
     }
-    if (!PlaceNearTheHero(arc, *view, hit.LastSeenAt)) {
+    if (!PlaceNearTheHero(arc, *view, hit.LastSeenAt, hit.LastMiddleAt)) {
         PlaceOnTheWideRing(arc, *view, hit.LastSeenAt);
     }
     // Full at first, then gone by the end.
@@ -143,27 +147,75 @@ void HitDirectionIndicator::Draw(int slot) {
     hit.Since += Time::Delta();
 }
 
-bool HitDirectionIndicator::PlaceNearTheHero(Graphic& arc, const Camera& view, Vector3 attackerAt) const {
+Vector3 HitDirectionIndicator::MiddleOf(const HitEntity& body) const {
+    return body.MainCollider ? body.MainCollider->WorldBounds().Center
+                             : body.GetTransform().Position() + Vector3::Up * ChestHeight;
+}
+
+bool HitDirectionIndicator::PlaceNearTheHero(Graphic& arc, const Camera& view, Vector3 attackerAt,
+                                             Vector3 attackerMiddle) const {
     const Vector3 chestUp = Vector3::Up * ChestHeight;
-    const Vector3 attacker = view.WorldToViewportPoint(attackerAt + chestUp);
     const Vector3 hero = view.WorldToViewportPoint(watched->GetTransform().Position() + chestUp);
     const auto isInView = [&](Vector3 point) {
         return point.z > view.NearClip && point.x >= 0.0f && point.x <= 1.0f && point.y >= 0.0f && point.y <= 1.0f;
     };
-    if (!isInView(attacker) || !isInView(hero)) {
+    // Toward the middle of the attacker's body: a giant's chest stands high over the hero's, and from a view that looks
+    // up at a boss the point at a man's chest height in him shows below the hero's, which would set the arc on the
+    // hero's waist.
+    const Vector3 attackerPoint = view.WorldToViewportPoint(attackerMiddle);
+    const std::optional<Rect> heroArea = HeroOnScreen(view);
+    if (!isInView(attackerPoint) || !isInView(hero) || !heroArea) {
         return false;
     }
     const Vector2 heroPixel = view.ViewportToScreenPoint(hero).XY();
+    const Vector2 attackerPixel = view.ViewportToScreenPoint(attackerPoint).XY();
+    // One whom the hero hides, right behind him, has no side on the screen: the way to him on the ground, as the view
+    // sees it, tells it.
+    const float angle = heroArea->Contains(attackerPixel)
+                            ? AngleOnScreen(view.GetTransform(), watched->GetTransform().Position(), attackerAt)
+                            : AngleBetweenPixels(heroPixel, attackerPixel);
+    const Vector2 way{std::sin(angle * Math::DegreesToRadians), std::cos(angle * Math::DegreesToRadians)};
+    // The arc stands just outside the hero's own picture on that side, so that it covers none of him, and a blow at
+    // arm's length still reads as coming from the one who dealt it.
+    const auto toEdge = [](float from, float low, float high, float step) {
+        return step > 0.0f   ? (high - from) / step
+               : step < 0.0f ? (low - from) / step
+                             : std::numeric_limits<float>::max();
+    };
+    const float reach = std::max(std::min(toEdge(heroPixel.x, heroArea->Min().x, heroArea->Max().x, way.x),
+                                          toEdge(heroPixel.y, heroArea->Min().y, heroArea->Max().y, way.y)),
+                                 0.0f);
     Transform& holder = *arc.GetTransform().Parent();
-    const std::optional<Vector2> centre = Widget::Of(holder.Parent()->GetObject()).ScreenToLocal(heroPixel);
-    if (!centre) {
+    const std::optional<Vector2> edge = Widget::Of(holder.Parent()->GetObject()).ScreenToLocal(heroPixel + way * reach);
+    if (!edge) {
         return false;
     }
-    Widget::Of(holder.GetObject()).SetPosition(*centre);
-    Widget::Of(arc.GetObject()).SetPosition({0.0f, NearRadius});
-    const float angle = AngleBetweenPixels(heroPixel, view.ViewportToScreenPoint(attacker).XY());
+    Widget::Of(holder.GetObject()).SetPosition(*edge);
+    Widget::Of(arc.GetObject()).SetPosition({0.0f, Widget::Of(arc.GetObject()).Size().y / 2.0f + NearGap});
     holder.SetLocalEulerAngles({0.0f, 0.0f, -angle});
     return true;
+}
+
+std::optional<Rect> HitDirectionIndicator::HeroOnScreen(const Camera& view) const {
+    // His body's box, or, without a collider, a man's height over his feet.
+    constexpr float ManHeight = 1.9f;  // metres
+    constexpr float ManRadius = 0.35f;
+    const Vector3 feet = watched->GetTransform().Position();
+    const Bounds body = watched->MainCollider ? watched->MainCollider->WorldBounds()
+                                              : Bounds::FromCorners(feet - Vector3{ManRadius, 0.0f, ManRadius},
+                                                                    feet + Vector3{ManRadius, ManHeight, ManRadius});
+    std::optional<Rect> area;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 point{corner & 1 ? body.Max().x : body.Min().x, corner & 2 ? body.Max().y : body.Min().y,
+                            corner & 4 ? body.Max().z : body.Min().z};
+        const Vector3 pixel = view.WorldToScreenPoint(point);
+        if (pixel.z <= view.NearClip) {
+            return std::nullopt;
+        }
+        area = area ? Rect::FromCorners(Vector2::Min(area->Min(), pixel.XY()), Vector2::Max(area->Max(), pixel.XY()))
+                    : Rect::FromCorners(pixel.XY(), pixel.XY());
+    }
+    return area;
 }
 
 void HitDirectionIndicator::PlaceOnTheWideRing(Graphic& arc, const Camera& view, Vector3 attackerAt) const {

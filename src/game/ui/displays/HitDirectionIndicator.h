@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/math/Geometry.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 
@@ -14,8 +17,9 @@ class HitEntity;
 namespace Game::UI {
 
 /// Shows where the damage came from: a red arc toward whoever has just hurt the hero, that follows him while the view
-/// turns and fades out. For one whom the view shows, the arc stands close round the hero on the screen, on the side of
-/// his attacker, so that a blow at arm's length reads as coming from the one who dealt it; for one out of sight it
+/// turns and fades out. For one whom the view shows, the arc stands just outside the hero's picture, on the side of
+/// his attacker as the view sees the ground, so that a blow at arm's length reads as coming from the one who dealt it
+/// and the arc covers nothing of the hero; for one out of sight it
 /// stands on a wide ring round the middle of the screen, toward where he is: at its foot for one behind him. It stands
 /// on that ring's centre. Every hit also flashes the screen's blood splash, when the scene has one.
 class HitDirectionIndicator final : public Engine::Component {
@@ -27,8 +31,8 @@ public:
     Engine::List<Engine::Ref<Engine::Graphic>> Arcs;
     float ShowSeconds = 1.6f;  ///< from the hit until the arc has gone
     float MaxAlpha = 1.0f;
-    float NearRadius = 150.0f;  ///< of the ring round the hero, for an attacker in view
-    float ChestHeight = 1.2f;   ///< metres above the feet of the points that the arc joins
+    float NearGap = 12.0f;     ///< between the hero's picture and the arc, for an attacker in view
+    float ChestHeight = 1.2f;  ///< metres above the feet of the points that the arc joins
 
     /// The arcs belong to the game's own view: while this is hidden by a screen over it (his death, the shop, the
     /// map, or a window that stops the game), they are too. None shows them over anything.
@@ -50,8 +54,9 @@ protected:
 private:
     struct Shown {
         Engine::Ref<Character::HitEntity> Attacker;
-        Engine::Vector3 LastSeenAt;  ///< kept when the attacker goes back to his pool
-        float Since = 0.0f;          ///< seconds since the hit; free once it has shown for long enough
+        Engine::Vector3 LastSeenAt;    ///< kept when the attacker goes back to his pool
+        Engine::Vector3 LastMiddleAt;  ///< the middle of his body then
+        float Since = 0.0f;            ///< seconds since the hit; free once it has shown for long enough
     };
 
     void FollowTheHero();
@@ -59,7 +64,11 @@ private:
     int SlotFor(const Character::HitEntity& attacker) const;
     void Draw(int slot);
     /// Round the hero on the screen when the view shows the point; false when it does not.
-    bool PlaceNearTheHero(Engine::Graphic& arc, const Engine::Camera& view, Engine::Vector3 attackerAt) const;
+    bool PlaceNearTheHero(Engine::Graphic& arc, const Engine::Camera& view, Engine::Vector3 attackerAt,
+                          Engine::Vector3 attackerMiddle) const;
+    Engine::Vector3 MiddleOf(const Character::HitEntity& body) const;
+    /// The box round his body on the screen, in pixels; none while some of it is behind the view.
+    std::optional<Engine::Rect> HeroOnScreen(const Engine::Camera& view) const;
     void PlaceOnTheWideRing(Engine::Graphic& arc, const Engine::Camera& view, Engine::Vector3 attackerAt) const;
 
     Engine::List<Shown> shown;  ///< one for each arc

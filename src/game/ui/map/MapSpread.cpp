@@ -11,6 +11,10 @@
 #include "game/ui/map/IconSpread.h"
 #include "game/ui/map/MarkForMiniMap.h"
 #include "game/ui/map/MiniMap.h"
+#include "game/ui/metro/Metro.h"
+#include "game/ui/metro/MetroManager.h"
+#include "game/ui/metro/MetroMarkForMiniMap.h"
+#include "game/vehicle/interaction/PlayerInteractionsManager.h"
 
 using namespace Engine;
 
@@ -113,12 +117,30 @@ void MapSpread::Spread(const List<Ref<MarkForMiniMap>>& marks) {
     for (size_t index = 0; index < spread.size(); ++index) {
         spread[index]->SetSpread(moves[index]);
     }
+    // Down in the metro the hero is at his station, and his arrow goes with its icon, which is drawn over it: left
+    // where it was, with the station pushed off, it stood on its own a street or two away from the yellow icon that the
+    // hint tells him he is at.
+    if (const Ref<MarkForMiniMap> station = HerosStation(marks)) {
+        hero->SetSpread(station->IconMiddle().XZ() - hero->PlaceOnMap(hero->SortLayer).XZ());
+    }
     if (waypoint) {
         RingRound(*waypoint, *carrier);
     } else {
         ShowPin(MarkOn(Map->UserMark));
     }
     isSpread = true;
+}
+
+Ref<MarkForMiniMap> MapSpread::HerosStation(const List<Ref<MarkForMiniMap>>& marks) const {
+    const Ref<MarkForMiniMap> hero = MarkOn(Map->PlayerMark);
+    if (!hero || std::ranges::find(marks, hero) == marks.end() ||
+        !Character::PlayerInteractionsManager::Instance()->IsPlayerInMetro() ||
+        !GlobalComponent::MetroManager::InstanceExists()) {
+        return nullptr;
+    }
+    const Ref<GlobalComponent::Metro> current = GlobalComponent::MetroManager::Instance()->CurrentMetro;
+    const Ref<MarkForMiniMap> station = current ? current->MetroMark : nullptr;
+    return station && std::ranges::find(marks, station) != marks.end() ? station : nullptr;
 }
 
 void MapSpread::PutBack() {

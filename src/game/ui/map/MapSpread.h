@@ -60,6 +60,8 @@ private:
     /// The waypoint, when it is set on another mark, and that mark.
     std::pair<Engine::Ref<MarkForMiniMap>, Engine::Ref<MarkForMiniMap>> WaypointOnAMark(
         const Engine::List<Engine::Ref<MarkForMiniMap>>& marks) const;
+    /// Down in the metro, the mark of the station that the hero is at, when both its icon and his are shown.
+    Engine::Ref<MarkForMiniMap> HerosStation(const Engine::List<Engine::Ref<MarkForMiniMap>>& marks) const;
 
     Engine::Ref<Engine::SceneObject> holder;
     Engine::List<Tie> ties;

@@ -12,7 +12,6 @@
 #include "game/ui/metro/Metro.h"
 #include "game/ui/metro/MetroManager.h"
 #include "game/ui/metro/MetroMarkForMiniMap.h"
-#include "game/ui/metro/MetroPanel.h"
 
 using namespace Engine;
 
@@ -198,7 +197,7 @@ Label& MetroMapNames::NameAt(int index) {
 }
 
 void MetroMapNames::OnAfterFrame() {
-    if (!MetroManager::InstanceExists() || !MetroPanel::Instance() || !Map || !Map->MainRect) {
+    if (!MetroManager::InstanceExists() || !Map || !Map->MainRect) {
         return;
     }
     const List<Ref<Metro>>& stations = MetroManager::Instance()->Metros;

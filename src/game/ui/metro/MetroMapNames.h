@@ -25,12 +25,12 @@ public:
     std::string Name;
 };
 
-/// Writes every station's name by its icon on the metro's map, so that a player can tell where a ride takes him; a tap
-/// on a name is one on its station. A name goes under its icon, or else beside it, above it, slid along one of those
-/// sides or at one of its corners, clear of every icon on the map and of the names already written, and nearer its own
-/// icon than any other. Where the map is crowded, as when it is zoomed far out, a name stands farther off, straight
-/// under, beside or over its icon, with a line to it; one with no room even there is left out. Where the hero is and
-/// where he means to go are named first.
+/// Writes every station's name by its icon on a map, the metro's or the city's, so that a player can tell where a ride
+/// takes him; a tap on a name with a button is one on its station. A name goes under its icon, or else beside it, above
+/// it, slid along one of those sides or at one of its corners, clear of every icon on the map and of the names already
+/// written, and nearer its own icon than any other. Where the map is crowded, as when it is zoomed far out, a name
+/// stands farther off, straight under, beside or over its icon, with a line to it; one with no room even there is left
+/// out. Where the hero is and where he means to go are named first.
 class MetroMapNames final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<MetroMapNames>& type);

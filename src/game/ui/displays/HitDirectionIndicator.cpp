@@ -10,6 +10,7 @@
 #include "game/character/damage/HitEffects.h"
 #include "game/character/damage/HitEntity.h"
 #include "game/character/player/PlayerManager.h"
+#include "game/core/utilities/GameplayUtils.h"
 
 using namespace Engine;
 
@@ -124,7 +125,9 @@ void HitDirectionIndicator::Draw(int slot) {
     Shown& hit = shown[slot];
     Graphic& arc = *Arcs[slot];
     const Ref<Camera> view = Camera::Main();
-    const bool isShown = hit.Since < ShowSeconds && view && watched && (!Hud || Hud->IsActive());
+    // A window that stops the game, an achievement's or a reward's, stands over the fight: the arc is not laid over it.
+    const bool isShown =
+        hit.Since < ShowSeconds && view && watched && (!Hud || Hud->IsActive()) && !GameplayUtils::OnPause();
     arc.GetObject().SetActive(isShown);
     if (!isShown) {
         // A hit that came while a screen hid the view is over by the time the view is back: after a knock-out he

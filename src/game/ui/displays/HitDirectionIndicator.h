@@ -35,7 +35,7 @@ public:
     float ChestHeight = 1.2f;  ///< metres above the feet of the points that the arc joins
 
     /// The arcs belong to the game's own view: while this is hidden by a screen over it (his death, the shop, the
-    /// map), they are too. None shows them over anything.
+    /// map, or a window that stops the game), they are too. None shows them over anything.
     Engine::Ref<Engine::SceneObject> Hud;
 
     /// Degrees clockwise from straight up on the screen: 0 for somebody ahead of the view, 90 on its right.

@@ -231,19 +231,35 @@ void HeadBarSpacing::GiveWayTo(std::span<const Rect> keptClear) {
     }
     List<Rect> drawn;
     GlobalComponent::CollectShownAreas(GetObject(), drawn);
-    if (drawn.empty() || !CoversAny(drawn, keptClear)) {
+    if (drawn.empty()) {
+        return;
+    }
+    const Ref<Camera> camera = Camera::Main();
+    const Rect screen{0.0f, 0.0f, static_cast<float>(camera->PixelWidth()), static_cast<float>(camera->PixelHeight())};
+    // A fighter at the screen's edge keeps his whole bar on the screen, over the part of him that shows, rather than
+    // have its figures cut off there.
+    if (GlobalComponent::Enclosing(drawn).Overlaps(screen)) {
+        const Vector2 inside = GlobalComponent::ShiftInside(GlobalComponent::Enclosing(drawn), screen);
+        if (inside != Vector2::Zero) {
+            MoveOnScreen(*camera, inside);
+            drawn.clear();
+            GlobalComponent::CollectShownAreas(GetObject(), drawn);
+        }
+    }
+    if (!CoversAny(drawn, keptClear)) {
         return;
     }
     // Beside a fighter who stands under a button, his bar moves the least way off it, so that it still tells the
     // player that he is there and how hurt; only where no way off is found does it hide.
-    const Ref<Camera> camera = Camera::Main();
-    const Rect screen{0.0f, 0.0f, static_cast<float>(camera->PixelWidth()), static_cast<float>(camera->PixelHeight())};
-    const Vector2 shift = GlobalComponent::ShiftClearOf(GlobalComponent::Enclosing(drawn), keptClear, screen);
-    const Vector3 onScreen = camera->WorldToScreenPoint(GetTransform().Position());
-    GetTransform().SetPosition(camera->ScreenToWorldPoint({onScreen.x + shift.x, onScreen.y + shift.y, onScreen.z}));
+    MoveOnScreen(*camera, GlobalComponent::ShiftClearOf(GlobalComponent::Enclosing(drawn), keptClear, screen));
     drawn.clear();
     GlobalComponent::CollectShownAreas(GetObject(), drawn);
     group->SetAlpha(CoversAny(drawn, keptClear) ? 0.0f : 1.0f);
+}
+
+void HeadBarSpacing::MoveOnScreen(const Camera& camera, Vector2 shift) {
+    const Vector3 onScreen = camera.WorldToScreenPoint(GetTransform().Position());
+    GetTransform().SetPosition(camera.ScreenToWorldPoint({onScreen.x + shift.x, onScreen.y + shift.y, onScreen.z}));
 }
 
 bool HeadBarSpacing::IsShown() const {

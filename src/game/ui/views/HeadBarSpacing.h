@@ -61,9 +61,11 @@ private:
     HeadBarInView InViewOf(const Engine::Transform& camera) const;
     void FitToScreen(const Engine::Camera& camera);
     void ShowWhole();
-    /// Moves the bar the least way off what is kept clear, the HUD and the bars already settled; hides it where no way
-    /// off is found.
+    /// Brings a bar that the screen's edge cuts whole onto the screen, then moves it the least way off what is kept
+    /// clear, the HUD and the bars already settled; hides it where no way off is found.
     void GiveWayTo(std::span<const Engine::Rect> keptClear);
+    /// By so many pixels, at the depth where it stands.
+    void MoveOnScreen(const Engine::Camera& camera, Engine::Vector2 shift);
     /// Adds what the bar shows on the screen, unless it is hidden.
     void AddDrawnAreas(Engine::List<Engine::Rect>& areas) const;
 

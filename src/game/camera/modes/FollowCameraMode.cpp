@@ -628,7 +628,9 @@ void FollowCameraMode::FadeColumnsNearerThanTarget() const {
     // lens while a wall holds it close to him. One a stride or two beyond him still stands as such a band where it
     // shows at a side of the picture, over the stick or the buttons, and fades there too. What stands further beyond
     // him, or in the middle of the picture, is the place ahead of him, and keeps its look; a crown's ball, over the
-    // lens, gives way to it instead.
+    // lens, gives way to it instead. Beside a car is measured to its nose, but a post in the middle of the picture
+    // beyond the car's middle stands before its bonnet: it is what the car runs into, and a ghost of it would leave the
+    // player wondering what stops him, so it fades only where it shows at a side.
     static const LayerMask SeeThrough = LayerMask::Of({"Foliage"});
     constexpr float ColumnRadius = 0.3f;  // metres: a column shows once its edge enters the picture
     constexpr float BoxReach = 1.5f;      // metres from a column to the edge of its box
@@ -647,6 +649,8 @@ void FollowCameraMode::FadeColumnsNearerThanTarget() const {
     const float targetDepth = groundDepth(FarEndOfTarget(ahead));
     const float nearerThan = std::max(targetDepth + BesideHim, Broad);
     const float nearerThanAtASide = std::max(targetDepth + AtASide, Broad);
+    const std::optional<Vector3> middle = MiddleOfLongTarget();
+    const float aheadOfItBeyond = middle ? groundDepth(*middle) : std::numeric_limits<float>::infinity();
     const float halfHeight = std::tan(ViewCamera->FieldOfView * Math::DegreesToRadians / 2.0f);
     const float halfWidth = halfHeight * ViewCamera->Aspect();
     const auto shows = [&](Vector3 point, bool isAtASideOnly) {
@@ -664,7 +668,7 @@ void FollowCameraMode::FadeColumnsNearerThanTarget() const {
             collision.GetCollisionClass(*collider) != ViewCollision::CollisionClass::IgnoreTransparent) {
             continue;
         }
-        const bool isAtASideOnly = depth >= nearerThan;
+        const bool isAtASideOnly = depth >= nearerThan || depth > aheadOfItBeyond;
         for (int sample = 0; sample < Samples; ++sample) {
             const float along = static_cast<float>(sample) / static_cast<float>(Samples - 1);
             if (shows(box.Center.WithY(Math::Lerp(box.Min().y, box.Max().y, along)), isAtASideOnly)) {

@@ -60,6 +60,9 @@ protected:
     /// The point of the target furthest along that way on the ground: what stands no further from the lens stands
     /// beside it. A person is one spot.
     virtual Engine::Vector3 FarEndOfTarget(Engine::Vector3 ahead) const;
+    /// The target's middle, for one so long that what stands beyond its middle in the middle of the picture is what
+    /// it runs into rather than something beside it; none for a person, whose middle is his far end.
+    virtual std::optional<Engine::Vector3> MiddleOfLongTarget() const { return std::nullopt; }
 
     // In a physics step.
     void UpdateCollision();

@@ -113,6 +113,11 @@ Vector3 VehicleCameraMode::FarEndOfTarget(Vector3 ahead) const {
     return around->Center + reach;
 }
 
+std::optional<Vector3> VehicleCameraMode::MiddleOfLongTarget() const {
+    const std::optional<Bounds> around = BodyBounds();
+    return around ? std::optional<Vector3>(around->Center) : std::nullopt;
+}
+
 void FlyCameraMode::Describe(TypeBuilder<FlyCameraMode>& type) {
     type.Inherits<TravelCameraMode>();
     type.State("targetVelocity", &FlyCameraMode::targetVelocity);

@@ -44,6 +44,8 @@ protected:
     /// Its nose, as the lens looks along it: a trunk beside the car's flank, pressed against its tail by a wall, stands
     /// as a band across the picture as one beside a person does.
     Engine::Vector3 FarEndOfTarget(Engine::Vector3 ahead) const override;
+    /// The middle of the box round its body: a post before its nose is what stops it, and shows as it is.
+    std::optional<Engine::Vector3> MiddleOfLongTarget() const override;
 
 private:
     /// The box round the colliders of its own body, if it has any.

@@ -88,6 +88,11 @@ void DataManager::LoadData() {
     gameDataFileStream = ReadFileStream();
     gameData.LoadData(*this);
     gameDataFileStream.LoadData(*this);
+    // A new day's unlocks are written at once: a game that stops without quitting would otherwise leave the record on
+    // the day before, and a start on a later day would then unlock one day fewer than the days played.
+    if (isNextDay) {
+        StoreRecord();
+    }
 }
 
 void DataManager::OnSaveData() {

@@ -5,6 +5,8 @@
 
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Essentials.h"
 
@@ -74,6 +76,16 @@ Quaternion ArrowFacingTheEye(Vector3 pointing, Vector3 sight, bool turnsRight) {
     return TipFacingTheEye(ArrowTip(pointing, sight, turnsRight), sight);
 }
 
+bool ShowsAWayBack(Vector3 tip, Vector3 sight, float backFromDegrees) {
+    const std::optional<Vector3> right = ViewRight(sight);
+    if (!right) {
+        return false;
+    }
+    const Vector3 screenUp = Vector3::ProjectOnPlane(Vector3::Up, sight).Normalized();
+    const float heading = std::atan2(Vector3::Dot(tip, *right), Vector3::Dot(tip, screenUp)) * Math::RadiansToDegrees;
+    return std::abs(heading) > backFromDegrees;
+}
+
 Vector3 TipTurnedTowards(Vector3 shown, Vector3 goal, float degrees) {
     return Vector3::RotateTowards(shown, goal, degrees, 0.0f).Normalized();
 }
@@ -83,6 +95,9 @@ void ArrowModelFacing::Describe(TypeBuilder<ArrowModelFacing>& type) {
     type.Priority(Priority::Late + 1);
     type.Field("HideWithin", &ArrowModelFacing::HideWithin);
     type.Field("TurnSpeed", &ArrowModelFacing::TurnSpeed);
+    type.Field("BackFrom", &ArrowModelFacing::BackFrom);
+    type.Field("TurnLeft", &ArrowModelFacing::TurnLeft);
+    type.Field("TurnRight", &ArrowModelFacing::TurnRight);
 }
 REGISTER_CLASS(ArrowModelFacing);
 
@@ -114,6 +129,22 @@ void ArrowModelFacing::OnAfterFrame() {
     shownTip = isFresh ? goal : TipTurnedTowards(shownTip, goal, TurnSpeed * Time::UnscaledDelta());
     isFresh = false;
     GetTransform().SetRotation(TipFacingTheEye(shownTip, sight));
+    ShowTheShapeFor(shownTip, sight);
+}
+
+void ArrowModelFacing::ShowTheShapeFor(Vector3 tip, Vector3 sight) {
+    const Ref<MeshRenderer> renderer = Find<MeshRenderer>();
+    if (!renderer || !TurnLeft || !TurnRight) {
+        return;
+    }
+    if (!straight) {
+        straight = renderer->Mesh;
+    }
+    const bool isBack = ShowsAWayBack(tip, sight, BackFrom);
+    const Ref<Mesh> shape = !isBack ? straight : (ShowsRight(tip, sight) ? TurnRight : TurnLeft);
+    if (renderer->Mesh != shape) {
+        renderer->Mesh = shape;
+    }
 }
 
 }  // namespace Game::Quests

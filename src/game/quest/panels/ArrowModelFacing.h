@@ -2,6 +2,10 @@
 
 #include "engine/scene/Component.h"
 
+namespace Engine {
+class Mesh;
+}  // namespace Engine
+
 namespace Game::Quests {
 
 /// The turn of a flat arrow, whose face is its up and its tip its forward, that points along `pointing` as seen along
@@ -19,20 +23,33 @@ Engine::Quaternion TipFacingTheEye(Engine::Vector3 tip, Engine::Vector3 sight);
 /// A step of the arrow's tip from where it shows towards where it should, by up to `degrees`.
 Engine::Vector3 TipTurnedTowards(Engine::Vector3 shown, Engine::Vector3 goal, float degrees);
 
+/// Whether a tip so turned shows on the screen as a way back rather than ahead or beside: further round from up the
+/// screen than `backFromDegrees`.
+bool ShowsAWayBack(Engine::Vector3 tip, Engine::Vector3 sight, float backFromDegrees);
+
 /// Shows the model of an arrow that its parent points at something so that it reads as an arrow from wherever the
-/// camera looks at it, and hides it while the camera is so close that it would fill the view.
+/// camera looks at it, and hides it while the camera is so close that it would fill the view. For a way back it can
+/// show a turning arrow instead: a straight arrow down past the hero reads as a way down to the ground before him.
 class ArrowModelFacing final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<ArrowModelFacing>& type);
 
     float HideWithin = 2.5f;   ///< metres from the camera
     float TurnSpeed = 360.0f;  ///< degrees a second, so that a change of lean does not jump
+    float BackFrom = 112.5f;   ///< degrees round from up the screen from which a way shows as one back
+    /// The turning arrows, their heads along the tip, whose loops stand on the screen's side from which the hero turns
+    /// round: for a way back on the left, the loop is on the right. None keeps the straight arrow.
+    Engine::Ref<Engine::Mesh> TurnLeft;
+    Engine::Ref<Engine::Mesh> TurnRight;
 
 protected:
     void OnEnable() override;
     void OnAfterFrame() override;
 
 private:
+    void ShowTheShapeFor(Engine::Vector3 tip, Engine::Vector3 sight);
+
+    Engine::Ref<Engine::Mesh> straight;  ///< the model's own
     bool turnsRight = true;  ///< the side to which it was last meant to point, for a target about straight behind
     Engine::Vector3 shownTip = Engine::Vector3::Forward;  ///< where its tip points now, on its way to the goal
     bool isFresh = true;  ///< it has just come back into the picture, and points the way at once

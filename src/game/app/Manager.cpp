@@ -2,7 +2,6 @@
 
 #include "engine/scene/Essentials.h"
 #include "game/app/daily/PopupDailyReward.h"
-#include "game/app/panels/PrivacyViewController.h"
 #include "game/app/popups/PopupFreeGem.h"
 #include "game/app/popups/PopupNoAds.h"
 #include "game/core/saved/DataManager.h"
@@ -61,11 +60,9 @@ void Manager::OnFrame() {
 Routine Manager::TryTimedPlacement() {
     // The rest of the frame may still stop play: a help offer, or the question that a tap on the menu has opened. The
     // offer waits for the frame's end to see it, and gives way to that panel rather than come over it; the countdown
-    // stands still with play, so the offer tries again once play has run for the retry period. It gives way to the
-    // question of consent too, which stands over every popup: there it opened unseen behind the question, with its
-    // buttons showing below it.
+    // stands still with play, so the offer tries again once play has run for the retry period.
     co_await EndOfFrame();
-    if (!GameplayUtils::OnPause() && !PrivacyViewController::IsAsking()) {
+    if (!GameplayUtils::OnPause()) {
         OnShowInter();
     }
 }

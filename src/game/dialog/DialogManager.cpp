@@ -35,26 +35,6 @@ bool HasDialogNamed(const List<Dialog>& dialogs, const std::string& name) {
     return dialogs.FindIf([&](const Dialog& dialog) { return dialog.DialogName == name; }) != nullptr;
 }
 
-Ref<Character::AnimationController> HeroBody() {
-    const Ref<Transform> hero = CoreLinks::Hero();
-    return hero ? hero->GetObject().Find<Character::AnimationController>() : nullptr;
-}
-
-// Off the ground on his feet: a talk, which stops the game, would hold him in the air in the pose of the fall.
-bool IsHeroFalling() {
-    const Ref<Character::AnimationController> body = HeroBody();
-    return body && body->IsFallingOnFoot();
-}
-
-// A jump's height or so above the ground, he is put down on it at once, which nobody sees under the talk, and what
-// stops the game, a shop or an advertisement, may well be holding him in the air.
-void SetHeroDownIfLow() {
-    constexpr float JumpHeight = 3.5f;
-    if (const Ref<Character::AnimationController> body = HeroBody()) {
-        body->SetDownOnGround(JumpHeight);
-    }
-}
-
 }  // namespace
 
 void DialogManager::Describe(TypeBuilder<DialogManager>& type) {
@@ -106,8 +86,7 @@ void DialogManager::StartDialog(const Dialog& dialog) {
 }
 
 void DialogManager::PlayFirstQueued() {
-    SetHeroDownIfLow();
-    if (CoreLinks::HeroClimbsInOrOut() || IsHeroFalling()) {
+    if (CoreLinks::HeroClimbsInOrOut()) {
         playing = StartRoutine(PlayOnceHeroIsSettled());
     } else {
         OpenAndPlayFirstQueued();
@@ -115,12 +94,7 @@ void DialogManager::PlayFirstQueued() {
 }
 
 Routine DialogManager::PlayOnceHeroIsSettled() {
-    // A fall that does not end, as on a ledge that his feet cannot find, lets the talk begin all the same. Game time,
-    // so that whatever pauses the game meanwhile does not count.
-    constexpr float LongestFall = 8.0f;
-    const float since = Time::Now();
-    co_await Until(
-        [since] { return !CoreLinks::HeroClimbsInOrOut() && (!IsHeroFalling() || Time::Now() - since > LongestFall); });
+    co_await Until([] { return !CoreLinks::HeroClimbsInOrOut(); });
     OpenAndPlayFirstQueued();
 }
 

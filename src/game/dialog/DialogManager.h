@@ -60,8 +60,7 @@ protected:
     void OnAfterFrame() override;
 
 private:
-    /// A call that rings as the hero climbs into or out of a vehicle waits until he is seated or out in the street; one
-    /// that rings as he drops through the air on his feet, until he has landed.
+    /// A call that rings as the hero climbs into or out of a vehicle waits until he is seated or out in the street.
     void PlayFirstQueued();
     Engine::Routine PlayOnceHeroIsSettled();
     void OpenAndPlayFirstQueued();

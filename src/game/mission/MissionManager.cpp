@@ -184,14 +184,6 @@ void MissionManager::LeaveLevel() {
     }
 }
 
-bool MissionManager::IsTellingWin() const {
-    if (MissionInactive()) {
-        return false;
-    }
-    const Ref<Boss::BossManager> boss = m_Variables ? m_Variables->m_CurrentBoss : nullptr;
-    return isWon || (m_State == MissionState::Playing && boss && boss->m_HitEntity->Dead);
-}
-
 void MissionManager::MissionComplete() {
     if (!std::exchange(isWon, true)) {
         StartRoutine(Celebrate());

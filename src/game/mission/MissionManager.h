@@ -42,9 +42,6 @@ public:
 
     MissionState State() const { return m_State; }
     bool MissionInactive() const { return m_State == MissionState::Inactive; }
-    /// From the boss's fall until the hero is home and the mission has ended: its win and its rewards are being told.
-    /// It holds from the moment he is dead, before those who hear of his death have been told.
-    bool IsTellingWin() const;
     void SetTimedTransition(MissionState nextState, float seconds);
 
     void PlayerStartMissionTriggerHandler(int missionIndex);

@@ -1,12 +1,12 @@
 #include "game/app/panels/PrivacyViewController.h"
 
 #include "engine/audio/SoundClip.h"
+#include "engine/phone/Device.h"
 #include "engine/scene/Essentials.h"
 #include "game/app/panels/PanelVisibility.h"
 #include "game/core/profile/BaseProfile.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/services/events/AnalyticsManager.h"
-#include "game/services/small/LinkOpener.h"
 
 using namespace Engine;
 
@@ -56,7 +56,7 @@ void PrivacyViewController::ShowPanel(bool isShown) {
 }
 
 void PrivacyViewController::OpenLink() {
-    OpenPage(m_Link);
+    Phone::Device().OpenUrl(m_Link);
     ReportConsentStep("OpenLink");
 }
 

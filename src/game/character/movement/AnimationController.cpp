@@ -233,47 +233,11 @@ void AnimationController::Reset() {
     Move(input);
 }
 
-bool AnimationController::IsHeldByVehicle() const {
-    return isGetinOutState || GetTransform().Parent() || rbody->IsKinematic();
-}
-
-bool AnimationController::IsFallingOnFoot() const {
-    const bool isOnFoot =
-        animState == AnimState::Move || animState == AnimState::MoveAim || animState == AnimState::Jump;
-    return isOnFoot && !AnimOnGround && !IsSuperFlying && !ropeIsActive && !player->IsSwiming && !IsHeldByVehicle() &&
-           GetObject().IsActive();
-}
-
-bool AnimationController::SetDownOnGround(float reach) {
-    constexpr float ProbeLift = 0.1f;
-    if (!IsFallingOnFoot()) {
-        return false;
-    }
-    const Vector3 feet = GetTransform().Position();
-    const std::optional<RayHit> ground =
-        Physics::Raycast({feet + Vector3::Up * ProbeLift, Vector3::Down}, reach + ProbeLift,
-                         {advancedSettings.GroundLayerMask, Triggers::Ignore});
-    if (!ground) {
-        return false;
-    }
-    GetTransform().SetPosition(feet.WithY(ground->Point.y));
-    SetGliding(false);
-    if (animState == AnimState::Jump) {
-        animState = defAnimState;
-    }
-    AnimOnGround = true;
-    SurfaceSensor->SetAboveGround(true);
-    velocity = {};
-    prevFallVelocity = {};
-    rbody->SetVelocity({});
-    rbody->SetUsesGravity(false);
-    SetUpright(GetTransform());
-    return true;
-}
-
 void AnimationController::StandFacing(Vector3 point) {
+    // A vehicle carries him as its child, his body held still by it.
+    const bool isInVehicle = isGetinOutState || GetTransform().Parent() || rbody->IsKinematic();
     const bool isOnFoot = animState == AnimState::Move || animState == AnimState::MoveAim;
-    if (!isOnFoot || !AnimOnGround || IsSuperFlying || ropeIsActive || player->IsSwiming || IsHeldByVehicle() ||
+    if (!isOnFoot || !AnimOnGround || IsSuperFlying || ropeIsActive || player->IsSwiming || isInVehicle ||
         !GetObject().IsActive()) {
         return;
     }

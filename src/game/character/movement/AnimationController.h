@@ -154,11 +154,6 @@ public:
     /// Stops him where he stands, turned to the point, in his standing pose at once, as a paused game would never step
     /// him there. Only a hero who walks, runs or stands on the ground; any other is left as he is.
     void StandFacing(Engine::Vector3 point);
-    /// Off the ground on his own feet, jumping, falling or gliding: one who will stand again once he lands.
-    bool IsFallingOnFoot() const;
-    /// Puts one who is falling on his feet down on the ground below, when it lies within `reach` metres; true when he
-    /// is down. For a pause that would otherwise hold him in the air, in the pose of the fall.
-    bool SetDownOnGround(float reach);
     void ResetDrag();
     void SetCapsuleToVertical();
     void SetCapsuleToHorizontal();
@@ -243,8 +238,6 @@ private:
     void SetFriction();
     bool ShouldStickToTheGround() const;
     bool HasMove() const;
-    /// Carried by a vehicle as its child, his body held still by it, or climbing into or out of one.
-    bool IsHeldByVehicle() const;
     bool IsInFlightState() const { return animState == AnimState::Fly || animState == AnimState::FlyAim; }
     bool CanJump() const;
     void HandleGroundedVelocities();

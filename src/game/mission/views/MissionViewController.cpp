@@ -106,13 +106,6 @@ void MissionViewController::RejectRestartMission() {
     ReleasePause();
 }
 
-void MissionViewController::MissionCompleteHandler() {
-    // The panel that names the beaten boss takes the place of his emptied bar, which would otherwise follow the hero
-    // home and stand over the city until the mission ends.
-    ShowOnly(m_CompletePanel);
-    m_BossHpBar->GetObject().SetActive(false);
-}
-
 void MissionViewController::MissionEndedHandler() {
     m_CompletePanel->SetActive(false);
     SwitchHud(false);

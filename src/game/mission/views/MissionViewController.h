@@ -28,7 +28,7 @@ public:
     void MissionSelectedHandler();
     void MissionStartedHandler();
     void MissionDefeatHandler();
-    void MissionCompleteHandler();
+    void MissionCompleteHandler() { ShowOnly(m_CompletePanel); }
     void MissionEndedHandler();
 
     // The buttons of the start view, and of the defeat view.

@@ -8,8 +8,6 @@
 #include "game/core/utilities/StringsUtility.h"
 #include "game/core/utilities/Utils.h"
 #include "game/dialog/DialogManager.h"
-#include "game/mission/MissionManager.h"
-#include "game/quest/GameEventManager.h"
 #include "game/quest/rewards/UniversalReward.h"
 #include "game/shop/items/GameItem.h"
 #include "game/vehicle/interaction/PlayerInteractionsManager.h"
@@ -19,14 +17,6 @@ using namespace Engine;
 namespace Game::Quests {
 
 namespace {
-
-/// A boss's fall is told first, over the arena and then over the city, with the rewards it paid; a window that it
-/// earned, or that was earned in the same moment, waits until the mission has ended and does not stop the game
-/// meanwhile, or the telling would stand still behind it.
-bool IsBossWinTold() {
-    const Ref<GameEventManager> quests = GameEventManager::HasInstance() ? GameEventManager::Instance() : nullptr;
-    return quests && quests->MissionManager && quests->MissionManager->IsTellingWin();
-}
 
 std::string WithVipBonus(Character::PlayerInfoType kind, int amount) {
     return StringsUtility::FormatNumber(amount + Character::PlayerInfoManager::Instance()->GetVipAmount(kind, amount));
@@ -83,9 +73,7 @@ void RewardListView::Open(std::function<void()> fill) {
         laterRequests.push_back(std::move(request));
         return;
     }
-    if (!IsBossWinTold()) {
-        HoldPause();
-    }
+    HoldPause();
     if (DialogSystem::DialogManager::HasInstance()) {
         // The window rises the moment the last closing line is tapped away, not a frame later, so the tap that ends
         // the talk finds it already up (the dialog holds its spare taps back).
@@ -104,9 +92,6 @@ void RewardListView::Begin(Request request) {
 }
 
 bool RewardListView::IsKeptWaiting() const {
-    if (IsBossWinTold()) {
-        return true;
-    }
     if (DialogSystem::DialogManager::HasInstance() && DialogSystem::DialogManager::Instance()->IsPlaying()) {
         return true;
     }
@@ -122,13 +107,8 @@ void RewardListView::TakeTurn() {
     }
     if (!IsKeptWaiting()) {
         Rise();
-        return;
-    }
-    if (m_ViewPanel->IsSwitchedOn()) {
+    } else if (m_ViewPanel->IsSwitchedOn()) {
         m_ViewPanel->SetActive(false);
-    }
-    if (IsBossWinTold()) {
-        ReleasePause();
     }
 }
 

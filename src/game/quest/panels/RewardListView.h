@@ -23,7 +23,6 @@ struct UniversalReward;
 /// each whole, rather than laid over one another. A window waiting its turn holds the game stopped. A view asked again
 /// while it is up or waiting keeps the later request for when the earlier one is closed: two achievements earned in
 /// one moment are two windows, one after the other, in the order in which they were asked for.
-/// While a boss's fall is told, up to the end of his mission, every such window waits and lets the telling run.
 class RewardListView : public PausingView {
 public:
     static void Describe(Engine::TypeBuilder<RewardListView>& type);

@@ -194,7 +194,7 @@ void Transform::SetSiblingIndex(int index) {
         return;
     }
     parent->children.RemoveAt(siblingIndex);
-    parent->children.insert(parent->children.begin() + target, this);
+    parent->children.Insert(target, this);
     parent->Renumber(std::min(target, siblingIndex));
     parent->Tell(&TransformObserver::OnChildrenChanged);
     SystemOf<Lifecycle>().NoteMoved(*this);

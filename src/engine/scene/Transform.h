@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/base/InlineList.h"
 #include "engine/base/Prefetch.h"
 #include "engine/math/Pose.h"
 #include "engine/scene/Component.h"
@@ -149,12 +150,13 @@ private:
     const Pose& ParentPose() const;
 
     // What marking a subtree stale walks comes first, then what reading a pose back does, so that each walk loads
-    // as few cache lines of each transform as it can.
+    // as few cache lines of each transform as it can. Most objects have a few children and observers at most, which
+    // lie in the transform itself: a walk down a skeleton would otherwise wait twice for memory at every bone.
     mutable bool isStale = true;
     mutable std::uint32_t poseVersion = 0;
     Transform* parent = nullptr;
-    List<Transform*> children;
-    List<TransformObserver*> observers;
+    InlineList<Transform*, 3> children;
+    InlineList<TransformObserver*, 2> observers;
     Pose local;
     mutable Pose world;
     int siblingIndex = 0;

@@ -396,7 +396,19 @@ void Simulation::GatherIsland(Body& seed) {
     island.Leanings.clear();
     islandEvents.clear();
     Join(&seed);
+    // Bodies join as their contacts are found, so few lie ahead of the walk: the stages of `PrefetchAhead` come one
+    // body apart here, and the first is asked for as a body joins.
     for (std::size_t index = 0; index < island.Bodies.size(); ++index) {
+        if (index + 2 < island.Bodies.size()) {
+            for (const Fixture* fixture : island.Bodies[index + 2]->Fixtures) {
+                PrefetchWhole(*fixture);
+            }
+        }
+        if (index + 1 < island.Bodies.size()) {
+            for (const Fixture* fixture : island.Bodies[index + 1]->Fixtures) {
+                Prefetch(fixture->SolidPairs.data());
+            }
+        }
         const Body& body = *island.Bodies[index];
         for (const Fixture* fixture : body.Fixtures) {
             for (const Pair* pair : fixture->SolidPairs) {
@@ -426,6 +438,7 @@ void Simulation::Join(Body* body) {
             Wake(*body);
         }
         island.Bodies.push_back(body);
+        Prefetch(body->Fixtures.data());
     }
 }
 

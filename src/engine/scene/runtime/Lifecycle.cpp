@@ -239,7 +239,7 @@ bool Lifecycle::RunDestroyHook(Component& component) {
 }
 
 void Lifecycle::Free(SceneObject& object) {
-    List<Transform*>& children = object.GetTransform().children;
+    auto& children = object.GetTransform().children;
     while (!children.empty()) {
         Free(children.TakeLast()->GetObject());
     }

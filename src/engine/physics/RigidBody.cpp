@@ -47,6 +47,7 @@ void RigidBody::Describe(TypeBuilder<RigidBody>& type) {
     type.Field("AngularDrag", &RigidBody::angularDrag);
     type.Field("MaxAngularSpeed", &RigidBody::maxAngularSpeed);
     type.Field("UsesGravity", &RigidBody::usesGravity);
+    type.Field("BearsWeight", &RigidBody::bearsWeight);
     type.Field("IsKinematic", &RigidBody::isKinematic);
     type.Field("LockedRotation", &RigidBody::lockedRotation);
     type.Field("CenterOfMass", &RigidBody::centerOfMass);
@@ -170,6 +171,10 @@ void RigidBody::SetUsesGravity(bool uses) {
     Change(usesGravity, uses);
 }
 
+void RigidBody::SetBearsWeight(bool bears) {
+    Change(bearsWeight, bears);
+}
+
 void RigidBody::SetLockedRotation(RotationLock axes) {
     Change(lockedRotation, axes);
 }
@@ -278,6 +283,7 @@ void RigidBody::ApplySettings() const {
     body->AngularDrag = angularDrag;
     body->MaxAngularSpeed = maxAngularSpeed;
     body->UsesGravity = usesGravity;
+    body->BearsWeight = bearsWeight;
     body->FreeAxes = FreeAxesOf(lockedRotation);
     body->HasOwnCenter = centerOfMass.has_value();
     body->LocalCenter = centerOfMass.value_or(body->LocalCenter);

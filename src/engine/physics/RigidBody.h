@@ -61,6 +61,10 @@ public:
     void SetMaxAngularSpeed(float radiansASecond);
     bool UsesGravity() const { return usesGravity; }
     void SetUsesGravity(bool uses);
+    /// Whether it holds up a body far heavier than itself that rests or leans on it. A loose thing does not: a bench
+    /// that a car shoves is pushed aside or down, rather than a ramp that the car rides up.
+    bool BearsWeight() const { return bearsWeight; }
+    void SetBearsWeight(bool bears);
     RotationLock LockedRotation() const { return lockedRotation; }
     void SetLockedRotation(RotationLock axes);
 
@@ -111,6 +115,7 @@ private:
     float angularDrag = 0.05f;     ///< the same for turning
     float maxAngularSpeed = 7.0f;  ///< radians a second
     bool usesGravity = true;
+    bool bearsWeight = true;
     bool isKinematic = false;
     RotationLock lockedRotation = RotationLock::None;
     std::optional<Vector3> centerOfMass;

@@ -42,6 +42,7 @@ struct Body {
     float AngularDrag = 0.05f;
     float MaxAngularSpeed = 7.0f;
     bool UsesGravity = true;
+    bool BearsWeight = true;  ///< of a body many times its own weight
     bool IsKinematic = false;
 
     // Queued for the next step. Changes of velocity are kept apart, as they do not depend on the mass.

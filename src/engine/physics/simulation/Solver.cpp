@@ -96,6 +96,39 @@ void Configure(Constraint& constraint, const Link& link, float step) {
     constraint.calculateTransforms();
 }
 
+/// Whether a body is so much heavier than a loose one that the loose one cannot bear it up, as a loose bench cannot
+/// bear up a car: pushed between the car and a post, its top was a ramp that the car rode up and over a row of
+/// bollards.
+bool Outweighs(const Body* heavy, const Body* loose) {
+    constexpr float BearsUpToTimesItsMass = 10.0f;
+    return heavy && loose && !loose->BearsWeight && heavy->IsDynamic() && loose->IsDynamic() &&
+           heavy->Mass > BearsUpToTimesItsMass * loose->Mass;
+}
+
+/// Leaves out the pushes with which a loose body would bear up one that outweighs it many times, and turns flat those
+/// that would barely lift it: the loose one is shoved aside, and whatever lies under the heavy one neither lifts it
+/// nor stands up as a wall against its wheels' pull. Nor does it grip the heavy one, which it would hold still once
+/// pressed into the ground.
+void KeepDown(btPersistentManifold& manifold, const Body* first, const Body* second) {
+    // The normal points from the second body to the first, which it pushes along it.
+    const float heavierSide = Outweighs(first, second) ? 1.0f : Outweighs(second, first) ? -1.0f : 0.0f;
+    if (heavierSide == 0.0f) {
+        return;
+    }
+    constexpr float SteepestFlattened = 0.2f;  ///< the sine of the slope of a push that is turned flat
+    for (int index = manifold.getNumContacts() - 1; index >= 0; --index) {
+        btManifoldPoint& point = manifold.getContactPoint(index);
+        point.m_combinedFriction = 0.0f;
+        const float lift = point.m_normalWorldOnB.y() * heavierSide;
+        if (lift > SteepestFlattened) {
+            manifold.removeContactPoint(index);
+        } else if (lift > 0.0f) {
+            point.m_normalWorldOnB =
+                btVector3(point.m_normalWorldOnB.x(), 0.0f, point.m_normalWorldOnB.z()).normalized();
+        }
+    }
+}
+
 }  // namespace
 
 struct Solver::Workspace {
@@ -123,6 +156,7 @@ struct Solver::Workspace {
 
     void Add(Pair& pair) {
         btPersistentManifold& manifold = pair.Points.ForSolver();
+        KeepDown(manifold, pair.First->Holder, pair.Second->Holder);
         manifold.setBodies(&ProxyOf(pair.First->Holder), &ProxyOf(pair.Second->Holder));
         Manifolds.push_back(&manifold);
     }

@@ -88,6 +88,7 @@ void PseudoDynamicObject::ReplaceOnDynamic(Vector3 force, Vector3 torque) {
     if (!std::exchange(alreadyDynamic, true)) {
         ownRigidbody = GetObject().Add<RigidBody>();
         ownRigidbody->SetMass(static_cast<float>(m_Config->BodyMass));
+        ownRigidbody->SetBearsWeight(false);
         m_Config->NoteLoose(this);
     }
     ownRigidbody->AddForce(force, ForceMode::Impulse);

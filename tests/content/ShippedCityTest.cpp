@@ -213,8 +213,6 @@ TEST_F(ShippedCity, EverySectorWithStreetsHasBaysStandingRoomAndFarRoadPoints) {
 /// pavement may stand on that way, or the hero walks into him and the two stand inside each other.
 TEST_F(ShippedCity, NobodyStandsInTheWayOutOfAMetroStation) {
     constexpr float Clearance = 1.5f;  // two bodies and a little room to turn round in
-    const Transform& station = Template::Load("templates/map/MetroStation").GetTransform();
-    const Vector3 aside = station.FindChild("Aside")->LocalPosition();
     const auto distanceFromTheWay = [](Vector3 point, Vector3 from, Vector3 to) {
         const Vector3 way = (to - from).WithY(0.0f);
         const float along = Math::Clamp01(Vector3::Dot((point - from).WithY(0.0f), way) / way.LengthSquared());
@@ -224,6 +222,7 @@ TEST_F(ShippedCity, NobodyStandsInTheWayOutOfAMetroStation) {
     ASSERT_EQ(stations.size(), 5u);
     for (const Ref<AtPlace>& station : stations) {
         const Place& place = book.Find(station->Place);
+        const Vector3 aside = station->GetTransform().FindChild("Aside")->LocalPosition();
         const Vector3 out = place.Position + Quaternion::Euler(0.0f, place.Facing, 0.0f) * aside;
         for (const Place& spot : book.SpotsOf("Standing")) {
             EXPECT_GT(distanceFromTheWay(spot.Position, place.Position, out), Clearance)

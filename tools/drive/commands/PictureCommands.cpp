@@ -216,6 +216,26 @@ Json HiddenShare(std::string_view path) {
     return hidden / static_cast<float>(nearer.PixelCount());
 }
 
+/// What share of the upper half of the main camera's picture, where the way ahead shows above the pavement, is taken by
+/// what stands within that many metres of the lens: a wall down the side of the picture, or a car that boxes the lens
+/// in. `nearby(METRES)`.
+Json NearbyShare(std::string_view metres) {
+    const float depth = ToNumber(std::string(Text::Trim(metres)));
+    if (depth <= MainCamera().NearClip) {
+        throw Error("nearby wants a depth beyond the near plane: {}", metres);
+    }
+    const PictureOnTwoBackgrounds nearer = Photograph([&](Shot& shot) { shot.View.FarClip = depth; });
+    // The photograph's rows run from the picture's foot up.
+    const std::size_t middle =
+        static_cast<std::size_t>(nearer.OnBlack.Width()) * static_cast<std::size_t>(nearer.OnBlack.Height() / 2);
+    float taken = 0.0f;
+    for (std::size_t index = middle; index < nearer.PixelCount(); ++index) {
+        taken += nearer.CoverAt(index);
+    }
+    const std::size_t upper = nearer.PixelCount() - middle;
+    return upper > 0 ? taken / static_cast<float>(upper) : 0.0f;
+}
+
 /// What share of the main camera's picture of an object, of all that draws it and what is below it, something else
 /// hides: 0 when all of it shows, 1 when it is hidden whole or out of the picture.
 Json ConcealedShare(std::string_view path) {
@@ -318,6 +338,7 @@ Json ShownShare(std::string_view path) {
 [[maybe_unused]] const bool isFilledMiddleShareAdded = AddFunction("fillsmiddle", FilledMiddleShare);
 [[maybe_unused]] const bool isConcealedShareAdded = AddFunction("concealed", ConcealedShare);
 [[maybe_unused]] const bool isHiddenShareAdded = AddFunction("hidden", HiddenShare);
+[[maybe_unused]] const bool isNearbyShareAdded = AddFunction("nearby", NearbyShare);
 
 }  // namespace
 

@@ -207,6 +207,24 @@ TEST_F(QuestRules, AnOfferIsDrawnFromWhatThereIsAndWithoutACarNoneIsLent) {
     EXPECT_TRUE(Quests().ActiveQwests.Contains(&quest));
 }
 
+// One of Vic's calls comes a visit, by the parity of the second at which the visit began; once the player has done one
+// of his jobs, every later visit brings the other, rather than a call that would come of nothing.
+TEST_F(QuestRules, AVisitAfterOneOfTheCallsBringsTheOther) {
+    StartSpontaiousQuest& spontaneous = *StartSpontaiousQuest::Instance();
+    const auto branchAt = [&](int second) {
+        spontaneous.ChooseBranch(second);
+        return spontaneous.spontaneousQuestBranche ? spontaneous.spontaneousQuestBranche->Name() : "";
+    };
+    EXPECT_EQ(branchAt(4), "TestDrive");
+    EXPECT_EQ(branchAt(7), "FieldTest");
+    QwestProfile::RecordCompleted("TestDrive");
+    EXPECT_EQ(branchAt(4), "FieldTest");
+    EXPECT_EQ(branchAt(7), "FieldTest");
+    QwestProfile::RecordCompleted("FieldTest");
+    EXPECT_EQ(branchAt(4), "TestDrive");
+    EXPECT_EQ(branchAt(7), "FieldTest");
+}
+
 // Scripts teleport to these places, so only this notices one that a change of the city has walled in or left in the
 // air.
 TEST_F(QuestRules, EveryPlaceOfTheStoryHasRoomToStand) {

@@ -536,4 +536,68 @@ TEST_F(QuestRules, EveryStartIsFoundOnFootByFollowingTheArrow) {
     EXPECT_GT(starts, 0);
 }
 
+// A quest that starts by itself begins with a call wherever the hero is, or, offered again, at its start; its arrow
+// then leads to the place of its first task, where the one who called waits. That place is found as a start is: by a
+// short walk straight from the quest's start, and about the way the streets go from the station nearest it. An arrow
+// that leads into the block behind it has a player climb over the roofs, and drop into whatever quarters lie between,
+// before anybody has told him what the job is.
+TEST_F(QuestRules, ACalledJobsFirstPlaceIsFoundOnFootByFollowingTheArrow) {
+    constexpr float PointRingRadius = 0.9f;  // the trigger of `templates/quests/Beacon`
+    constexpr float AShortWalk = 80.0f;
+    constexpr float ADetour = 1.25f;
+    constexpr float ALookRound = 5.0f;
+    constexpr float AStride = 1.5f;
+    constexpr int AroundTheSpot = 8;
+    const auto onTheGround = [](Vector3 a, Vector3 b) { return Vector3::Distance(a.WithY(0.0f), b.WithY(0.0f)); };
+    const auto expectFound = [&](Vector3 from, Vector3 facing, Vector3 goal, float ring) {
+        SCOPED_TRACE(fmt::format("from {}, {}", from.x, from.z));
+        const NavigationPath streets = Navigation::FindPath(from, goal, MaskOf(NavigationArea::Ground));
+        ASSERT_EQ(streets.Status, PathStatus::Complete);
+        const std::optional<float> walked = ArrowFollower::Walk(from, facing, goal, ring);
+        ASSERT_TRUE(walked);
+        EXPECT_LE(*walked, streets.Length() * ADetour + ALookRound);
+    };
+    int jobs = 0;
+    for (const Ref<QwestNode>& node : Quests().FindAllInChildren<QwestNode>(Inactive::Include)) {
+        if (!Quests().IsSpontanious(node->GetObject().Name())) {
+            continue;
+        }
+        SCOPED_TRACE(node->GetObject().Path());
+        Ref<ReachPointTaskNode> first;
+        for (const Ref<Transform>& child : node->GetTransform().Children()) {
+            if ((first = child->Find<ReachPointTaskNode>())) {
+                break;
+            }
+        }
+        ASSERT_TRUE(first);
+        const Vector3 point = (first->PointPosition ? *first->PointPosition : first->GetTransform()).Position();
+        const float ring = PointRingRadius * (first->AdditionalPointRadius + 1.0f);
+
+        const Vector3 start = (node->StartPosition ? *node->StartPosition : node->GetTransform()).Position();
+        ASSERT_LT(onTheGround(start, point), AShortWalk);
+        const std::optional<float> fromStart = ArrowFollower::Walk(start, point - start, point, ring);
+        ASSERT_TRUE(fromStart);
+        EXPECT_LE(*fromStart, onTheGround(start, point) + ALookRound);
+
+        const auto stations = FindAllInScene<GlobalComponent::Metro>();
+        const Ref<GlobalComponent::Metro> station = *std::ranges::min_element(stations, {}, [&](const auto& metro) {
+            return onTheGround(metro->GetTransform().Position(), point);
+        });
+        const Vector3 top = station->GetTransform().Position();
+        const Vector3 aside = station->GetTransform().FindChild("Aside")->Position();
+        int spots = 0;
+        for (int spot = 0; spot < AroundTheSpot; ++spot) {
+            const float bearing = 360.0f * static_cast<float>(spot) / AroundTheSpot;
+            const Vector3 round = aside + Quaternion::Euler(0.0f, bearing, 0.0f) * Vector3::Forward * AStride;
+            if (const std::optional<Vector3> feet = ArrowFollower::Footing(round, aside.y)) {
+                expectFound(*feet, aside - top, point, ring);
+                ++spots;
+            }
+        }
+        EXPECT_GT(spots, AroundTheSpot / 2);
+        ++jobs;
+    }
+    EXPECT_EQ(jobs, 2);
+}
+
 }  // namespace

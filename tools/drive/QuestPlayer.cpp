@@ -171,12 +171,6 @@ bool WouldAttackHero(const Enemy::BaseStatusNPC& person) {
     return isFightingHero || (brain && brain->IsManiac && relation != Relations::Friendly);
 }
 
-/// The lines that close a quest or one of its tasks: they come where the task was done, often where a fight has just
-/// ended, and whoever is left standing there falls on the hero as they end.
-bool IsClosing(const DialogSystem::Dialog& dialog) {
-    return dialog.DialogName.ends_with(":End");
-}
-
 std::string Near(Vector3 place) {
     return fmt::format("within {} m of ({:.0f}, {:.0f}) that a player can walk to", TaskReach, place.x, place.z);
 }
@@ -232,9 +226,7 @@ void QuestPlayer::TapThrough() {
         }
         if (!heldByDialog && DialogSystem::DialogManager::Instance()->IsPlaying()) {
             heldByDialog = true;
-            if (isArriving || IsClosing(*DialogSystem::DialogManager::Instance()->CurrentDialog())) {
-                ExpectNobodyToSetUponHero();
-            }
+            ExpectNobodyToSetUponHero();
             ExpectSpeakerAtSpeakingDistance();
         }
         ExpectCallerAway();
@@ -336,10 +328,8 @@ void QuestPlayer::Begin(const std::string& questName) {
     const Ref<Qwest> quest = start->Qwest;
     ExpectPeopleAt(FaceToFace(quest->StartDialog), quest->StartPosition, "the start of " + quest->QwestTitle);
     GoTo(quest->StartPosition);
-    isArriving = true;
     WaitUntil("the quest to start", [&] { return GameEventManager::Instance()->MarkedQwest == quest; });
     TapThrough();
-    isArriving = false;
 }
 
 void QuestPlayer::PlayToEnd() {

@@ -54,8 +54,8 @@ private:
     void Say(std::string_view command, const Arguments& words);
     void WaitUntil(std::string_view what, const std::function<bool()>& condition);
     void GetOut();
-    /// Nobody who would attack the hero stands within reach of him as a quest's opening dialog, or the closing lines
-    /// of a quest or a task, hold him still.
+    /// Nobody who would attack the hero stands within reach of him as a dialog of the quest holds him still: its
+    /// opening and closing lines, and those with which a task begins or ends.
     void ExpectNobodyToSetUponHero();
     /// Someone whose line reads as a call must not be standing with the hero.
     void ExpectCallerAway();
@@ -78,7 +78,6 @@ private:
     void Buy(int itemId);
 
     Session& session;
-    bool isArriving = false;  ///< he is walking into a quest's start
 };
 
 }  // namespace Drive

@@ -207,6 +207,24 @@ TEST_F(QuestRules, AnOfferIsDrawnFromWhatThereIsAndWithoutACarNoneIsLent) {
     EXPECT_TRUE(Quests().ActiveQwests.Contains(&quest));
 }
 
+// One of Vic's calls comes a visit, by the parity of the second at which the visit began; once the player has done one
+// of his jobs, every later visit brings the other, rather than a call that would come of nothing.
+TEST_F(QuestRules, AVisitAfterOneOfTheCallsBringsTheOther) {
+    StartSpontaiousQuest& spontaneous = *StartSpontaiousQuest::Instance();
+    const auto branchAt = [&](int second) {
+        spontaneous.ChooseBranch(second);
+        return spontaneous.spontaneousQuestBranche ? spontaneous.spontaneousQuestBranche->Name() : "";
+    };
+    EXPECT_EQ(branchAt(4), "TestDrive");
+    EXPECT_EQ(branchAt(7), "FieldTest");
+    QwestProfile::RecordCompleted("TestDrive");
+    EXPECT_EQ(branchAt(4), "FieldTest");
+    EXPECT_EQ(branchAt(7), "FieldTest");
+    QwestProfile::RecordCompleted("FieldTest");
+    EXPECT_EQ(branchAt(4), "TestDrive");
+    EXPECT_EQ(branchAt(7), "FieldTest");
+}
+
 // Scripts teleport to these places, so only this notices one that a change of the city has walled in or left in the
 // air.
 TEST_F(QuestRules, EveryPlaceOfTheStoryHasRoomToStand) {
@@ -438,48 +456,78 @@ public:
     }
 };
 
-// The quest arrow points at a start through whatever stands between, so a player finds a start by walking where it
-// points and round what stops him. A start behind a block from where he comes in leads him into the block's courts or
-// along a wall away from it, and he never finds the street to it. Every start is found by the arrow alone, about the
-// way the streets lead, from wherever a player sets out for it on foot: from the station nearest it, when that is a
-// short walk or no farther than where the job before leaves the hero, and from there, when that is a short walk or
-// nearer than the station, however far either is. A short walk by the arrow goes straight there, with no wall across
-// it to turn him aside. Out of a station he is walked up the stairs to its side, and a player takes over a stride or
-// so from there, facing the way he came up: from anywhere round that spot, one turn to the arrow and a walk by it must
-// do, or the start is found only by luck.
-TEST_F(QuestRules, EveryStartIsFoundOnFootByFollowingTheArrow) {
-    constexpr float StartRingRadius = 1.02f * 1.4f;  // the ring of `templates/quests/QwestStart`
-    constexpr float AboveTheStreet = 2.0f;           // a start or an end on a roof is come to, or left, by climbing
-    constexpr float AShortWalk = 80.0f;
-    constexpr float AStride = 1.5f;
-    constexpr int AroundTheSpot = 8;
-    struct Arrival {
-        Vector3 At;
-        Vector3 Facing;
-    };
+/// Where a player comes up out of a metro station, and which way he faces there.
+struct Arrival {
+    Vector3 At;
+    Vector3 Facing;
+};
+
+List<Arrival> StationExits() {
     List<Arrival> stations;
     for (const Ref<GlobalComponent::Metro>& station : FindAllInScene<GlobalComponent::Metro>()) {
         const Vector3 top = station->GetTransform().Position();
         const Vector3 aside = station->GetTransform().FindChild("Aside")->Position();
         stations.push_back({aside, aside - top});
     }
-    ASSERT_FALSE(stations.empty());
-    // The arrow must lead about the way the streets do: a walk half as long again went into a court and back out of
-    // it, or along a fence to its far end and back, which a player gives up on.
+    return stations;
+}
+
+float OnTheGround(Vector3 a, Vector3 b) {
+    return Vector3::Distance(a.WithY(0.0f), b.WithY(0.0f));
+}
+
+const Arrival& NearestStation(const List<Arrival>& stations, Vector3 to) {
+    return *std::ranges::min_element(stations, {}, [&](const Arrival& at) { return OnTheGround(at.At, to); });
+}
+
+constexpr float AShortWalk = 80.0f;
+
+/// The arrow must lead about the way the streets do: a walk half as long again went into a court and back out of it,
+/// or along a fence to its far end and back, which a player gives up on. A short walk goes straight there.
+void ExpectFoundByTheArrow(Vector3 from, Vector3 facing, Vector3 goal, float ring) {
     constexpr float ADetour = 1.25f;
     constexpr float ALookRound = 5.0f;  // metres: a step back from a kerb or a bench, and a look round
-    const auto onTheGround = [](Vector3 a, Vector3 b) { return Vector3::Distance(a.WithY(0.0f), b.WithY(0.0f)); };
-    const auto expectFound = [&](Vector3 from, Vector3 facing, Vector3 start, float ring) {
-        SCOPED_TRACE(fmt::format("from {}, {}", from.x, from.z));
-        const NavigationPath streets = Navigation::FindPath(from, start, MaskOf(NavigationArea::Ground));
-        ASSERT_EQ(streets.Status, PathStatus::Complete);
-        const std::optional<float> walked = ArrowFollower::Walk(from, facing, start, ring);
-        ASSERT_TRUE(walked);
-        EXPECT_LE(*walked, streets.Length() * ADetour + ALookRound);
-        if (const float straight = onTheGround(from, start); straight < AShortWalk) {
-            EXPECT_LE(*walked, straight + ALookRound);
+    SCOPED_TRACE(fmt::format("from {}, {}", from.x, from.z));
+    const NavigationPath streets = Navigation::FindPath(from, goal, MaskOf(NavigationArea::Ground));
+    ASSERT_EQ(streets.Status, PathStatus::Complete);
+    const std::optional<float> walked = ArrowFollower::Walk(from, facing, goal, ring);
+    ASSERT_TRUE(walked);
+    EXPECT_LE(*walked, streets.Length() * ADetour + ALookRound);
+    if (const float straight = OnTheGround(from, goal); straight < AShortWalk) {
+        EXPECT_LE(*walked, straight + ALookRound);
+    }
+}
+
+/// Out of a station he is walked up the stairs to its side, and a player takes over a stride or so from there, facing
+/// the way he came up: from anywhere round that spot, one turn to the arrow and a walk by it must do.
+void ExpectFoundFromTheStation(const Arrival& station, Vector3 goal, float ring) {
+    constexpr float AStride = 1.5f;
+    constexpr int AroundTheSpot = 8;
+    int spots = 0;
+    for (int spot = 0; spot < AroundTheSpot; ++spot) {
+        const float bearing = 360.0f * static_cast<float>(spot) / AroundTheSpot;
+        const Vector3 round = station.At + Quaternion::Euler(0.0f, bearing, 0.0f) * Vector3::Forward * AStride;
+        if (const std::optional<Vector3> feet = ArrowFollower::Footing(round, station.At.y)) {
+            ExpectFoundByTheArrow(*feet, station.Facing, goal, ring);
+            ++spots;
         }
-    };
+    }
+    EXPECT_GT(spots, AroundTheSpot / 2);
+}
+
+// The quest arrow points at a start through whatever stands between, so a player finds a start by walking where it
+// points and round what stops him. A start behind a block from where he comes in leads him into the block's courts or
+// along a wall away from it, and he never finds the street to it. Every start is found by the arrow alone, about the
+// way the streets lead, from wherever a player sets out for it on foot: from the station nearest it, when that is a
+// short walk or no farther than where the job before leaves the hero, and from there, when that is a short walk or
+// nearer than the station, however far either is. A short walk by the arrow goes straight there, with no wall across
+// it to turn him aside. Out of a station, one turn to the arrow and a walk by it must do, or the start is found only by
+// luck.
+TEST_F(QuestRules, EveryStartIsFoundOnFootByFollowingTheArrow) {
+    constexpr float StartRingRadius = 1.02f * 1.4f;  // the ring of `templates/quests/QwestStart`
+    constexpr float AboveTheStreet = 2.0f;           // a start or an end on a roof is come to, or left, by climbing
+    const List<Arrival> stations = StationExits();
+    ASSERT_FALSE(stations.empty());
     int starts = 0;
     for (const Ref<QwestNode>& node : Quests().FindAllInChildren<QwestNode>(Inactive::Include)) {
         const Vector3 start = (node->StartPosition ? *node->StartPosition : node->GetTransform()).Position();
@@ -488,34 +536,57 @@ TEST_F(QuestRules, EveryStartIsFoundOnFootByFollowingTheArrow) {
         }
         SCOPED_TRACE(node->GetObject().Path());
         const float ring = StartRingRadius * (node->AdditionalPointRadius + 1.0f);
-        const Arrival station =
-            *std::ranges::min_element(stations, {}, [&](const Arrival& at) { return onTheGround(at.At, start); });
+        const Arrival& station = NearestStation(stations, start);
         const Ref<Transform> parent = node->GetTransform().Parent();
         const Ref<QwestNode> before = parent ? parent->Find<QwestNode>() : nullptr;
         std::optional<Vector3> end = before ? WhereItEnds(*before) : std::nullopt;
         if (end && end->y > AboveTheStreet) {
             end.reset();
         }
-        const float fromStation = onTheGround(station.At, start);
-        const float fromEnd = end ? onTheGround(*end, start) : Math::Infinity;
+        const float fromStation = OnTheGround(station.At, start);
+        const float fromEnd = end ? OnTheGround(*end, start) : Math::Infinity;
         if (fromStation < AShortWalk || fromStation <= fromEnd) {
-            int spots = 0;
-            for (int spot = 0; spot < AroundTheSpot; ++spot) {
-                const float bearing = 360.0f * static_cast<float>(spot) / AroundTheSpot;
-                const Vector3 round = station.At + Quaternion::Euler(0.0f, bearing, 0.0f) * Vector3::Forward * AStride;
-                if (const std::optional<Vector3> feet = ArrowFollower::Footing(round, station.At.y)) {
-                    expectFound(*feet, station.Facing, start, ring);
-                    ++spots;
-                }
-            }
-            EXPECT_GT(spots, AroundTheSpot / 2);
+            ExpectFoundFromTheStation(station, start, ring);
         }
         if (fromEnd < AShortWalk || fromEnd < fromStation) {
-            expectFound(*end, start - *end, start, ring);
+            ExpectFoundByTheArrow(*end, start - *end, start, ring);
         }
         ++starts;
     }
     EXPECT_GT(starts, 0);
+}
+
+// A quest that starts by itself begins with a call wherever the hero is, or, offered again, at its start; its arrow
+// then leads to the place of its first task, where the one who called waits. That place is found as a start is: from
+// the quest's start, a short walk away, and from the station nearest it. An arrow that leads into the block behind it
+// has a player climb over the roofs, and drop into whatever quarters lie between, before anybody has told him what
+// the job is.
+TEST_F(QuestRules, ACalledJobsFirstPlaceIsFoundOnFootByFollowingTheArrow) {
+    constexpr float PointRingRadius = 0.9f;  // the trigger of `templates/quests/Beacon`
+    const List<Arrival> stations = StationExits();
+    ASSERT_FALSE(stations.empty());
+    int jobs = 0;
+    for (const Ref<QwestNode>& node : Quests().FindAllInChildren<QwestNode>(Inactive::Include)) {
+        if (!Quests().IsSpontanious(node->GetObject().Name())) {
+            continue;
+        }
+        SCOPED_TRACE(node->GetObject().Path());
+        Ref<ReachPointTaskNode> first;
+        for (const Ref<Transform>& child : node->GetTransform().Children()) {
+            if ((first = child->Find<ReachPointTaskNode>())) {
+                break;
+            }
+        }
+        ASSERT_TRUE(first);
+        const Vector3 point = (first->PointPosition ? *first->PointPosition : first->GetTransform()).Position();
+        const float ring = PointRingRadius * (first->AdditionalPointRadius + 1.0f);
+        const Vector3 start = (node->StartPosition ? *node->StartPosition : node->GetTransform()).Position();
+        EXPECT_LT(OnTheGround(start, point), AShortWalk);
+        ExpectFoundByTheArrow(start, point - start, point, ring);
+        ExpectFoundFromTheStation(NearestStation(stations, point), point, ring);
+        ++jobs;
+    }
+    EXPECT_EQ(jobs, 2);
 }
 
 }  // namespace

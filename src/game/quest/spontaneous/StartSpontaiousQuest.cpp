@@ -57,10 +57,8 @@ void StartSpontaiousQuest::OnCreate() {
 }
 
 void StartSpontaiousQuest::OnStart() {
-    constexpr int BranchesInUse = 2;
     DrawRewards();
-    const int branch = Math::TruncateToInt(Time::Now()) % BranchesInUse;
-    spontaneousQuestBranche = spontaneousQuestBranches.HasIndex(branch) ? spontaneousQuestBranches[branch] : nullptr;
+    ChooseBranch(Math::TruncateToInt(Time::Now()));
     if (probability < 0.0f) {
         probability = 1.0f;
     }
@@ -87,6 +85,20 @@ void StartSpontaiousQuest::ResumeUnfinishedQuest() {
     }
     if (GameEventManager::Instance()->OfferSpontaneousQuestAgain(name) && timer) {
         Destroy(*timer);
+    }
+}
+
+void StartSpontaiousQuest::ChooseBranch(int wholeSeconds) {
+    constexpr int BranchesInUse = 2;
+    const auto branchAt = [this](int index) {
+        return spontaneousQuestBranches.HasIndex(index) ? spontaneousQuestBranches[index] : nullptr;
+    };
+    const auto isFinished = [](Ref<SceneObject> branch) { return branch && QwestProfile::IsCompleted(branch->Name()); };
+    const int drawn = wholeSeconds % BranchesInUse;
+    const Ref<SceneObject> other = branchAt(BranchesInUse - 1 - drawn);
+    spontaneousQuestBranche = branchAt(drawn);
+    if (isFinished(spontaneousQuestBranche) && other && !isFinished(other)) {
+        spontaneousQuestBranche = other;
     }
 }
 

@@ -35,6 +35,11 @@ public:
     /// Draws what the branch needs, or one of each while there is no branch.
     void DrawRewards();
 
+    /// The branch of a visit begun at that second of game time: one of the first two, by the second's parity, or the
+    /// other of them where the player has already finished that one's quest and not the other's, since a call would
+    /// come of it no more.
+    void ChooseBranch(int wholeSeconds);
+
     /// What the branch of this visit lends and offers: its car or its weapon; none without a branch.
     Engine::Ref<Items::GameItem> BranchReward() const;
 

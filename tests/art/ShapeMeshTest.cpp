@@ -141,6 +141,35 @@ TEST_F(ShapeMeshTest, FiguresPaintBlendAndErase) {
     EXPECT_EQ(image.At(0, 0).a, 0);
 }
 
+TEST_F(ShapeMeshTest, AFarPersonIsDrawnCoarserOnTheSameBones) {
+    SceneObject& person = Spawn(R"({"extends": "models/people/pedestrians/Builder", "position": [10, 0, 5]})");
+    SkinnedMeshRenderer& body = *person.FindInChildren<SkinnedMeshRenderer>();
+    const Ref<Transform> arm = person.GetTransform().FindDescendant("upper_arm.L");
+    ASSERT_TRUE(arm);
+    arm->SetLocalRotation(Quaternion::Euler(0, 0, 70) * arm->LocalRotation());
+
+    const auto posedBounds = [&body](float distance) {
+        const MeshPlacement placement = body.PlaceMesh(distance);
+        EXPECT_EQ(placement.Mesh, body.Mesh.Get());
+        EXPECT_EQ(placement.Posed.size(), placement.Mesh->Form(placement.IsCoarse).Vertices.size());
+        Bounds bounds{placement.Posed.front().Position, {}};
+        for (const PosedVertex& vertex : placement.Posed) {
+            bounds.Include(Bounds{vertex.Position, {}});
+        }
+        return std::pair{placement.IsCoarse, bounds};
+    };
+    const auto [isNearCoarse, nearBounds] = posedBounds(body.FarDistance - 1.0f);
+    const auto [isFarCoarse, farBounds] = posedBounds(body.FarDistance);
+
+    EXPECT_FALSE(isNearCoarse);
+    ASSERT_TRUE(isFarCoarse);
+    EXPECT_LT(body.Mesh->CoarseData()->TriangleCount(), body.Mesh->Data().TriangleCount() * 2 / 3);
+    // Bent by the same poses, the coarse form stands where the fine one does, its raised arm too.
+    constexpr float Tolerance = 0.05f;
+    EXPECT_TRUE(IsNear(farBounds.Min(), nearBounds.Min(), Tolerance));
+    EXPECT_TRUE(IsNear(farBounds.Max(), nearBounds.Max(), Tolerance));
+}
+
 // Meshes and textures are made lazily, so loading alone would not show their faults.
 TEST_F(ShapeMeshTest, EveryShippedModelAndPictureCanBeMade) {
     int made = 0;
@@ -149,6 +178,15 @@ TEST_F(ShapeMeshTest, EveryShippedModelAndPictureCanBeMade) {
         if (const auto* mesh = dynamic_cast<const ShapeMesh*>(&asset); mesh && !Text::Contains(path, "/parts/")) {
             EXPECT_NO_THROW(mesh->Data()) << path;
             ++made;
+            // What bones bend is drawn coarser in the distance, posed as the fine form is.
+            if (!mesh->Data().Skin.empty()) {
+                const MeshData* coarse = mesh->CoarseData();
+                ASSERT_NE(coarse, nullptr) << path;
+                EXPECT_LE(coarse->TriangleCount(), mesh->Data().TriangleCount()) << path;
+                EXPECT_EQ(coarse->PartCount(), mesh->Data().PartCount()) << path;
+                EXPECT_TRUE(std::ranges::equal(coarse->Bones, mesh->Data().Bones, {}, &MeshBone::Name, &MeshBone::Name))
+                    << path;
+            }
         } else if (const auto* texture = dynamic_cast<const ShapeTexture*>(&asset)) {
             EXPECT_NO_THROW(texture->Pixels()) << path;
         }

@@ -19,6 +19,7 @@ struct Inherited {
     float Square = 0.0f;
     float Smooth = Shading{}.SmoothDegrees;
     bool SwapsSides = false;
+    bool IsCoarse = false;
     std::size_t FirstTriangle = 0;  ///< of the group, for its decals
     int Depth = 0;
 };
@@ -63,6 +64,14 @@ std::string OnOtherSide(std::string bone) {
         bone.back() = bone.back() == 'R' ? 'L' : 'R';
     }
     return bone;
+}
+
+/// The same shape for the distance: half as many sides, and no bevels, which are smaller than a pixel there.
+Solid MakeCoarseSolid(Shape shape, int sides, float squareness) {
+    constexpr int FewestSides = 4;
+    const int coarseSides = std::max(FewestSides, (sides + 1) / 2);
+    shape.Bevel = 0.0f;
+    return MakeSolid(shape, std::min(sides, coarseSides), squareness);
 }
 
 class Walker {
@@ -135,7 +144,8 @@ private:
     }
 
     void AddSolid(const Shape& shape, const Inherited& inherited) {
-        Solid solid = MakeSolid(shape, inherited.Sides, inherited.Square);
+        Solid solid = inherited.IsCoarse ? MakeCoarseSolid(shape, inherited.Sides, inherited.Square)
+                                         : MakeSolid(shape, inherited.Sides, inherited.Square);
         List<Finish> finishes = FinishesOf(shape, inherited);
         const Shading shading{inherited.Smooth, shape.Shade};
         builder.Add(solid, finishes, shading);
@@ -201,9 +211,10 @@ MeshData BuildShapes(const List<Shape>& shapes, const Paints& paints) {
     return BuildShapes(shapes, {}, paints);
 }
 
-MeshData BuildShapes(const List<Shape>& shapes, const List<Shape>& laterParts, const Paints& paints) {
+MeshData BuildShapes(const List<Shape>& shapes, const List<Shape>& laterParts, const Paints& paints, Detail detail) {
     Inherited inherited;
     inherited.Paints = paints;
+    inherited.IsCoarse = detail == Detail::Coarse;
     Walker walker;
     walker.AddGroup(shapes, inherited);
     std::vector<MeshPart> parts;

@@ -50,6 +50,26 @@ void BindToSkeleton(MeshData& data, const ShapeMesh& mesh) {
     }
 }
 
+/// Numbers the bones of a mesh as another mesh of the same skeleton does, so that one set of poses bends both; false
+/// where it hangs on a bone that the other lacks.
+bool NumberBonesAs(MeshData& data, const MeshData& other) {
+    std::vector<std::uint8_t> renumbered;
+    for (const MeshBone& bone : data.Bones) {
+        const auto found = std::ranges::find(other.Bones, bone.Name, &MeshBone::Name);
+        if (found == other.Bones.end()) {
+            return false;
+        }
+        renumbered.push_back(static_cast<std::uint8_t>(found - other.Bones.begin()));
+    }
+    for (BoneWeights& skin : data.Skin) {
+        for (auto& bone : skin.Bones) {
+            bone = renumbered[bone];
+        }
+    }
+    data.Bones = other.Bones;
+    return true;
+}
+
 void MarkClearedBesideLens(MeshData& data) {
     constexpr std::uint8_t Opaque = 255;
     for (Vertex& vertex : data.Vertices) {
@@ -73,12 +93,25 @@ void ShapeMesh::Describe(TypeBuilder<ShapeMesh>& type) {
 }
 
 void ShapeMesh::Generate(MeshData& data) const {
+    data = Built(Detail::Full);
+}
+
+bool ShapeMesh::GenerateCoarse(MeshData& data) const {
+    if (Data().Skin.empty()) {
+        return false;
+    }
+    data = Built(Detail::Coarse);
+    return !data.Skin.empty() && data.PartCount() == Data().PartCount() && NumberBonesAs(data, Data());
+}
+
+MeshData ShapeMesh::Built(Detail detail) const {
     try {
-        data = BuildShapes(Shapes, LaterParts, {&Palette::Shared(), Colors, Swatches});
+        MeshData data = BuildShapes(Shapes, LaterParts, {&Palette::Shared(), Colors, Swatches}, detail);
         BindToSkeleton(data, *this);
         if (ClearsBesideLens) {
             MarkClearedBesideLens(data);
         }
+        return data;
     } catch (const Error& error) {
         throw Error("{}: {}", AssetPath().empty() ? "a mesh written in place" : AssetPath(), error.what());
     }

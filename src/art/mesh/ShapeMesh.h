@@ -1,5 +1,6 @@
 #pragma once
 
+#include "art/mesh/BuildShapes.h"
 #include "art/mesh/Shape.h"
 #include "engine/render/Mesh.h"
 
@@ -35,6 +36,11 @@ public:
 
 protected:
     void Generate(Engine::MeshData& data) const override;
+    /// Of what bones bend: half as many sides and no bevels, on the same bones and in the same parts.
+    bool GenerateCoarse(Engine::MeshData& data) const override;
+
+private:
+    Engine::MeshData Built(Detail detail) const;
 };
 
 }  // namespace Art

@@ -29,7 +29,20 @@ const MeshData& Mesh::Data() const {
     return *data;
 }
 
+const MeshData* Mesh::CoarseData() const {
+    if (!coarse) {
+        MeshData made;
+        coarse.emplace();
+        if (GenerateCoarse(made)) {
+            Validate(made);
+            coarse->emplace(std::move(made));
+        }
+    }
+    return *coarse ? &**coarse : nullptr;
+}
+
 void Mesh::SetData(MeshData newData) {
+    coarse.reset();
     Adopt(std::move(newData));
     ++revision;
 }

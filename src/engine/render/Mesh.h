@@ -24,16 +24,26 @@ public:
     /// In the mesh's own space.
     const Bounds& LocalBounds() const;
 
+    /// A coarser form of the same mesh for the distance, on the same bones and in as many parts, made on first use;
+    /// none where the mesh has no other form. It is no asset of its own, so drawing makes no objects.
+    const MeshData* CoarseData() const;
+
+    /// The coarse form, or the mesh itself.
+    const MeshData& Form(bool isCoarse) const { return isCoarse ? *CoarseData() : Data(); }
+
     /// Rises whenever the triangles change, so that what is derived from them can be kept.
     int Revision() const { return revision; }
 
 protected:
     virtual void Generate(MeshData& /*mesh*/) const {}
+    /// False where the mesh has no coarse form.
+    virtual bool GenerateCoarse(MeshData& /*mesh*/) const { return false; }
 
 private:
     void Adopt(MeshData newData) const;
 
     mutable std::optional<MeshData> data;
+    mutable std::optional<std::optional<MeshData>> coarse;  ///< none until asked for
     mutable Bounds bounds;
     int revision = 0;
 };

@@ -20,6 +20,7 @@ struct MeshPlacement {
     Engine::Pose Pose;
     std::span<const PosedVertex> Posed;  ///< when not empty, these replace the mesh's positions and normals
     int Part = -1;                       ///< the one part of the mesh to draw; -1 for all of it
+    bool IsCoarse = false;               ///< the mesh's coarse form is drawn
 
     bool IsMirrored() const { return Pose.Scale.x * Pose.Scale.y * Pose.Scale.z < 0.0f; }
 };

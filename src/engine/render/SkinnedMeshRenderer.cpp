@@ -30,6 +30,7 @@ void SkinnedMeshRenderer::Describe(TypeBuilder<SkinnedMeshRenderer>& type) {
     type.Inherits<Renderer>();
     type.Field("Mesh", &SkinnedMeshRenderer::Mesh);
     type.Field("Skeleton", &SkinnedMeshRenderer::Skeleton);
+    type.Field("FarDistance", &SkinnedMeshRenderer::FarDistance);
 }
 
 void SkinnedMeshRenderer::OnCreate() {
@@ -109,23 +110,24 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
     return bounds ? *bounds : (Mesh ? Mesh->LocalBounds() : Bounds{}).Transformed(own);
 }
 
-MeshPlacement SkinnedMeshRenderer::PlaceMesh(float /*distance*/) {
+MeshPlacement SkinnedMeshRenderer::PlaceMesh(float distance) {
     if (!Mesh || Mesh->Data().Skin.empty()) {
         return {Mesh.Get(), GetTransform().DrawPose()};
     }
+    const bool isCoarse = distance >= FarDistance && Mesh->CoarseData();
     std::vector<Pose> poses;
     poses.reserve(Bones().size());
     for (int bone = 0; bone < bones.Count(); ++bone) {
         poses.push_back(bones[bone] ? bones[bone]->DrawPose() : GetTransform().DrawPose() * RestPose(bone));
     }
     // Every pass of a frame asks, and so does every frame of a pause.
-    const std::pair mesh{boundMesh, boundRevision};
+    const std::tuple mesh{boundMesh, boundRevision, isCoarse};
     if (poses != bonePoses || mesh != posedMesh) {
-        PoseVertices(Mesh->Data(), poses, posed);
+        PoseVertices(Mesh->Form(isCoarse), poses, posed);
         bonePoses = std::move(poses);
         posedMesh = mesh;
     }
-    return {Mesh.Get(), Pose{}, posed};
+    return {.Mesh = Mesh.Get(), .Posed = posed, .IsCoarse = isCoarse};
 }
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tuple>
+
 #include "engine/base/List.h"
 #include "engine/render/Renderer.h"
 
@@ -13,6 +15,9 @@ public:
 
     Ref<Engine::Mesh> Mesh;   ///< it may be changed at any time
     Ref<Transform> Skeleton;  ///< the object below which the bones are; by default the nearest one above that has them
+    /// Metres at high quality from which the mesh's coarse form is drawn, where it has one: a person there stands
+    /// some thirty pixels tall in a picture 720 high, and the sides and bevels that it leaves out are under a pixel.
+    float FarDistance = 45.0f;
 
     /// In the order of the mesh's bones; none for one that is missing.
     const List<Ref<Transform>>& Bones() const;
@@ -40,7 +45,7 @@ private:
     mutable int boundRevision = 0;
     std::vector<Pose> bonePoses;  ///< that `posed` was made from
     std::vector<PosedVertex> posed;
-    std::pair<ObjectId, int> posedMesh;
+    std::tuple<ObjectId, int, bool> posedMesh;
 };
 
 }  // namespace Engine

@@ -7,9 +7,9 @@ namespace Engine {
 namespace {
 
 bool CanJoin(const DrawCommand& first, const DrawCommand& second) {
-    return first.Mesh == second.Mesh && first.Part == second.Part && first.Brush == second.Brush &&
-           first.IsLines == second.IsLines && first.IsMirrored == second.IsMirrored && first.Posed.empty() &&
-           second.Posed.empty();
+    return first.Mesh == second.Mesh && first.Part == second.Part && first.IsCoarse == second.IsCoarse &&
+           first.Brush == second.Brush && first.IsLines == second.IsLines && first.IsMirrored == second.IsMirrored &&
+           first.Posed.empty() && second.Posed.empty();
 }
 
 }  // namespace
@@ -19,6 +19,7 @@ void DrawList::AddMesh(const Brush& brush, const MeshPlacement& placement, Packe
             .Mesh = placement.Mesh,
             .Posed = placement.Posed,
             .Part = placement.Part,
+            .IsCoarse = placement.IsCoarse,
             .IsMirrored = placement.IsMirrored(),
             .First = instances.size(),
             .Count = 1});

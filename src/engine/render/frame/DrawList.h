@@ -20,6 +20,7 @@ struct DrawCommand {
     const Engine::Mesh* Mesh = nullptr;  ///< none for a painter's geometry
     std::span<const PosedVertex> Posed;  ///< of a skinned mesh
     int Part = -1;                       ///< of the mesh, or -1 for all of it
+    bool IsCoarse = false;               ///< the mesh's coarse form
     bool IsMirrored = false;             ///< the copies' scale turns their triangles inside out
     bool IsLines = false;
     std::size_t First = 0;  ///< the range of instances or, without a mesh, of indices

@@ -50,10 +50,11 @@ void SortByRank(std::vector<Item>& items) {
 
 /// Moves every item up to the first one that it can share a draw call with.
 void GatherEqualMeshes(std::vector<Item>& items) {
-    std::map<std::tuple<const void*, int, const void*, const void*, const void*, bool>, std::size_t> groups;
+    std::map<std::tuple<const void*, int, bool, const void*, const void*, const void*, bool>, std::size_t> groups;
     for (Item& item : items) {
-        const auto key = std::make_tuple(item.Placement.Mesh, item.Placement.Part, item.Placement.Posed.data(),
-                                         item.Brush.Material, item.Brush.Properties, item.Placement.IsMirrored());
+        const auto key = std::make_tuple(item.Placement.Mesh, item.Placement.Part, item.Placement.IsCoarse,
+                                         item.Placement.Posed.data(), item.Brush.Material, item.Brush.Properties,
+                                         item.Placement.IsMirrored());
         item.Group = groups.try_emplace(key, groups.size()).first->second;
     }
     std::ranges::stable_sort(items, {}, &Item::Group);

@@ -146,7 +146,8 @@ void Device::Draw(const DrawList& list, const Pass& pass) {
         if (!UseShader(command, material, pass)) {
             continue;
         }
-        SetDrawingState(command, material, pass, command.Mesh && resources.BuffersOf(*command.Mesh).IsClearedNearLens);
+        SetDrawingState(command, material, pass,
+                        command.Mesh && resources.BuffersOf(*command.Mesh, command.IsCoarse).IsClearedNearLens);
         if (command.Mesh) {
             DrawMesh(command);
         } else {
@@ -169,14 +170,15 @@ void Device::Finish() {
 bool Device::UseShader(const DrawCommand& command, const Material& material, const Pass& pass) {
     ShaderVariant variant{.Name = "ShadowCaster", .IsForMesh = true};
     if (pass.What != Pass::Kind::Shadow) {
-        variant = {.Name = material.Shader,
-                   .IsForMesh = command.Mesh != nullptr,
-                   .IsPatterned = command.Mesh && resources.BuffersOf(*command.Mesh).IsPatterned,
-                   .IsClearedNearLens = command.Mesh && resources.BuffersOf(*command.Mesh).IsClearedNearLens,
-                   .IsTextured = TextureOf(command.Brush, material, Material::MainTextureName) ||
-                                 pass.Uniforms.Contains(Material::MainTextureName),
-                   .IsDoubleSided = command.Mesh && material.DoubleSided,
-                   .ShadowTaps = command.Mesh && material.ReceivesShadows ? pass.ShadowTaps : 0};
+        variant = {
+            .Name = material.Shader,
+            .IsForMesh = command.Mesh != nullptr,
+            .IsPatterned = command.Mesh && resources.BuffersOf(*command.Mesh, command.IsCoarse).IsPatterned,
+            .IsClearedNearLens = command.Mesh && resources.BuffersOf(*command.Mesh, command.IsCoarse).IsClearedNearLens,
+            .IsTextured = TextureOf(command.Brush, material, Material::MainTextureName) ||
+                          pass.Uniforms.Contains(Material::MainTextureName),
+            .IsDoubleSided = command.Mesh && material.DoubleSided,
+            .ShadowTaps = command.Mesh && material.ReceivesShadows ? pass.ShadowTaps : 0};
     }
     const Program* program = resources.ProgramOf(variant);
     if (!program) {
@@ -204,7 +206,7 @@ UniformValue Device::PropertyValue(const Uniform& uniform, const Brush& brush, c
 }
 
 void Device::DrawMesh(const DrawCommand& command) {
-    const MeshBuffers& buffers = resources.BuffersOf(*command.Mesh);
+    const MeshBuffers& buffers = resources.BuffersOf(*command.Mesh, command.IsCoarse);
     glBindBuffer(GL_ARRAY_BUFFER, buffers.Vertices.Name());
     Feed<Vertex>(Attribute::Uv, 2, GL_FLOAT, offsetof(Vertex, Uv));
     Feed<Vertex>(Attribute::Color, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, Color));
@@ -229,7 +231,7 @@ void Device::DrawMesh(const DrawCommand& command) {
     std::size_t firstIndex = 0;
     auto indexCount = static_cast<GLsizei>(buffers.IndexCount);
     if (command.Part >= 0) {
-        const MeshPart part = command.Mesh->Data().Part(command.Part);
+        const MeshPart part = command.Mesh->Form(command.IsCoarse).Part(command.Part);
         firstIndex = part.FirstIndex;
         indexCount = static_cast<GLsizei>(part.IndexCount);
     }

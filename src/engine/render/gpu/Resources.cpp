@@ -76,9 +76,9 @@ void Upload(unsigned bindingPoint, const Handle& buffer, std::span<const std::by
 Resources::Resources()
     : white(UploadImage(Image(1, 1, Color::White), TextureFilter::Nearest, TextureWrap::Clamp, false)) {}
 
-const MeshBuffers& Resources::BuffersOf(const Mesh& mesh) {
-    const MeshData& data = mesh.Data();
-    MeshBuffers& buffers = meshes[mesh.Id()];
+const MeshBuffers& Resources::BuffersOf(const Mesh& mesh, bool isCoarse) {
+    const MeshData& data = mesh.Form(isCoarse);
+    MeshBuffers& buffers = (isCoarse ? coarseMeshes : meshes)[mesh.Id()];
     if (buffers.Revision != mesh.Revision()) {
         buffers = {Handle::NewBuffer(),
                    Handle::NewBuffer(),

@@ -34,7 +34,7 @@ class Resources {
 public:
     Resources();
 
-    const MeshBuffers& BuffersOf(const Mesh& mesh);
+    const MeshBuffers& BuffersOf(const Mesh& mesh, bool isCoarse = false);
 
     /// Plain white for none, and for one without pixels.
     TextureName NameOf(const Texture* texture);
@@ -69,6 +69,7 @@ private:
 
     Handle white;
     std::unordered_map<ObjectId, MeshBuffers> meshes;
+    std::unordered_map<ObjectId, MeshBuffers> coarseMeshes;
     std::unordered_map<ObjectId, TextureCopy> textures;
     std::unordered_map<ObjectId, std::optional<Target>> targets;
     std::map<ShaderVariant, std::unique_ptr<Program>> programs;

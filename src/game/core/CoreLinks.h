@@ -82,9 +82,6 @@ struct CoreLinks {
     /// ui: a new HUD marker of this kind ("Kill", "Pickup").
     std::function<std::unique_ptr<TargetMark>(const std::string& markType)> AddTargetMark;
 
-    /// ui: whether the quest's marker shows, and stands on the screen.
-    std::function<bool()> IsQuestMarkerOnScreen;
-
     /// ui: the background music's source, which the radio borrows.
     std::function<Engine::Ref<Engine::SoundSource>()> FindMusicSource;
 
@@ -104,8 +101,6 @@ struct CoreLinks {
     static Engine::Ref<Engine::Transform> DialogSpeaker();
     /// Calls `StandDialogSpeaker`, unless it is empty.
     static void StandDialogSpeakerForTalk();
-    /// What `IsQuestMarkerOnScreen` answers; false while it is empty.
-    static bool QuestMarkerOnScreen();
 
     /// Always true, so that it can initialise a static.
     static bool Register(void (*fill)(CoreLinks& links));

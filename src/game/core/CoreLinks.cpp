@@ -25,14 +25,6 @@ void CoreLinks::StandDialogSpeakerForTalk() {
     }
 }
 
-bool CoreLinks::HeroClimbsInOrOut() {
-    return Get().IsHeroClimbingInOrOut && Get().IsHeroClimbingInOrOut();
-}
-
-bool CoreLinks::QuestMarkerOnScreen() {
-    return Get().IsQuestMarkerOnScreen && Get().IsQuestMarkerOnScreen();
-}
-
 bool CoreLinks::Register(void (*fill)(CoreLinks& links)) {
     fill(Get());
     return true;

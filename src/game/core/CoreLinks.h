@@ -60,10 +60,6 @@ struct CoreLinks {
     /// vehicle: whether the hero is down in the metro, where the people of the streets go back to their pools.
     std::function<bool()> IsHeroInMetro;
 
-    /// vehicle: whether the hero is on his way between the street and a seat: sliding onto the door's place, or
-    /// climbing out. Pausing the game then would hold him half in until it resumes.
-    std::function<bool()> IsHeroClimbingInOrOut;
-
     /// npc: a respawn point has taken an entity from its pool; choose its controller by the point's flags.
     Engine::Signal<ObjectRespawner&, Engine::SceneObject&> EntitySpawned;
 
@@ -86,9 +82,6 @@ struct CoreLinks {
     /// ui: a new HUD marker of this kind ("Kill", "Pickup").
     std::function<std::unique_ptr<TargetMark>(const std::string& markType)> AddTargetMark;
 
-    /// ui: whether the quest's marker shows, and stands on the screen.
-    std::function<bool()> IsQuestMarkerOnScreen;
-
     /// ui: the background music's source, which the radio borrows.
     std::function<Engine::Ref<Engine::SoundSource>()> FindMusicSource;
 
@@ -108,10 +101,6 @@ struct CoreLinks {
     static Engine::Ref<Engine::Transform> DialogSpeaker();
     /// Calls `StandDialogSpeaker`, unless it is empty.
     static void StandDialogSpeakerForTalk();
-    /// What `IsQuestMarkerOnScreen` answers; false while it is empty.
-    static bool QuestMarkerOnScreen();
-    /// What `IsHeroClimbingInOrOut` answers; false while it is empty.
-    static bool HeroClimbsInOrOut();
 
     /// Always true, so that it can initialise a static.
     static bool Register(void (*fill)(CoreLinks& links));

@@ -86,19 +86,6 @@ void DialogManager::StartDialog(const Dialog& dialog) {
 }
 
 void DialogManager::PlayFirstQueued() {
-    if (CoreLinks::HeroClimbsInOrOut()) {
-        playing = StartRoutine(PlayOnceHeroIsSettled());
-    } else {
-        OpenAndPlayFirstQueued();
-    }
-}
-
-Routine DialogManager::PlayOnceHeroIsSettled() {
-    co_await Until([] { return !CoreLinks::HeroClimbsInOrOut(); });
-    OpenAndPlayFirstQueued();
-}
-
-void DialogManager::OpenAndPlayFirstQueued() {
     CoreLinks::StandDialogSpeakerForTalk();
     TurnHeroToSpeaker();
     FrameHero();

@@ -60,10 +60,7 @@ protected:
     void OnAfterFrame() override;
 
 private:
-    /// A call that rings as the hero climbs into or out of a vehicle waits until he is seated or out in the street.
     void PlayFirstQueued();
-    Engine::Routine PlayOnceHeroIsSettled();
-    void OpenAndPlayFirstQueued();
     /// The hero stops, standing, as the game pauses, rather than freezing mid-stride for the talk: turned to whoever
     /// speaks to him face to face, or facing on when he is spoken to on the phone.
     void TurnHeroToSpeaker() const;

@@ -1,7 +1,6 @@
 #include "game/dialog/PausingView.h"
 
 #include "engine/scene/Essentials.h"
-#include "game/core/CoreLinks.h"
 #include "game/core/utilities/GameplayUtils.h"
 
 using namespace Engine;
@@ -26,8 +25,7 @@ REGISTER_CLASS(PausingView);
 void PausingView::HoldPause() {
     Holders().AddUnique(this);
     wantsPause = true;
-    // Each frame asks again, so the pause lands on the frame after he is out or seated.
-    if (!GameplayUtils::OnPause() && !CoreLinks::HeroClimbsInOrOut()) {
+    if (!GameplayUtils::OnPause()) {
         GameplayUtils::PauseGame();
         timeWasFreezed = true;
     }

@@ -8,8 +8,7 @@ namespace Game {
 /// resumes only a game which it paused itself. A quest's reward opens while its closing dialog holds the pause, and
 /// must go on holding the game once the dialog lets go. A view that lets go of its own pause while another still
 /// holds the game hands the pause over, rather than let play run for a frame between them: a dialog that opens over
-/// the map hides the map, and the map comes back as the dialog ends. While the hero climbs into or out of a vehicle the
-/// pause waits for him to finish, as his climb runs on game time and would hold him half in the seat.
+/// the map hides the map, and the map comes back as the dialog ends.
 class PausingView : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<PausingView>& type);

@@ -341,4 +341,37 @@ TEST(QuestArrowTest, WhileTheViewSwingsRoundItNeverShowsItsEdge) {
     }
 }
 
+TEST(QuestArrowTest, ItsShapeChangesOnlyOnceTheHeadingIsWellPastTheTurnToAWayBack) {
+    // Seen level from the south, a tip drawn `heading` degrees round from up the screen, to the right.
+    const Vector3 sight = Vector3::Forward;
+    const auto tipAt = [&](float heading) {
+        return Vector3::Cross(Vector3::Up, sight).Normalized() * Math::Sin(heading) + Vector3::Up * Math::Cos(heading);
+    };
+    constexpr float BackFrom = 112.5f;
+    constexpr float Margin = 6.0f;
+    const struct {
+        float heading;
+        bool showedBack;
+        bool showsBack;
+    } cases[] = {
+        {100, false, false},  {115, false, false}, {118, false, false}, {119, false, true},  {140, false, true},
+        {140, true, true},    {110, true, true},   {107, true, true},   {106, true, false},  {90, true, false},
+        {-115, false, false}, {-119, false, true}, {-110, true, true},  {-106, true, false},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(ShowsAWayBack(tipAt(each.heading), sight, BackFrom, each.showedBack, Margin), each.showsBack)
+            << each.heading << (each.showedBack ? " after a way back" : " after a way ahead");
+    }
+    // A view held about the turn, the heading wobbling a few degrees either side of it, keeps one shape.
+    bool showsBack = false;
+    int changes = 0;
+    for (int step = 0; step < 40; ++step) {
+        const bool next =
+            ShowsAWayBack(tipAt(BackFrom + (step % 2 == 0 ? -4.0f : 4.0f)), sight, BackFrom, showsBack, Margin);
+        changes += next != showsBack ? 1 : 0;
+        showsBack = next;
+    }
+    EXPECT_EQ(changes, 0);
+}
+
 }  // namespace Game::Quests

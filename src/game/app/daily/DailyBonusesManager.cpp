@@ -2,7 +2,6 @@
 
 #include "engine/base/Time.h"
 #include "engine/base/WallClock.h"
-#include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Essentials.h"
 #include "engine/storage/Preferences.h"
@@ -11,7 +10,6 @@
 #include "game/app/UIGame.h"
 #include "game/app/daily/PopupDailyReward.h"
 #include "game/app/menu/MainMenu.h"
-#include "game/app/panels/PrivacyViewController.h"
 #include "game/core/credits/BonusInfoPrimitive.h"
 #include "game/core/popups/PopupReward.h"
 #include "game/core/profile/BaseProfile.h"
@@ -100,13 +98,6 @@ void DailyBonusesManager::OnCreate() {
 
 namespace {
 
-/// Whether the player is working the mouse or a finger: a click on its way to a button must land there, not on a
-/// window that opened by itself under it a moment before.
-bool IsPointerBusy() {
-    return !Input::Touches().empty() || Input::MouseDelta() != Vector2::Zero || Input::Mouse(MouseButton::Left) ||
-           Input::Mouse(MouseButton::Right) || Input::Mouse(MouseButton::Middle);
-}
-
 /// Whether the menu is loading the city, as it does once Play has been pressed.
 bool IsMenuLeaving() {
     const Ref<UI::UIMenu> menu = FindInScene<UI::UIMenu>();
@@ -118,20 +109,10 @@ bool IsMenuLeaving() {
 
 Routine DailyBonusesManager::OpenPopupOnFirstDay() {
     constexpr double DelaySeconds = 3.0;
-    constexpr double PointerRestSeconds = 0.6;
     const double startedAt = Time::ExactUnscaledNow();
-    double busyAt = startedAt - PointerRestSeconds;
-    // The player answers one panel at a time: a consent question on screen comes first, and so does a reward that an
-    // earlier run left to claim. Nor does the reward open under a click: it waits until the pointer has rested a
-    // moment, and lets a tap through in its first moment.
+    // A reward that an earlier run left to claim comes first: the one reward window would take this day's in its place.
     co_await Until([&] {
-        const double now = Time::ExactUnscaledNow();
-        if (IsPointerBusy()) {
-            busyAt = now;
-        }
-        const bool isDue =
-            now - startedAt >= DelaySeconds && !PrivacyViewController::IsAsking() && !PopupReward::Instance;
-        return IsMenuLeaving() || (isDue && now - busyAt >= PointerRestSeconds);
+        return IsMenuLeaving() || (Time::ExactUnscaledNow() - startedAt >= DelaySeconds && !PopupReward::Instance);
     });
     if (IsMenuLeaving() || !SomeBonusAvailable() || DataManager::Instance()->DayPrefs().day != 0) {
         co_return;

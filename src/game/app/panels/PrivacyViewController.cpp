@@ -40,12 +40,10 @@ void PrivacyViewController::OnStart() {
     }
     MuteMusic();
     ShowPanel(true);
-    asking = true;
     ReportConsentStep("Showed");
 }
 
 void PrivacyViewController::OnDestroy() {
-    asking = false;
     if (SoundManager::instance()->MusicMuted()) {
         UnmuteMusic();
     }
@@ -63,7 +61,6 @@ void PrivacyViewController::OpenLink() {
 void PrivacyViewController::Confirm() {
     BaseProfile::StoreValue(true, ConsentKey);
     ShowPanel(false);
-    asking = false;
     ReportConsentStep("Confirmed");
     StartRoutine(Leave());
 }

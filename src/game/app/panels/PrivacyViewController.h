@@ -25,8 +25,6 @@ public:
     void Confirm();
     static void MuteMusic();
     static void UnmuteMusic();
-    /// True while a consent panel is waiting for the player's answer; other popups hold back until then.
-    static bool IsAsking() { return asking; }
 
 protected:
     void OnCreate() override { ShowPanel(false); }
@@ -34,8 +32,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline bool asking = false;
-
     Engine::Routine Leave();
 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"
@@ -76,14 +77,14 @@ Quaternion ArrowFacingTheEye(Vector3 pointing, Vector3 sight, bool turnsRight) {
     return TipFacingTheEye(ArrowTip(pointing, sight, turnsRight), sight);
 }
 
-bool ShowsAWayBack(Vector3 tip, Vector3 sight, float backFromDegrees) {
+bool ShowsAWayBack(Vector3 tip, Vector3 sight, float backFromDegrees, bool showedBack, float marginDegrees) {
     const std::optional<Vector3> right = ViewRight(sight);
     if (!right) {
         return false;
     }
     const Vector3 screenUp = Vector3::ProjectOnPlane(Vector3::Up, sight).Normalized();
     const float heading = std::atan2(Vector3::Dot(tip, *right), Vector3::Dot(tip, screenUp)) * Math::RadiansToDegrees;
-    return std::abs(heading) > backFromDegrees;
+    return std::abs(heading) > backFromDegrees + (showedBack ? -marginDegrees : marginDegrees);
 }
 
 Vector3 TipTurnedTowards(Vector3 shown, Vector3 goal, float degrees) {
@@ -96,6 +97,7 @@ void ArrowModelFacing::Describe(TypeBuilder<ArrowModelFacing>& type) {
     type.Field("HideWithin", &ArrowModelFacing::HideWithin);
     type.Field("TurnSpeed", &ArrowModelFacing::TurnSpeed);
     type.Field("BackFrom", &ArrowModelFacing::BackFrom);
+    type.Field("BackMargin", &ArrowModelFacing::BackMargin);
     type.Field("TurnLeft", &ArrowModelFacing::TurnLeft);
     type.Field("TurnRight", &ArrowModelFacing::TurnRight);
 }
@@ -126,13 +128,13 @@ void ArrowModelFacing::OnAfterFrame() {
     turnsRight = ShowsRight(goal, sight);
     // Shown again, it points the way at once, rather than swing round from where it pointed when it hid. A turn moves
     // its tip, and its face is turned to the eye all the way: turned whole, it would pass edge-on and show as a bar.
-    shownTip = isFresh ? goal : TipTurnedTowards(shownTip, goal, TurnSpeed * Time::UnscaledDelta());
-    isFresh = false;
+    const bool isShownAgain = std::exchange(isFresh, false);
+    shownTip = isShownAgain ? goal : TipTurnedTowards(shownTip, goal, TurnSpeed * Time::UnscaledDelta());
     GetTransform().SetRotation(TipFacingTheEye(shownTip, sight));
-    ShowTheShapeFor(shownTip, sight);
+    ShowTheShapeFor(shownTip, sight, isShownAgain);
 }
 
-void ArrowModelFacing::ShowTheShapeFor(Vector3 tip, Vector3 sight) {
+void ArrowModelFacing::ShowTheShapeFor(Vector3 tip, Vector3 sight, bool isShownAgain) {
     const Ref<MeshRenderer> renderer = Find<MeshRenderer>();
     if (!renderer || !TurnLeft || !TurnRight) {
         return;
@@ -140,8 +142,9 @@ void ArrowModelFacing::ShowTheShapeFor(Vector3 tip, Vector3 sight) {
     if (!straight) {
         straight = renderer->Mesh;
     }
-    const bool isBack = ShowsAWayBack(tip, sight, BackFrom);
-    const Ref<Mesh> shape = !isBack ? straight : (ShowsRight(tip, sight) ? TurnRight : TurnLeft);
+    // Shown again after hiding, it takes the shape of its heading, with no shape of a moment ago to keep.
+    showsBack = ShowsAWayBack(tip, sight, BackFrom, showsBack, isShownAgain ? 0.0f : BackMargin);
+    const Ref<Mesh> shape = !showsBack ? straight : (ShowsRight(tip, sight) ? TurnRight : TurnLeft);
     if (renderer->Mesh != shape) {
         renderer->Mesh = shape;
     }

@@ -24,8 +24,10 @@ Engine::Quaternion TipFacingTheEye(Engine::Vector3 tip, Engine::Vector3 sight);
 Engine::Vector3 TipTurnedTowards(Engine::Vector3 shown, Engine::Vector3 goal, float degrees);
 
 /// Whether a tip so turned shows on the screen as a way back rather than ahead or beside: further round from up the
-/// screen than `backFromDegrees`.
-bool ShowsAWayBack(Engine::Vector3 tip, Engine::Vector3 sight, float backFromDegrees);
+/// screen than `backFromDegrees`. Given what it `showedBack`, the heading must pass that one by `marginDegrees` to
+/// change the answer.
+bool ShowsAWayBack(Engine::Vector3 tip, Engine::Vector3 sight, float backFromDegrees, bool showedBack = false,
+                   float marginDegrees = 0.0f);
 
 /// Shows the model of an arrow that its parent points at something so that it reads as an arrow from wherever the
 /// camera looks at it, and hides it while the camera is so close that it would fill the view. For a way back it can
@@ -37,6 +39,9 @@ public:
     float HideWithin = 2.5f;   ///< metres from the camera
     float TurnSpeed = 360.0f;  ///< degrees a second, so that a change of lean does not jump
     float BackFrom = 112.5f;   ///< degrees round from up the screen from which a way shows as one back
+    /// Degrees past `BackFrom`, either way, by which the heading must go before the shape changes, so that a view held
+    /// about that heading does not flick between the two.
+    float BackMargin = 6.0f;
     /// The turning arrows, their heads along the tip, whose loops stand on the screen's side from which the hero turns
     /// round: for a way back on the left, the loop is on the right. None keeps the straight arrow.
     Engine::Ref<Engine::Mesh> TurnLeft;
@@ -47,10 +52,11 @@ protected:
     void OnAfterFrame() override;
 
 private:
-    void ShowTheShapeFor(Engine::Vector3 tip, Engine::Vector3 sight);
+    void ShowTheShapeFor(Engine::Vector3 tip, Engine::Vector3 sight, bool isShownAgain);
 
     Engine::Ref<Engine::Mesh> straight;  ///< the model's own
     bool turnsRight = true;  ///< the side to which it was last meant to point, for a target about straight behind
+    bool showsBack = false;  ///< it shows the turning arrow
     Engine::Vector3 shownTip = Engine::Vector3::Forward;  ///< where its tip points now, on its way to the goal
     bool isFresh = true;  ///< it has just come back into the picture, and points the way at once
 };

@@ -2,7 +2,6 @@
 
 #include "engine/scene/Essentials.h"
 #include "game/character/player/Player.h"
-#include "game/core/CoreLinks.h"
 #include "game/quest/GameEventManager.h"
 #include "game/quest/Qwest.h"
 #include "game/quest/panels/HoverOverHero.h"
@@ -16,8 +15,6 @@ void DirectionArrow::Describe(TypeBuilder<DirectionArrow>& type) {
     type.Field("Shift", &DirectionArrow::Shift);
     type.Field("AnimSpeed", &DirectionArrow::AnimSpeed);
     type.Field("Model", &DirectionArrow::Model);
-    type.Field("ComesBackAfter", &DirectionArrow::ComesBackAfter);
-    type.Property("IsGivingWay", &DirectionArrow::IsGivingWay);
     type.Method("RefreshShift", &DirectionArrow::RefreshShift);
 }
 REGISTER_CLASS(DirectionArrow);
@@ -30,7 +27,6 @@ void DirectionArrow::OnPhysicsStep() {
     const Ref<Qwest> quest = GameEventManager::Instance()->MarkedQwest;
     const Ref<Transform> target = quest ? quest->GetQwestTarget() : nullptr;
     hasTarget = target != nullptr;
-    GiveWayToTheMarker(hasTarget);
     ShowModel();
     if (target) {
         HoverAndPoint(GetTransform(), {Shift, currShift, AmpValue, AnimSpeed}, target->Position(), animValue);
@@ -41,15 +37,9 @@ void DirectionArrow::OnFrame() {
     ShowModel();
 }
 
-void DirectionArrow::GiveWayToTheMarker(bool isPointing) {
-    const bool isMarkerOnScreen = isPointing && CoreLinks::QuestMarkerOnScreen();
-    markerOffScreenSeconds = isMarkerOnScreen ? 0.0f : markerOffScreenSeconds + Time::Delta();
-    isGivingWay = isPointing && (isMarkerOnScreen || (isGivingWay && markerOffScreenSeconds < ComesBackAfter));
-}
-
 void DirectionArrow::ShowModel() {
     // Hiding the model rather than the object keeps the arrow here for the quest that comes next.
-    ShowHoveringArrow(*Model, hasTarget && !isGivingWay);
+    ShowHoveringArrow(*Model, hasTarget);
 }
 
 }  // namespace Game::Quests

@@ -72,7 +72,7 @@ bool IsHeroInAFight() {
 }
 
 void ShowHoveringArrow(SceneObject& model, bool hasSomethingToPointAt) {
-    const bool isShown = hasSomethingToPointAt && IsPlayInView() && !IsHeroInAFight();
+    const bool isShown = hasSomethingToPointAt && IsPlayInView();
     if (model.IsSwitchedOn() != isShown) {
         model.SetActive(isShown);
     }

@@ -36,9 +36,8 @@ bool IsHeroInAFight();
 
 /// Shows the model of an arrow that hovers over the hero while it has something to point at and play is in view. It
 /// hides during a dialog, whose box stands just over the hero's head, where the arrow hovers, and whose lines tell
-/// where to go, during a cut-scene, which shows the scene rather than the way on, and while the hero is in a fight,
-/// whose fighters' bars it would cover. The game stands still during a dialog, with no steps, so an arrow asks this
-/// every frame.
+/// where to go, and during a cut-scene, which shows the scene rather than the way on. The game stands still during a
+/// dialog, with no steps, so an arrow asks this every frame.
 void ShowHoveringArrow(Engine::SceneObject& model, bool hasSomethingToPointAt);
 
 }  // namespace Game::Quests

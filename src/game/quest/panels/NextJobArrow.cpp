@@ -43,7 +43,8 @@ void NextJobArrow::OnFrame() {
 }
 
 void NextJobArrow::ShowModel() {
-    ShowHoveringArrow(*Model, isPointing);
+    // A fighter's bar over his head stands where the arrow hovers, and the player looks at the fight, not the way on.
+    ShowHoveringArrow(*Model, isPointing && !IsHeroInAFight());
 }
 
 bool NextJobArrow::IsStartInView(const Ref<Qwest>& quest) {

@@ -34,9 +34,6 @@ private:
 
 const bool areMarksLinked = CoreLinks::Register([](CoreLinks& links) {
     links.AddTargetMark = [](const std::string& markType) { return std::make_unique<HeldMark>(markType); };
-    links.IsQuestMarkerOnScreen = [] {
-        return UIMarkManager::InstanceExist() && UIMarkManager::Instance()->IsStaticMarkOnScreen();
-    };
 });
 
 /// Far off the screen, on the side on which a target behind the camera lies.
@@ -61,7 +58,6 @@ void UIMarkManager::Describe(TypeBuilder<UIMarkManager>& type) {
     type.State("m_DinamicMarks", &UIMarkManager::m_DinamicMarks);
     type.Method("SetTargetStaticMark", &UIMarkManager::SetTargetStaticMark);
     type.Method("ActivateStaticMark", &UIMarkManager::ActivateStaticMark);
-    type.Property("IsStaticMarkOnScreen", &UIMarkManager::IsStaticMarkOnScreen);
 }
 REGISTER_CLASS(UIMarkManager);
 
@@ -71,16 +67,6 @@ bool UIMarkManager::IsCanViewMark() const {
 
 void UIMarkManager::ActivateStaticMark(bool isActive) {
     m_StaticMark.mark->GetObject().SetActive(isActive);
-}
-
-bool UIMarkManager::IsStaticMarkOnScreen() const {
-    const MarkContainer& container = m_StaticMark;
-    if (!container.mark || !container.mark->GetObject().IsActive() || !container.target || !IsCanViewMark() ||
-        GetDistance(container) < container.MinDistanceView) {
-        return false;
-    }
-    const Vector3 point = m_Camera->WorldToViewportPoint(container.target->Position() + container.offset);
-    return point.z > 0.0f && point.x >= 0.0f && point.x <= 1.0f && point.y >= 0.0f && point.y <= 1.0f;
 }
 
 std::shared_ptr<MarkContainer> UIMarkManager::AddDinamicMark(Ref<Transform> target, const std::string& markType) {

@@ -37,9 +37,6 @@ public:
     void SetTargetStaticMark(Engine::Ref<Engine::Transform> target) { m_StaticMark.SetTarget(target); }
     void ActivateStaticMark(bool isActive);
 
-    /// Whether the quest's marker shows, and stands on the screen.
-    bool IsStaticMarkOnScreen() const;
-
     /// The target may be none, and be set later. Throws for a type that has no preset.
     std::shared_ptr<MarkContainer> AddDinamicMark(Engine::Ref<Engine::Transform> target, const std::string& markType);
     void RemoveDinamicMarks(const std::shared_ptr<MarkContainer>& container);

@@ -31,10 +31,6 @@ constexpr float DistanceForDisableGetIn = 6.0f;  ///< metres
         const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
         return interactions && interactions->IsPlayerInMetro();
     };
-    links.IsHeroClimbingInOrOut = [] {
-        const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
-        return interactions && interactions->IsClimbingInOrOut();
-    };
 });
 
 }  // namespace
@@ -95,11 +91,6 @@ Ref<Character::Player> PlayerInteractionsManager::Player() const {
 
 Ref<AnimationController> PlayerInteractionsManager::animationController() const {
     return PlayerManager::Instance()->AnimationController;
-}
-
-bool PlayerInteractionsManager::IsClimbingInOrOut() const {
-    const Ref<PlayerManager> players = PlayerManager::Instance();
-    return MovePlayerToVehicle || (players && players->AnimationController && players->IsGettingInOrOut());
 }
 
 bool PlayerInteractionsManager::IsPlayerInMetro() const {

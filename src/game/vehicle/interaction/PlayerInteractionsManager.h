@@ -50,8 +50,6 @@ public:
 
     Engine::Ref<Character::Player> Player() const;
     bool IsPlayerInMetro() const;
-    /// He slides onto a door's place, or climbs out of his seat: both run on game time.
-    bool IsClimbingInOrOut() const;
     bool IsDrivingAVehicle() const;
     /// He sits in a vehicle that is deep in water, which drowns him.
     bool IsInVehicleDeepInWater() const;

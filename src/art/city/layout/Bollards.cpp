@@ -146,6 +146,10 @@ void GuardQuay(Draft& draft, Vector2 from, Vector2 to) {
 
 }  // namespace
 
+void CloseToCars(Draft& draft, Vector2 first, Vector2 last) {
+    AddRow(draft, first, last);
+}
+
 void SetBollards(Draft& draft) {
     Polygon land;
     for (const CoastPoint& point : draft.Plan.Coast) {

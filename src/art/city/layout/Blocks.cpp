@@ -77,11 +77,9 @@ void AddRow(Draft& draft, const District& district, const Rect& strip, Heading f
 /// Bollards across the mouth of a passage into a block's yard, a little in from the street. A car that took it, as the
 /// arrow toward a goal beyond the block may lead it to, would find a yard too small to turn in and nothing beyond.
 void CloseAlley(Draft& draft, Vector2 first, Vector2 last, Vector2 inward) {
-    constexpr float Inset = 0.6f;      ///< off the pavement, so that it stays whole
-    constexpr float FromWalls = 0.35f;  ///< so that the end posts stand clear of the walls beside them
-    const Vector2 along = (last - first).Normalized();
-    const Vector2 from = first + along * FromWalls + inward * Inset;
-    const Vector2 to = last - along * FromWalls + inward * Inset;
+    constexpr float Inset = 0.6f;  ///< off the pavement, so that it stays whole
+    const Vector2 from = first + inward * Inset;
+    const Vector2 to = last + inward * Inset;
     if (draft.SiteLots.FindIf([&](const SiteLot& lot) { return lot.Area.Contains(from) || lot.Area.Contains(to); })) {
         return;  // a site that takes the passage makes its own way in
     }

@@ -86,8 +86,9 @@ void FurnishStreets(Draft& draft);
 /// there by accident. Walkers pass between them, save on a quay, where a low wall that no bicycle passes joins them.
 void SetBollards(Draft& draft);
 
-/// A row of bollards from one point to another, one at each end, that walkers pass between and cars do not.
-void CloseToCars(Draft& draft, Engine::Vector2 first, Engine::Vector2 last);
+/// Bollards across a way between two walls, from one wall's face to the other's, that walkers pass between and cars
+/// do not.
+void CloseToCars(Draft& draft, Engine::Vector2 from, Engine::Vector2 to);
 
 /// The networks that cars and walkers follow.
 void TraceRoutes(Draft& draft);

@@ -74,7 +74,20 @@ void AddRow(Draft& draft, const District& district, const Rect& strip, Heading f
     }
 }
 
-/// Rows of lots along the north and south sides, and between them along the other two where there is room.
+/// Bollards across the mouth of a passage into a block's yard, a little in from the street. A car that took it, as the
+/// arrow toward a goal beyond the block may lead it to, would find a yard too small to turn in and nothing beyond.
+void CloseAlley(Draft& draft, Vector2 first, Vector2 last, Vector2 inward) {
+    constexpr float Inset = 0.6f;  ///< off the pavement, so that it stays whole
+    const Vector2 from = first + inward * Inset;
+    const Vector2 to = last + inward * Inset;
+    if (draft.SiteLots.FindIf([&](const SiteLot& lot) { return lot.Area.Contains(from) || lot.Area.Contains(to); })) {
+        return;  // a site that takes the passage makes its own way in
+    }
+    CloseToCars(draft, from, to);
+}
+
+/// Rows of lots along the north and south sides, and between them along the other two where there is room, with a
+/// passage into the yard beside each of those two, closed to cars.
 List<Lot> DivideBlock(Draft& draft, const Block& block) {
     const District& district = *block.District;
     const Rect& area = block.Area;
@@ -88,6 +101,12 @@ List<Lot> DivideBlock(Draft& draft, const Block& block) {
         AddRow(draft, district, {area.x, area.y + depth, depth, between}, Heading::West, lots);
         AddRow(draft, district, {area.Max().x - depth, area.y + depth + district.Alley, depth, between}, Heading::East,
                lots);
+        if (district.Alley > 0.0f) {
+            CloseAlley(draft, {area.Max().x, area.y + depth}, {area.Max().x, area.y + depth + district.Alley},
+                       Vector2::Left);
+            CloseAlley(draft, {area.x, area.Max().y - depth - district.Alley}, {area.x, area.Max().y - depth},
+                       Vector2::Right);
+        }
     }
     return lots;
 }

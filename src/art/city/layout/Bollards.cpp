@@ -46,17 +46,21 @@ Piece ReflectiveBand() {
     return band;
 }
 
-/// Bollards from one point to another, one at each end.
-void AddRow(Draft& draft, Vector2 first, Vector2 last) {
-    const int gaps = Math::CeilToInt(Vector2::Distance(first, last) / BollardSpacing);
-    const Vector2 step = gaps > 0 ? (last - first) / static_cast<float>(gaps) : Vector2{};
+/// So many bollards, the first at `first` and each one `step` on from the one before.
+void AddPosts(Draft& draft, Vector2 first, Vector2 step, int count) {
     for (const Piece& piece : {Bollard(), ReflectiveBand()}) {
         Piece row = piece;
-        row.Count = gaps + 1;
+        row.Count = count;
         row.Step = AtHeight(step, 0.0f);
         row.At += AtHeight(first, LandHeight);
         draft.AddPiece(row, {});
     }
+}
+
+/// Bollards from one point to another, one at each end.
+void AddRow(Draft& draft, Vector2 first, Vector2 last) {
+    const int gaps = Math::CeilToInt(Vector2::Distance(first, last) / BollardSpacing);
+    AddPosts(draft, first, gaps > 0 ? (last - first) / static_cast<float>(gaps) : Vector2{}, gaps + 1);
 }
 
 /// A low wall from one bollard to another along a quay's edge: it stops a bicycle or a motorcycle, which would pass
@@ -145,6 +149,16 @@ void GuardQuay(Draft& draft, Vector2 from, Vector2 to) {
 }
 
 }  // namespace
+
+void CloseToCars(Draft& draft, Vector2 from, Vector2 to) {
+    // As few posts as leave no gap wider than this, evenly spaced: a walker's way between them must stay wide enough
+    // for the walkers' network, which keeps a little clear of every post, and still too narrow for the smallest car.
+    constexpr float WidestGap = 1.5f;
+    const float width = Vector2::Distance(from, to);
+    const int posts = std::max(1, Math::CeilToInt((width - WidestGap) / (WidestGap + BollardWidth)));
+    const Vector2 step = (to - from) / static_cast<float>(posts + 1);
+    AddPosts(draft, from + step, step, posts);
+}
 
 void SetBollards(Draft& draft) {
     Polygon land;

@@ -86,6 +86,10 @@ void FurnishStreets(Draft& draft);
 /// there by accident. Walkers pass between them, save on a quay, where a low wall that no bicycle passes joins them.
 void SetBollards(Draft& draft);
 
+/// Bollards across a way between two walls, from one wall's face to the other's, that walkers pass between and cars
+/// do not.
+void CloseToCars(Draft& draft, Engine::Vector2 from, Engine::Vector2 to);
+
 /// The networks that cars and walkers follow.
 void TraceRoutes(Draft& draft);
 

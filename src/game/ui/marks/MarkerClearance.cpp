@@ -208,8 +208,10 @@ void MarkerClearance::OnAfterFrame() {
         if (IsFadedOut(marker->GetObject())) {
             continue;
         }
+        // The whole of it, as the holder's mask would show it were it inside: measured as far as that mask lets it
+        // show, a look across the edge would be pulled in by its visible part alone and stay cut.
         List<Rect> shown;
-        CollectShownAreas(look->GetObject(), shown);
+        CollectDrawnAreas(look->GetObject(), shown);
         if (shown.empty() || !Enclosing(shown).Overlaps(room)) {
             continue;
         }
@@ -267,6 +269,12 @@ Rect Enclosing(const List<Rect>& areas) {
 
 void CollectShownAreas(const SceneObject& object, List<Rect>& areas, std::span<const Ref<SceneObject>> leftOut) {
     Collect(object, areas, leftOut, SeenFromAbove(object));
+}
+
+void CollectDrawnAreas(const SceneObject& object, List<Rect>& areas) {
+    Seen seen = SeenFromAbove(object);
+    seen.Clip.reset();
+    Collect(object, areas, {}, seen);
 }
 
 std::optional<Rect> HeroOnScreen() {

@@ -41,6 +41,10 @@ protected:
 void CollectShownAreas(const Engine::SceneObject& object, Engine::List<Engine::Rect>& areas,
                        std::span<const Engine::Ref<Engine::SceneObject>> leftOut = {});
 
+/// Pixels of the screen that an object and its shown descendants would cover were the clip masks above it not there:
+/// its masks and its descendants' still count.
+void CollectDrawnAreas(const Engine::SceneObject& object, Engine::List<Engine::Rect>& areas);
+
 /// The least rectangle that holds them all; there must be one at least.
 Engine::Rect Enclosing(const Engine::List<Engine::Rect>& areas);
 

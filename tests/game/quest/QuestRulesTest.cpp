@@ -589,4 +589,32 @@ TEST_F(QuestRules, ACalledJobsFirstPlaceIsFoundOnFootByFollowingTheArrow) {
     EXPECT_EQ(jobs, 2);
 }
 
+// A called job sends the hero from place to place in a part of the city that he may not know, so each of its places is
+// found by the arrow from the one before, about the way the streets lead: an arrow that points over a block has him
+// climb it and drop down behind, into whatever waits there.
+TEST_F(QuestRules, ACalledJobLeadsFromPlaceToPlaceByTheStreets) {
+    constexpr float PointRingRadius = 0.9f;  // the trigger of `templates/quests/Beacon`
+    int legs = 0;
+    for (const Ref<QwestNode>& node : Quests().FindAllInChildren<QwestNode>(Inactive::Include)) {
+        if (!Quests().IsSpontanious(node->GetObject().Name())) {
+            continue;
+        }
+        std::optional<Vector3> from;
+        for (const Ref<Transform>& child : node->GetTransform().Children()) {
+            const Ref<ReachPointTaskNode> reach = child->Find<ReachPointTaskNode>();
+            if (!reach) {
+                continue;
+            }
+            SCOPED_TRACE(child->GetObject().Path());
+            const Vector3 point = (reach->PointPosition ? *reach->PointPosition : *child).Position();
+            if (from) {
+                ExpectFoundByTheArrow(*from, point - *from, point, PointRingRadius * (reach->AdditionalPointRadius + 1.0f));
+                ++legs;
+            }
+            from = point;
+        }
+    }
+    EXPECT_GT(legs, 0);
+}
+
 }  // namespace

@@ -608,7 +608,8 @@ TEST_F(QuestRules, ACalledJobLeadsFromPlaceToPlaceByTheStreets) {
             SCOPED_TRACE(child->GetObject().Path());
             const Vector3 point = (reach->PointPosition ? *reach->PointPosition : *child).Position();
             if (from) {
-                ExpectFoundByTheArrow(*from, point - *from, point, PointRingRadius * (reach->AdditionalPointRadius + 1.0f));
+                ExpectFoundByTheArrow(*from, point - *from, point,
+                                      PointRingRadius * (reach->AdditionalPointRadius + 1.0f));
                 ++legs;
             }
             from = point;

@@ -128,16 +128,20 @@ TEST_F(MarkersTest, AMarkerAtTheScreensEdgeKeepsItsLookWholeOnTheScreenAndOneBey
     const Rect screen{0, 0, 1920, 1080};
     // The gap that the look keeps from the edges, and a hair for rounding.
     const Rect inner = screen.Grown(-8 + 0.01f);
+    enum class Look { Whole, Cut, Gone };
     struct Case {
         Vector2 Pixel;
-        bool Shows;
+        Look Shown;
     };
     const Case cases[]{
-        {{1920, 540}, true},   // half past the right edge
-        {{5, 300}, true},      // all but past the left one
-        {{1900, 1070}, true},  // in the top right corner, the distance above the icon past the top
-        {{960, 2}, true},      // on the bottom edge
-        {{2000, 540}, false},  // wholly past the right edge: its target is out of sight
+        {{1920, 540}, Look::Whole},   // half past the right edge
+        {{5, 300}, Look::Whole},      // all but past the left one
+        {{1900, 1070}, Look::Whole},  // in the top right corner, the distance above the icon past the top
+        {{960, 2}, Look::Whole},      // on the bottom edge
+        // Its target just out of sight: the look goes with it, and is not held on the screen.
+        {{1935, 540}, Look::Cut},
+        {{-10, 300}, Look::Cut},
+        {{2000, 540}, Look::Gone},  // wholly past the right edge
     };
     for (const Case& test : cases) {
         PutTargetAt(manager->m_Camera->ViewportToWorldPoint({test.Pixel.x / 1920, test.Pixel.y / 1080, 20}));
@@ -145,11 +149,18 @@ TEST_F(MarkersTest, AMarkerAtTheScreensEdgeKeepsItsLookWholeOnTheScreenAndOneBey
         List<Rect> look;
         CollectShownAreas(At("Markers/Quest/Look"), look);
         ASSERT_EQ(look.size(), 2u) << "the icon and the distance";
+        if (test.Shown == Look::Cut) {
+            List<Rect> drawn;
+            CollectDrawnAreas(At("Markers/Quest/Look"), drawn);
+            const Rect whole = Enclosing(drawn);
+            EXPECT_TRUE(whole.Overlaps(screen) && !(screen.Contains(whole.Min()) && screen.Contains(whole.Max())))
+                << test.Pixel.x;
+        }
         for (const Rect& part : look) {
-            if (test.Shows) {
+            if (test.Shown == Look::Whole) {
                 EXPECT_TRUE(inner.Contains(part.Min()) && inner.Contains(part.Max()))
                     << test.Pixel.x << ", " << test.Pixel.y;
-            } else {
+            } else if (test.Shown == Look::Gone) {
                 EXPECT_FALSE(part.Overlaps(screen)) << test.Pixel.x;
             }
         }

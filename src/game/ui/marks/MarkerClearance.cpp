@@ -216,9 +216,15 @@ void MarkerClearance::OnAfterFrame() {
             continue;
         }
         // Pulled in first, a gap off the edges, so that it then only takes the ways off the panels that keep it whole.
+        // Only while its target is in view, though: a target beyond the edge leaves its marker beyond it, cut by the
+        // edge as it slips out, rather than one held on the screen for a target that no longer is.
         const Rect box = Enclosing(shown);
         const Rect inner = room.Grown(-gap());
-        const Vector2 inward = ShiftInside(box, inner);
+        const Widget& markerWidget = Widget::Of(marker->GetObject());
+        const Vector2 middle = markerWidget.LocalToScreen(Vector2::Zero);
+        const bool isInView = middle.x >= 0.0f && middle.y >= 0.0f && middle.x <= static_cast<float>(Screen::Width()) &&
+                              middle.y <= static_cast<float>(Screen::Height());
+        const Vector2 inward = isInView ? ShiftInside(box, inner) : Vector2::Zero;
         Vector2 shift = inward;
         if (!obstaclesNow().empty()) {
             const Rect pulledIn = Moved(box, inward);
@@ -236,8 +242,6 @@ void MarkerClearance::OnAfterFrame() {
             }
         }
         if (shift != Vector2::Zero) {
-            const Widget& markerWidget = Widget::Of(marker->GetObject());
-            const Vector2 middle = markerWidget.LocalToScreen(Vector2::Zero);
             const std::optional<Vector2> from = markerWidget.ScreenToLocal(middle);
             const std::optional<Vector2> to = markerWidget.ScreenToLocal(middle + shift);
             if (from && to) {

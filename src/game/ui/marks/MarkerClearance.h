@@ -11,11 +11,11 @@ namespace Game::GlobalComponent {
 
 /// Keeps the looks of the markers that float over targets whole on the screen and clear of the HUD that a target far
 /// off may stand behind, such as the map, the objective and the feed. Each marker stays on its target; only its child
-/// "Look", which rests at the marker's middle, steps aside: into the holder's part of the screen's safe area while any
-/// of it shows there, then off the panels. The marker that leads the way takes the shortest way off them; any other
-/// slides down toward its target until it is clear, and where even on its target it would lie on a panel, its look's
-/// group hides it, so that a parked car's marker never floats beside the objective, far from the car. A look wholly
-/// outside stays there, as its target is out of sight.
+/// "Look", which rests at the marker's middle, steps aside: into the holder's part of the screen's safe area while its
+/// target is in view and any of the look shows there, then off the panels. The marker that leads the way takes the
+/// shortest way off them; any other slides down toward its target until it is clear, and where even on its target it
+/// would lie on a panel, its look's group hides it, so that a parked car's marker never floats beside the objective,
+/// far from the car. A target out of view leaves its look where it falls, past the edge with it.
 class MarkerClearance final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<MarkerClearance>& type);

@@ -207,9 +207,9 @@ TEST_F(QuestRules, AnOfferIsDrawnFromWhatThereIsAndWithoutACarNoneIsLent) {
     EXPECT_TRUE(Quests().ActiveQwests.Contains(&quest));
 }
 
-// One of Vic's calls comes a visit, by the parity of the second at which the visit began; once the player has done one
-// of his jobs, every later visit brings the other, rather than a call that would come of nothing.
-TEST_F(QuestRules, AVisitAfterOneOfTheCallsBringsTheOther) {
+// One of Vic's calls comes a visit, by the parity of the second at which the visit began. A visit that draws a job the
+// player has done brings no call, and draws no more: the other job waits for a later visit.
+TEST_F(QuestRules, AVisitThatDrawsADoneJobBringsNoCall) {
     StartSpontaiousQuest& spontaneous = *StartSpontaiousQuest::Instance();
     const auto branchAt = [&](int second) {
         spontaneous.ChooseBranch(second);
@@ -218,11 +218,11 @@ TEST_F(QuestRules, AVisitAfterOneOfTheCallsBringsTheOther) {
     EXPECT_EQ(branchAt(4), "TestDrive");
     EXPECT_EQ(branchAt(7), "FieldTest");
     QwestProfile::RecordCompleted("TestDrive");
-    EXPECT_EQ(branchAt(4), "FieldTest");
     EXPECT_EQ(branchAt(7), "FieldTest");
-    QwestProfile::RecordCompleted("FieldTest");
     EXPECT_EQ(branchAt(4), "TestDrive");
-    EXPECT_EQ(branchAt(7), "FieldTest");
+    EXPECT_TRUE(Quests().StartSpontaiousQuestMethod());
+    EXPECT_TRUE(Quests().ActiveQwests.empty());
+    EXPECT_TRUE(QwestProfile::SpontaneousQwest().empty());
 }
 
 // Scripts teleport to these places, so only this notices one that a change of the city has walled in or left in the

@@ -90,16 +90,8 @@ void StartSpontaiousQuest::ResumeUnfinishedQuest() {
 
 void StartSpontaiousQuest::ChooseBranch(int wholeSeconds) {
     constexpr int BranchesInUse = 2;
-    const auto branchAt = [this](int index) {
-        return spontaneousQuestBranches.HasIndex(index) ? spontaneousQuestBranches[index] : nullptr;
-    };
-    const auto isFinished = [](Ref<SceneObject> branch) { return branch && QwestProfile::IsCompleted(branch->Name()); };
-    const int drawn = wholeSeconds % BranchesInUse;
-    const Ref<SceneObject> other = branchAt(BranchesInUse - 1 - drawn);
-    spontaneousQuestBranche = branchAt(drawn);
-    if (isFinished(spontaneousQuestBranche) && other && !isFinished(other)) {
-        spontaneousQuestBranche = other;
-    }
+    const int branch = wholeSeconds % BranchesInUse;
+    spontaneousQuestBranche = spontaneousQuestBranches.HasIndex(branch) ? spontaneousQuestBranches[branch] : nullptr;
 }
 
 bool StartSpontaiousQuest::IsBranchOfCar() const {

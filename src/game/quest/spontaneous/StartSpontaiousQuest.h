@@ -35,9 +35,8 @@ public:
     /// Draws what the branch needs, or one of each while there is no branch.
     void DrawRewards();
 
-    /// The branch of a visit begun at that second of game time: one of the first two, by the second's parity, or the
-    /// other of them where the player has already finished that one's quest and not the other's, since a call would
-    /// come of it no more.
+    /// The branch of a visit begun at that second of game time: one of the first two, by the second's parity. A visit
+    /// that draws one whose quest the player has finished brings no call.
     void ChooseBranch(int wholeSeconds);
 
     /// What the branch of this visit lends and offers: its car or its weapon; none without a branch.

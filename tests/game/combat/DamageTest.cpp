@@ -117,6 +117,25 @@ TEST_F(DamageTest, ABodyPartStandsForTheEntityAboveIt) {
     EXPECT_TRUE(part.Dead);
 }
 
+// A fighter's brain is pooled, and its body part goes from one fighter to the next.
+TEST_F(DamageTest, ABodyPartMovedUnderAnotherEntityStandsForTheNewOne) {
+    HitEntity& first = Dummy({}, Faction::Police);
+    HitEntity& next = Dummy({5, 0, 0}, Faction::Gang);
+    SceneObject& limb = SceneObject::Create("Limb", first.GetTransform());
+    auto& part = limb.Add<BodyPartDamageReciever>();
+    first.OnHit(DamageType::Bullet, nullptr, 100.0f, {}, {});
+    world.RunFor(0.1);
+    EXPECT_TRUE(part.Dead);
+
+    limb.GetTransform().SetParent(next.GetTransform());
+    world.RunFor(0.1);
+    EXPECT_EQ(part.Faction, Faction::Gang);
+    EXPECT_FALSE(part.Dead);
+    part.OnHit(DamageType::Bullet, nullptr, 30.0f, {}, {});
+    EXPECT_NEAR(Lost(next), 30.0f, 1e-3f);
+    EXPECT_EQ(BodyPartDamageReciever::WholeOf(part), Ref<HitEntity>(next));
+}
+
 TEST_F(DamageTest, TheRegistryForgetsAnUnloadedScene) {
     Dummy({});
     ChangeScene();

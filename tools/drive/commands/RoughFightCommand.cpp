@@ -1,16 +1,21 @@
 // A fight played as a new player's hand plays it: the view is dragged toward the foe as he was a moment ago, too far
-// and then back, never quite on him, while the hero walks into him and clicks for punch after punch. It reads nothing
-// of the game but where the foe stands, so whether the hero wins is what such a player would see.
+// and then back, never quite on him, while the hero walks into him and clicks for punch after punch, or, with a gun,
+// stands off and holds the trigger down while the foe is about before him. It reads nothing of the game but where the
+// foe stands, so whether the hero wins is what such a player would see.
 
 #include <algorithm>
 #include <cmath>
 #include <deque>
 #include <optional>
 
+#include "engine/math/Scalar.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Essentials.h"
 #include "game/character/player/Player.h"
+#include "game/combat/slots/WeaponController.h"
+#include "game/combat/weapons/RangedWeapon.h"
+#include "game/ui/marks/UIMarkManager.h"
 #include "game/vehicle/interaction/PlayerInteractionsManager.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Fighters.h"
@@ -27,12 +32,16 @@ constexpr int LagGlances = 4;               ///< the hand answers to where the f
 constexpr int DragGlances = 4;              ///< he drags the view in strokes, one every so many glances
 constexpr float DragGain = 0.8f;            ///< of the angle seen, dragged in one stroke: with the lag, it overshoots
 constexpr float WobbleDegrees = 12.0f;      ///< the hand is never quite on him
+constexpr float GunWobbleDegrees = 4.0f;    ///< nor with a gun, though he slows the mouse down as it nears him
 constexpr float DegreesPerScreen = 458.0f;  ///< how far a look of one screen turns the view
 constexpr float WalkUntil = 1.0f;           ///< metres on the ground: he walks into his foe, not up to him
 constexpr float PunchWithin = 5.0f;         ///< metres on the ground: nearer than this he punches
 constexpr float QuietSeconds = 3.0f;        ///< so long with nobody to fight, and the fight is over
 constexpr int ClickGlances = 3;             ///< one click of the punch every so many glances
 constexpr float FrontHalf = 0.25f;          ///< in front of him: within the middle half of the picture across
+constexpr float ShootFrom = 12.0f;          ///< metres on the ground: with a gun he walks only until he is this near
+constexpr float PitchDegreesPerScreen = 286.0f;  ///< how far a look of one screen up or down tilts the view
+constexpr float MiddleHeight = 1.0f;             ///< metres above his feet: where a gunman aims at him
 
 Game::Character::PlayerInteractionsManager& Hero() {
     return *Game::Character::PlayerInteractionsManager::Instance();
@@ -45,10 +54,23 @@ std::optional<Vector3> NearestFoe() {
     return foe ? std::optional(foe->GetTransform().Position()) : std::nullopt;
 }
 
-/// Where the foe stands: at a value path, or, for the word "foe", the nearest foe; none once nobody is left.
+/// Whom the first of the HUD's marks stands over, as a quest marks whom to fell; none while it stands over nobody.
+std::optional<Vector3> MarkedFoe() {
+    const Ref<Game::GlobalComponent::UIMarkManager> marks = Game::GlobalComponent::UIMarkManager::Instance();
+    if (!marks || marks->DinamicMarks().empty() || !marks->DinamicMarks().front()->Target()) {
+        return std::nullopt;
+    }
+    return marks->DinamicMarks().front()->Target()->Position();
+}
+
+/// Where the foe stands: at a value path; for the word "foe", the nearest foe; for "mark", whom the HUD marks; none
+/// once nobody is left.
 std::optional<Vector3> PointOf(const std::string& path, const Json& variables) {
     if (path == "foe") {
         return NearestFoe();
+    }
+    if (path == "mark") {
+        return MarkedFoe();
     }
     const Json place = EvaluateStrictly(path, variables);
     if (!place.is_array() || place.size() != 3) {
@@ -66,7 +88,7 @@ class RoughHand {
 public:
     explicit RoughHand(Session& session) : session(session) {}
 
-    void Fight(const std::string& foe, float seconds, const std::string& until) {
+    void Fight(const std::string& foe, float seconds, const std::string& until, bool withGun) {
         if (!Screen::IsCursorLocked()) {
             Say("key", {"Tab"});
         }
@@ -100,12 +122,19 @@ public:
                 seen.pop_front();
             }
             if (glance % DragGlances == 0) {
-                Drag(seen.front(), elapsed);
+                Drag(seen.front(), elapsed, withGun);
             }
             const float distance = Vector3::Distance(seen.back().WithY(0.0f), Hero().GetPlayerPosition().WithY(0.0f));
-            Hold("key", "W", distance > WalkUntil);
-            // He clicks for each blow, as a new player does, rather than holding the button down.
-            Hold("mouse", "left", distance < PunchWithin && glance % ClickGlances == 0);
+            if (withGun) {
+                // With a gun he sprays while the foe is about before him, and lets go when he has lost him.
+                Hold("key", "W", distance > ShootFrom);
+                Hold("mouse", "left", isInFront);
+            } else {
+                Hold("key", "W", distance > WalkUntil);
+                // He clicks for each blow, as a new player does, rather than holding the button down.
+                Hold("mouse", "left", distance < PunchWithin && glance % ClickGlances == 0);
+            }
+            CountRounds();
             ++glance;
             session.RunFor(GlanceSeconds);
         }
@@ -118,19 +147,43 @@ public:
         told["rough_out_of_view"] = longestOutOfView;
         told["rough_aside"] = longestAside;
         told["rough_aside_share"] = glancesAtFoe > 0 ? static_cast<float>(glancesAside) / glancesAtFoe : 0.0f;
+        told["rough_rounds"] = rounds;
     }
 
 private:
     void Say(std::string_view command, const Arguments& words) { FindCommand(command)->Run(session, words); }
 
     /// Turns the view as the camera sees the foe, not past the hero: the crosshair is what a player puts on him.
-    void Drag(Vector3 target, float elapsed) {
+    /// With a gun he tilts it too, toward the foe's middle.
+    void Drag(Vector3 target, float elapsed, bool withGun) {
         const Transform& camera = Camera::Main()->GetTransform();
         const Vector3 view = camera.Forward().WithY(0.0f).Normalized();
         const Vector3 toTarget = (target - camera.Position()).WithY(0.0f).Normalized();
-        const float wobble = WobbleDegrees * std::sin(elapsed * 2.3f);
+        const float wobble = (withGun ? GunWobbleDegrees : WobbleDegrees) * std::sin(elapsed * 2.3f);
         const float angle = Vector3::SignedAngle(view, toTarget, Vector3::Up) + wobble;
-        Say("mouse", {"look", fmt::format("{:.4f}", angle * DragGain / DegreesPerScreen), "0"});
+        float tilt = 0.0f;
+        if (withGun) {
+            const Vector3 toMiddle = target + Vector3::Up * MiddleHeight - camera.Position();
+            const auto elevation = [](Vector3 way) {
+                return std::atan2(way.y, way.WithY(0.0f).Length()) * Math::RadiansToDegrees;
+            };
+            tilt = (elevation(toMiddle) - elevation(camera.Forward())) * DragGain / PitchDegreesPerScreen;
+        }
+        Say("mouse", {"look", fmt::format("{:.4f}", angle * DragGain / DegreesPerScreen), fmt::format("{:.4f}", tilt)});
+    }
+
+    /// Adds up the rounds that left the gun in the hand since the last glance.
+    void CountRounds() {
+        const Ref<Game::Weapons::WeaponController> arms =
+            Hero().Player()->GetObject().Find<Game::Weapons::WeaponController>();
+        const Ref<Game::Weapons::Weapon> weapon = arms ? arms->CurrentWeapon() : nullptr;
+        const Ref<Game::Weapons::RangedWeapon> gun = weapon ? weapon.As<Game::Weapons::RangedWeapon>() : nullptr;
+        const int loaded = gun ? gun->AmmoInCartridgeCount() : 0;
+        if (gun == lastGun && loaded < lastLoaded) {
+            rounds += lastLoaded - loaded;
+        }
+        lastGun = gun;
+        lastLoaded = loaded;
     }
 
     /// Whether the foe's feet or his middle show on the screen.
@@ -167,18 +220,26 @@ private:
     float longestAside = 0.0f;  ///< seconds: the longest time that the foe was off the middle half of the picture
     int glancesAtFoe = 0;
     int glancesAside = 0;
+    Ref<Game::Weapons::RangedWeapon> lastGun;
+    int lastLoaded = 0;
+    int rounds = 0;  ///< fired from the guns in his hand
 };
 
+constexpr std::string_view WithGun = "shooting";
+
 void FightRoughly(Session& session, const Arguments& words) {
-    RoughHand(session).Fight(words[0], ToNumber(words[1]), words.Count() > 2 ? words[2] : std::string());
+    const bool withGun = words[words.Count() - 1] == WithGun;
+    constexpr int untilAt = 2;
+    const bool hasUntil = words.Count() > untilAt && words[untilAt] != WithGun;
+    RoughHand(session).Fight(words[0], ToNumber(words[1]), hasUntil ? words[untilAt] : std::string(), withGun);
 }
 
 bool HasSeconds(const Arguments& words) {
-    return AreNumbers({words[1]});
+    return AreNumbers({words[1]}) && (words.Count() < 4 || words[3] == WithGun);
 }
 
 }  // namespace
 
-DRIVE_COMMAND("fight-roughly POINT SECONDS [UNTIL]", 2, 3, FightRoughly, HasSeconds);
+DRIVE_COMMAND("fight-roughly POINT SECONDS [UNTIL] [shooting]", 2, 4, FightRoughly, HasSeconds);
 
 }  // namespace Drive

@@ -33,20 +33,22 @@ void BodyPartDamageReciever::Die(Ref<HitEntity> lastHitOwner) {
 }
 
 void BodyPartDamageReciever::Mirror() {
-    RerouteEntity = FindWhole();
-    if (!RerouteEntity) {
+    const Ref<HitEntity> whole = FindWhole();
+    if (!whole) {
         return;
     }
-    Faction = RerouteEntity->Faction;
-    Dead = RerouteEntity->Dead;
+    Faction = whole->Faction;
+    Dead = whole->Dead;
     const Transform& place = GetTransform();
-    NpcShootVectorOffset = place.InverseTransformDirection(RerouteEntity->AimPoint() - place.Position());
+    NpcShootVectorOffset = place.InverseTransformDirection(whole->AimPoint() - place.Position());
 }
 
 Ref<HitEntity> BodyPartDamageReciever::FindWhole() const {
     if (RerouteEntity) {
         return RerouteEntity;
     }
+    // Looked up afresh each time rather than kept: a part of something pooled, such as a fighter's brain, is worn by
+    // one body after another, and would go on standing for the first, dead or gone, taking every shot at the next.
     for (const Ref<HitEntity>& above : FindAllInParents<HitEntity>()) {
         if (!above.Is<BodyPartDamageReciever>()) {
             return above;

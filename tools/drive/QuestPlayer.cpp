@@ -353,8 +353,23 @@ void QuestPlayer::PlayTask() {
     const Vector3 place = PlaceBefore(*quest, *task);
 
     ExpectPeopleOfTask(*quest, *task);
-    if (const auto reach = task.As<ReachPointTask>()) {
-        GoTo(reach->PointPosition);
+    if (task.As<ReachPointTask>()) {
+        // Places on the way to one place, each with the same words, are one task to the player: he runs on to the next
+        // as each is reached, with nothing said between.
+        for (Ref<BaseTask> leg = task;;) {
+            GoTo(leg.As<ReachPointTask>()->PointPosition);
+            WaitUntil("the end of " + quest->GetQwestStatus(), [&] {
+                return quest->GetCurrentTask() != leg || !GameEventManager::Instance()->ActiveQwests.Contains(quest);
+            });
+            const Ref<BaseTask> next = quest->GetCurrentTask();
+            const bool isOnTheWay = GameEventManager::Instance()->ActiveQwests.Contains(quest) && next &&
+                                    next.As<ReachPointTask>() && next->TaskText == task->TaskText;
+            if (!isOnTheWay) {
+                break;
+            }
+            ExpectPeopleOfTask(*quest, *next);
+            leg = next;
+        }
     } else if (const auto boarding = task.As<BoardingTask>()) {
         Board(*boarding, place);
     } else if (const auto driving = task.As<DrivingTask>()) {

@@ -258,6 +258,7 @@ private:
     void WallClimbCheck();
     void CheckClimbSensors();
     void ClimbOntoTheTop();
+    void StandOnTheTop();
     void StartWallClimb();
     void FaceWall(const Engine::Contact& contact);
     void JumpOffTheWall();

@@ -1,5 +1,6 @@
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Contact.h"
+#include "engine/physics/Queries.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Essentials.h"
 #include "game/camera/CameraManager.h"
@@ -75,7 +76,10 @@ void AnimationController::WallClimbCheck() {
     }
     if (input.jump && WallNormal != Vector3::Zero) {
         JumpOffTheWall();
-    } else if (AnimOnGround || !hasWall) {
+    } else if ((AnimOnGround || !hasWall) && !tweening) {
+        // The step over the top ends the climb itself (`StandOnTheTop`): the wall falls away under the sensors as he
+        // rises past its edge, and a climb let go there left him in the air over the edge with the stick still
+        // pushing him on.
         animState = AnimState::Move;
     }
 }
@@ -101,9 +105,33 @@ void AnimationController::ClimbOntoTheTop() {
     tweening = true;
     Tweener::Instance()->MoveTo(body, top, Seconds, [self = Ref<AnimationController>(this)] {
         if (self) {
-            self->tweening = false;
+            self->StandOnTheTop();
         }
     });
+}
+
+void AnimationController::StandOnTheTop() {
+    constexpr float Above = 0.5f;  // metres over the feet from which the roof is looked for
+    constexpr float Below = 2.0f;  // and under them: the edge lay up to a body's height over where the climb stood
+    tweening = false;
+    // A jump off the wall or a rope shot during the step over took him elsewhere.
+    if (!IsWallClimbing()) {
+        return;
+    }
+    // The climb ends here, on his feet on the roof's edge: the speed at which he climbed would otherwise throw him up
+    // over the edge and on across a narrow roof while the stick still pushes, and over its far side in one go.
+    Transform& body = GetTransform();
+    const Vector3 feet = body.Position();
+    const QueryFilter ground{advancedSettings.GroundLayerMask, Triggers::Ignore};
+    if (const std::optional<RayHit> roof =
+            Physics::Raycast({feet + Vector3::Up * Above, Vector3::Down}, Above + Below, ground)) {
+        body.SetPosition(roof->Point);
+        AnimOnGround = true;
+    }
+    rbody->SetVelocity(Vector3::Zero);
+    velocity = Vector3::Zero;
+    animState = defAnimState;
+    SetHasWall(false);
 }
 
 void AnimationController::StartWallClimb() {

@@ -1,5 +1,6 @@
 #include "game/quest/panels/NextJobArrow.h"
 
+#include "engine/navigation/Navigation.h"
 #include "engine/scene/Essentials.h"
 #include "game/character/player/Player.h"
 #include "game/quest/GameEventManager.h"
@@ -19,7 +20,10 @@ void NextJobArrow::Describe(TypeBuilder<NextJobArrow>& type) {
     type.Field("AnimSpeed", &NextJobArrow::AnimSpeed);
     type.Field("ComesBackAfter", &NextJobArrow::ComesBackAfter);
     type.Field("Model", &NextJobArrow::Model);
+    type.Field("WayEvery", &NextJobArrow::WayEvery);
+    type.Field("CornerPassed", &NextJobArrow::CornerPassed);
     type.Property("IsPointing", &NextJobArrow::IsPointing);
+    type.Property("Way", &NextJobArrow::Way);
 }
 REGISTER_CLASS(NextJobArrow);
 
@@ -31,11 +35,34 @@ void NextJobArrow::OnPhysicsStep() {
     const NextJob next = FindNextJob(*GameEventManager::Instance());
     outOfViewSeconds = next.Quest && !IsStartInView(next.Quest) ? outOfViewSeconds + Time::Delta() : 0.0f;
     isPointing = next.Quest && outOfViewSeconds >= ComesBackAfter;
+    aim.reset();
+    if (next.Quest) {
+        aim = isPointing ? NextCorner(next.Quest->StartPosition) : next.Quest->StartPosition;
+    }
     ShowModel();
     if (isPointing) {
-        HoverAndPoint(GetTransform(), {Shift, standingShift, AmpValue, AnimSpeed}, next.Quest->StartPosition,
-                      animValue);
+        HoverAndPoint(GetTransform(), {Shift, standingShift, AmpValue, AnimSpeed}, *aim, animValue);
     }
+}
+
+Vector3 NextJobArrow::NextCorner(Vector3 start) {
+    const Vector3 hero = Character::PlayerInteractionsManager::Instance()->GetPlayerPosition();
+    wayAge += Time::Delta();
+    if (wayAge >= WayEvery || !(wayTo == start)) {
+        // Only a way that reaches the start is followed: from a roof, an island of its own, there is none, and the
+        // player comes down where he likes.
+        const NavigationPath found = Navigation::FindPath(hero, start, MaskOf(NavigationArea::Ground));
+        way = found.Status == PathStatus::Complete ? found.Corners : List<Vector3>();
+        wayTo = start;
+        wayAge = 0.0f;
+    }
+    // The first corner is where he stands; the last is the start.
+    for (int corner = 1; corner + 1 < way.Count(); ++corner) {
+        if (Vector3::Distance(way[corner].WithY(0.0f), hero.WithY(0.0f)) > CornerPassed) {
+            return way[corner];
+        }
+    }
+    return start;
 }
 
 void NextJobArrow::OnFrame() {

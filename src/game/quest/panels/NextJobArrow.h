@@ -1,15 +1,18 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 
 namespace Game::Quests {
 
 class Qwest;
 
-/// While no quest is under way, an arrow over the hero points at the start of the next job, the one that the objective
-/// line names, from anywhere in the city. Once the start is in view its "!" tells the way, and the arrow goes quiet
-/// until the start has been out of view for a moment. It hovers and looks as the quest arrow does, which has nothing to
-/// point at meanwhile, and hides during a dialog as that does.
+/// While no quest is under way, an arrow over the hero points the way to the start of the next job, the one that the
+/// objective line names, from anywhere in the city: along the streets, at the next corner that the walkers' way to it
+/// turns, so that a player who follows it walks round the blocks rather than into their courts. Once the start is in
+/// view its "!" tells the way, and the arrow goes quiet until the start has been out of view for a moment. It hovers
+/// and looks as the quest arrow does, which has nothing to point at meanwhile, and hides during a dialog as that does.
 class NextJobArrow final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<NextJobArrow>& type);
@@ -22,9 +25,16 @@ public:
     /// buildings as the hero runs does not set it blinking.
     float ComesBackAfter = 1.0f;
     Engine::Ref<Engine::SceneObject> Model;  ///< what shows; the arrow's tip is its forward
+    float WayEvery = 0.25f;                  ///< seconds between two looks for the way to the start
+    float CornerPassed = 1.0f;  ///< metres on the ground: so near a corner of the way, it points at the next
 
     /// Whether it points at a start now.
     bool IsPointing() const { return isPointing; }
+    /// Where it sends the hero: the next corner of the way to the next job's start, or the start itself where the way
+    /// runs straight there or is not known, as from a roof; none with no job to go to.
+    std::optional<Engine::Vector3> AimsAt() const { return aim; }
+    /// The corners of the way to the start, from where the hero stood when it was last looked for; empty without one.
+    const Engine::List<Engine::Vector3>& Way() const { return way; }
 
 protected:
     void OnStart() override;
@@ -34,11 +44,16 @@ protected:
 private:
     bool IsStartInView(const Engine::Ref<Qwest>& quest);
     void ShowModel();
+    Engine::Vector3 NextCorner(Engine::Vector3 start);
 
     float animValue = 0.0f;
     float outOfViewSeconds = 0.0f;
     bool isPointing = false;
     Engine::Vector3 standingShift;
+    std::optional<Engine::Vector3> aim;
+    Engine::List<Engine::Vector3> way;  ///< the corners of the way to the start, as last looked for
+    Engine::Vector3 wayTo;              ///< the start that it leads to
+    float wayAge = 0.0f;                ///< seconds since it was looked for
 };
 
 }  // namespace Game::Quests

@@ -102,6 +102,7 @@ struct Outcome {
     float longestLull = 0.0f;        ///< the longest time with a foe at close quarters and no blow landing
     int mostFoes = 0;                ///< after the hero at once
     int mostGunmen = 0;              ///< of them with a gun drawn at once
+    std::optional<float> closest;    ///< metres on the ground: the least between two of them on their feet, any frame
     float healthLost = 0.0f;
     List<Ref<Game::Enemy::BaseStatusNPC>> everyFoe;
     List<Ref<Game::Enemy::BaseStatusNPC>> ranAway;  ///< of them, those who turned and ran from him
@@ -139,7 +140,10 @@ public:
                 Hold("key", "W", false);
                 Hold("mouse", "left", false);
             }
-            session.RunFor(GlanceSeconds);
+            for (long frame = session.FramesIn(GlanceSeconds); frame > 0; --frame) {
+                session.RunFrames(1);
+                MeasureClosest(outcome);
+            }
             const float healthNow = Hero().Player()->Health->Current;
             outcome.healthLost += std::max(health - healthNow, 0.0f);
             health = healthNow;
@@ -184,6 +188,18 @@ private:
             }
             if (IsRunningAway(*foe) && !outcome.ranAway.Contains(foe)) {
                 outcome.ranAway.push_back(foe);
+            }
+        }
+    }
+
+    /// How near two of those after him come to one another: bodies that stood inside each other would show as nearly 0.
+    static void MeasureClosest(Outcome& outcome) {
+        const List<Ref<Game::Enemy::BaseStatusNPC>> foes = Foes();
+        for (int first = 0; first < foes.Count(); ++first) {
+            for (int second = first + 1; second < foes.Count(); ++second) {
+                const float apart = Vector3::Distance(foes[first]->GetTransform().Position().WithY(0.0f),
+                                                      foes[second]->GetTransform().Position().WithY(0.0f));
+                outcome.closest = std::min(outcome.closest.value_or(apart), apart);
             }
         }
     }
@@ -262,6 +278,7 @@ void Brawl(Session& session, const Arguments& words) {
     variables["brawl_health"] = Hero().Player()->Health->Current;
     variables["brawl_foes"] = outcome.mostFoes;
     variables["brawl_gunmen"] = outcome.mostGunmen;
+    variables["brawl_closest"] = outcome.closest ? Json(*outcome.closest) : Json();
     variables["brawl_lost_per_second"] = outcome.seconds > 0.0f ? outcome.healthLost / outcome.seconds : 0.0f;
     variables["brawl_felled"] = static_cast<int>(std::ranges::count_if(outcome.everyFoe, isDown));
     variables["brawl_beaten"] = static_cast<int>(std::ranges::count_if(outcome.everyFoe, isBeaten));

@@ -251,8 +251,36 @@ void SmartHumanoidAnimationController::ApplyRootMotion() {
         rootTransform->SetRotation(rotation);
     }
     if (onGround && Time::Delta() > 0.0f) {
-        rbody->SetVelocity((controlledAnimator->Velocity() * MoveSpeedMultiplier).WithY(0.0f));
+        rbody->SetVelocity(KeepRoom((controlledAnimator->Velocity() * MoveSpeedMultiplier).WithY(0.0f)));
     }
+}
+
+/// A fighter keeps a body's room from everybody on his feet round him, the hero too: what his stride would carry him
+/// on into another is taken off it, and one who stands nearer than that steps back, so that in a crowd round the hero
+/// two bodies never stand inside each other, and those who come later find their own place in the ring.
+Vector3 SmartHumanoidAnimationController::KeepRoom(Vector3 stride) const {
+    constexpr float Room = 0.8f;              // metres between two people's middles: two bodies' breadth and air
+    constexpr float StepBackPerMetre = 2.5f;  // metres a second for each metre nearer than that
+    constexpr float ChestHeight = 0.9f;
+    static const LayerMask people = LayerMask::Of({"Character"});
+    const Vector3 position = rootTransform->Position();
+    for (const Ref<Collider>& other :
+         Physics::OverlapSphere(position + Vector3::Up * ChestHeight, Room, {people, Triggers::Ignore})) {
+        const Ref<RigidBody> body = other->Body();
+        // A standing body is one that his animation carries: a fallen man's bones are not.
+        if (!body || body == rbody || !body->Find<Animator>()) {
+            continue;
+        }
+        Vector3 away = (position - body->GetTransform().Position()).WithY(0.0f);
+        const float apart = away.Length();
+        if (apart <= TinyLength || apart >= Room) {
+            continue;
+        }
+        away = away / apart;
+        stride -= away * std::min(Vector3::Dot(stride, away), 0.0f);
+        stride += away * (Room - apart) * StepBackPerMetre;
+    }
+    return stride;
 }
 
 void SmartHumanoidAnimationController::Look(IkGoals& goals) const {

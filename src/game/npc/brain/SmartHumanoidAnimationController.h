@@ -78,6 +78,7 @@ private:
     void UpdateAnimator();
     void ShowAttack();
     void ApplyRootMotion();
+    Engine::Vector3 KeepRoom(Engine::Vector3 stride) const;
     void Look(Engine::IkGoals& goals) const;
     bool IsStandingStill() const { return input.CamMove == Engine::Vector3::Zero; }
 

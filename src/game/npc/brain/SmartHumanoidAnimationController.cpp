@@ -7,6 +7,7 @@
 #include "engine/physics/Queries.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Essentials.h"
+#include "game/character/player/Player.h"
 #include "game/combat/aiming/TargetManager.h"
 #include "game/combat/blasts/Explosion.h"
 #include "game/core/pools/PoolManager.h"
@@ -255,7 +256,7 @@ void SmartHumanoidAnimationController::ApplyRootMotion() {
     }
 }
 
-/// A fighter keeps a body's room from everybody on his feet round him, the hero too: what his stride would carry him
+/// A fighter keeps a body's room from everybody but the hero on his feet round him: what his stride would carry him
 /// on into another is taken off it, and one who stands nearer than that steps back, so that in a crowd round the hero
 /// two bodies never stand inside each other, and those who come later find their own place in the ring.
 Vector3 SmartHumanoidAnimationController::KeepRoom(Vector3 stride) const {
@@ -267,8 +268,9 @@ Vector3 SmartHumanoidAnimationController::KeepRoom(Vector3 stride) const {
     for (const Ref<Collider>& other :
          Physics::OverlapSphere(position + Vector3::Up * ChestHeight, Room, {people, Triggers::Ignore})) {
         const Ref<RigidBody> body = other->Body();
-        // A standing body is one that his animation carries: a fallen man's bones are not.
-        if (!body || body == rbody || !body->Find<Animator>()) {
+        // A standing body is one that his animation carries: a fallen man's bones are not. The hero is not shied
+        // from: the one he walks into stands his ground to take and give the blows.
+        if (!body || body == rbody || !body->Find<Animator>() || body->Find<Character::Player>()) {
             continue;
         }
         Vector3 away = (position - body->GetTransform().Position()).WithY(0.0f);

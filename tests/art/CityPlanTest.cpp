@@ -2,11 +2,13 @@
 #include "art/city/layout/Measures.h"
 #include "art/city/layout/Planar.h"
 #include "art/city/plan/CityPlan.h"
+#include "art/city/scene/Lettering.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Queries.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Scenes.h"
 #include "game/camera/collision/CollisionMarkers.h"
@@ -103,6 +105,15 @@ TEST_F(CityPlanTest, ASiteCaptionsTheSignsOfItsStructure) {
         }
     }
     EXPECT_THAT(texts, testing::UnorderedElementsAre("OLD TOWN", "METRO"));
+
+    // The words' picture lets go of its pixels once drawing holds a copy, and sets the same words again when asked.
+    const Lettering lettering(plan.Layout().Pieces);
+    const Texture& picture = *lettering.Ink()->MainTexture;
+    const Image first = picture.Pixels();
+    EXPECT_TRUE(std::ranges::any_of(first.Pixels(), [](PackedColor pixel) { return pixel.a > 0; }));
+    picture.ReleaseGeneratedPixels();
+    EXPECT_FALSE(picture.HoldsPixels());
+    EXPECT_TRUE(std::ranges::equal(picture.Pixels().Pixels(), first.Pixels()));
 }
 
 TEST_F(CityPlanTest, ContentFillsPlacesAndSharesOfSpots) {

@@ -40,6 +40,9 @@ public:
     /// again if asked for. Only a subclass whose size is known without them allows it.
     void ReleaseGeneratedPixels() const;
 
+    /// Whether the pixels are in memory now, rather than only in drawing's copy or not yet made.
+    bool HoldsPixels() const { return image.has_value(); }
+
 protected:
     virtual void Generate(Image& /*picture*/) const {}
 

@@ -1,8 +1,9 @@
 #include "art/city/scene/Lettering.h"
 
 #include "art/mesh/MeshBuilder.h"
+#include "engine/reflection/Describe.h"
 #include "engine/render/Material.h"
-#include "engine/render/Texture.h"
+#include "engine/scene/Assets.h"
 #include "engine/text/Fonts.h"
 
 namespace Art {
@@ -41,6 +42,24 @@ void SetWord(Image& picture, const std::string& word, Vector2 pen) {
 
 }  // namespace
 
+REGISTER_CLASS(LetteringPicture);
+
+void LetteringPicture::Describe(TypeBuilder<LetteringPicture>& type) {
+    type.Inherits<Texture>();
+}
+
+void LetteringPicture::Lay(std::map<std::string, Rect> wordAreas, std::array<int, 2> pixels) {
+    areas = std::move(wordAreas);
+    size = pixels;
+}
+
+void LetteringPicture::Generate(Image& picture) const {
+    picture = Image(size[0], size[1], Color::White.WithAlpha(0.0f));
+    for (const auto& [word, area] : areas) {
+        SetWord(picture, word, area.Min() + Vector2::One * Padding);
+    }
+}
+
 Lettering::Lettering(const List<PlacedPiece>& pieces) {
     Vector2 corner;
     for (const PlacedPiece& placed : pieces) {
@@ -64,11 +83,8 @@ Lettering::Lettering(const List<PlacedPiece>& pieces) {
 
     const auto height = std::bit_ceil(static_cast<unsigned>(Math::CeilToInt(corner.y + RowHeight)));
     pictureSize = {PictureWidth, static_cast<float>(height)};
-    Image picture(static_cast<int>(PictureWidth), static_cast<int>(height), Color::White.WithAlpha(0.0f));
-    for (const auto& [word, area] : areas) {
-        SetWord(picture, word, area.Min() + Vector2::One * Padding);
-    }
-    Texture& texture = Texture::Create(std::move(picture));
+    LetteringPicture& texture = Assets::Create<LetteringPicture>();
+    texture.Lay(areas, {static_cast<int>(PictureWidth), static_cast<int>(height)});
     texture.Mipmaps = true;
     ink = Material::Create("Lit", BlendMode::Alpha);
     ink->MainTexture = texture;

@@ -201,12 +201,12 @@ Ref<Sought> NearestWhere(Test isWanted) {
 /// The path of the button that closes whatever has stopped the game; empty when nothing has.
 std::string ButtonToGoOn() {
     const auto isOpen = [](const RewardListView& view) { return view.m_ViewPanel->IsActive(); };
-    // An achievement is announced over everything, a dialog too.
-    if (NearestWhere<AchievmentCompleteViewController>(isOpen)) {
-        return "AchievementComplete/Panel/Window/Continue";
-    }
+    // A talk stands over the reward windows, and an achievement's over a quest's.
     if (DialogSystem::DialogManager::Instance()->IsPlaying()) {
         return "Dialog/Box/Next";
+    }
+    if (NearestWhere<AchievmentCompleteViewController>(isOpen)) {
+        return "AchievementComplete/Panel/Window/Continue";
     }
     return NearestWhere<RewardListView>(isOpen) ? "Continue" : "";
 }

@@ -9,12 +9,10 @@
 #include "game/app/Rewards.h"
 #include "game/app/UIGame.h"
 #include "game/app/daily/PopupDailyReward.h"
-#include "game/app/menu/MainMenu.h"
 #include "game/core/credits/BonusInfoPrimitive.h"
 #include "game/core/popups/PopupReward.h"
 #include "game/core/profile/BaseProfile.h"
 #include "game/core/saved/DataManager.h"
-#include "game/core/scenes/MenuPanelManager.h"
 #include "game/core/utilities/StringsUtility.h"
 #include "game/services/time/TimeManager.h"
 #include "game/shop/ShopManager.h"
@@ -96,32 +94,14 @@ void DailyBonusesManager::OnCreate() {
     bonusReceivingTime = BaseProfile::ResolveValue<std::int64_t>(bonusReceivingTimeKey, 0);
 }
 
-namespace {
-
-/// Whether the menu is loading the city, as it does once Play has been pressed.
-bool IsMenuLeaving() {
-    const Ref<UI::UIMenu> menu = FindInScene<UI::UIMenu>();
-    return menu && menu->PanelManager && menu->LoadingPanel &&
-           menu->PanelManager->GetCurrentPanel() == menu->LoadingPanel;
-}
-
-}  // namespace
-
 Routine DailyBonusesManager::OpenPopupOnFirstDay() {
     constexpr double DelaySeconds = 3.0;
     const double startedAt = Time::ExactUnscaledNow();
-    // A reward that an earlier run left to claim comes first: the one reward window would take this day's in its place.
-    co_await Until([&] {
-        return IsMenuLeaving() || (Time::ExactUnscaledNow() - startedAt >= DelaySeconds && !PopupReward::Instance);
-    });
-    if (IsMenuLeaving() || !SomeBonusAvailable() || DataManager::Instance()->DayPrefs().day != 0) {
-        co_return;
-    }
-    PopupDailyReward::ShowOncePerRun(true);
-    // A tap of its first moment may have gone on to Play: then it gives way to the loading city.
-    co_await Until([] { return !PopupDailyReward::Instance || IsMenuLeaving(); });
-    if (PopupDailyReward::Instance) {
-        PopupDailyReward::Dismiss();
+    // A reward that an earlier run left to claim comes first: the one reward window would take this day's in its place,
+    // and the earlier reward's claim with it.
+    co_await Until([&] { return Time::ExactUnscaledNow() - startedAt >= DelaySeconds && !PopupReward::Instance; });
+    if (SomeBonusAvailable() && DataManager::Instance()->DayPrefs().day == 0) {
+        PopupDailyReward::ShowOncePerRun();
     }
 }
 

@@ -70,26 +70,15 @@ void PopupDailyReward::Describe(TypeBuilder<PopupDailyReward>& type) {
     type.Method("ButtonClose", &PopupDailyReward::ButtonClose);
 }
 
-void PopupDailyReward::ShowOncePerRun(bool whileThePlayerActs) {
+void PopupDailyReward::ShowOncePerRun() {
     if (DataManager::Instance()->GameDailyRewardPrefs().HadReward() &&
         !std::exchange(Manager::Instance()->isShowDailyRewardOneTime, true)) {
         Show();
-        if (whileThePlayerActs && Instance) {
-            Instance->StartRoutine(Instance->LetTheFirstMomentsTapsThrough());
-        }
     }
-}
-
-Routine PopupDailyReward::LetTheFirstMomentsTapsThrough() {
-    constexpr float NoticeSeconds = 0.5f;
-    SetTakesTaps(false);
-    co_await RealSeconds(NoticeSeconds);
-    SetTakesTaps(true);
 }
 
 void PopupDailyReward::Init() {
     BasePopup::Init();
-    SetTakesTaps(true);
     UpdateUI();
 }
 

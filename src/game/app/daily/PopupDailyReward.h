@@ -51,9 +51,7 @@ public:
     static void Dismiss() { SendAway(Instance); }
 
     /// Shows it if a day can be claimed, unless it has already shown in this run, by itself or from the menu.
-    /// `whileThePlayerActs`: it opens by itself while the player may be reaching for what it covers, so a tap in its
-    /// first moment, before he can have seen it, goes to what he saw there.
-    static void ShowOncePerRun(bool whileThePlayerActs = false);
+    static void ShowOncePerRun();
 
     void Init() override;
     void UpdateUI();
@@ -68,7 +66,6 @@ private:
     void Claim(int multiplier);
     void Select(Engine::Ref<Game::ItemDailyReward> cell);
     Engine::Routine Leave();
-    Engine::Routine LetTheFirstMomentsTapsThrough();
 
     Engine::Ref<Game::ItemDailyReward> ItemDailyReward;  ///< the selected cell
 };

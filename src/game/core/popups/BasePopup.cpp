@@ -40,12 +40,6 @@ void BasePopup::Open() {
     Init();
 }
 
-void BasePopup::SetTakesTaps(bool takesTaps) {
-    if (canvasGroup) {
-        canvasGroup->Blocks = takesTaps;
-    }
-}
-
 void BasePopup::OnCreate() {
     if (bgScale) {
         canvasGroup = GetObject().FindOrAdd<WidgetGroup>();

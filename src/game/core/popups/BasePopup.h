@@ -71,10 +71,6 @@ protected:
     /// Switches it on and runs `Init`.
     void Open();
 
-    /// Whether taps on it, and on its masks, stop there; when not, they go to what it covers. Only an animated popup
-    /// can let them through.
-    void SetTakesTaps(bool takesTaps);
-
     void OnCreate() override;
     void OnStart() override { AddListener(); }
     void OnEnable() override { PlaceMasks(); }

@@ -27,6 +27,7 @@ std::string WithVipBonus(Character::PlayerInfoType kind, int amount) {
 void RewardListView::Describe(TypeBuilder<RewardListView>& type) {
     type.Inherits<PausingView>();
     type.Field("m_ViewPanel", &RewardListView::m_ViewPanel);
+    type.Field("m_Card", &RewardListView::m_Card);
     type.Field("m_RewardContent", &RewardListView::m_RewardContent);
     type.Field("m_InfoPrimitiveMoneyObject", &RewardListView::m_InfoPrimitiveMoneyObject);
     type.Field("m_InfoPrimitiveGemObject", &RewardListView::m_InfoPrimitiveGemObject);
@@ -67,75 +68,57 @@ void RewardListView::ListRewards(const UniversalReward& reward) {
 }
 
 void RewardListView::Open(std::function<void()> fill) {
-    static int lastTurn = 0;
-    Request request{++lastTurn, std::move(fill)};
-    if (IsWanted()) {
-        laterRequests.push_back(std::move(request));
+    if (isUp) {
+        laterRequests.push_back(std::move(fill));
         return;
     }
+    Rise(fill);
+}
+
+void RewardListView::Rise(const std::function<void()>& fill) {
+    isUp = true;
+    fill();
+    // The jingle is the interface's own, so the pause that the window holds, or the shop's or a talk's, leaves it
+    // heard.
+    const Vector3 hero = Character::PlayerInteractionsManager::Instance()->GetPlayerPosition();
+    PointSoundManager::Instance()->PlaySoundAtPoint(hero, TypeOfSound::GetAchievment);
     HoldPause();
+    PlaceCard();
+    m_ViewPanel->SetActive(true);
     if (DialogSystem::DialogManager::HasInstance()) {
-        // The window rises the moment the last closing line is tapped away, not a frame later, so the tap that ends
-        // the talk finds it already up (the dialog holds its spare taps back).
+        // The card comes up the moment the last line is tapped away, not a frame later, so the tap that ends the talk
+        // finds it already there (the talk holds its spare taps back).
         Engine::Signal<>& ended = DialogSystem::DialogManager::Instance()->AllDialogsEnded;
         ended.DisconnectAll(this);
-        ended.Connect(this, [this] { TakeTurn(); });
-    }
-    Begin(std::move(request));
-}
-
-void RewardListView::Begin(Request request) {
-    turn = request.turn;
-    hasRisen = false;
-    request.fill();
-    TakeTurn();
-}
-
-bool RewardListView::IsKeptWaiting() const {
-    if (DialogSystem::DialogManager::HasInstance() && DialogSystem::DialogManager::Instance()->IsPlaying()) {
-        return true;
-    }
-    const List<Ref<RewardListView>> views = FindAllInScene<RewardListView>();
-    return views.FindIf([this](const Ref<RewardListView>& other) {
-        return other != this && other->IsWanted() && other->turn < turn;
-    }) != nullptr;
-}
-
-void RewardListView::TakeTurn() {
-    if (!IsWanted()) {
-        return;
-    }
-    if (!IsKeptWaiting()) {
-        Rise();
-    } else if (m_ViewPanel->IsSwitchedOn()) {
-        m_ViewPanel->SetActive(false);
+        ended.Connect(this, [this] { PlaceCard(); });
     }
 }
 
 void RewardListView::OnFrame() {
     PausingView::OnFrame();
-    TakeTurn();
+    if (isUp) {
+        PlaceCard();
+    }
 }
 
-void RewardListView::Rise() {
-    if (!std::exchange(hasRisen, true)) {
-        // The jingle is the interface's own, so the pause that the window holds, or the shop's, leaves it heard.
-        const Vector3 hero = Character::PlayerInteractionsManager::Instance()->GetPlayerPosition();
-        PointSoundManager::Instance()->PlaySoundAtPoint(hero, TypeOfSound::GetAchievment);
+void RewardListView::PlaceCard() {
+    // The card comes up, by its own entrance, once no talk lies over it.
+    const bool isTalkedOver =
+        DialogSystem::DialogManager::HasInstance() && DialogSystem::DialogManager::Instance()->IsPlaying();
+    if (m_Card->IsSwitchedOn() == isTalkedOver) {
+        m_Card->SetActive(!isTalkedOver);
     }
-    HoldPause();
-    m_ViewPanel->SetActive(true);
 }
 
 void RewardListView::Confirm() {
     m_ViewPanel->SetActive(false);
     if (!laterRequests.empty()) {
-        Request next = std::move(laterRequests.front());
+        const std::function<void()> next = std::move(laterRequests.front());
         laterRequests.pop_front();
-        Begin(std::move(next));
+        Rise(next);
         return;
     }
-    turn = 0;
+    isUp = false;
     if (DialogSystem::DialogManager::HasInstance()) {
         DialogSystem::DialogManager::Instance()->AllDialogsEnded.DisconnectAll(this);
     }

@@ -17,17 +17,18 @@ namespace Game::Quests {
 
 struct UniversalReward;
 
-/// The base of the panels that stop the game to show what has been won. They take turns: a window rises only while no
-/// dialog plays and no other such window, asked for before it, is waiting or up. A quest finished by a purchase that
-/// also completes an achievement has its closing lines, its reward and the achievement shown one after the other,
-/// each whole, rather than laid over one another. A window waiting its turn holds the game stopped. A view asked again
-/// while it is up or waiting keeps the later request for when the earlier one is closed: two achievements earned in
-/// one moment are two windows, one after the other, in the order in which they were asked for.
+/// The base of the panels that stop the game to show what has been won. A window rises, with its jingle, the moment it
+/// is asked for. A talk stands over it, so that the talk's box and key stay the talk's: while one plays, the window's
+/// card keeps out of sight under it, and comes up once the talk is over. A view asked again while it is up keeps the
+/// later request for when the earlier one is closed, rather than write over a window that may not yet have been seen:
+/// two achievements earned in one moment are two windows, one after the other, in the order in which they were asked
+/// for, the game stopped between them.
 class RewardListView : public PausingView {
 public:
     static void Describe(Engine::TypeBuilder<RewardListView>& type);
 
     Engine::Ref<Engine::SceneObject> m_ViewPanel;
+    Engine::Ref<Engine::SceneObject> m_Card;         ///< the window inside the panel, kept out of sight under a talk
     Engine::Ref<Engine::Transform> m_RewardContent;  ///< the entries' parent
 
     // The templates of the entries.
@@ -36,11 +37,11 @@ public:
     Engine::Ref<BonusInfoPrimitive> m_InfoPrimitiveItemObject;
     Engine::Ref<BonusInfoPrimitive> m_InfoPrimitiveEXPObject;
 
-    /// Closes the panel; the next window waiting its turn, this view's own next request first, rises on the next frame.
+    /// Closes the panel; this view's next request, if any, rises in its place.
     void Confirm();
 
-    /// Whether the window is up or waiting its turn.
-    bool IsWanted() const { return turn > 0; }
+    /// Whether the window is up.
+    bool IsWanted() const { return isUp; }
 
 protected:
     void OnFrame() override;
@@ -52,29 +53,17 @@ protected:
     /// Replaces the entries. Amounts include the VIP bonus.
     void ListRewards(const UniversalReward& reward);
 
-    /// Stops the game and shows the window with its jingle, at once or when its turn comes. `fill` lays out the
-    /// window's entries; it runs now, or once the request before it in this view has been closed.
+    /// Stops the game and shows the window with its jingle. `fill` lays out the window's entries; it runs now, or
+    /// once the request before it in this view has been closed.
     void Open(std::function<void()> fill);
 
 private:
-    /// Whether a dialog or a window asked for earlier stands in this one's way.
-    bool IsKeptWaiting() const;
-    /// Shows the window, or hides it again while a dialog that began after it plays.
-    void TakeTurn();
-    /// The jingle, the pause and the window together, so that the sound greets what it announces.
-    void Rise();
+    /// Lays out the window for a request, stops the game and shows it with its jingle.
+    void Rise(const std::function<void()>& fill);
+    void PlaceCard();
 
-    struct Request {
-        int turn;
-        std::function<void()> fill;
-    };
-
-    /// Fills the window for the request that now has the view and waits for its turn.
-    void Begin(Request request);
-
-    int turn = 0;                       ///< the order in which the windows were asked for; 0 while this one is not
-    std::deque<Request> laterRequests;  ///< asked for while this view was already wanted, oldest first
-    bool hasRisen = false;              ///< its jingle has been heard
+    bool isUp = false;
+    std::deque<std::function<void()>> laterRequests;  ///< asked for while the window was up, oldest first
 };
 
 }  // namespace Game::Quests

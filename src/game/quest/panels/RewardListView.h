@@ -40,9 +40,6 @@ public:
     /// Closes the panel; this view's next request, if any, rises in its place.
     void Confirm();
 
-    /// Whether the window is up.
-    bool IsWanted() const { return isUp; }
-
 protected:
     void OnFrame() override;
 

@@ -7,6 +7,7 @@
 #include <deque>
 #include <optional>
 
+#include "engine/physics/Queries.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Essentials.h"
@@ -119,8 +120,8 @@ private:
             detourLeft = detourSeconds;
             detourHeading = Quaternion::Euler(0.0f, AlongTheWall * side, 0.0f) * toGoal;
             trail.clear();
-            // Setting out, he turns on the spot and gathers speed: that is no wall.
-            stops += glances > StartingGlances ? 1 : 0;
+            // Setting out, he turns on the spot and gathers speed, and a lamp post or a bench he steps round.
+            stops += glances > StartingGlances && IsWallAhead(feet, toGoal) ? 1 : 0;
         }
         Vector3 heading = toGoal;
         if (detourLeft > 0.0f) {
@@ -129,6 +130,18 @@ private:
         }
         const float angle = Vector3::SignedAngle(view, heading, Vector3::Up);
         Say("mouse", {"look", fmt::format("{:.4f}", angle / DegreesPerScreen), "0"});
+    }
+
+    static bool IsWallAhead(Vector3 feet, Vector3 heading) {
+        static const QueryFilter Walls{LayerMask::Of({"Terrain", "Building"}), Triggers::Ignore};
+        constexpr float Reach = 1.5f;  ///< metres from his middle: his body and a stride
+        for (const float turn : {-AlongTheWall, 0.0f, AlongTheWall}) {
+            const Vector3 way = Quaternion::Euler(0.0f, turn, 0.0f) * heading;
+            if (Physics::Raycast({feet + Vector3::Up * 1.2f, way}, Reach, Walls)) {
+                return true;
+            }
+        }
+        return false;
     }
 
     void Hold(bool isDown) {
@@ -146,7 +159,7 @@ private:
     float detourSeconds = FirstDetourSeconds;
     Vector3 detourHeading;
     int glances = 0;
-    int stops = 0;  ///< times that a wall stopped him on the arrow's way
+    int stops = 0;  ///< times that a block's wall stopped him on the arrow's way
 };
 
 void WalkByTheArrow(Session& session, const Arguments& words) {

@@ -28,7 +28,7 @@ constexpr std::string_view ContinueBinding = "Continue";
 /// whole and once to go on, so a tap too many comes about as long after the last line as his first tap on a line came
 /// after it began; the window follows the middle one of those waits, within these bounds.
 constexpr float ShortestSpareTapGrace = 0.6f;
-constexpr float LongestSpareTapGrace = 1.5f;
+constexpr float LongestSpareTapGrace = 3.0f;
 constexpr float SpareTapGraceOverRhythm = 1.25f;
 
 bool HasDialogNamed(const List<Dialog>& dialogs, const std::string& name) {

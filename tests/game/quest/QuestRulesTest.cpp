@@ -618,4 +618,36 @@ TEST_F(QuestRules, ACalledJobLeadsFromPlaceToPlaceByTheStreets) {
     EXPECT_GT(legs, 0);
 }
 
+// The quest's arrow and its marker point straight at the task's place, so a run across a block goes by places on the
+// way, each a step with the words of the one before: each must stand in sight of where the one before leaves the
+// hero, at a runner's height, or the arrow points into the wall of a block between and he climbs it.
+TEST_F(QuestRules, ARunsPlacesStandInSightOfOneAnother) {
+    const QueryFilter walls{LayerMask::Of({"Terrain", "Building"}), Triggers::Ignore};
+    const Vector3 chest = Vector3::Up * 1.2f;
+    constexpr float Lane = 1.0f;  // metres either side of the line: nobody runs a string's width past a corner
+    int legs = 0;
+    for (const Ref<QwestNode>& node : Quests().FindAllInChildren<QwestNode>(Inactive::Include)) {
+        std::optional<Vector3> from;
+        std::string words;
+        for (const Ref<Transform>& child : node->GetTransform().Children()) {
+            const Ref<ReachPointTaskNode> reach = child->Find<ReachPointTaskNode>();
+            if (!reach) {
+                from.reset();
+                continue;
+            }
+            const Vector3 point = (reach->PointPosition ? *reach->PointPosition : *child).Position();
+            if (from && reach->TaskText == words) {
+                SCOPED_TRACE(fmt::format("{} from {}, {} to {}, {}", child->GetObject().Path(), from->x, from->z,
+                                         point.x, point.z));
+                const Vector3 along = (point - *from).WithY(0.0f);
+                EXPECT_FALSE(Physics::SphereCast({*from + chest, along.Normalized()}, Lane, along.Length(), walls));
+                ++legs;
+            }
+            from = point;
+            words = reach->TaskText;
+        }
+    }
+    EXPECT_GT(legs, 0);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <deque>
 #include <optional>
 
+#include "engine/physics/Queries.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Essentials.h"
@@ -28,6 +29,7 @@ constexpr float GlanceSeconds = 0.1f;
 constexpr float DegreesPerScreen = 458.0f;  ///< how far a look of one screen turns the view
 constexpr int StuckGlances = 5;             ///< he notices that he goes nowhere after so many glances
 constexpr float StuckMetres = 1.0f;         ///< on the ground, in that time: a running hero covers some 3 m
+constexpr int StartingGlances = 10;         ///< while he turns to the arrow and gathers speed
 constexpr float AlongTheWall = 75.0f;       ///< degrees off the arrow's way that he turns along a wall
 constexpr float FirstDetourSeconds = 1.5f;  ///< how long he walks along it before he tries the arrow's way again
 
@@ -91,6 +93,7 @@ public:
         told["arrow_seconds"] = elapsed;
         told["arrow_reached"] = isThere;
         told["arrow_metres"] = walked;
+        told["arrow_stopped"] = stops;
     }
 
 private:
@@ -103,6 +106,7 @@ private:
         if (trail.size() > StuckGlances) {
             trail.pop_front();
         }
+        ++glances;
         const Transform& camera = Camera::Main()->GetTransform();
         const Vector3 view = camera.Forward().WithY(0.0f).Normalized();
         const Vector3 toGoal = (goal - feet).WithY(0.0f).Normalized();
@@ -116,6 +120,8 @@ private:
             detourLeft = detourSeconds;
             detourHeading = Quaternion::Euler(0.0f, AlongTheWall * side, 0.0f) * toGoal;
             trail.clear();
+            // Setting out, he turns on the spot and gathers speed, and a lamp post or a bench he steps round.
+            stops += glances > StartingGlances && IsWallAhead(feet, toGoal) ? 1 : 0;
         }
         Vector3 heading = toGoal;
         if (detourLeft > 0.0f) {
@@ -124,6 +130,18 @@ private:
         }
         const float angle = Vector3::SignedAngle(view, heading, Vector3::Up);
         Say("mouse", {"look", fmt::format("{:.4f}", angle / DegreesPerScreen), "0"});
+    }
+
+    static bool IsWallAhead(Vector3 feet, Vector3 heading) {
+        static const QueryFilter Walls{LayerMask::Of({"Terrain", "Building"}), Triggers::Ignore};
+        constexpr float Reach = 1.5f;  ///< metres from his middle: his body and a stride
+        for (const float turn : {-AlongTheWall, 0.0f, AlongTheWall}) {
+            const Vector3 way = Quaternion::Euler(0.0f, turn, 0.0f) * heading;
+            if (Physics::Raycast({feet + Vector3::Up * 1.2f, way}, Reach, Walls)) {
+                return true;
+            }
+        }
+        return false;
     }
 
     void Hold(bool isDown) {
@@ -140,6 +158,8 @@ private:
     float detourLeft = 0.0f;
     float detourSeconds = FirstDetourSeconds;
     Vector3 detourHeading;
+    int glances = 0;
+    int stops = 0;  ///< times that a block's wall stopped him on the arrow's way
 };
 
 void WalkByTheArrow(Session& session, const Arguments& words) {

@@ -1,6 +1,7 @@
 #include "game/quest/panels/NextJobArrow.h"
 
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/Queries.h"
 #include "engine/scene/Essentials.h"
 #include "game/character/player/Player.h"
 #include "game/quest/GameEventManager.h"
@@ -22,6 +23,7 @@ void NextJobArrow::Describe(TypeBuilder<NextJobArrow>& type) {
     type.Field("Model", &NextJobArrow::Model);
     type.Field("WayEvery", &NextJobArrow::WayEvery);
     type.Field("CornerPassed", &NextJobArrow::CornerPassed);
+    type.Field("CornerRoom", &NextJobArrow::CornerRoom);
     type.Property("IsPointing", &NextJobArrow::IsPointing);
     type.Property("Way", &NextJobArrow::Way);
 }
@@ -53,6 +55,9 @@ Vector3 NextJobArrow::NextCorner(Vector3 start) {
         // player comes down where he likes.
         const NavigationPath found = Navigation::FindPath(hero, start, MaskOf(NavigationArea::Ground));
         way = found.Status == PathStatus::Complete ? found.Corners : List<Vector3>();
+        for (int corner = 1; corner + 1 < way.Count(); ++corner) {
+            way[corner] = AwayFromTheWalls(way[corner]);
+        }
         wayTo = start;
         wayAge = 0.0f;
     }
@@ -63,6 +68,27 @@ Vector3 NextJobArrow::NextCorner(Vector3 start) {
         }
     }
     return start;
+}
+
+Vector3 NextJobArrow::AwayFromTheWalls(Vector3 corner) const {
+    // The walkers' way turns a body's width from the corners of the blocks and runs as near along their walls.
+    static const QueryFilter Walls{LayerMask::Of({"Terrain", "Building"}), Triggers::Ignore};
+    constexpr int Looks = 8;
+    const Vector3 body = corner + Vector3::Up * 1.2f;
+    Vector3 push;
+    for (int look = 0; look < Looks; ++look) {
+        const Vector3 towards =
+            Quaternion::Euler(0.0f, 360.0f * static_cast<float>(look) / Looks, 0.0f) * Vector3::Forward;
+        if (const std::optional<RayHit> wall = Physics::Raycast({body, towards}, CornerRoom, Walls)) {
+            push -= towards * (CornerRoom - wall->Distance);
+        }
+    }
+    if (push.Length() < 0.1f) {
+        return corner;
+    }
+    // Out into the street, but not into the wall of the block across a lane.
+    const Vector3 out = push.Normalized() * std::min(push.Length(), CornerRoom);
+    return Physics::Linecast(body, body + out + out.Normalized() * BodyRadius, Walls) ? corner : corner + out;
 }
 
 void NextJobArrow::OnFrame() {

@@ -10,7 +10,8 @@ class Qwest;
 
 /// While no quest is under way, an arrow over the hero points the way to the start of the next job, the one that the
 /// objective line names, from anywhere in the city: along the streets, at the next corner that the walkers' way to it
-/// turns, so that a player who follows it walks round the blocks rather than into their courts. Once the start is in
+/// turns, a few steps out from the block's corner that it turns round, so that a player who follows it walks round the
+/// blocks rather than into their courts or against their corners. Once the start is in
 /// view its "!" tells the way, and the arrow goes quiet until the start has been out of view for a moment. It hovers
 /// and looks as the quest arrow does, which has nothing to point at meanwhile, and hides during a dialog as that does.
 class NextJobArrow final : public Engine::Component {
@@ -27,6 +28,9 @@ public:
     Engine::Ref<Engine::SceneObject> Model;  ///< what shows; the arrow's tip is its forward
     float WayEvery = 0.25f;                  ///< seconds between two looks for the way to the start
     float CornerPassed = 1.0f;  ///< metres on the ground: so near a corner of the way, it points at the next
+    /// Metres from the walls of the blocks that it sends him by, out in the street: the walkers' way goes a body's
+    /// width from them, and a player who runs at that clips a corner, or a sill along a wall, and stops against it.
+    float CornerRoom = 2.5f;
 
     /// Whether it points at a start now.
     bool IsPointing() const { return isPointing; }
@@ -45,6 +49,9 @@ private:
     bool IsStartInView(const Engine::Ref<Qwest>& quest);
     void ShowModel();
     Engine::Vector3 NextCorner(Engine::Vector3 start);
+    Engine::Vector3 AwayFromTheWalls(Engine::Vector3 corner) const;
+
+    static constexpr float BodyRadius = 0.5f;
 
     float animValue = 0.0f;
     float outOfViewSeconds = 0.0f;

@@ -8,6 +8,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Widget.h"
 
@@ -86,6 +87,7 @@ private:
     static constexpr double RevenueOfAnImpression = 0.0125;
     static constexpr Vector2 PhoneBannerSize{320.0f, 50.0f};
     static constexpr Vector2 TabletBannerSize{728.0f, 90.0f};
+    static constexpr float LetteringShare = 0.34f;  // of the card's height: a phone's keeps the lettering of its layout
 
     static AdInfo InfoOf(AdFormat format, const std::string& unitId) {
         return {format, unitId, "house", RevenueOfAnImpression};
@@ -152,6 +154,11 @@ private:
         const Vector2 size = pixels / banner->Find<Canvas>()->Scale();
         if (Widget& card = banner->FindInChildren<Picture>()->GetWidget(); !card.Size().Approximately(size)) {
             card.SetSize(size);
+        }
+        // A tablet's taller card carries its lettering larger, as an advertisement of that size does, rather than a
+        // phone's line in the middle of a dark box.
+        if (Label& lettering = *banner->FindInChildren<Label>(); lettering.Size() != size.y * LetteringShare) {
+            lettering.SetSize(size.y * LetteringShare);
         }
         if (!wasShown) {
             Events(AdFormat::Banner).RevenuePaid.Emit(InfoOf(AdFormat::Banner, wantedBanner));

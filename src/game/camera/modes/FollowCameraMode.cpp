@@ -171,7 +171,7 @@ void FollowCameraMode::SettleBehindTarget(std::optional<Vector3> goal, Ref<Trans
     const float pitch =
         config->IsFloat("DefaultYRotation") ? DefaultPitch() : CameraMath::ToSpherical(CameraPose().Forward()).Pitch;
     shotCompany = company || !isCompanySought ? company : NearestCompany();
-    std::optional<float> yaw = shotCompany ? YawTowardsCompany(*shotCompany) : std::nullopt;
+    std::optional<float> yaw = shotCompany ? YawTowardsCompany(*shotCompany, pitch) : std::nullopt;
     if (!yaw && goal) {
         yaw = YawTowardsGoal(*goal);
     }
@@ -216,13 +216,24 @@ Ref<Transform> FollowCameraMode::NearestCompany() const {
     return nearest;
 }
 
-std::optional<float> FollowCameraMode::YawTowardsCompany(const Transform& company) const {
-    constexpr float AsideTurn = 0.3f;  // radians, so that the other stands beside him in the picture, not behind
+std::optional<float> FollowCameraMode::YawTowardsCompany(const Transform& company, float pitch) {
+    // A little aside, so that the other stands beside him in the picture, not behind him: the nearer she stands to
+    // him, the further aside, until the lines to her pass clear of his shoulder.
+    constexpr float AsideTurn = 0.3f;    // radians
+    constexpr float WidestAside = 0.9f;  // radians: beyond it the picture shows him from the side
+    constexpr float AsideStep = 0.05f;   // radians
     const Vector3 towards = CameraMath::VectorXZ(company.Position() - Target->Position());
     if (towards.Length() <= TinyLength) {
         return std::nullopt;
     }
-    return CameraMath::ToSpherical(towards).Yaw - AsideTurn;
+    const float yaw = CameraMath::ToSpherical(towards).Yaw;
+    for (float aside = AsideTurn; aside <= WidestAside; aside += AsideStep) {
+        SettleAlong({yaw - aside, pitch});
+        if (!DoesTargetHide(company)) {
+            return yaw - aside;
+        }
+    }
+    return yaw - AsideTurn;
 }
 
 std::optional<float> FollowCameraMode::YawTowardsGoal(Vector3 goal) const {
@@ -251,24 +262,36 @@ void FollowCameraMode::SettleAlong(CameraMath::Heading settled) {
 }
 
 bool FollowCameraMode::IsAnyoneInTheShot() const {
-    const auto isHidden = [&](const Transform& person) {
-        return std::ranges::any_of(
-            BodyHeights, [&](float height) { return IsAnyoneInTheWayTo(person.Position() + Vector3::Up * height); });
+    const auto isHidden = [&](const Transform& person, bool isTargetInTheWay) {
+        return std::ranges::any_of(BodyHeights, [&](float height) {
+            return IsAnyoneInTheWayTo(person.Position() + Vector3::Up * height, isTargetInTheWay);
+        });
     };
-    return isHidden(*Target) || (shotCompany && isHidden(*shotCompany));
+    // He stands nearer the lens than whom he talks to: his own shoulder may hide half of her.
+    return isHidden(*Target, false) || (shotCompany && isHidden(*shotCompany, true));
 }
 
-bool FollowCameraMode::IsAnyoneInTheWayTo(Vector3 point) const {
+bool FollowCameraMode::DoesTargetHide(const Transform& company) const {
+    return std::ranges::any_of(BodyHeights, [&](float height) {
+        return InTheWayTo(company.Position() + Vector3::Up * height).FindIf([&](const Ref<Collider>& body) {
+            return body->GetObject().GetTransform().IsInside(Target);
+        }) != nullptr;
+    });
+}
+
+List<Ref<Collider>> FollowCameraMode::InTheWayTo(Vector3 point) const {
     constexpr float Margin = 0.2f;  // metres round the line of sight, for the lens and a shoulder
     // People, and what the street is furnished with: a parked car's bonnet or a lamp post across the one who talks to
     // him would hide her for the whole talk, the game being stopped. (A post's see-through box, far wider than the
     // post, is not what hides her.)
     static const LayerMask InTheShot = LayerMask::Of({"Character", "BigDynamic", "SmallDynamic"});
-    const List<Ref<Collider>> inTheWay =
-        Physics::OverlapCapsule(CameraPose().Position(), point, Margin, {InTheShot, Triggers::Ignore});
-    return inTheWay.FindIf([&](const Ref<Collider>& body) {
+    return Physics::OverlapCapsule(CameraPose().Position(), point, Margin, {InTheShot, Triggers::Ignore});
+}
+
+bool FollowCameraMode::IsAnyoneInTheWayTo(Vector3 point, bool isTargetInTheWay) const {
+    return InTheWayTo(point).FindIf([&](const Ref<Collider>& body) {
         const Transform& other = body->GetObject().GetTransform();
-        return !other.IsInside(Target) && !(shotCompany && other.IsInside(shotCompany));
+        return (isTargetInTheWay || !other.IsInside(Target)) && !(shotCompany && other.IsInside(shotCompany));
     }) != nullptr;
 }
 
@@ -352,8 +375,10 @@ Vector3 FollowCameraMode::RiseOverTarget(Vector3 lens) {
     // so that he is no bigger in the picture than he needs to be.
     const float reach = std::max(WantedDistance(), HeadRoom + ReachBeyondRoom);
     Climb wanted;
+    // Held nearer to his head than shows him as a figure, the lens would show a faded head and shoulders filling the
+    // middle of the picture: a step from a wall or a stack of crates behind him does that as surely as his back to it.
     const bool isCrowded =
-        RisesOverTarget() && targetDistance < WantedDistance() - Slack && Vector3::Distance(lens, head) < HeadRoom;
+        RisesOverTarget() && targetDistance < WantedDistance() - Slack && Vector3::Distance(lens, head) < FigureRoom;
     const bool isDown = riseTilt <= 0.0f && riseAside == 0.0f;
     if (isDown && (!isCrowded || !hasClimbed)) {
         raisedOverRise = 0.0f;

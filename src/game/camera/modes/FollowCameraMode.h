@@ -167,10 +167,16 @@ private:
     void SettleAlong(CameraMath::Heading settled);
     /// The person nearest to the target, close enough to share the view with him; none with nobody near.
     Engine::Ref<Engine::Transform> NearestCompany() const;
-    /// The yaw that looks past the target at the company, a little aside; none for company at his very feet.
-    std::optional<float> YawTowardsCompany(const Engine::Transform& company) const;
-    /// Whether somebody but the target and the company, a vehicle or a post stands between the camera and that point.
-    bool IsAnyoneInTheWayTo(Engine::Vector3 point) const;
+    /// The yaw that looks past the target at the company, aside far enough that he hides none of her (settling the
+    /// camera along it at that pitch); none for company at his very feet.
+    std::optional<float> YawTowardsCompany(const Engine::Transform& company, float pitch);
+    /// Whether the target stands between the camera and the company's head, chest or hips.
+    bool DoesTargetHide(const Engine::Transform& company) const;
+    /// People, vehicles and props near the line from the camera to that point.
+    Engine::List<Engine::Ref<Engine::Collider>> InTheWayTo(Engine::Vector3 point) const;
+    /// Whether somebody but the company (and but the target, unless `isTargetInTheWay`), a vehicle or a post stands
+    /// between the camera and that point.
+    bool IsAnyoneInTheWayTo(Engine::Vector3 point, bool isTargetInTheWay) const;
     std::optional<float> YawTowardsGoal(Engine::Vector3 goal) const;
 
     float collisionDistance = 0.0f;  ///< the distance that the walls allowed in the last physics step

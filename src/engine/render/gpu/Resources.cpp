@@ -109,9 +109,10 @@ Resources::Resources()
     : white(UploadImage(Image(1, 1, Color::White), TextureFilter::Nearest, TextureWrap::Clamp, false, false)) {}
 
 const MeshBuffers& Resources::BuffersOf(const Mesh& mesh, bool isCoarse) {
-    const MeshData& data = mesh.Form(isCoarse);
     MeshBuffers& buffers = (isCoarse ? coarseMeshes : meshes)[mesh.Id()];
+    // The copy is looked at first: the mesh may have let go of the triangles it was made from.
     if (buffers.Revision != mesh.Revision()) {
+        const MeshData& data = mesh.Form(isCoarse);
         buffers = {Handle::NewBuffer(),
                    Handle::NewBuffer(),
                    static_cast<int>(data.Indices.size()),
@@ -120,6 +121,9 @@ const MeshBuffers& Resources::BuffersOf(const Mesh& mesh, bool isCoarse) {
                    mesh.Revision()};
         Upload(GL_ARRAY_BUFFER, buffers.Vertices, std::as_bytes(std::span(data.Vertices)));
         Upload(GL_ELEMENT_ARRAY_BUFFER, buffers.Indices, std::as_bytes(std::span(data.Indices)));
+        if (!isCoarse) {
+            mesh.ReleaseGeneratedData();
+        }
     }
     return buffers;
 }
@@ -220,6 +224,7 @@ const Program* Resources::ProgramOf(const ShaderVariant& variant) {
 void Resources::ReleaseUnused() {
     const auto isGone = [](const auto& entry) { return !Object::IsAlive(entry.first); };
     std::erase_if(meshes, isGone);
+    std::erase_if(coarseMeshes, isGone);
     std::erase_if(textures, isGone);
     std::erase_if(targets, isGone);
 }

@@ -235,6 +235,23 @@ TEST_F(CityPlanTest, TheMeshesOfACityGoWithItsScene) {
     }
     ASSERT_GE(meshes.Count(), 2);
 
+    // Drawing holds its own copy, so the ground and the buildings let go of their triangles, keep their bounds, and
+    // draw the same triangles again from the plan when asked.
+    int released = 0;
+    for (const Ref<Mesh>& mesh : meshes) {
+        const MeshData first = mesh->Data();
+        const Bounds bounds = mesh->LocalBounds();
+        mesh->ReleaseGeneratedData();
+        released += mesh->HoldsData() ? 0 : 1;
+        EXPECT_EQ(mesh->LocalBounds().Center, bounds.Center);
+        EXPECT_EQ(mesh->LocalBounds().Extents, bounds.Extents);
+        EXPECT_FALSE(first.Indices.empty());
+        EXPECT_EQ(mesh->Data().Indices, first.Indices);
+        EXPECT_TRUE(std::ranges::equal(std::as_bytes(std::span(mesh->Data().Vertices)),
+                                       std::as_bytes(std::span(first.Vertices))));
+    }
+    EXPECT_GE(released, 2);
+
     Scenes::Load("Elsewhere");
     RunFrames(1);
     EXPECT_TRUE(std::ranges::none_of(meshes, [](const Ref<Mesh>& mesh) { return static_cast<bool>(mesh); }));

@@ -48,13 +48,22 @@ void Mesh::SetData(MeshData newData) {
 }
 
 const Bounds& Mesh::LocalBounds() const {
-    Data();
+    if (!boundsMeasured) {
+        Data();
+    }
     return bounds;
+}
+
+void Mesh::ReleaseGeneratedData() const {
+    if (IsReleasedOnceDrawn() && revision == 0 && data) {
+        data.reset();
+    }
 }
 
 void Mesh::Adopt(MeshData newData) const {
     Validate(newData);
     bounds = MeasureBounds(newData);
+    boundsMeasured = true;
     data = std::move(newData);
 }
 

@@ -34,8 +34,17 @@ public:
     /// Rises whenever the triangles change, so that what is derived from them can be kept.
     int Revision() const { return revision; }
 
+    /// Once drawing holds its own copy, lets go of triangles that `Generate` made and nothing changed since; they are
+    /// made again if asked for. Only a subclass allows it. The bounds stay.
+    void ReleaseGeneratedData() const;
+
+    /// Whether the triangles are in memory now, rather than only in drawing's copy or not yet made.
+    bool HoldsData() const { return data.has_value(); }
+
 protected:
     virtual void Generate(MeshData& /*mesh*/) const {}
+    /// Whether the triangles are many, seldom needed outside drawing, and made again alike from the subclass's fields.
+    virtual bool IsReleasedOnceDrawn() const { return false; }
     /// False where the mesh has no coarse form.
     virtual bool GenerateCoarse(MeshData& /*mesh*/) const { return false; }
 
@@ -45,6 +54,7 @@ private:
     mutable std::optional<MeshData> data;
     mutable std::optional<std::optional<MeshData>> coarse;  ///< none until asked for
     mutable Bounds bounds;
+    mutable bool boundsMeasured = false;
     int revision = 0;
 };
 

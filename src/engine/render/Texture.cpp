@@ -11,6 +11,7 @@ void Texture::Describe(TypeBuilder<Texture>& type) {
     type.Field("Filter", &Texture::Filter);
     type.Field("Wrap", &Texture::Wrap);
     type.Field("Mipmaps", &Texture::Mipmaps);
+    type.Field("Compact", &Texture::Compact);
 }
 
 Texture& Texture::Create(Image image) {

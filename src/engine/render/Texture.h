@@ -22,6 +22,9 @@ public:
     TextureFilter Filter = TextureFilter::Linear;
     TextureWrap Wrap = TextureWrap::Clamp;
     bool Mipmaps = false;  ///< keeps it from shimmering when drawn at under half its size, at twice the cost
+    /// Drawing holds it at 16 bits a pixel, 5 for red, 6 for green and 5 for blue, and no alpha: half the memory, for
+    /// a large opaque picture whose colours need no finer steps, such as the city map's flat colours.
+    bool Compact = false;
 
     /// In pixels. A subclass that knows them without generating the picture says so.
     virtual int Width() const { return Pixels().Width(); }

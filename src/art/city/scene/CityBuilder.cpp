@@ -6,6 +6,7 @@
 #include "art/city/layout/PieceGeometry.h"
 #include "art/city/layout/Planar.h"
 #include "art/city/plan/CityPlan.h"
+#include "art/city/scene/CityMesh.h"
 #include "art/city/scene/CityMeshes.h"
 #include "art/city/scene/Lettering.h"
 #include "art/mesh/MeshBuilder.h"
@@ -71,18 +72,30 @@ bool IsBox(const Hull& hull, const Bounds& bounds) {
 
 /// A child that draws a mesh whose vertices are in the world's space, and is listed among the assets made. None for an
 /// empty mesh.
-Ref<MeshRenderer> Show(MeshBuilder& mesh, const char* name, SceneObject& parent, List<Ref<DataAsset>>& madeAssets) {
-    if (mesh.IsEmpty()) {
+Ref<MeshRenderer> Show(Mesh& made, const char* name, SceneObject& parent, List<Ref<DataAsset>>& madeAssets) {
+    madeAssets.push_back(made);
+    if (made.Data().Indices.empty()) {
         return nullptr;
     }
     SceneObject& object = SceneObject::Create(name, parent.GetTransform());
     object.GetTransform().SetPosition({});
-    Mesh& made = Mesh::Create(mesh.Take());
-    madeAssets.push_back(made);
     return object.Add<MeshRenderer>([&](MeshRenderer& renderer) {
         renderer.Mesh = made;
         renderer.Static = true;
     });
+}
+
+Ref<MeshRenderer> Show(MeshBuilder& mesh, const char* name, SceneObject& parent, List<Ref<DataAsset>>& madeAssets) {
+    return mesh.IsEmpty() ? nullptr : Show(Mesh::Create(mesh.Take()), name, parent, madeAssets);
+}
+
+/// The pieces of a layout at these places in its list, drawn in that order.
+CityMesh::Recipe PiecesAt(List<int> indices) {
+    return [indices = std::move(indices)](const CityLayout& layout, MeshBuilder& mesh) {
+        for (const int index : indices) {
+            DrawPiece(mesh, layout.Pieces[index]);
+        }
+    };
 }
 
 Bounds BoundsOf(const PlacedPiece& placed) {
@@ -95,7 +108,7 @@ Bounds BoundsOf(const PlacedPiece& placed) {
 
 /// The see-through pieces of one copy of a structure that are drawn from equally far.
 struct SeeThroughSet {
-    MeshBuilder Mesh;
+    List<int> Indices;
     List<Bounds> Pieces;
 };
 
@@ -108,14 +121,16 @@ Bounds SeeThroughBox(const Bounds& piece, float foot) {
     return {(min + max) / 2.0f, size / 2.0f};
 }
 
-/// The pieces of one square.
+/// The pieces of one square. Their solids are drawn again from the plan when asked for; the signs' words on them are
+/// few, and kept.
 struct Scenery {
-    MeshBuilder Solids;
+    List<int> Solids;
     MeshBuilder Letters;
 
-    void ShowUnder(SceneObject& parent, const Lettering& lettering, float drawDistance,
+    void ShowUnder(SceneObject& parent, const Ref<CityPlan>& plan, const Lettering& lettering, float drawDistance,
                    List<Ref<DataAsset>>& madeAssets) {
-        if (const Ref<MeshRenderer> solids = Show(Solids, "Solids", parent, madeAssets)) {
+        CityMesh& solidsMesh = CityMesh::Create(plan, PiecesAt(std::move(Solids)));
+        if (const Ref<MeshRenderer> solids = Show(solidsMesh, "Solids", parent, madeAssets)) {
             solids->DrawDistance = drawDistance;
         }
         if (const Ref<MeshRenderer> letters = Show(Letters, "Letters", parent, madeAssets)) {
@@ -163,21 +178,27 @@ void CityBuilder::OnDestroy() {
 }
 
 void CityBuilder::AddGround(const CityLayout& layout, SceneObject& scenery) {
-    std::map<Square, MeshBuilder> tiles;
-    for (const Patch& patch : layout.Patches) {
-        DrawPatch(tiles[SquareOf(BoundsOf(patch.Corners).Center, GroundTileSize)], patch);
+    std::map<Square, List<int>> tiles;
+    for (int index = 0; index < layout.Patches.Count(); ++index) {
+        tiles[SquareOf(BoundsOf(layout.Patches[index].Corners).Center, GroundTileSize)].push_back(index);
     }
-    for (auto& [square, tile] : tiles) {
-        if (const Ref<MeshRenderer> ground = Show(tile, "Ground", scenery, madeAssets)) {
+    for (auto& [square, patches] : tiles) {
+        const auto drawTile = [patches = std::move(patches)](const CityLayout& drawn, MeshBuilder& mesh) {
+            for (const int index : patches) {
+                DrawPatch(mesh, drawn.Patches[index]);
+            }
+        };
+        if (const Ref<MeshRenderer> ground = Show(CityMesh::Create(Plan, drawTile), "Ground", scenery, madeAssets)) {
             ground->CastsShadows = false;
         }
     }
 
-    MeshBuilder water;
-    for (const List<WaterCorner>& face : layout.Waters) {
-        DrawWater(water, face);
-    }
-    MeshRenderer& sea = *Show(water, "Sea", scenery, madeAssets);
+    const auto drawWater = [](const CityLayout& drawn, MeshBuilder& mesh) {
+        for (const List<WaterCorner>& face : drawn.Waters) {
+            DrawWater(mesh, face);
+        }
+    };
+    MeshRenderer& sea = *Show(CityMesh::Create(Plan, drawWater), "Sea", scenery, madeAssets);
     sea.Material = WaterMaterial;
     sea.CastsShadows = false;
 }
@@ -188,22 +209,23 @@ void CityBuilder::AddPieces(const CityLayout& layout, SceneObject& scenery) {
     const Lettering lettering(layout.Pieces);
     madeAssets.push_back(lettering.Ink()->MainTexture);
     madeAssets.push_back(lettering.Ink());
-    for (const PlacedPiece& placed : layout.Pieces) {
+    for (int index = 0; index < layout.Pieces.Count(); ++index) {
+        const PlacedPiece& placed = layout.Pieces[index];
         if (IsKeptApart(placed)) {
             continue;
         }
         const Vector3 position = placed.Pose.Position;
         Scenery& part = placed.Piece.IsDrawnFromAfar() ? shells[SquareOf(position, Measures::SectorSize)]
                                                        : details[SquareOf(position, DetailTileSize)];
-        DrawPiece(part.Solids, placed);
+        part.Solids.push_back(index);
         lettering.Draw(part.Letters, placed);
     }
     for (auto& [square, shell] : shells) {
-        shell.ShowUnder(scenery, lettering, 0.0f, madeAssets);
+        shell.ShowUnder(scenery, Plan, lettering, 0.0f, madeAssets);
     }
     for (auto& [square, detail] : details) {
         const Vector3 middle{square.first, 0.0f, square.second};
-        detail.ShowUnder(DetailHolderAt(middle, scenery), lettering, DetailDistance, madeAssets);
+        detail.ShowUnder(DetailHolderAt(middle, scenery), Plan, lettering, DetailDistance, madeAssets);
     }
     AddSeeThroughPieces(layout, scenery);
 }
@@ -211,12 +233,13 @@ void CityBuilder::AddPieces(const CityLayout& layout, SceneObject& scenery) {
 void CityBuilder::AddSeeThroughPieces(const CityLayout& layout, SceneObject& scenery) {
     std::map<std::pair<int, bool>, SeeThroughSet> sets;
     std::map<int, float> footOf;
-    for (const PlacedPiece& placed : layout.Pieces) {
+    for (int index = 0; index < layout.Pieces.Count(); ++index) {
+        const PlacedPiece& placed = layout.Pieces[index];
         if (!IsKeptApart(placed)) {
             continue;
         }
         SeeThroughSet& set = sets[{placed.Owner, placed.Piece.IsDrawnFromAfar()}];
-        DrawPiece(set.Mesh, placed);
+        set.Indices.push_back(index);
         set.Pieces.push_back(BoundsOf(placed));
         const float bottom = set.Pieces.back().Min().y;
         float& foot = footOf.try_emplace(placed.Owner, bottom).first->second;
@@ -228,7 +251,7 @@ void CityBuilder::AddSeeThroughPieces(const CityLayout& layout, SceneObject& sce
         SceneObject& object = Instantiate(*SeeThroughTemplate, parent.GetTransform());
         object.SetName(SeeThroughTemplate->Name());
         object.GetTransform().SetPosition({});
-        Mesh& mesh = Mesh::Create(set.Mesh.Take());
+        Mesh& mesh = CityMesh::Create(Plan, PiecesAt(std::move(set.Indices)));
         Material& material = Material::Create(std::string(Material::Standard().Shader));
         madeAssets.push_back(mesh);
         madeAssets.push_back(material);

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
+
 #include "engine/base/Enumeration.h"
 #include "engine/base/Error.h"
 
@@ -56,13 +58,18 @@ void Uniform::Set(const UniformValue& value) const {
 }
 
 Program::Program(const std::filesystem::path& folder, const ShaderVariant& variant) {
-    for (const Stage stage : {Stage::Vertex, Stage::Fragment}) {
-        glAttachShader(handle.Name(), Compile(folder, variant, stage).Name());
+    const std::array stages{Compile(folder, variant, Stage::Vertex), Compile(folder, variant, Stage::Fragment)};
+    for (const Handle& shader : stages) {
+        glAttachShader(handle.Name(), shader.Name());
     }
     for (const Attribute attribute : EnumValues<Attribute>()) {
         glBindAttribLocation(handle.Name(), static_cast<GLuint>(attribute), ("a" + EnumName(attribute)).c_str());
     }
     glLinkProgram(handle.Name());
+    // The linked program keeps what it needs; detached, the stages' own sources and code are freed with their handles.
+    for (const Handle& shader : stages) {
+        glDetachShader(handle.Name(), shader.Name());
+    }
     GLint isLinked = GL_FALSE;
     glGetProgramiv(handle.Name(), GL_LINK_STATUS, &isLinked);
     if (!isLinked) {

@@ -2,6 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "engine/base/Log.h"
 #include "engine/render/AlphaTexture.h"
 #include "engine/render/Material.h"
@@ -24,11 +28,39 @@ void SetSampling(TextureFilter filter, TextureWrap wrap, bool hasMipmaps) {
     }
 }
 
-Handle UploadImage(const Image& image, TextureFilter filter, TextureWrap wrap, bool hasMipmaps) {
+/// 5 bits of red, 6 of green and 5 of blue, each the nearest step to the byte.
+std::vector<std::uint16_t> CompactPixels(const Image& image) {
+    const auto step = [](std::uint8_t byte, unsigned top) { return (byte * top + 127U) / 255U; };
+    std::vector<std::uint16_t> compact(image.Pixels().size());
+    std::ranges::transform(image.Pixels(), compact.begin(), [&](PackedColor pixel) {
+        return static_cast<std::uint16_t>(step(pixel.r, 31U) << 11U | step(pixel.g, 63U) << 5U | step(pixel.b, 31U));
+    });
+    return compact;
+}
+
+/// Writes the pixels over the bound storage, or gives it their size first.
+void WriteImage(const Image& image, bool isCompact, bool isNew) {
+    const auto write = [&](GLint inStorage, GLenum format, GLenum type, const void* pixels) {
+        if (isNew) {
+            glTexImage2D(GL_TEXTURE_2D, 0, inStorage, image.Width(), image.Height(), 0, format, type, pixels);
+        } else {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.Width(), image.Height(), format, type, pixels);
+        }
+    };
+    if (isCompact) {
+        const std::vector<std::uint16_t> compact = CompactPixels(image);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+        write(GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, compact.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    } else {
+        write(GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
+    }
+}
+
+Handle UploadImage(const Image& image, TextureFilter filter, TextureWrap wrap, bool hasMipmaps, bool isCompact) {
     Handle storage = Handle::NewTexture();
     glBindTexture(GL_TEXTURE_2D, storage.Name());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.Pixels().data());
+    WriteImage(image, isCompact, true);
     SetSampling(filter, wrap, hasMipmaps);
     return storage;
 }
@@ -74,12 +106,13 @@ void Upload(unsigned bindingPoint, const Handle& buffer, std::span<const std::by
 }
 
 Resources::Resources()
-    : white(UploadImage(Image(1, 1, Color::White), TextureFilter::Nearest, TextureWrap::Clamp, false)) {}
+    : white(UploadImage(Image(1, 1, Color::White), TextureFilter::Nearest, TextureWrap::Clamp, false, false)) {}
 
 const MeshBuffers& Resources::BuffersOf(const Mesh& mesh, bool isCoarse) {
-    const MeshData& data = mesh.Form(isCoarse);
     MeshBuffers& buffers = (isCoarse ? coarseMeshes : meshes)[mesh.Id()];
+    // The copy is looked at first: the mesh may have let go of the triangles it was made from.
     if (buffers.Revision != mesh.Revision()) {
+        const MeshData& data = mesh.Form(isCoarse);
         buffers = {Handle::NewBuffer(),
                    Handle::NewBuffer(),
                    static_cast<int>(data.Indices.size()),
@@ -88,6 +121,9 @@ const MeshBuffers& Resources::BuffersOf(const Mesh& mesh, bool isCoarse) {
                    mesh.Revision()};
         Upload(GL_ARRAY_BUFFER, buffers.Vertices, std::as_bytes(std::span(data.Vertices)));
         Upload(GL_ELEMENT_ARRAY_BUFFER, buffers.Indices, std::as_bytes(std::span(data.Indices)));
+        if (!isCoarse) {
+            mesh.ReleaseGeneratedData();
+        }
     }
     return buffers;
 }
@@ -115,20 +151,21 @@ TextureName Resources::NameOf(const Texture* texture) {
                              .Height = image.Height(),
                              .Filter = texture->Filter,
                              .Wrap = texture->Wrap,
-                             .HasMipmaps = texture->Mipmaps};
+                             .HasMipmaps = texture->Mipmaps,
+                             .IsCompact = texture->Compact};
     TextureCopy& copy = textures[texture->Id()];
     if (copy.Storage.Name() != 0 && copy.Shape == shape) {
         // Pictures that change often keep their storage: a new one for each change would leave the memory of the
         // old ones scattered over the heap.
         glBindTexture(GL_TEXTURE_2D, copy.Storage.Name());
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.Width(), image.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                        image.Pixels().data());
+        WriteImage(image, shape.IsCompact, false);
         if (shape.HasMipmaps) {
             glGenerateMipmap(GL_TEXTURE_2D);
         }
         copy.Revision = texture->Revision();
     } else {
-        copy = {UploadImage(image, shape.Filter, shape.Wrap, shape.HasMipmaps), shape, texture->Revision()};
+        copy = {UploadImage(image, shape.Filter, shape.Wrap, shape.HasMipmaps, shape.IsCompact), shape,
+                texture->Revision()};
     }
     texture->ReleaseGeneratedPixels();
     return {copy.Storage.Name()};
@@ -187,6 +224,7 @@ const Program* Resources::ProgramOf(const ShaderVariant& variant) {
 void Resources::ReleaseUnused() {
     const auto isGone = [](const auto& entry) { return !Object::IsAlive(entry.first); };
     std::erase_if(meshes, isGone);
+    std::erase_if(coarseMeshes, isGone);
     std::erase_if(textures, isGone);
     std::erase_if(targets, isGone);
 }

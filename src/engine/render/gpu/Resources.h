@@ -55,6 +55,7 @@ private:
         TextureFilter Filter = TextureFilter::Linear;
         TextureWrap Wrap = TextureWrap::Clamp;
         bool HasMipmaps = false;
+        bool IsCompact = false;
 
         bool operator==(const TextureShape&) const = default;
     };

@@ -6,9 +6,9 @@ namespace Game::Weapons {
 
 class WeaponController;
 
-/// Tells the animator how the melee weapon in the hand is carried between blows, so that a bat can rest on the shoulder,
-/// where the view from behind shows it, rather than point ahead, hidden by the hero's own body. The animator's own
-/// "MeleeWeaponType" says what a blow is dealt with, and only from the blow on.
+/// Tells the animator how the melee weapon in the hand is carried between blows, so that a bat can rest on the
+/// shoulder, where the view from behind shows it, rather than point ahead, hidden by the hero's own body. The
+/// animator's own "MeleeWeaponType" says what a blow is dealt with, and only from the blow on.
 class CarryPose final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<CarryPose>& type);

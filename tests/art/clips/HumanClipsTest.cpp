@@ -93,7 +93,7 @@ TEST_F(HumanClipsTest, EveryBlowReachesAMetreAheadInsideItsDamageWindow) {
 TEST_F(HumanClipsTest, NoBoneFlipsFromOneFrameToTheNext) {
     constexpr float WidestTurnInAFrame = 60.0f;
     for (const std::string_view library :
-         {"Locomotion", "Air", "Climbing", "Rope", "Fallen", "Melee", "Guns", "Vehicles"}) {
+         {"Locomotion", "Air", "Climbing", "Rope", "Fallen", "Melee", "Guns", "Carry", "Vehicles"}) {
         for (const Ref<AnimationClip>& clip : ClipsIn(library)) {
             std::array<Quaternion, Humanoid::BoneCount> before;
             ForEachFrame(*clip, [&](float seconds) {

@@ -105,16 +105,26 @@ TEST_F(HumanGraphsTest, EveryWayIntoAVehicleEndsInTheSeatAndLeavingBeatsAPending
 }
 
 TEST_F(HumanGraphsTest, UpperLayersStrikeOnlyOnExactValuesAndPutTheGunDownOnAWall) {
+    constexpr int Guns = 1;
+    constexpr int Carry = 2;
+    constexpr int Melee = 3;
     Begin("Hero");
+    After({{"CarriedMeleeType", 0}}, 0.3);
+    EXPECT_TRUE(animator.IsInState("Empty", Carry));
+    After({{"CarriedMeleeType", 2}}, 0.3);
+    EXPECT_TRUE(animator.IsInState("Shoulder", Carry));
+    After({{"CarriedMeleeType", -1}}, 0.3);
+    EXPECT_TRUE(animator.IsInState("Empty", Carry));
+
     After({{"DoMelee", 1}, {"Melee", -1}, {"RangedWeaponType", 4}}, 0.2);
-    EXPECT_TRUE(animator.IsInState("Empty", 2));
+    EXPECT_TRUE(animator.IsInState("Empty", Melee));
     After({{"Melee", 103}}, 0.1);
     After({{"Melee", 0}}, 0.4);
-    EXPECT_EQ(animator.CurrentClip(2)->AssetName(), "HighKickRight");
+    EXPECT_EQ(animator.CurrentClip(Melee)->AssetName(), "HighKickRight");
 
-    EXPECT_TRUE(animator.IsInState("Hold", 1));
+    EXPECT_TRUE(animator.IsInState("Hold", Guns));
     After({{"OnGround", 0}, {"NearWall", 1}}, 0.1);
-    EXPECT_TRUE(animator.IsInState("Empty", 1));
+    EXPECT_TRUE(animator.IsInState("Empty", Guns));
 }
 
 TEST_F(HumanGraphsTest, GettingUpStartsOnTheGroundAtOnceAndAgainAfterASecondFall) {

@@ -39,6 +39,8 @@ inline const Engine::AnimatorName DoMelee = "DoMelee";
 inline const Engine::AnimatorName DoSmash = "DoSmash";
 inline const Engine::AnimatorName Melee = "Melee";
 inline const Engine::AnimatorName MeleeWeaponType = "MeleeWeaponType";
+/// How the melee weapon in the hand is carried between blows (`Weapons::CarryPose`).
+inline const Engine::AnimatorName CarriedMeleeType = "CarriedMeleeType";
 inline const Engine::AnimatorName MeleeWeaponAttackSpeed = "MeleeWeaponAttackSpeed";
 inline const Engine::AnimatorName RangedWeaponType = "RangedWeaponType";
 inline const Engine::AnimatorName RangedWeaponShoot = "RangedWeaponShoot";

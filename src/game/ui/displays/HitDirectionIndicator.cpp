@@ -11,6 +11,7 @@
 #include "game/character/damage/HitEntity.h"
 #include "game/character/player/PlayerManager.h"
 #include "game/core/utilities/GameplayUtils.h"
+#include "game/ui/marks/MarkerClearance.h"
 
 using namespace Engine;
 
@@ -48,7 +49,17 @@ float HitDirectionIndicator::AngleBetweenPixels(Vector2 from, Vector2 to) {
     return way == Vector2::Zero ? 0.0f : std::atan2(way.x, way.y) * Math::RadiansToDegrees;
 }
 
+void HitDirectionIndicator::AddAreasShown(List<Rect>& areas) {
+    if (!instance) {
+        return;
+    }
+    for (const Ref<Graphic>& arc : instance->Arcs) {
+        GlobalComponent::CollectShownAreas(arc->GetObject(), areas);
+    }
+}
+
 void HitDirectionIndicator::OnCreate() {
+    instance = this;
     shown.resize(Arcs.size(), {.Since = ShowSeconds});
     for (const Ref<Graphic>& arc : Arcs) {
         arc->GetObject().SetActive(false);

@@ -46,6 +46,10 @@ public:
 
     void ShowHitFrom(Engine::Ref<Character::HitEntity> attacker);
 
+    /// Pixels of the screen that the arcs of the scene's indicator cover now, added to the list: an arc beside an
+    /// attacker at arm's length reaches up to his head, where the bar that tells how hurt he is must still read.
+    static void AddAreasShown(Engine::List<Engine::Rect>& areas);
+
 protected:
     void OnCreate() override;
     void OnFrame() override;
@@ -74,6 +78,8 @@ private:
     Engine::List<Shown> shown;  ///< one for each arc
     float wideRadius = 0.0f;    ///< of the ring round the middle, as the arcs stand in their template
     Engine::Ref<Character::HitEntity> watched;
+
+    static inline Engine::Ref<HitDirectionIndicator> instance;
 };
 
 }  // namespace Game::UI

@@ -9,6 +9,7 @@
 #include "game/shop/items/GameItemWeapon.h"
 #include "game/shop/items/ItemsManager.h"
 #include "game/shop/loadout/NewWeaponNews.h"
+#include "game/ui/displays/LentWeaponNotice.h"
 
 using namespace Engine;
 
@@ -27,6 +28,10 @@ REGISTER_CLASS(NewWeaponNotice);
 
 const std::string& NewWeaponNotice::Announced() {
     return Shop::NewWeaponNews::Text();
+}
+
+bool NewWeaponNotice::Holds() const {
+    return !Announced().empty() && !LentWeaponNotice::IsLent();
 }
 
 bool NewWeaponNotice::IsInTheHand(int weaponItemId) {

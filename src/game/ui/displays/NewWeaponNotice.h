@@ -26,7 +26,8 @@ public:
     float ReadSeconds = 10.0f;               ///< seconds of play on screen after which it has been read
 
     static const std::string& Announced();
-    bool Holds() const override { return !Announced().empty(); }
+    /// Not while a lent gun is the only weapon that the hero may hold: the news waits till it has gone back.
+    bool Holds() const override;
 
 protected:
     void OnFrame() override;

@@ -8,6 +8,7 @@
 #include "engine/scene/Essentials.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetGroup.h"
+#include "game/ui/displays/HitDirectionIndicator.h"
 #include "game/ui/marks/MarkerClearance.h"
 #include "game/ui/marks/UIMarkManager.h"
 #include "game/ui/marks/UIMarkView.h"
@@ -73,13 +74,15 @@ std::vector<HeadBarInView> MarkersInView(const Camera& camera) {
 }
 
 /// What the HUD shows now, which no bar may cover: the map, the stars, the buttons and the rest that the quest's
-/// marker keeps clear of.
+/// marker keeps clear of, and the arcs that point at whoever hurt the hero.
 List<Rect> HudOnScreen() {
     using GlobalComponent::UIMarkManager;
     const Ref<UIMarkManager> marks = UIMarkManager::Instance();
     const Ref<GlobalComponent::MarkerClearance> clearance =
         marks && marks->m_MarkParent ? marks->m_MarkParent->Find<GlobalComponent::MarkerClearance>() : nullptr;
-    return clearance ? clearance->AreasKeptClear() : List<Rect>{};
+    List<Rect> areas = clearance ? clearance->AreasKeptClear() : List<Rect>{};
+    UI::HitDirectionIndicator::AddAreasShown(areas);
+    return areas;
 }
 
 }  // namespace

@@ -375,10 +375,8 @@ Vector3 FollowCameraMode::RiseOverTarget(Vector3 lens) {
     // so that he is no bigger in the picture than he needs to be.
     const float reach = std::max(WantedDistance(), HeadRoom + ReachBeyondRoom);
     Climb wanted;
-    // Held nearer to his head than shows him as a figure, the lens would show a faded head and shoulders filling the
-    // middle of the picture: a step from a wall or a stack of crates behind him does that as surely as his back to it.
     const bool isCrowded =
-        RisesOverTarget() && targetDistance < WantedDistance() - Slack && Vector3::Distance(lens, head) < FigureRoom;
+        RisesOverTarget() && targetDistance < WantedDistance() - Slack && Vector3::Distance(lens, head) < HeadRoom;
     const bool isDown = riseTilt <= 0.0f && riseAside == 0.0f;
     if (isDown && (!isCrowded || !hasClimbed)) {
         raisedOverRise = 0.0f;

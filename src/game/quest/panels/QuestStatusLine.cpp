@@ -10,6 +10,7 @@
 #include "game/quest/QwestProfile.h"
 #include "game/quest/QwestStart.h"
 #include "game/quest/tasks/BaseTask.h"
+#include "game/quest/tasks/PointTasks.h"
 #include "game/vehicle/interaction/PlayerInteractionsManager.h"
 
 using namespace Engine;
@@ -76,14 +77,32 @@ std::string NextStartLine(const GameEventManager& manager) {
                        StringsUtility::FormatMetres(next.Metres));
 }
 
+/// Places on the way to one place carry its words, and are one run to the player: metres from the place that the task
+/// waits at, by each of them in turn, to the last. None for any other task.
+float MetresOnFromThePlace(const Ref<BaseTask>& task) {
+    float metres = 0.0f;
+    for (Ref<ReachPointTask> leg = task.As<ReachPointTask>(); leg;) {
+        const Ref<ReachPointTask> next = Ref<BaseTask>(leg->NextTask.lock().get()).As<ReachPointTask>();
+        if (!next || next->TaskText != leg->TaskText) {
+            break;
+        }
+        metres += Vector3::Distance(leg->PointPosition, next->PointPosition);
+        leg = next;
+    }
+    return metres;
+}
+
 /// The task's words and, as the next job's line does, how far its target is: its marker shows that too, but only
-/// while the target is before the camera, and a player who has turned away still wants to know.
+/// while the target is before the camera, and a player who has turned away still wants to know. On a run by places on
+/// the way, it is how far the run's end is by them, so that it counts down as he follows the flags, where the metres to
+/// each flag, under the same words, grew as each was reached and read as a goal that ran away.
 std::string TaskLine(const Qwest& quest) {
     std::string line = "<color=amber><icon=flag></color> " + quest.GetCurrentTask()->TaskStatus();
     const Ref<Transform> target = quest.GetQwestTarget();
     const auto interactions = Character::PlayerInteractionsManager::Instance();
     if (target && interactions) {
-        const float metres = Vector3::Distance(interactions->GetPlayerPosition(), target->Position());
+        const float metres = Vector3::Distance(interactions->GetPlayerPosition(), target->Position()) +
+                             MetresOnFromThePlace(quest.GetCurrentTask());
         line += ", " + StringsUtility::FormatMetres(Math::TruncateToInt(metres));
     }
     return line;

@@ -14,6 +14,7 @@ void KeyHoldBack::HoldBack(const ControlBinding& keys, float seconds) {
     heldKeys = keys.Keys;
     moment = seconds;
     until = Time::ExactUnscaledNow() + seconds;
+    latest = Time::ExactUnscaledNow() + 2.0 * seconds;
     heldBackAt = Time::FrameCount();
 }
 
@@ -45,7 +46,7 @@ bool KeyHoldBack::Stops(const ControlBinding& control) {
     if (!anyHeldBackWentDown || anyOtherWentDown || IsAnotherKeyHeld()) {
         return false;
     }
-    until = Time::ExactUnscaledNow() + moment;
+    until = std::min(Time::ExactUnscaledNow() + moment, latest);
     return true;
 }
 

@@ -10,7 +10,9 @@ struct ControlBinding;
 
 /// Keys that have just closed a window, kept from the controls for a moment: a tap too many, made in the rhythm of
 /// the taps that closed it, must not fall through to what the window covered. Each tap that it holds back holds them
-/// for that moment again, so that they are free once the player has paused. A tap made while another of the game's
+/// for that moment again, so that they are free once the player has paused, but never for longer than twice the moment
+/// after the window closed: a player who taps on in that rhythm is asking for what the key does now, as a reader who
+/// taps a couple of seconds apart at a window that came after the talk is. A tap made while another of the game's
 /// keys is held, as in a running jump, is meant and goes through; but not a key held since before the window closed,
 /// as W is by a player who walked into a talk and kept it down while the talk ran.
 class KeyHoldBack {
@@ -24,9 +26,10 @@ private:
     bool IsAnotherKeyHeld() const;
 
     List<std::string> heldKeys;
-    float moment = 0.0f;  ///< seconds
-    double until = -1.0;  ///< unscaled seconds
-    int heldBackAt = -1;  ///< the frame in which the window closed
+    float moment = 0.0f;   ///< seconds
+    double until = -1.0;   ///< unscaled seconds
+    double latest = -1.0;  ///< unscaled seconds: `until` goes no later
+    int heldBackAt = -1;   ///< the frame in which the window closed
 };
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include "engine/physics/Queries.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Essentials.h"
+#include "game/character/movement/BodyRoom.h"
 #include "game/character/player/Player.h"
 #include "game/combat/aiming/TargetManager.h"
 #include "game/combat/blasts/Explosion.h"
@@ -262,25 +263,12 @@ void SmartHumanoidAnimationController::ApplyRootMotion() {
 Vector3 SmartHumanoidAnimationController::KeepRoom(Vector3 stride) const {
     constexpr float Room = 0.8f;              // metres between two people's middles: two bodies' breadth and air
     constexpr float StepBackPerMetre = 2.5f;  // metres a second for each metre nearer than that
-    constexpr float ChestHeight = 0.9f;
-    static const LayerMask people = LayerMask::Of({"Character"});
-    const Vector3 position = rootTransform->Position();
-    for (const Ref<Collider>& other :
-         Physics::OverlapSphere(position + Vector3::Up * ChestHeight, Room, {people, Triggers::Ignore})) {
-        const Ref<RigidBody> body = other->Body();
-        // A standing body is one that his animation carries: a fallen man's bones are not. The hero is not shied
-        // from: the one he walks into stands his ground to take and give the blows.
-        if (!body || body == rbody || !body->Find<Animator>() || body->Find<Character::Player>()) {
-            continue;
+    for (const Character::Neighbour& other : Character::PeopleOnTheirFeetNear(*rbody, Room)) {
+        // The hero is not shied from: the one he walks into stands his ground to take and give the blows.
+        if (!other.Body->Find<Character::Player>()) {
+            stride =
+                Character::WithoutStrideInto(stride, other.Away) + other.Away * (Room - other.Apart) * StepBackPerMetre;
         }
-        Vector3 away = (position - body->GetTransform().Position()).WithY(0.0f);
-        const float apart = away.Length();
-        if (apart <= TinyLength || apart >= Room) {
-            continue;
-        }
-        away = away / apart;
-        stride -= away * std::min(Vector3::Dot(stride, away), 0.0f);
-        stride += away * (Room - apart) * StepBackPerMetre;
     }
     return stride;
 }

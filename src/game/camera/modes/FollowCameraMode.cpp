@@ -227,13 +227,17 @@ std::optional<float> FollowCameraMode::YawTowardsCompany(const Transform& compan
         return std::nullopt;
     }
     const float yaw = CameraMath::ToSpherical(towards).Yaw;
-    for (float aside = AsideTurn; aside <= WidestAside; aside += AsideStep) {
+    // Counted in whole steps, so that the last tried is the widest itself: a sum of float steps falls short of it.
+    for (int step = 0;; ++step) {
+        const float aside = std::min(AsideTurn + static_cast<float>(step) * AsideStep, WidestAside);
         SettleAlong({yaw - aside, pitch});
         if (!DoesTargetHide(company)) {
             return yaw - aside;
         }
+        if (aside >= WidestAside) {
+            return yaw - AsideTurn;
+        }
     }
-    return yaw - AsideTurn;
 }
 
 std::optional<float> FollowCameraMode::YawTowardsGoal(Vector3 goal) const {

@@ -1,3 +1,4 @@
+#include "engine/physics/Queries.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
@@ -204,6 +205,30 @@ TEST_F(CameraModesTest, TheCameraSwitchShowsOneObjectAtATimeAndWrapsRound) {
         for (const Ref<SceneObject>& object : cameras.objects) {
             EXPECT_EQ(object->IsActive(), object->Name() == shown) << shown;
         }
+    }
+}
+
+TEST_F(CameraModesTest, TheTalksViewStepsAsideUntilHeHidesNoneOfWhomHeTalksToUpToItsWidest) {
+    SceneObject& hero = Spawn(R"({"tag": "Player", "layer": "Character",
+        "components": {"CapsuleCollider": {"Radius": 0.3, "Height": 1.8, "Center": [0, 0.9, 0]}}})");
+    SceneObject& speaker = Spawn(R"({"layer": "Character",
+        "components": {"CapsuleCollider": {"Radius": 0.3, "Height": 1.7, "Center": [0, 0.85, 0]}}})");
+    Manager().SetCameraTarget(hero.GetTransform());
+    world.RunFor(1.0f);
+    const auto isHeroInTheWay = [&] {
+        return std::ranges::any_of(std::array{1.7f, 1.3f, 0.9f}, [&](float height) {
+            const Vector3 point = speaker.GetTransform().Position() + Vector3::Up * height;
+            return Physics::OverlapCapsule(Eye().Position(), point, 0.2f, Triggers::Ignore)
+                       .FindIf([&](const Ref<Collider>& body) { return &body->GetObject() == &hero; }) != nullptr;
+        });
+    };
+    // Metres ahead of him, and radians aside of her bearing: two thirds of a metre off only the widest step clears her.
+    const std::pair<float, float> asidesByDistance[] = {{2.5f, 0.3f}, {1.0f, 0.6f}, {0.67f, 0.9f}};
+    for (const auto& [distance, aside] : asidesByDistance) {
+        speaker.GetTransform().SetPosition({0.0f, 0.0f, distance});
+        Manager().FrameTargetAtOnce(std::nullopt, speaker.GetTransform());
+        EXPECT_NEAR(Yaw() * Math::DegreesToRadians, -aside, 0.001f) << distance;
+        EXPECT_FALSE(isHeroInTheWay()) << distance;
     }
 }
 

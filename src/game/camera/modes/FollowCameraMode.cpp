@@ -227,13 +227,17 @@ std::optional<float> FollowCameraMode::YawTowardsCompany(const Transform& compan
         return std::nullopt;
     }
     const float yaw = CameraMath::ToSpherical(towards).Yaw;
-    for (float aside = AsideTurn; aside <= WidestAside; aside += AsideStep) {
+    // Counted in whole steps, so that the last tried is the widest itself: a sum of float steps falls short of it.
+    for (int step = 0;; ++step) {
+        const float aside = std::min(AsideTurn + static_cast<float>(step) * AsideStep, WidestAside);
         SettleAlong({yaw - aside, pitch});
         if (!DoesTargetHide(company)) {
             return yaw - aside;
         }
+        if (aside >= WidestAside) {
+            return yaw - AsideTurn;
+        }
     }
-    return yaw - AsideTurn;
 }
 
 std::optional<float> FollowCameraMode::YawTowardsGoal(Vector3 goal) const {
@@ -351,6 +355,10 @@ namespace {
 // Metres from the lens to the middle of his head that keep his helmet whole in the picture: nearer, what of him lies
 // within the lens's clearing gives way to it.
 constexpr float HeadRoom = 0.6f;
+// Where the controls leave the picture free, between the stick's ring and the buttons, which the controls' panel lays
+// along the sides of its lower half as shares of its width: the helmet's middle keeps a helmet's breadth inside them.
+constexpr float ClearOfStick = 0.4f;     // of half the picture's width, left of its middle
+constexpr float ClearOfButtons = 0.26f;  // of half the picture's width, right of its middle
 // Metres from the lens to his head at which he stands in the picture as a figure.
 constexpr float FigureRoom = 1.5f;
 // Metres from the lens to his head at which the picture holds him from his helmet to his knees.
@@ -433,6 +441,10 @@ FollowCameraMode::Climb FollowCameraMode::GentlestClimb(CameraMath::Heading alon
     // Radians that the lens may climb beyond where the picture looks below the heading: from higher up, the picture
     // must look further down to show his helmet.
     constexpr float LensAboveLook = 12.0f * Math::DegreesToRadians;
+    // Radians that a 16:9 picture may turn aside of the heading from round him; a narrower one turns further by as
+    // much as the stick stands nearer its middle (`NarrowerThanWide`): a step from an alley's wall, a 4:3 picture turns
+    // 47 degrees to have him in between the stick and the buttons where a 16:9 one turns 42.
+    constexpr float RoundTurn = 45.0f * Math::DegreesToRadians;
     const Found near = GentlestClimbWithin(along, reach, lens,
                                            {.asideSteps = {0, NearSteps},
                                             .largestTurn = 25.0f * Math::DegreesToRadians,
@@ -442,7 +454,7 @@ FollowCameraMode::Climb FollowCameraMode::GentlestClimb(CameraMath::Heading alon
     }
     const Found round = GentlestClimbWithin(along, reach, lens,
                                             {.asideSteps = {NearSteps + 1, RoundSteps},
-                                             .largestTurn = 45.0f * Math::DegreesToRadians,
+                                             .largestTurn = RoundTurn + NarrowerThanWide(),
                                              .largestShift = GentleEnough,
                                              .leastRoom = WholeRoom,
                                              .highestTilt = GentleEnough + LensAboveLook,
@@ -464,6 +476,16 @@ FollowCameraMode::Climb FollowCameraMode::GentlestClimb(CameraMath::Heading alon
     const Found over =
         GentlestClimbWithin(along, reach, lens, {.largestTurn = SlightTurn, .largestShift = GentleEnough});
     return over.room >= DrawnRoom ? over.climb : Climb{};
+}
+
+float FollowCameraMode::NarrowerThanWide() const {
+    constexpr float WideAspect = 16.0f / 9.0f;
+    if (!ViewCamera) {
+        return 0.0f;
+    }
+    const float tanHalfHeight = std::tan(ViewCamera->FieldOfView * Math::DegreesToRadians / 2.0f);
+    const auto stickEdge = [&](float aspect) { return std::atan(tanHalfHeight * aspect * ClearOfStick); };
+    return std::max(stickEdge(WideAspect) - stickEdge(ViewCamera->Aspect()), 0.0f);
 }
 
 FollowCameraMode::Found FollowCameraMode::GentlestClimbWithin(CameraMath::Heading along, float reach, Vector3 lens,
@@ -558,8 +580,6 @@ std::optional<CameraMath::Heading> FollowCameraMode::ShownFraming(CameraMath::He
     // The helmet's middle keeps a helmet's breadth inside that.
     constexpr float HelmetMiddleBelowHead = 0.15f;  // metres
     constexpr float HelmetBelowMiddle = 0.9f;       // of half the picture's height
-    constexpr float ClearOfStick = 0.4f;            // of half the picture's width, left of its middle
-    constexpr float ClearOfButtons = 0.26f;         // of half the picture's width, right of its middle
     constexpr float PitchStep = 1.0f * Math::DegreesToRadians;
     constexpr float YawStep = 1.0f * Math::DegreesToRadians;
     if (!ViewCamera) {

@@ -127,6 +127,9 @@ protected:
     /// The place for a lens held against him, from which the picture shows his helmet looking down the least.
     Climb GentlestClimb(CameraMath::Heading along, float reach, Engine::Vector3 lens) const;
     Found GentlestClimbWithin(CameraMath::Heading along, float reach, Engine::Vector3 lens, Reach within) const;
+    /// Radians by which the stick's edge stands nearer the middle of the picture than on a 16:9 screen: so much further
+    /// must a narrower picture turn aside to bring him in beside it.
+    float NarrowerThanWide() const;
     /// Whether no wall stands between the lens there and his helmet, chest or hips.
     bool SeesTarget(Engine::Vector3 lens) const;
     /// Where the picture looks to show his helmet from that lens, clear of the stick and the buttons: no higher than

@@ -33,6 +33,7 @@ protected:
 
 private:
     Engine::Routine Leave();
+    Engine::Routine HoldTaps();
 };
 
 }  // namespace Game

@@ -46,6 +46,11 @@ bool IsActiveWithin(const Ref<HitEntity>& entity, Vector3 point, float radius) {
            Vector3::Distance(entity->GetTransform().Position(), point) <= radius;
 }
 
+/// Short of the sight line, what `FindAllClosestNPCs` asks of each listed entity.
+bool IsCloseNPC(const Ref<HitEntity>& entity, Vector3 position, float radius) {
+    return IsActiveWithin(entity, position, radius) && entity->Faction != Faction::Player && entity.Is<BaseStatusNPC>();
+}
+
 bool HeedsEveryAlarm(const BaseStatusNPC& person) {
     return person.BaseNPC->SpecificNpcLinks->SmartActionType == ActionType::Coward || person.Faction == Faction::Police;
 }
@@ -144,15 +149,17 @@ List<Ref<BaseStatusNPC>> EntityManager::FindAllClosestNPCs(Vector3 position, flo
                                                            bool onPlayerSightLineOnly) const {
     List<Ref<BaseStatusNPC>> found;
     for (const Ref<HitEntity>& entity : enemies) {
-        if (!IsActiveWithin(entity, position, radius) || entity->Faction == Faction::Player) {
-            continue;
-        }
-        const Ref<BaseStatusNPC> person = entity.As<BaseStatusNPC>();
-        if (person && (!onPlayerSightLineOnly || PlayerManager::Instance()->OnPlayerSignline(*entity, radius))) {
-            found.push_back(person);
+        if (IsCloseNPC(entity, position, radius) &&
+            (!onPlayerSightLineOnly || PlayerManager::Instance()->OnPlayerSignline(*entity, radius))) {
+            found.push_back(entity.As<BaseStatusNPC>());
         }
     }
     return found;
+}
+
+bool EntityManager::IsAmongClosestNPCs(const Ref<BaseStatusNPC>& person, Vector3 position, float radius) const {
+    const Ref<HitEntity> entity = person;
+    return IsCloseNPC(entity, position, radius) && enemies.Contains(entity);
 }
 
 Ref<HitEntity> EntityManager::Find(Vector3 position, float radius, std::string_view ignoreTag) const {

@@ -49,6 +49,11 @@ public:
     Engine::List<Engine::Ref<Enemy::BaseStatusNPC>> FindAllClosestNPCs(Engine::Vector3 position, float radius,
                                                                        bool onPlayerSightLineOnly) const;
 
+    /// Whether `FindAllClosestNPCs` (position, radius, without the sight line) would find the person: a question about
+    /// one person that asks nothing of everybody else.
+    bool IsAmongClosestNPCs(const Engine::Ref<Enemy::BaseStatusNPC>& person, Engine::Vector3 position,
+                            float radius) const;
+
     /// The nearest living entity within the radius whose object has another tag, or none.
     Engine::Ref<HitEntity> Find(Engine::Vector3 position, float radius, std::string_view ignoreTag) const;
 

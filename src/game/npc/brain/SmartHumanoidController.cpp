@@ -27,6 +27,11 @@ namespace {
 constexpr float CloseInDistance = 2.0f;  ///< metres inside his range at which he stands still
 constexpr float FleeBelowHealth = 0.3f;
 
+List<Ref<SmartHumanoidController>>& BrainsInCharge() {
+    static List<Ref<SmartHumanoidController>> brains;
+    return brains;
+}
+
 }  // namespace
 
 REGISTER_CLASS(SmartHumanoidController);
@@ -67,9 +72,16 @@ float SmartHumanoidController::FollowDistance() const {
     return attackDistance - CloseInDistance;
 }
 
+const List<Ref<SmartHumanoidController>>& SmartHumanoidController::InCharge() {
+    return BrainsInCharge();
+}
+
 void SmartHumanoidController::Init(Ref<BaseNPC> npc) {
     constexpr float GazeDistance = 10.0f;
     BaseControllerNPC::Init(npc);
+    // A brain that was destroyed in charge never got to `DeInit`.
+    BrainsInCharge().RemoveIf([](const Ref<SmartHumanoidController>& brain) { return !brain; });
+    BrainsInCharge().AddUnique(this);
     NPCActionType = npc->SpecificNpcLinks->SmartActionType;
     SprintDurationTime = npc->SpecificNpcLinks->SmartSprintTime;
     currentStatus = npc->StatusNpc;
@@ -99,6 +111,7 @@ void SmartHumanoidController::Init(Ref<BaseNPC> npc) {
 }
 
 void SmartHumanoidController::DeInit() {
+    BrainsInCharge().Remove(this);
     currentStatus->OnHitEvent.DisconnectAll(this);
     currentStatus->DiedEvent.DisconnectAll(this);
     if (Factions::FactionsManager::HasInstance()) {

@@ -64,6 +64,13 @@ public:
 
     float FollowDistance() const;
 
+    /// The brains that are in charge of somebody now, between `Init` and `DeInit`, in no particular order. Only these
+    /// can have a target, so a question of who fights whom asks these few rather than everybody in the city.
+    static const Engine::List<Engine::Ref<SmartHumanoidController>>& InCharge();
+
+    /// Whom he is in charge of, or none.
+    const Engine::Ref<BaseNPC>& ControlledNpc() const { return CurrentControlledNpc; }
+
     void Init(Engine::Ref<BaseNPC> npc) override;
     void DeInit() override;
 

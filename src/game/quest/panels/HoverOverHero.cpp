@@ -63,12 +63,25 @@ bool IsHeroInAFight() {
     if (!hero || hero->IsDead()) {
         return false;
     }
-    const List<Ref<Enemy::BaseStatusNPC>> near =
-        Character::EntityManager::Instance()->FindAllClosestNPCs(interactions.GetPlayerPosition(), FightReach, false);
-    return std::ranges::any_of(near, [&](const Ref<Enemy::BaseStatusNPC>& person) {
-        const Ref<Enemy::SmartHumanoidController> brain = person->BaseNPC ? person->BaseNPC->CurrentBrain() : nullptr;
-        return !person->IsDead() && brain && brain->EnemyTarget() == hero;
-    });
+    // Only a brain in charge of somebody can have chosen the hero, and there are few of them, where the city lists
+    // hundreds of people, pooled ones too: the brains are asked, each about the people it drives.
+    const Vector3 heroPosition = interactions.GetPlayerPosition();
+    const Character::EntityManager& people = *Character::EntityManager::Instance();
+    const auto fightsTheHero = [&](const Ref<Enemy::SmartHumanoidController>& brain) {
+        if (!brain || brain->EnemyTarget() != hero) {
+            return false;
+        }
+        const Ref<Enemy::BaseNPC> npc = brain->ControlledNpc();
+        if (!npc || npc->CurrentBrain() != brain) {
+            return false;
+        }
+        // A person's status stands for the body that it lies on.
+        return std::ranges::any_of(npc->FindAll<Enemy::BaseStatusNPC>(), [&](const Ref<Enemy::BaseStatusNPC>& person) {
+            return person->BaseNPC == npc && !person->IsDead() &&
+                   people.IsAmongClosestNPCs(person, heroPosition, FightReach);
+        });
+    };
+    return std::ranges::any_of(Enemy::SmartHumanoidController::InCharge(), fightsTheHero);
 }
 
 void ShowHoveringArrow(SceneObject& model, bool hasSomethingToPointAt) {

@@ -63,17 +63,6 @@ void PrivacyViewController::Confirm() {
     ShowPanel(false);
     ReportConsentStep("Confirmed");
     StartRoutine(Leave());
-    StartRoutine(HoldTaps());
-}
-
-Routine PrivacyViewController::HoldTaps() {
-    // The daily reward may wait under the panel with its buttons where the panel's were: the second click of a double
-    // click on Accept, or a tap made as the panel goes, was meant for the panel, and must not claim the reward or start
-    // its video before the player can have seen it.
-    constexpr float NoticeSeconds = 0.5f;
-    m_CanvasGroup->Blocks = true;
-    co_await RealSeconds(NoticeSeconds);
-    m_CanvasGroup->Blocks = false;
 }
 
 Routine PrivacyViewController::Leave() {

@@ -33,7 +33,6 @@ protected:
 
 private:
     Engine::Routine Leave();
-    Engine::Routine HoldTaps();
 };
 
 }  // namespace Game

@@ -248,7 +248,6 @@ private:
     void ShowLocomotion();
     void ShowAttack();
     void ApplyRootMotion();
-    Engine::Vector3 GoRoundPeople(Engine::Vector3 stride);
     void ApplyLook(Engine::IkGoals& goals);
     float AimTurnShare() const;
     float ExitDelay() const;
@@ -302,7 +301,6 @@ private:
     Engine::Ref<Player> player;
     bool isPlayer = false;  ///< he is the hero
     Engine::Ref<Engine::RigidBody> rbody;
-    Engine::List<Engine::Ref<Engine::RigidBody>> touchedPeople;  ///< whom his body touched at the last step
     Engine::Ref<Engine::CapsuleCollider> capsule;
     Engine::Ref<Engine::Collider> coll;  ///< his body's, which is the capsule
     Engine::Ref<ClimbingSensors> climbingSensors;

@@ -1,11 +1,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/ik/IkGoals.h"
-#include "engine/physics/Colliders.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Essentials.h"
-#include "game/character/damage/HitEntity.h"
 #include "game/character/movement/AnimationController.h"
-#include "game/character/movement/BodyRoom.h"
 #include "game/character/movement/HeroParameters.h"
 #include "game/character/player/Player.h"
 #include "game/combat/aiming/TargetManager.h"
@@ -13,7 +10,6 @@
 #include "game/combat/slots/WeaponController.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/core/pools/PoolManager.h"
-#include "game/factions/FactionsManager.h"
 
 using namespace Engine;
 
@@ -144,54 +140,11 @@ void AnimationController::ApplyRootMotion() {
     } else {
         body.SetRotation(MainAnimator->RootRotation());
         if (AnimOnGround || player->IsSwiming) {
-            rbody->SetVelocity(GoRoundPeople(MainAnimator->Velocity().WithY(0.0f) * moveSpeedMultiplier));
+            rbody->SetVelocity(MainAnimator->Velocity().WithY(0.0f) * moveSpeedMultiplier);
         }
     }
     isAiming = (animState == AnimState::MoveAim || animState == AnimState::FlyAim) &&
                input.AttackState.RangedAttackState != RangedAttackState::Recharge;
-}
-
-namespace {
-
-bool IsFoe(const RigidBody& body) {
-    using Factions::FactionsManager;
-    const Ref<HitEntity> person = body.Find<HitEntity>();
-    return person && FactionsManager::HasInstance() &&
-           FactionsManager::Instance()->GetRelations(person->Faction, Factions::Faction::Player) ==
-               Factions::Relations::Hostile;
-}
-
-}  // namespace
-
-/// He does not shove people along before him, out of the camera's sight behind his own back: while his body touches
-/// somebody on his feet, what of his stride would carry him on into that one turns along his side, so that he walks
-/// round him as round a post. The step in which they first touch is left whole, so that the touch meets him at full
-/// speed and a run at somebody's back still fells him. A foe is not gone round: the player who pushes into him means
-/// to stand in front of him and strike.
-Vector3 AnimationController::GoRoundPeople(Vector3 stride) {
-    constexpr float Reach = 1.5f;   // metres round his middle: past the middle of the broadest body that can touch his
-    constexpr float Skin = 0.005f;  // metres beyond touching, where the solver leaves two bodies pressed together
-    const float ownRadius = capsule ? capsule->Radius() : 0.0f;
-    List<Ref<RigidBody>> touching;
-    for (const Neighbour& other : PeopleOnTheirFeetNear(*rbody, Reach)) {
-        const Vector3 breadth = other.Collider->WorldBounds().Extents;
-        if (other.Apart > ownRadius + std::min(breadth.x, breadth.z) + Skin || IsFoe(*other.Body)) {
-            continue;
-        }
-        touching.push_back(other.Body);
-        if (!touchedPeople.Contains(other.Body)) {
-            continue;
-        }
-        const Vector3 kept = WithoutStrideInto(stride, other.Away);
-        const float taken = (stride - kept).Length();
-        Vector3 along = Vector3::Cross(Vector3::Up, other.Away);
-        if (Vector3::Dot(kept, along) < 0.0f) {
-            along = -along;
-        }
-        stride = kept + along * taken;
-    }
-    touchedPeople = std::move(touching);
-    return stride;
 }
 
 void AnimationController::ApplyLook(IkGoals& goals) {

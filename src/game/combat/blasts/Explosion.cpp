@@ -9,6 +9,7 @@
 #include "game/character/player/Human.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/core/sectors/PseudoDynamicObject.h"
+#include "game/npc/ragdoll/RagdollDamageReciever.h"
 #include "game/npc/ragdoll/RagdollMark.h"
 #include "game/npc/ragdoll/RagdollStatus.h"
 #include "game/npc/status/HumanoidStatusNPC.h"
@@ -106,10 +107,19 @@ void Explosion::Strike(SceneObject& target, const Wave& wave) {
             prop->ReplaceOnDynamic(wave.Push(ForceMultipliers.PDO));
         }
     } else if (const Ref<HitEntity> entity = target.Find<HitEntity>()) {
-        StrikeEntity(BodyPartDamageReciever::WholeOf(entity), wave);
+        StrikeEntity(VictimOf(entity), wave);
     } else if (target.Find<Enemy::RagdollMark>()) {
         Push(target.Find<RigidBody>(), wave, wave.Push(ForceMultipliers.ragdoll));
     }
+}
+
+/// Whom a blast that reaches this entity hurts. A body that lies in a heap is one victim, not one for each of its
+/// bones: a blast takes what it deals once, and never the head's bonus of an aimed shot.
+Ref<HitEntity> Explosion::VictimOf(Ref<HitEntity> entity) {
+    if (const Ref<Enemy::RagdollDamageReciever> bone = entity.As<Enemy::RagdollDamageReciever>()) {
+        return bone->RdStatus;
+    }
+    return BodyPartDamageReciever::WholeOf(entity);
 }
 
 void Explosion::StrikeEntity(Ref<HitEntity> entity, const Wave& wave) {

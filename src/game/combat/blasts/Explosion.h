@@ -74,6 +74,7 @@ private:
     void Process(const IgnoredObjects& ignored);
     void Strike(Engine::SceneObject& target, const Wave& wave);
     void StrikeEntity(Engine::Ref<Character::HitEntity> entity, const Wave& wave);
+    static Engine::Ref<Character::HitEntity> VictimOf(Engine::Ref<Character::HitEntity> entity);
     void Throw(Engine::Ref<Character::HitEntity> entity, const Wave& wave) const;
     void ThrowVehicle(Engine::Ref<Character::HitEntity> status, const Wave& wave) const;
     void Push(Engine::Ref<Engine::RigidBody> body, const Wave& wave, Engine::Vector3 force,

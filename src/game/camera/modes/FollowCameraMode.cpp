@@ -345,7 +345,7 @@ void FollowCameraMode::PlaceCamera(Vector3 direction) {
     shownPitchShift = shownYawShift = 0.0f;
     KeepOutOfWalls();
     KeepOutOfTarget();
-    const Vector3 lens = RiseOverTarget(cameraTarget - CameraPose().Forward() * targetDistance);
+    const Vector3 lens = ClearOfTarget(RiseOverTarget(cameraTarget - CameraPose().Forward() * targetDistance));
     CameraPose().SetPosition(KeepLensOutOfWalls(lens));
     FadeWhatHidesTarget();
 }
@@ -652,7 +652,9 @@ void FollowCameraMode::FadeWhatHidesTarget() const {
                            [&](float height) { return Target->Position() + Vector3::Up * height; });
     CameraCollision::Instance()->FadeWhatHides(CameraPose().Position(), body);
     FadeColumnsNearerThanTarget();
-    FadeTargetNearLens();
+    if (FadesNearLens()) {
+        FadeTargetNearLens();
+    }
 }
 
 namespace {
@@ -729,17 +731,14 @@ void FollowCameraMode::FadeTargetNearLens() const {
     // of him beside the lens is a trace, not a see-through back or a cape's flake over the street.
     constexpr float NearLens = 1.25f;  // metres from his body
     constexpr float Pressed = 0.6f;    // metres: the lens at his helmet or shoulders
+    constexpr float PressedAlpha = 0.4f;
     const float distance = LensDistanceFromTarget(CameraPose().Position());
     if (distance < NearLens) {
         TransparencyManager& fading = *TransparencyManager::Instance();
         const float alpha =
-            Math::Lerp(PressedAlpha(), fading.TransparencyMax, Math::InverseLerp(Pressed, NearLens, distance));
+            Math::Lerp(PressedAlpha, fading.TransparencyMax, Math::InverseLerp(Pressed, NearLens, distance));
         fading.UpdateObject(Target->GetObject(), std::min(alpha, fading.TransparencyMax));
     }
-}
-
-float FollowCameraMode::PressedAlpha() const {
-    return 0.4f;
 }
 
 Vector3 FollowCameraMode::FarEndOfTarget(Vector3 /*ahead*/) const {

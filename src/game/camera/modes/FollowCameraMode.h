@@ -52,11 +52,14 @@ protected:
     /// How far behind the point looked at the camera must stand to be clear of what it follows.
     virtual float LeastRoom() const;
     /// How far the lens at that point is from the body of what it follows: for a person, from the line up his middle.
-    virtual float LensDistanceFromTarget(Engine::Vector3 lens) const;
+    float LensDistanceFromTarget(Engine::Vector3 lens) const;
     /// Whether the camera climbs over the target's head where a wall behind the lens holds it against him.
     virtual bool RisesOverTarget() const { return false; }
-    /// How faintly the target is drawn with the lens pressed against its body.
-    virtual float PressedAlpha() const;
+    /// Whether the target gives way to the lens pressed against its body, as the hero does: what the hero drives is
+    /// what the player steers, and is drawn whole.
+    virtual bool FadesNearLens() const { return true; }
+    /// The lens moved out of the target's body, where the walls pressed it in.
+    virtual Engine::Vector3 ClearOfTarget(Engine::Vector3 lens) const { return lens; }
     /// The point of the target furthest along that way on the ground: what stands no further from the lens stands
     /// beside it. A person is one spot.
     virtual Engine::Vector3 FarEndOfTarget(Engine::Vector3 ahead) const;

@@ -1,10 +1,13 @@
 #include "game/camera/modes/TravelCameraModes.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/Queries.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Essentials.h"
+#include "game/camera/collision/CameraCollision.h"
 #include "game/camera/config/Config.h"
 #include "game/camera/modes/Steering.h"
 #include "game/input/Controls.h"
@@ -94,14 +97,29 @@ float VehicleCameraMode::LeastRoom() const {
     return std::max(tail, 0.0f) + Clearance;
 }
 
-float VehicleCameraMode::LensDistanceFromTarget(Vector3 lens) const {
+Vector3 VehicleCameraMode::ClearOfTarget(Vector3 lens) const {
+    constexpr float OverRoof = 1.2f;  // metres between the lens and the top of the body, right over it
+    constexpr float Aside = 1.5f;     // metres off the body, on the ground, within which the lens still rises
+    constexpr float UnderCeiling = 0.2f;
     const std::optional<Bounds> around = BodyBounds();
-    return around ? Vector3::Distance(lens, around->ClosestPoint(lens))
-                  : FollowCameraMode::LensDistanceFromTarget(lens);
-}
-
-float VehicleCameraMode::PressedAlpha() const {
-    return 0.12f;
+    if (!around) {
+        return lens;
+    }
+    const Vector3 nearest = around->ClosestPoint(lens.WithY(around->Center.y));
+    const float off = Vector3::Distance(lens.WithY(0.0f), nearest.WithY(0.0f));
+    const float rise = std::max(around->Max().y + OverRoof - lens.y, 0.0f) * (1.0f - Math::Clamp01(off / Aside));
+    if (rise <= 0.0f) {
+        return lens;
+    }
+    // Under a garage's roof it rises no further than the roof lets it.
+    float room = rise + UnderCeiling;
+    const CameraCollision& collision = *CameraCollision::Instance();
+    for (const RayHit& hit : Physics::RaycastAll({lens, Vector3::Up}, room, Triggers::Ignore)) {
+        if (collision.StopsLens(*hit.Collider) && !hit.Collider->GetObject().GetTransform().IsInside(Target)) {
+            room = std::min(room, hit.Distance);
+        }
+    }
+    return lens + Vector3::Up * std::clamp(room - UnderCeiling, 0.0f, rise);
 }
 
 Vector3 VehicleCameraMode::FarEndOfTarget(Vector3 ahead) const {

@@ -35,12 +35,11 @@ protected:
     Engine::Vector3 UpdateDir() override;
     /// As far as the vehicle reaches back from the point looked at, and a little more.
     float LeastRoom() const override;
-    /// From the box round its body, which is far wider than a person: pressed against its tail by a wall behind, the
-    /// lens is some metres from its middle.
-    float LensDistanceFromTarget(Engine::Vector3 lens) const override;
-    /// A car is many times a person's size: pressed over its tail, drawn as faintly as he is it would still cover the
-    /// lower half of the picture, so it is left as an outline through which the street behind it shows.
-    float PressedAlpha() const override;
+    /// The car is what the player steers, not something in the way of his view: it is drawn whole.
+    bool FadesNearLens() const override { return false; }
+    /// Pressed over its tail by a wall behind, the lens rises over its roof, so that the picture shows the car whole at
+    /// its foot and the street ahead beyond it, not the inside of the body.
+    Engine::Vector3 ClearOfTarget(Engine::Vector3 lens) const override;
     /// Its nose, as the lens looks along it: a trunk beside the car's flank, pressed against its tail by a wall, stands
     /// as a band across the picture as one beside a person does.
     Engine::Vector3 FarEndOfTarget(Engine::Vector3 ahead) const override;

@@ -61,6 +61,7 @@ void WeaponManager::StartTraceSfx(Ref<Transform> muzzle, Ref<SceneObject>, Vecto
 void WeaponManager::ShowMiss(Vector3 point, Vector3 direction) {
     if (MissEffect) {
         MissEffect->GetTransform().SetPositionAndRotation(point, Quaternion::LookRotation(-direction));
+        ScaleForDistance(MissEffect->GetTransform(), point);
         for (const Ref<ParticleEmitter>& emitter : MissEffect->FindAllInChildren<ParticleEmitter>()) {
             emitter->Emit(emitter->Burst);
         }

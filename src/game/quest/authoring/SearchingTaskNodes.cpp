@@ -64,6 +64,7 @@ REGISTER_CLASS(UseAVehicleTaskNode);
 TaskNode::Task UseAVehicleTaskNode::NewTask() const {
     const auto task = std::make_shared<CheckAVehicleTast>();
     task->carSpawnPoint = PositionOf(carSpawnPointPosition);
+    task->carSpawnRotation = RotationOf(carSpawnPointPosition);
     return Filled(task);
 }
 

@@ -19,4 +19,8 @@ Vector3 StoryNode::PositionOf(Ref<Transform> marker) const {
     return marker ? marker->Position() : GetTransform().Position();
 }
 
+Quaternion StoryNode::RotationOf(Ref<Transform> marker) const {
+    return marker ? marker->Rotation() : GetTransform().Rotation();
+}
+
 }  // namespace Game::Quests

@@ -17,6 +17,8 @@ protected:
 
     /// Where the marker stands, or else this node.
     Engine::Vector3 PositionOf(Engine::Ref<Engine::Transform> marker) const;
+    /// Which way the marker faces, or else this node.
+    Engine::Quaternion RotationOf(Engine::Ref<Engine::Transform> marker) const;
 };
 
 }  // namespace Game::Quests

@@ -122,11 +122,11 @@ void StartSpontaiousQuest::DrawRewards() {
     }
 }
 
-void StartSpontaiousQuest::SummonCar(Vector3 point) {
+void StartSpontaiousQuest::SummonCar(Vector3 point, Quaternion rotation) {
     HideTheCar();
     const Ref<Items::GameItemVehicle> item = rewardItemCar.As<Items::GameItemVehicle>();
     if (item && item->VehiclePrefab) {
-        questCar = PoolManager::Instance()->GetFromPool(item->VehiclePrefab, point);
+        questCar = PoolManager::Instance()->GetFromPool(item->VehiclePrefab, point, rotation);
 
         // Once it has been wrecked or left behind, the same copy may be somebody else's.
         PoolManager::Instance()->AddBeforeReturnEvent(questCar, this, [this](SceneObject&) { questCar = nullptr; });

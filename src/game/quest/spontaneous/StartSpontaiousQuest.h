@@ -42,8 +42,8 @@ public:
     /// What the branch of this visit lends and offers: its car or its weapon; none without a branch.
     Engine::Ref<Items::GameItem> BranchReward() const;
 
-    /// Puts the drawn car there, in place of one summoned earlier.
-    void SummonCar(Engine::Vector3 point);
+    /// Puts the drawn car there, facing that way, in place of one summoned earlier.
+    void SummonCar(Engine::Vector3 point, Engine::Quaternion rotation = Engine::Quaternion::Identity);
     void HideTheCar();
 
 protected:

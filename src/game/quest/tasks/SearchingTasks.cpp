@@ -154,12 +154,13 @@ void CheckAVehicleTast::Describe(TypeBuilder<CheckAVehicleTast>& type) {
     type.Inherits<BoardingTask>();
     NameForQuestFile(type);
     type.Field("carSpawnPoint", &CheckAVehicleTast::carSpawnPoint);
+    type.Field("carSpawnRotation", &CheckAVehicleTast::carSpawnRotation);
 }
 REGISTER_CLASS(CheckAVehicleTast);
 
 void CheckAVehicleTast::TaskStart() {
     StartSpontaiousQuest& spontaneous = *StartSpontaiousQuest::Instance();
-    spontaneous.SummonCar(carSpawnPoint);
+    spontaneous.SummonCar(carSpawnPoint, carSpawnRotation);
     if (const Ref<SceneObject> car = spontaneous.questCar) {
         LookFor(VehicleMatch{NameOf(*car->Find<Vehicle::DrivableVehicle>()), Vehicle::VehicleType::Any});
     } else {

@@ -89,6 +89,8 @@ public:
     static void Describe(Engine::TypeBuilder<CheckAVehicleTast>& type);
 
     Engine::Vector3 carSpawnPoint;
+    /// The way the car faces there, so that it stands ready for the drive that follows, as the place's marker does.
+    Engine::Quaternion carSpawnRotation;
 
     void TaskStart() override;
 };

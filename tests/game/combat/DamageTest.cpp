@@ -103,6 +103,20 @@ TEST_F(DamageTest, OnlyAHitWithAPlaceBleeds) {
     EXPECT_EQ(blood.ParticleCount(), 10);
 }
 
+TEST_F(DamageTest, SparksFarOffBurstAtTheHitFromEachSystemAtTheirOwnSize) {
+    SceneObject& sparks = Spawn(R"({"components": {"SparksHitEffect": {"m_Particles": [".", "Flash"], "countEmit": 3},
+        "ParticleEmitter": {"PlaysOnEnable": false}},
+        "children": {"Flash": {"components": {"ParticleEmitter": {}}}}})");
+    HitEntity& victim = Dummy({40, 0, 0});
+    victim.HitEffect = HitEffectType::Sparks;
+    victim.OnHit(DamageType::Bullet, nullptr, 1.0f, {40, 1, 0}, {});
+    EXPECT_EQ(sparks.GetTransform().Position(), Vector3(40, 1, 0));
+    EXPECT_EQ(sparks.GetTransform().LocalScale(), Vector3::One);
+    for (const Ref<ParticleEmitter>& system : sparks.FindAllInChildren<ParticleEmitter>()) {
+        EXPECT_EQ(system->ParticleCount(), 3);
+    }
+}
+
 TEST_F(DamageTest, ABodyPartStandsForTheEntityAboveIt) {
     HitEntity& whole = Dummy({}, Faction::Police);
     whole.NpcShootVectorOffset = {0, 1.2f, 0};

@@ -1,5 +1,7 @@
 #include "game/camera/collision/CameraCollision.h"
 
+#include <utility>
+
 #include "engine/physics/Queries.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Essentials.h"
@@ -36,28 +38,18 @@ void CameraCollision::OnStart() {
 }
 
 CameraCollision::Clearance CameraCollision::ProcessCollision(Vector3 cameraTarget, Vector3 targetHead,
-                                                             Vector3 direction, float distance, float leastRoom) {
+                                                             Vector3 direction, float distance) {
     Clearance clearance{1.0f, distance};
-    screensPassed = false;
+    screensPassed = std::exchange(passScreens, false);
     if (Enabled) {
         clearance.TargetFraction = targetCollision->CalculateTarget(targetHead, cameraTarget);
         // A text may offer an option that is no algorithm; the camera still keeps out of walls then.
         ViewCollision* chosen = GetCollisionAlgorithm(config->GetSelection("CollisionAlgorithm").value_or(""));
         ViewCollision& algorithm = chosen ? *chosen : *simpleCollision;
         const Vector3 point = Vector3::Lerp(targetHead, cameraTarget, clearance.TargetFraction);
+        algorithm.PassesScreens = screensPassed;
         clearance.Distance = algorithm.Process(point, direction, distance);
-        // A car on the pavement under a row of awnings, or with its tail under one at a slant, would have the camera
-        // over its own roof: an awning's underside at the top of the picture is the lesser harm. Where a wall keeps
-        // it over the roof all the same, the screens stay, and keep that underside out of the picture.
-        if (clearance.Distance < leastRoom) {
-            algorithm.PassesScreens = true;
-            const float passing = algorithm.Process(point, direction, distance);
-            algorithm.PassesScreens = false;
-            screensPassed = passing >= leastRoom;
-            if (screensPassed) {
-                clearance.Distance = passing;
-            }
-        }
+        algorithm.PassesScreens = false;
     }
     ControllCameraNearClipPlanes(clearance.Distance);
     return clearance;

@@ -32,10 +32,12 @@ public:
 
     bool Enabled = true;  ///< when false, every view is free
 
-    /// `direction` is the camera's, and `distance` the one that it would like. Where the screens would bring it nearer
-    /// than `leastRoom`, over the vehicle that it follows, they are passed, if that takes it clear of the vehicle.
+    /// `direction` is the camera's, and `distance` the one that it would like.
     Clearance ProcessCollision(Engine::Vector3 cameraTarget, Engine::Vector3 targetHead, Engine::Vector3 direction,
-                               float distance, float leastRoom = 0.0f);
+                               float distance);
+    /// The next answer lets the lens through screens, the boxes kept round awnings: a vehicle's camera asks again so
+    /// where keeping out of them would put it inside the vehicle.
+    void PassScreensOnce() { passScreens = true; }
     /// Whether the collider stops the lens, by what the last answer passed.
     bool StopsLens(const Engine::Collider& collider) const;
     ViewCollision::CollisionClass GetCollisionClass(const Engine::Collider& collider) const;
@@ -74,6 +76,7 @@ private:
     std::unique_ptr<ViewCollision> volumetricCollision;
     float standartNeapClipPlane = LowDistanceNearClipPlanes;
     float cameraNearClipPlanes = 0.0f;
+    bool passScreens = false;    ///< by the next answer
     bool screensPassed = false;  ///< by the last answer
 };
 

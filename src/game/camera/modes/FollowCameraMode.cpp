@@ -94,9 +94,20 @@ Vector3 FollowCameraMode::HeadingForward() const {
 }
 
 void FollowCameraMode::AskCollision() {
+    CameraCollision& collision = *CameraCollision::Instance();
     const float wanted = WantedDistance();
-    auto [fraction, allowed] = CameraCollision::Instance()->ProcessCollision(
-        targetPos + GetOffsetPos(HeadingForward()), GetTargetHeadPos(), HeadingForward(), wanted, LeastRoom());
+    const Vector3 lookedAt = targetPos + GetOffsetPos(HeadingForward());
+    const auto ask = [&] { return collision.ProcessCollision(lookedAt, GetTargetHeadPos(), HeadingForward(), wanted); };
+    CameraCollision::Clearance clearance = ask();
+    // A car on the pavement under a row of awnings, or with its tail under one at a slant, would have the camera
+    // over its own roof: an awning's underside at the top of the picture is the lesser harm. Where a wall keeps it
+    // over the roof all the same, the screens stay, and keep that underside out of the picture.
+    if (const float room = LeastRoom(); clearance.Distance < room) {
+        collision.PassScreensOnce();
+        const CameraCollision::Clearance passing = ask();
+        clearance = passing.Distance >= room ? passing : ask();
+    }
+    auto [fraction, allowed] = clearance;
     if (wanted > 0.0f) {
         fraction = std::min(fraction, allowed / wanted);
     }

@@ -1,10 +1,7 @@
 #include "game/character/damage/HitEffects.h"
 
-#include <algorithm>
-
 #include "engine/audio/SoundClip.h"
 #include "engine/effects/ParticleEmitter.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Essentials.h"
 #include "engine/ui/Graphic.h"
 #include "game/core/pools/PoolManager.h"
@@ -24,16 +21,8 @@ void BurstHitEffect::Describe(TypeBuilder<BurstHitEffect>& type) {
     type.Field("countEmit", &BurstHitEffect::countEmit);
 }
 
-void ScaleForDistance(Transform& effect, Vector3 point) {
-    constexpr float OwnSizeWithin = 8.0f;  // metres from the camera
-    const Ref<Camera> camera = Camera::Main();
-    const float distance = camera ? Vector3::Distance(camera->GetTransform().Position(), point) : 0.0f;
-    effect.SetLocalScale(Vector3::One * std::max(distance / OwnSizeWithin, 1.0f));
-}
-
 void BurstHitEffect::Emit(Vector3 point) {
     GetTransform().SetPosition(point);
-    ScaleForDistance(GetTransform(), point);
     for (const Ref<ParticleEmitter>& emitter : m_Particles) {
         emitter->Emit(countEmit);
     }

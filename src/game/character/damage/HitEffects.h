@@ -22,10 +22,6 @@ protected:
     static inline Engine::Ref<T> instance;
 };
 
-/// Grows an effect at that point with its distance from the main camera, so that a shot's mark far off still shows as a
-/// burst that the player sees where his round went, not a speck; near the camera it keeps its own size.
-void ScaleForDistance(Engine::Transform& effect, Engine::Vector3 point);
-
 class BaseHitEffect : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<BaseHitEffect>& type);

@@ -1,6 +1,5 @@
 #include "game/combat/slots/WeaponManager.h"
 
-#include "engine/effects/ParticleEmitter.h"
 #include "engine/scene/Essentials.h"
 #include "game/app/UIGame.h"
 #include "game/character/damage/HitEffects.h"
@@ -15,7 +14,6 @@ void WeaponManager::Describe(TypeBuilder<WeaponManager>& type) {
     type.Field("GunShotSfx", &WeaponManager::GunShotSfx);
     type.Field("LaserShotSfx", &WeaponManager::LaserShotSfx);
     type.Field("AlternativeLaserShotSfx", &WeaponManager::AlternativeLaserShotSfx);
-    type.Field("MissEffect", &WeaponManager::MissEffect);
     type.Field("DoFlash", &WeaponManager::DoFlash);
     type.Field("FlashDuration", &WeaponManager::FlashDuration);
     type.Field("chooseWeaponPanel", &WeaponManager::chooseWeaponPanel);
@@ -54,18 +52,8 @@ Ref<GunSFX> WeaponManager::GetShotSFX(ShotSFXType shotType) const {
     return shotType == ShotSFXType::Laser ? LaserShotSfx : GunShotSfx;
 }
 
-void WeaponManager::StartTraceSfx(Ref<Transform> muzzle, Ref<SceneObject>, Vector3 direction, float length) {
-    TraceSFX::Instance()->Emit(muzzle->Position(), direction, length);
-}
-
-void WeaponManager::ShowMiss(Vector3 point, Vector3 direction) {
-    if (MissEffect) {
-        MissEffect->GetTransform().SetPositionAndRotation(point, Quaternion::LookRotation(-direction));
-        ScaleForDistance(MissEffect->GetTransform(), point);
-        for (const Ref<ParticleEmitter>& emitter : MissEffect->FindAllInChildren<ParticleEmitter>()) {
-            emitter->Emit(emitter->Burst);
-        }
-    }
+void WeaponManager::StartTraceSfx(Ref<Transform> muzzle, Ref<SceneObject>, Vector3 direction, float) {
+    TraceSFX::Instance()->Emit(muzzle->Position(), direction);
 }
 
 void WeaponManager::CloseWeaponPanel() {

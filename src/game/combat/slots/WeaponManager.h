@@ -22,7 +22,6 @@ public:
     Engine::Ref<Character::GunSFX> GunShotSfx;
     Engine::Ref<Character::GunSFX> LaserShotSfx;
     Engine::Ref<Character::GunSFX> AlternativeLaserShotSfx;
-    Engine::Ref<Engine::SceneObject> MissEffect;  ///< its emitters burst where a shot meets a wall, facing the shooter
     bool DoFlash = true;
     float FlashDuration = 0.1f;  ///< seconds
     Engine::Ref<Engine::SceneObject> chooseWeaponPanel;
@@ -34,11 +33,9 @@ public:
     void ResetShootSFX();
     Engine::Ref<Character::GunSFX> GetShotSFX(ShotSFXType shotType) const;
 
-    /// All guns leave the same trace, whatever their tracer; it ends where the shot did.
+    /// All guns leave the same trace, of the same length, whatever their tracer and however far the shot went.
     void StartTraceSfx(Engine::Ref<Engine::Transform> muzzle, Engine::Ref<Engine::SceneObject> tracer,
                        Engine::Vector3 direction, float length);
-
-    void ShowMiss(Engine::Vector3 point, Engine::Vector3 direction);
 
     /// Hides the panel and resumes the game.
     void CloseWeaponPanel();

@@ -1,6 +1,6 @@
 #include "game/combat/visuals/Tracers.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "engine/effects/LineRenderer.h"
 #include "engine/effects/ParticleEmitter.h"
@@ -14,36 +14,8 @@ namespace Game::Weapons {
 
 void TraceSFX::Describe(TypeBuilder<TraceSFX>& type) {
     type.Inherits<PlacedEffect>();
-    type.Field("Round", &TraceSFX::Round);
-    type.Field("Line", &TraceSFX::Line);
 }
 REGISTER_CLASS(TraceSFX);
-
-void TraceSFX::OnCreate() {
-    SharedPlacedEffect::OnCreate();
-    if (Round) {
-        roundLifetime = Round->Lifetime.y;
-    }
-    if (Line) {
-        const float halfLength = Line->Stretch * Line->Speed.y / 2.0f;
-        lineStart = Line->Radius - halfLength;
-        lineEnd = Line->Radius + halfLength;
-    }
-}
-
-void TraceSFX::Emit(Vector3 point, Vector3 direction, float length) {
-    // Both fly at one fixed speed, so that their reach follows from where they are born and how long they live.
-    if (Round && Round->Speed.y > 0.0f) {
-        const float lifetime = std::clamp((length - Round->Radius) / Round->Speed.y, 0.0f, roundLifetime);
-        Round->Lifetime = {lifetime, lifetime};
-    }
-    if (Line && Line->Speed.y > 0.0f) {
-        const float end = std::clamp(length, lineStart, lineEnd);
-        Line->Radius = (lineStart + end) / 2.0f;
-        Line->Stretch = (end - lineStart) / Line->Speed.y;
-    }
-    PlacedEffect::Emit(point, direction);
-}
 
 void LaserTracer::Describe(TypeBuilder<LaserTracer>& type) {
     type.Field("LaserPrefab", &LaserTracer::LaserPrefab);

@@ -11,25 +11,10 @@ namespace Game::Weapons {
 
 class RangedWeapon;
 
-/// The streak that all bullets share. A shot that ends short of the streak's reach cuts it off where it ends, so that
-/// nothing seems to fly on through a wall or a body.
+/// The streak that all bullets share, put at the muzzle and turned along the shot; what it shows is its template's.
 class TraceSFX final : public Character::SharedPlacedEffect<TraceSFX> {
 public:
     static void Describe(Engine::TypeBuilder<TraceSFX>& type);
-
-    Engine::Ref<Engine::ParticleEmitter> Round;  ///< a bullet that flies ahead for at most its lifetime
-    Engine::Ref<Engine::ParticleEmitter> Line;   ///< a streak, as far as its radius and half its stretch reach
-
-    using PlacedEffect::Emit;
-    void Emit(Engine::Vector3 point, Engine::Vector3 direction, float length);
-
-protected:
-    void OnCreate() override;
-
-private:
-    float roundLifetime = 0.0f;  ///< the longest, as set on the template
-    float lineStart = 0.0f;      ///< metres from the muzzle
-    float lineEnd = 0.0f;        ///< the farthest, as set on the template
 };
 
 /// Draws a crackling beam along every shot of the gun beside it.

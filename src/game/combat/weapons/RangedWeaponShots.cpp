@@ -106,13 +106,8 @@ void RangedWeapon::ResolveRay(Ref<HitEntity> owner, CastResult result, Vector3 d
         InflictDamageEvent.Emit(this, owner, result.HitEntity, result.HitPosition, result.HitVector, DefenceIgnorence);
         PlayHitSound(result.HitPosition);
     }
-    if (const Ref<WeaponManager> effects = WeaponManager::Instance()) {
-        if (Tracer) {
-            effects->StartTraceSfx(MuzzleOrSelf(), Tracer, direction, result.RayLength);
-        }
-        if (result.TargetObject && !result.HitEntity) {
-            effects->ShowMiss(result.HitPosition, result.HitVector);
-        }
+    if (const Ref<WeaponManager> effects = WeaponManager::Instance(); effects && Tracer) {
+        effects->StartTraceSfx(MuzzleOrSelf(), Tracer, direction, result.RayLength);
     }
     LastHitDirectionVector = direction;
     LastHitPosition = result.HitPosition;

@@ -247,13 +247,19 @@ void MoveFinger(Session& session, const Arguments& words) {
                       : words[1] == "up" ? FingerEvent::Kind::Up
                                          : FingerEvent::Kind::Move;
     const Vector2 fractions{NumberOrRemembered(session, words[2]), NumberOrRemembered(session, words[3])};
-    const Vector2 position = Vector2::Scale(fractions, Screen::Size());
+    Vector2 position = Vector2::Scale(fractions, Screen::Size());
+    // Fractions of a widget follow it wherever the screen's shape lays it out.
+    if (words.size() == 6) {
+        const Widget& widget = FindTappable(words[5]);
+        const Rect area = widget.Area();
+        position = widget.LocalToScreen(area.Min() + Vector2::Scale(fractions, area.Size()));
+    }
     Send(session, FingerEvent{Math::RoundToInt(ToNumber(words[0])), kind, position});
 }
 
 bool IsTouchCommand(const Arguments& words) {
     return AreNumbers({words[0]}) && (IsDownOrUp(words[1]) || words[1] == "move") && IsNumberOrRemembered(words[2]) &&
-           IsNumberOrRemembered(words[3]);
+           IsNumberOrRemembered(words[3]) && (words.size() == 4 || (words.size() == 6 && words[4] == "on"));
 }
 
 void UseMouse(Session& session, const Arguments& words) {
@@ -294,7 +300,7 @@ void HoldButton(Session& session, const Arguments& words) {
 
 DRIVE_COMMAND("key NAME [down|up [SECONDS]]", 1, 3, PressKey, IsKeyCommand);
 DRIVE_COMMAND("tap PATH", 1, 1, Tap);
-DRIVE_COMMAND("touch FINGER down|move|up X Y", 4, 4, MoveFinger, IsTouchCommand);
+DRIVE_COMMAND("touch FINGER down|move|up X Y [on PATH]", 4, 6, MoveFinger, IsTouchCommand);
 DRIVE_COMMAND("mouse move DX DY | look FX FY | left|right down|up | wheel N", 2, 3, UseMouse, IsMouseCommand);
 DRIVE_COMMAND("axis NAME VALUE", 2, 2, HoldAxis, [](const Arguments& words) { return AreNumbersFrom(words, 1); });
 DRIVE_COMMAND("button NAME down|up", 2, 2, HoldButton, [](const Arguments& words) { return IsDownOrUp(words[1]); });

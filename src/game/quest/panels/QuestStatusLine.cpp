@@ -122,8 +122,8 @@ bool IsFightAtAPlace(const BaseTask& task) {
 /// The task's words and, as the next job's line does, how far its target is: its marker shows that too, but only
 /// while the target is before the camera, and a player who has turned away still wants to know. The line and the
 /// marker always read the same metres, to the same flag: on a run by places on the way, under one task's words, the
-/// line says which flag of the run this one is, where the run's whole length beside a flag that read its own read as two
-/// answers to one question.
+/// line says which flag of the run this one is, where the run's whole length beside a flag that read its own read as
+/// two answers to one question.
 std::string TaskLine(const Qwest& quest) {
     const Ref<BaseTask> task = quest.GetCurrentTask();
     std::string line = "<color=amber><icon=flag></color> " + task->TaskStatus();

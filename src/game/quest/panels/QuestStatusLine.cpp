@@ -6,11 +6,13 @@
 #include "game/core/utilities/StringsUtility.h"
 #include "game/mission/MissionManager.h"
 #include "game/quest/GameEventManager.h"
+#include "game/quest/QuestPlaces.h"
 #include "game/quest/Qwest.h"
 #include "game/quest/QwestProfile.h"
 #include "game/quest/QwestStart.h"
 #include "game/quest/tasks/BaseTask.h"
 #include "game/quest/tasks/PointTasks.h"
+#include "game/quest/tasks/SearchingTasks.h"
 #include "game/vehicle/interaction/PlayerInteractionsManager.h"
 
 using namespace Engine;
@@ -77,33 +79,73 @@ std::string NextStartLine(const GameEventManager& manager) {
                        StringsUtility::FormatMetres(next.Metres));
 }
 
-/// Places on the way to one place carry its words, and are one run to the player: metres from the place that the task
-/// waits at, by each of them in turn, to the last. None for any other task.
-float MetresOnFromThePlace(const Ref<BaseTask>& task) {
-    float metres = 0.0f;
-    for (Ref<ReachPointTask> leg = task.As<ReachPointTask>(); leg;) {
-        const Ref<ReachPointTask> next = Ref<BaseTask>(leg->NextTask.lock().get()).As<ReachPointTask>();
-        if (!next || next->TaskText != leg->TaskText) {
-            break;
+/// The task that comes after this one on a run of places on the way, under the same words; none after the run's end,
+/// or for a task that is no such place.
+const ReachPointTask* NextLeg(const BaseTask& leg) {
+    const auto* next = dynamic_cast<const ReachPointTask*>(leg.NextTask.lock().get());
+    return next && dynamic_cast<const ReachPointTask*>(&leg) && next->TaskText == leg.TaskText ? next : nullptr;
+}
+
+/// Which flag of a run by places on the way the task is, and how many the run has: 1 of 1 for any other task.
+std::pair<int, int> LegOfRun(const Qwest& quest, const BaseTask& task) {
+    const BaseTask* first = &task;
+    for (bool earlier = true; earlier && first;) {
+        earlier = false;
+        for (const std::shared_ptr<BaseTask>& other : quest.TasksList) {
+            if (NextLeg(*other) == first && other.get() != &task) {
+                first = other.get();
+                earlier = true;
+                break;
+            }
         }
-        metres += Vector3::Distance(leg->PointPosition, next->PointPosition);
-        leg = next;
     }
-    return metres;
+    int number = 0;
+    int count = 0;
+    for (const BaseTask* leg = first; leg && count < static_cast<int>(quest.TasksList.size()); leg = NextLeg(*leg)) {
+        ++count;
+        if (leg == &task) {
+            number = count;
+        }
+    }
+    return number == 0 ? std::pair{1, 1} : std::pair{number, count};
+}
+
+/// A fight among the people of a place has no place of its own, and a hero sent back to the hospital by a death has
+/// nothing before him that shows where it is: from this far off the line tells how far the place is where the quest
+/// sent him for it, that the fight's own marks, over whoever is nearest him, do not.
+constexpr float AwayFromTheFight = 55.0f;
+
+bool IsFightAtAPlace(const BaseTask& task) {
+    return dynamic_cast<const MassacreTask*>(&task) || dynamic_cast<const CollectItemsTask*>(&task);
 }
 
 /// The task's words and, as the next job's line does, how far its target is: its marker shows that too, but only
-/// while the target is before the camera, and a player who has turned away still wants to know. On a run by places on
-/// the way, it is how far the run's end is by them, so that it counts down as he follows the flags, where the metres to
-/// each flag, under the same words, grew as each was reached and read as a goal that ran away.
+/// while the target is before the camera, and a player who has turned away still wants to know. The line and the
+/// marker always read the same metres, to the same flag: on a run by places on the way, under one task's words, the
+/// line says which flag of the run this one is, where the run's whole length beside a flag that read its own read as
+/// two answers to one question.
 std::string TaskLine(const Qwest& quest) {
-    std::string line = "<color=amber><icon=flag></color> " + quest.GetCurrentTask()->TaskStatus();
+    const Ref<BaseTask> task = quest.GetCurrentTask();
+    std::string line = "<color=amber><icon=flag></color> " + task->TaskStatus();
+    const auto [leg, legs] = LegOfRun(quest, *task);
+    if (legs > 1) {
+        line += fmt::format(": flag {} of {}", leg, legs);
+    }
     const Ref<Transform> target = quest.GetQwestTarget();
     const auto interactions = Character::PlayerInteractionsManager::Instance();
-    if (target && interactions) {
-        const float metres = Vector3::Distance(interactions->GetPlayerPosition(), target->Position()) +
-                             MetresOnFromThePlace(quest.GetCurrentTask());
-        line += ", " + StringsUtility::FormatMetres(Math::TruncateToInt(metres));
+    if (!interactions) {
+        return line;
+    }
+    const Vector3 from = interactions->GetPlayerPosition();
+    if (target) {
+        line += ", " + StringsUtility::FormatMetres(Math::TruncateToInt(Vector3::Distance(from, target->Position())));
+    } else if (IsFightAtAPlace(*task)) {
+        const float metres = Vector3::Distance(from, PlaceOfTask(quest, *task));
+        if (metres > AwayFromTheFight) {
+            // Beside the words that name the place, above the count of the fight.
+            const size_t wordsEnd = std::min(line.find('\n'), line.size());
+            line.insert(wordsEnd, ", " + StringsUtility::FormatMetres(Math::TruncateToInt(metres)));
+        }
     }
     return line;
 }

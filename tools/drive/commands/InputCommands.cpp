@@ -299,7 +299,8 @@ void HoldButton(Session& session, const Arguments& words) {
 }  // namespace
 
 DRIVE_COMMAND("key NAME [down|up [SECONDS]]", 1, 3, PressKey, IsKeyCommand);
-DRIVE_COMMAND("tap PATH [twice]", 1, 2, Tap, [](const Arguments& words) { return words.Count() == 1 || words[1] == "twice"; });
+DRIVE_COMMAND("tap PATH [twice]", 1, 2, Tap,
+              [](const Arguments& words) { return words.Count() == 1 || words[1] == "twice"; });
 DRIVE_COMMAND("touch FINGER down|move|up X Y", 4, 4, MoveFinger, IsTouchCommand);
 DRIVE_COMMAND("mouse move DX DY | look FX FY | left|right down|up | wheel N", 2, 3, UseMouse, IsMouseCommand);
 DRIVE_COMMAND("axis NAME VALUE", 2, 2, HoldAxis, [](const Arguments& words) { return AreNumbersFrom(words, 1); });

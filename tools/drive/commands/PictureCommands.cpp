@@ -332,9 +332,11 @@ Json DrawnPixelsClearOf(std::string_view paths) {
             continue;
         }
         // The picture's rows run up from its bottom, as the screen's pixels do.
-        const Vector2 pixel = Vector2{static_cast<float>(index % width) + 0.5f, static_cast<float>(index / width) + 0.5f} * scale;
+        const Vector2 pixel =
+            Vector2{static_cast<float>(index % width) + 0.5f, static_cast<float>(index / width) + 0.5f} * scale;
         for (const Rect& area : areas) {
-            const float outside = Vector2::Max(Vector2::Max(area.Min() - pixel, pixel - area.Max()), Vector2::Zero).Length();
+            const float outside =
+                Vector2::Max(Vector2::Max(area.Min() - pixel, pixel - area.Max()), Vector2::Zero).Length();
             nearest = nearest < 0.0f ? outside : std::min(nearest, outside);
         }
     }

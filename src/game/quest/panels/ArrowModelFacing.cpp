@@ -5,13 +5,11 @@
 #include <utility>
 
 #include "engine/base/Time.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Essentials.h"
-#include "game/ui/marks/MarkerClearance.h"
 
 using namespace Engine;
 
@@ -102,10 +100,6 @@ void ArrowModelFacing::Describe(TypeBuilder<ArrowModelFacing>& type) {
     type.Field("BackMargin", &ArrowModelFacing::BackMargin);
     type.Field("TurnLeft", &ArrowModelFacing::TurnLeft);
     type.Field("TurnRight", &ArrowModelFacing::TurnRight);
-    type.Field("KeepClearOf", &ArrowModelFacing::KeepClearOf);
-    type.Field("Gap", &ArrowModelFacing::Gap);
-    type.Field("StepAside", &ArrowModelFacing::StepAside);
-    type.State("aside", &ArrowModelFacing::aside);
 }
 REGISTER_CLASS(ArrowModelFacing);
 
@@ -119,10 +113,6 @@ void ArrowModelFacing::OnAfterFrame() {
     if (!camera || !parent) {
         return;
     }
-    if (!std::exchange(isHoverPlaceKnown, true)) {
-        hoverPlace = GetTransform().LocalPosition();
-    }
-    GetTransform().SetLocalPosition(hoverPlace);
     const Vector3 fromEye = GetTransform().Position() - camera->GetTransform().Position();
     const bool isTooClose = fromEye.Length() < HideWithin;
     for (const Ref<Renderer>& renderer : FindAll<Renderer>()) {
@@ -142,59 +132,6 @@ void ArrowModelFacing::OnAfterFrame() {
     shownTip = isShownAgain ? goal : TipTurnedTowards(shownTip, goal, TurnSpeed * Time::UnscaledDelta());
     GetTransform().SetRotation(TipFacingTheEye(shownTip, sight));
     ShowTheShapeFor(shownTip, sight, isShownAgain);
-    KeepClear(*camera, isShownAgain);
-}
-
-std::optional<Rect> ArrowModelFacing::PictureOnScreen(const Camera& camera) const {
-    std::optional<Rect> picture;
-    for (const Ref<Renderer>& renderer : FindAll<Renderer>()) {
-        const Bounds box = renderer->WorldBounds();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 sign{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
-            const Vector3 pixel = camera.WorldToScreenPoint(box.Center + Vector3::Scale(box.Extents, sign));
-            if (pixel.z <= camera.NearClip) {
-                return std::nullopt;
-            }
-            const Rect point{pixel.x, pixel.y, 0.0f, 0.0f};
-            picture = picture ? Rect::FromCorners(Vector2::Min(picture->Min(), point.Min()),
-                                                  Vector2::Max(picture->Max(), point.Max()))
-                              : point;
-        }
-    }
-    return picture;
-}
-
-void ArrowModelFacing::KeepClear(const Camera& camera, bool isShownAgain) {
-    Vector2 goal = Vector2::Zero;
-    const std::optional<Rect> picture = PictureOnScreen(camera);
-    if (picture) {
-        List<Rect> obstacles;
-        for (const Ref<SceneObject>& object : KeepClearOf) {
-            if (object && object->IsActive()) {
-                GlobalComponent::CollectShownAreas(*object, obstacles);
-            }
-        }
-        const float gap = Gap * Screen::Size().y;
-        for (Rect& obstacle : obstacles) {
-            obstacle = obstacle.Grown(gap);
-        }
-        const Rect screen{0.0f, 0.0f, Screen::Size().x, Screen::Size().y};
-        goal = GlobalComponent::ShiftClearOf(*picture, obstacles, screen);
-    }
-    aside = isShownAgain ? goal : Vector2::Lerp(aside, goal, 1.0f - std::exp(-StepAside * Time::UnscaledDelta()));
-    if (aside.LengthSquared() < 0.25f || !picture) {
-        return;
-    }
-    // Pixels into metres where it hovers, along the picture's own right and up.
-    const Transform& lens = camera.GetTransform();
-    const Vector3 place = GetTransform().Position();
-    const Vector3 middle = camera.WorldToScreenPoint(place);
-    const float acrossPerMetre = (camera.WorldToScreenPoint(place + lens.Right()) - middle).XY().Length();
-    const float upPerMetre = (camera.WorldToScreenPoint(place + lens.Up()) - middle).XY().Length();
-    if (acrossPerMetre < Tiny || upPerMetre < Tiny) {
-        return;
-    }
-    GetTransform().SetPosition(place + lens.Right() * (aside.x / acrossPerMetre) + lens.Up() * (aside.y / upPerMetre));
 }
 
 void ArrowModelFacing::ShowTheShapeFor(Vector3 tip, Vector3 sight, bool isShownAgain) {

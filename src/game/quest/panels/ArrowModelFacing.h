@@ -1,13 +1,8 @@
 #pragma once
 
-#include <optional>
-
-#include "engine/base/List.h"
-#include "engine/math/Geometry.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
-class Camera;
 class Mesh;
 }  // namespace Engine
 
@@ -37,8 +32,6 @@ bool ShowsAWayBack(Engine::Vector3 tip, Engine::Vector3 sight, float backFromDeg
 /// Shows the model of an arrow that its parent points at something so that it reads as an arrow from wherever the
 /// camera looks at it, and hides it while the camera is so close that it would fill the view. For a way back it can
 /// show a turning arrow instead: a straight arrow down past the hero reads as a way down to the ground before him.
-/// Where its picture would lie on the crosshair or a button, as a U-turn does beside the hero's head while the camera
-/// looks over his shoulder to aim, it steps aside in the picture, the shortest way off them, and back once clear.
 class ArrowModelFacing final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<ArrowModelFacing>& type);
@@ -53,10 +46,6 @@ public:
     /// round: for a way back on the left, the loop is on the right. None keeps the straight arrow.
     Engine::Ref<Engine::Mesh> TurnLeft;
     Engine::Ref<Engine::Mesh> TurnRight;
-    /// What its picture keeps clear of: the text of their labels and the rectangles of their other pictures.
-    Engine::List<Engine::Ref<Engine::SceneObject>> KeepClearOf;
-    float Gap = 0.02f;        ///< of the screen's height, between its picture and what it keeps clear of
-    float StepAside = 10.0f;  ///< a second: the rate at which it eases into the place aside and back
 
 protected:
     void OnEnable() override;
@@ -64,19 +53,12 @@ protected:
 
 private:
     void ShowTheShapeFor(Engine::Vector3 tip, Engine::Vector3 sight, bool isShownAgain);
-    /// Pixels on the screen that its picture covers where it hovers, none when it is not before the camera.
-    std::optional<Engine::Rect> PictureOnScreen(const Engine::Camera& camera) const;
-    /// Moves it aside in the picture from where it hovers, as far as it must to be clear, eased unless `isShownAgain`.
-    void KeepClear(const Engine::Camera& camera, bool isShownAgain);
 
     Engine::Ref<Engine::Mesh> straight;  ///< the model's own
     bool turnsRight = true;  ///< the side to which it was last meant to point, for a target about straight behind
     bool showsBack = false;  ///< it shows the turning arrow
     Engine::Vector3 shownTip = Engine::Vector3::Forward;  ///< where its tip points now, on its way to the goal
     bool isFresh = true;  ///< it has just come back into the picture, and points the way at once
-    Engine::Vector3 hoverPlace;               ///< its own place under its parent, where it hovers
-    bool isHoverPlaceKnown = false;
-    Engine::Vector2 aside = Engine::Vector2::Zero;  ///< pixels in the picture by which it stands aside now
 };
 
 }  // namespace Game::Quests

@@ -43,10 +43,10 @@ std::optional<Vector3> HiddenBehind(Vector3 hero, Vector3 lens, Vector3 middle, 
 /// Whether something built, a prop or a car stands on the line from the lens to that point: then it hides the ring
 /// there. People and the ground do not count.
 bool IsWalledOff(Vector3 lens, Vector3 point) {
-    constexpr float Lift = 0.05f;    // metres above the ground, which the line would graze
-    constexpr float Short = 0.3f;    // metres before the point, where the ring's own ground lies
-    static const QueryFilter Solid{LayerMask::Of({"Default", "Building", "SimpleStaticObject", "BigDynamic", "SmallDynamic"}),
-                                   Triggers::Ignore};
+    constexpr float Lift = 0.05f;  // metres above the ground, which the line would graze
+    constexpr float Short = 0.3f;  // metres before the point, where the ring's own ground lies
+    static const QueryFilter Solid{
+        LayerMask::Of({"Default", "Building", "SimpleStaticObject", "BigDynamic", "SmallDynamic"}), Triggers::Ignore};
     const Vector3 to = point + Vector3::Up * Lift;
     const Vector3 toLens = lens - to;
     if (toLens.Length() <= Short) {

@@ -23,7 +23,7 @@ click 565 387  # accept
 await journaled AM_PPolicy_Confirmed
 await journaled T_Session_start
 sleep 4        # the first day's reward opens by itself
-click 394 379  # claim
+click 182 363  # claim, at the left end of the window
 sleep 1.5
 click 480 355  # the reward's claim
 sleep 1.5

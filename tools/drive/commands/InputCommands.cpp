@@ -227,6 +227,12 @@ void Tap(Session& session, const Arguments& words) {
     const Vector2 centre = CentreOf(FindTappable(words[0]));
     Send(session, FingerEvent{TappingFinger, FingerEvent::Kind::Down, centre}, FramesHeld);
     Send(session, FingerEvent{TappingFinger, FingerEvent::Kind::Up, centre});
+    if (words.Count() > 1) {
+        // A hasty double tap: the finger comes down again on the same spot, whatever the first tap put there.
+        session.RunFrames(FramesHeld - 1);
+        Send(session, FingerEvent{TappingFinger, FingerEvent::Kind::Down, centre}, FramesHeld);
+        Send(session, FingerEvent{TappingFinger, FingerEvent::Kind::Up, centre});
+    }
 }
 
 /// A number, or one that the script remembered as `$NAME`.
@@ -299,7 +305,8 @@ void HoldButton(Session& session, const Arguments& words) {
 }  // namespace
 
 DRIVE_COMMAND("key NAME [down|up [SECONDS]]", 1, 3, PressKey, IsKeyCommand);
-DRIVE_COMMAND("tap PATH", 1, 1, Tap);
+DRIVE_COMMAND("tap PATH [twice]", 1, 2, Tap,
+              [](const Arguments& words) { return words.Count() == 1 || words[1] == "twice"; });
 DRIVE_COMMAND("touch FINGER down|move|up X Y [on PATH]", 4, 6, MoveFinger, IsTouchCommand);
 DRIVE_COMMAND("mouse move DX DY | look FX FY | left|right down|up | wheel N", 2, 3, UseMouse, IsMouseCommand);
 DRIVE_COMMAND("axis NAME VALUE", 2, 2, HoldAxis, [](const Arguments& words) { return AreNumbersFrom(words, 1); });

@@ -2,12 +2,16 @@
 
 #include "engine/base/Text.h"
 #include "engine/physics/Queries.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Quality.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/frame/Shot.h"
+#include "engine/ui/InterfaceSystem.h"
+#include "engine/ui/Widget.h"
 #include "game/camera/collision/CameraCollision.h"
+#include "game/ui/marks/MarkerClearance.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Operand.h"
 #include "tools/drive/Session.h"
@@ -308,6 +312,37 @@ Json FilledMiddleShare(std::string_view path) {
     return counted > 0 ? filled / static_cast<float>(counted) : 0.0f;
 }
 
+/// Pixels between what the first object draws in the main camera's picture and the nearest of what the second, an
+/// active object of the interface, shows (as `overlap` counts it): 0 when they meet, -1 when the first draws nothing.
+/// `drawnclearance(MODEL, WIDGET)`, as the arrow over the hero keeps clear of the crosshair.
+Json DrawnPixelsClearOf(std::string_view paths) {
+    const auto comma = paths.find(',');
+    if (comma == std::string_view::npos) {
+        throw Error("drawnclearance wants two paths, apart by a comma: {}", paths);
+    }
+    const PictureOnTwoBackgrounds alone = PhotographAlone(paths.substr(0, comma));
+    SystemOf<InterfaceSystem>().Settle();
+    List<Rect> areas;
+    Game::GlobalComponent::CollectShownAreas(FindObject(Text::Trim(paths.substr(comma + 1))), areas);
+    const int width = alone.OnBlack.Width();
+    const float scale = Screen::Size().x / static_cast<float>(width);
+    float nearest = -1.0f;
+    for (std::size_t index = 0; index < alone.PixelCount(); ++index) {
+        if (alone.CoverAt(index) < 0.5f) {
+            continue;
+        }
+        // The picture's rows run up from its bottom, as the screen's pixels do.
+        const Vector2 pixel =
+            Vector2{static_cast<float>(index % width) + 0.5f, static_cast<float>(index / width) + 0.5f} * scale;
+        for (const Rect& area : areas) {
+            const float outside =
+                Vector2::Max(Vector2::Max(area.Min() - pixel, pixel - area.Max()), Vector2::Zero).Length();
+            nearest = nearest < 0.0f ? outside : std::min(nearest, outside);
+        }
+    }
+    return Math::RoundToInt(nearest);
+}
+
 /// What share of an object's picture drawn alone shows in the main camera's whole picture: 1 when nothing stands
 /// before any of it, 0 when it is hidden whole or out of the picture. A pixel shows it where taking the object away
 /// changes the picture.
@@ -336,6 +371,7 @@ Json ShownShare(std::string_view path) {
 [[maybe_unused]] const bool isFilledShareAdded = AddFunction("fills", FilledShare);
 [[maybe_unused]] const bool isShownShareAdded = AddFunction("shown", ShownShare);
 [[maybe_unused]] const bool isFilledMiddleShareAdded = AddFunction("fillsmiddle", FilledMiddleShare);
+[[maybe_unused]] const bool isDrawnClearanceAdded = AddFunction("drawnclearance", DrawnPixelsClearOf);
 [[maybe_unused]] const bool isConcealedShareAdded = AddFunction("concealed", ConcealedShare);
 [[maybe_unused]] const bool isHiddenShareAdded = AddFunction("hidden", HiddenShare);
 [[maybe_unused]] const bool isNearbyShareAdded = AddFunction("nearby", NearbyShare);

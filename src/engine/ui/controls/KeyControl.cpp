@@ -27,7 +27,7 @@ void KeyControl::Describe(TypeBuilder<KeyControl>& type) {
 
 bool KeyControl::WantsToPress() {
     const bool isNewPress = keys->WasJustAskedFor();
-    if (isNewPress && SystemOf<InterfaceSystem>().HeldBackKeys.Stops(*keys)) {
+    if (isNewPress && SystemOf<InterfaceSystem>().HeldBackKeys.Stops(*keys, inSightSince)) {
         return false;
     }
     return !pointer && (isNewPress || keys->IsContinuous()) && keys->IsAskedFor() && IsReachable(isNewPress);
@@ -90,6 +90,7 @@ void KeyControl::OnContentLoaded() {
 void KeyControl::OnEnable() {
     keys = &LookUp();
     nextReachTest = 0;
+    inSightSince = Time::ExactUnscaledNow();
     ShowHint();
     SystemOf<InterfaceSystem>().KeyControls.push_back(this);
 }
@@ -103,6 +104,10 @@ void KeyControl::OnDisable() {
 void KeyControl::OnAfterFrame() {
     // The mouse's buttons come and go with its capture.
     ShowHint();
+    // A window that another covers comes into sight when that one goes, to the frame.
+    if (SystemOf<InterfaceSystem>().HeldBackKeys.WatchesSightOf(*keys) && !IsReachable(true)) {
+        inSightSince = Time::ExactUnscaledNow();
+    }
 }
 
 void KeyControl::ShowHint() {

@@ -60,7 +60,8 @@ private:
     const ControlBinding* keys = nullptr;
     Ref<Pointer> pointer;
     bool isReachable = false;
-    int nextReachTest = 0;  ///< frame
+    int nextReachTest = 0;      ///< frame
+    double inSightSince = 0.0;  ///< unscaled seconds: since it was shown, or last found covered
 };
 
 /// Frees the captured mouse for as long as it is enabled. It belongs on every panel that the player must click.

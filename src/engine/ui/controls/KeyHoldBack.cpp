@@ -32,8 +32,13 @@ bool KeyHoldBack::IsAnotherKeyHeld() const {
     return false;
 }
 
-bool KeyHoldBack::Stops(const ControlBinding& control) {
-    if (Time::ExactUnscaledNow() >= until) {
+bool KeyHoldBack::WatchesSightOf(const ControlBinding& control) const {
+    return Time::ExactUnscaledNow() < until && control.Keys == heldKeys;
+}
+
+bool KeyHoldBack::Stops(const ControlBinding& control, double inSightSince) {
+    const double now = Time::ExactUnscaledNow();
+    if (now >= until || (control.Keys == heldKeys && now - inSightSince >= SightSeconds)) {
         return false;
     }
     const auto isHeldBack = [this](const std::string& key) { return heldKeys.Contains(key); };
@@ -46,7 +51,7 @@ bool KeyHoldBack::Stops(const ControlBinding& control) {
     if (!anyHeldBackWentDown || anyOtherWentDown || IsAnotherKeyHeld()) {
         return false;
     }
-    until = std::min(Time::ExactUnscaledNow() + moment, latest);
+    until = std::min(now + moment, latest);
     return true;
 }
 

@@ -14,13 +14,21 @@ struct ControlBinding;
 /// after the window closed: a player who taps on in that rhythm is asking for what the key does now, as a reader who
 /// taps a couple of seconds apart at a window that came after the talk is. A tap made while another of the game's
 /// keys is held, as in a running jump, is meant and goes through; but not a key held since before the window closed,
-/// as W is by a player who walked into a talk and kept it down while the talk ran.
+/// as W is by a player who walked into a talk and kept it down while the talk ran. A window that came up after the
+/// close and goes on with the very keys that closed it, as a reward does after a talk, is what they are pressed at once
+/// it has been in sight for longer than a player takes to see it; a tap sooner than that was not made at it.
 class KeyHoldBack {
 public:
+    /// How long a player takes to see what has come up, at the least.
+    static constexpr double SightSeconds = 0.3;
+
     void HoldBack(const ControlBinding& keys, float seconds);
 
     /// Whether the control's keys that went down in this frame are all held back, so that it is not to be pressed.
-    bool Stops(const ControlBinding& control);
+    /// `inSightSince` is when the control came into sight, in unscaled seconds.
+    bool Stops(const ControlBinding& control, double inSightSince);
+    /// Whether keys are being held back from the control, which then has to tell how long it has been in sight.
+    bool WatchesSightOf(const ControlBinding& control) const;
 
 private:
     bool IsAnotherKeyHeld() const;

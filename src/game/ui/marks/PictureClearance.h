@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/base/List.h"
+#include "engine/math/Geometry.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Camera;
+}  // namespace Engine
+
+namespace Game::GlobalComponent {
+
+/// Steps a model that hovers in the world aside in the picture, the shortest way off what of the interface it keeps
+/// clear of, and back once it is clear, easing both ways: the arrow over the hero's head keeps off the crosshair and
+/// the buttons so, as its U-turn lay across the crosshair beside his helmet while the camera looked over his shoulder
+/// to aim. It goes from where the model's own place puts it, which it takes back at the start of every frame, and it
+/// moves it after whatever turns it for the frame.
+class PictureClearance final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<PictureClearance>& type);
+
+    /// What its picture keeps clear of: the text of their labels and the rectangles of their other pictures.
+    Engine::List<Engine::Ref<Engine::SceneObject>> KeepClearOf;
+    float Gap = 0.02f;        ///< of the screen's height, between its picture and what it keeps clear of
+    float StepAside = 10.0f;  ///< a second: the rate at which it eases into its place aside and back
+
+protected:
+    void OnEnable() override;
+    void OnFrame() override;
+    void OnAfterFrame() override;
+
+private:
+    /// Pixels on the screen that its pictures cover, none when none is drawn or it is not wholly before the camera.
+    std::optional<Engine::Rect> PictureOnScreen(const Engine::Camera& camera) const;
+
+    Engine::Vector3 ownPlace;  ///< under its parent
+    bool isOwnPlaceKnown = false;
+    bool isFresh = true;  ///< it has just come into the picture, and stands where it must at once
+    Engine::Vector2 aside = Engine::Vector2::Zero;  ///< pixels in the picture by which it stands aside now
+};
+
+}  // namespace Game::GlobalComponent

@@ -5,6 +5,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Text.h"
 #include "engine/base/Time.h"
+#include "engine/input/Bindings.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Essentials.h"
 #include "engine/ui/InterfaceSystem.h"
@@ -30,6 +32,11 @@ constexpr std::string_view ContinueBinding = "Continue";
 constexpr float ShortestSpareTapGrace = 0.6f;
 constexpr float LongestSpareTapGrace = 3.0f;
 constexpr float SpareTapGraceOverRhythm = 1.25f;
+/// A call can come while the player taps those keys for the hero, jumping and gliding: taps made that shortly before it
+/// came are his rhythm at play, and those that follow it in that rhythm are held back for this moment, each, rather than
+/// passing lines that he has not read.
+constexpr float TappedBeforeCallWithin = 1.0f;
+constexpr float CallOverTapsGrace = 0.75f;
 
 bool HasDialogNamed(const List<Dialog>& dialogs, const std::string& name) {
     return dialogs.FindIf([&](const Dialog& dialog) { return dialog.DialogName == name; }) != nullptr;
@@ -81,6 +88,7 @@ void DialogManager::StartDialog(const Dialog& dialog) {
     }
     dialogsStash.push_back(dialog);
     if (dialogsStash.Count() == 1) {
+        HoldBackTapsAtPlay();
         PlayFirstQueued();
     }
 }
@@ -97,6 +105,10 @@ void DialogManager::PlayFirstQueued() {
 }
 
 void DialogManager::OnAfterFrame() {
+    if (const ControlBinding* keys = ContinueKeys();
+        keys && std::ranges::any_of(keys->Keys, [](const std::string& key) { return Input::KeyDown(key); })) {
+        continueKeysDownAt = Time::ExactUnscaledNow();
+    }
     if (std::exchange(framesHeroAfterFrame, false) && IsPlaying()) {
         CoreLinks::StandDialogSpeakerForTalk();
         TurnHeroToSpeaker();
@@ -182,11 +194,26 @@ void DialogManager::ExitFromDialog() {
     }
 }
 
+const ControlBinding* DialogManager::ContinueKeys() {
+    return SystemOf<InputSystem>().Bindings.Controls.Find(std::string(ContinueBinding));
+}
+
 void DialogManager::HoldBackContinueKeys() {
-    if (const ControlBinding* keys = SystemOf<InputSystem>().Bindings.Controls.Find(std::string(ContinueBinding))) {
+    if (const ControlBinding* keys = ContinueKeys()) {
         SystemOf<InterfaceSystem>().HeldBackKeys.HoldBack(*keys, SpareTapGrace());
     }
     firstTapWaits.clear();
+}
+
+void DialogManager::HoldBackTapsAtPlay() const {
+    const ControlBinding* keys = ContinueKeys();
+    if (!keys) {
+        return;
+    }
+    const bool isHeld = std::ranges::any_of(keys->Keys, [](const std::string& key) { return Input::Key(key); });
+    if (isHeld || Time::ExactUnscaledNow() - continueKeysDownAt < TappedBeforeCallWithin) {
+        SystemOf<InterfaceSystem>().HeldBackKeys.HoldBack(*keys, CallOverTapsGrace);
+    }
 }
 
 float DialogManager::SpareTapGrace() const {

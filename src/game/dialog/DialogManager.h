@@ -5,6 +5,7 @@
 #include "game/dialog/PausingView.h"
 
 namespace Engine {
+struct ControlBinding;
 class Animator;
 class Label;
 }  // namespace Engine
@@ -67,7 +68,10 @@ private:
     /// The paused camera keeps its last pose; the hero is to be seen while he talks, not the wall he last passed, with
     /// whoever speaks to him face to face, or where the story sends him next.
     void FrameHero() const;
+    static const Engine::ControlBinding* ContinueKeys();
     void HoldBackContinueKeys();
+    /// For a dialog that comes while none plays, from the taps that the player was making for the hero.
+    void HoldBackTapsAtPlay() const;
     float SpareTapGrace() const;
     Engine::Routine Play(Dialog dialog);
     Engine::Routine TypeOut(std::string line);
@@ -83,7 +87,8 @@ private:
     bool nextLeprica = false;
     double lineBeganAt = 0.0;  ///< unscaled seconds
     bool isLineTapped = false;
-    Engine::List<float> firstTapWaits;  ///< seconds from each line's start to the player's first tap on it
+    Engine::List<float> firstTapWaits;
+    double continueKeysDownAt = -1.0e9;  ///< unscaled seconds: the last time one of the keys that go on went down  ///< seconds from each line's start to the player's first tap on it
     /// The quest that started the dialog names its goal only once it has started its first task, later in the frame.
     bool framesHeroAfterFrame = false;
 };

@@ -70,8 +70,10 @@ private:
     void FrameHero() const;
     static const Engine::ControlBinding* ContinueKeys();
     void HoldBackContinueKeys();
-    /// For a dialog that comes while none plays, from the taps that the player was making for the hero.
-    void HoldBackTapsAtPlay() const;
+    /// Whether a tap at its line would reach the box: not while a window that came with it still covers it.
+    bool IsBoxInSight() const;
+    /// As the box comes into sight, holds back the taps that the player was making for the hero or for that window.
+    void FollowSight();
     float SpareTapGrace() const;
     Engine::Routine Play(Dialog dialog);
     Engine::Routine TypeOut(std::string line);
@@ -87,8 +89,10 @@ private:
     bool nextLeprica = false;
     double lineBeganAt = 0.0;  ///< unscaled seconds
     bool isLineTapped = false;
-    Engine::List<float> firstTapWaits;
-    double continueKeysDownAt = -1.0e9;  ///< unscaled seconds: the last time one of the keys that go on went down  ///< seconds from each line's start to the player's first tap on it
+    Engine::List<float> firstTapWaits;  ///< seconds from each line's start to the player's first tap on it
+    bool isBoxInSight = false;
+    int coveredSinceFrame = -1;          ///< the frame in which a window came over the box of the dialog under way
+    double continueKeysDownAt = -1.0e9;  ///< unscaled seconds: the last time one of the keys that go on went down
     /// The quest that started the dialog names its goal only once it has started its first task, later in the frame.
     bool framesHeroAfterFrame = false;
 };

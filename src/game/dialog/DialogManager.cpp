@@ -5,10 +5,14 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Text.h"
 #include "engine/base/Time.h"
+#include "engine/input/Bindings.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Essentials.h"
 #include "engine/ui/InterfaceSystem.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Widget.h"
+#include "engine/ui/pointers/HitTest.h"
 #include "game/camera/CameraManager.h"
 #include "game/character/movement/AnimationController.h"
 #include "game/core/CoreLinks.h"
@@ -30,6 +34,11 @@ constexpr std::string_view ContinueBinding = "Continue";
 constexpr float ShortestSpareTapGrace = 0.6f;
 constexpr float LongestSpareTapGrace = 3.0f;
 constexpr float SpareTapGraceOverRhythm = 1.25f;
+/// A call can come while the player taps those keys for the hero, jumping and gliding, or under a window that opened
+/// with it: taps made that shortly before its box came into sight are his rhythm at play, and those that follow in that
+/// rhythm are held back for this moment, each, rather than passing lines that he has not read.
+constexpr float TappedBeforeCallWithin = 1.0f;
+constexpr float CallOverTapsGrace = 0.75f;
 
 bool HasDialogNamed(const List<Dialog>& dialogs, const std::string& name) {
     return dialogs.FindIf([&](const Dialog& dialog) { return dialog.DialogName == name; }) != nullptr;
@@ -82,6 +91,7 @@ void DialogManager::StartDialog(const Dialog& dialog) {
     dialogsStash.push_back(dialog);
     if (dialogsStash.Count() == 1) {
         PlayFirstQueued();
+        FollowSight();
     }
 }
 
@@ -97,6 +107,11 @@ void DialogManager::PlayFirstQueued() {
 }
 
 void DialogManager::OnAfterFrame() {
+    FollowSight();
+    if (const ControlBinding* keys = ContinueKeys();
+        keys && std::ranges::any_of(keys->Keys, [](const std::string& key) { return Input::KeyDown(key); })) {
+        continueKeysDownAt = Time::ExactUnscaledNow();
+    }
     if (std::exchange(framesHeroAfterFrame, false) && IsPlaying()) {
         CoreLinks::StandDialogSpeakerForTalk();
         TurnHeroToSpeaker();
@@ -182,11 +197,42 @@ void DialogManager::ExitFromDialog() {
     }
 }
 
+const ControlBinding* DialogManager::ContinueKeys() {
+    return SystemOf<InputSystem>().Bindings.Controls.Find(std::string(ContinueBinding));
+}
+
 void DialogManager::HoldBackContinueKeys() {
-    if (const ControlBinding* keys = SystemOf<InputSystem>().Bindings.Controls.Find(std::string(ContinueBinding))) {
+    if (const ControlBinding* keys = ContinueKeys()) {
         SystemOf<InterfaceSystem>().HeldBackKeys.HoldBack(*keys, SpareTapGrace());
     }
     firstTapWaits.clear();
+}
+
+bool DialogManager::IsBoxInSight() const {
+    if (!IsPlaying() || !DialogText || !DialogPanel) {
+        return false;
+    }
+    const Widget& line = Widget::Of(DialogText->GetObject());
+    return HitTest::Reaches(line.LocalToScreen(line.Area().Center()), DialogPanel->GetObject());
+}
+
+void DialogManager::FollowSight() {
+    const bool wasInSight = std::exchange(isBoxInSight, IsBoxInSight());
+    if (wasInSight && !isBoxInSight && IsPlaying()) {
+        coveredSinceFrame = Time::FrameCount();
+    }
+    const ControlBinding* keys = ContinueKeys();
+    if (wasInSight || !isBoxInSight || !keys) {
+        return;
+    }
+    // Under a window that came with it the box saw no taps, however long that window stood.
+    const int coveredSince = std::exchange(coveredSinceFrame, -1);
+    const bool tappedMeanwhile = std::ranges::any_of(keys->Keys, [&](const std::string& key) {
+        return Input::Key(key) || (coveredSince >= 0 && Input::KeyDownFrame(key) >= coveredSince);
+    });
+    if (tappedMeanwhile || Time::ExactUnscaledNow() - continueKeysDownAt < TappedBeforeCallWithin) {
+        SystemOf<InterfaceSystem>().HeldBackKeys.HoldBack(*keys, CallOverTapsGrace);
+    }
 }
 
 float DialogManager::SpareTapGrace() const {

@@ -5,6 +5,7 @@
 #include "game/dialog/PausingView.h"
 
 namespace Engine {
+struct ControlBinding;
 class Animator;
 class Label;
 }  // namespace Engine
@@ -67,7 +68,12 @@ private:
     /// The paused camera keeps its last pose; the hero is to be seen while he talks, not the wall he last passed, with
     /// whoever speaks to him face to face, or where the story sends him next.
     void FrameHero() const;
+    static const Engine::ControlBinding* ContinueKeys();
     void HoldBackContinueKeys();
+    /// Whether a tap at its line would reach the box: not while a window that came with it still covers it.
+    bool IsBoxInSight() const;
+    /// As the box comes into sight, holds back the taps that the player was making for the hero or for that window.
+    void FollowSight();
     float SpareTapGrace() const;
     Engine::Routine Play(Dialog dialog);
     Engine::Routine TypeOut(std::string line);
@@ -84,6 +90,9 @@ private:
     double lineBeganAt = 0.0;  ///< unscaled seconds
     bool isLineTapped = false;
     Engine::List<float> firstTapWaits;  ///< seconds from each line's start to the player's first tap on it
+    bool isBoxInSight = false;
+    int coveredSinceFrame = -1;          ///< the frame in which a window came over the box of the dialog under way
+    double continueKeysDownAt = -1.0e9;  ///< unscaled seconds: the last time one of the keys that go on went down
     /// The quest that started the dialog names its goal only once it has started its first task, later in the frame.
     bool framesHeroAfterFrame = false;
 };

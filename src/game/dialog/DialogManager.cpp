@@ -231,7 +231,7 @@ void DialogManager::FollowSight() {
         return Input::Key(key) || (coveredSince >= 0 && Input::KeyDownFrame(key) >= coveredSince);
     });
     if (tappedMeanwhile || Time::ExactUnscaledNow() - continueKeysDownAt < TappedBeforeCallWithin) {
-        SystemOf<InterfaceSystem>().HeldBackKeys.HoldBack(*keys, CallOverTapsGrace);
+        SystemOf<InterfaceSystem>().HeldBackKeys.HoldBack(*keys, CallOverTapsGrace, false);
     }
 }
 

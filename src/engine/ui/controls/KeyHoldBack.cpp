@@ -10,8 +10,9 @@
 
 namespace Engine {
 
-void KeyHoldBack::HoldBack(const ControlBinding& keys, float seconds) {
+void KeyHoldBack::HoldBack(const ControlBinding& keys, float seconds, bool givesWayOnceSeen) {
     heldKeys = keys.Keys;
+    givesWayToSight = givesWayOnceSeen;
     moment = seconds;
     until = Time::ExactUnscaledNow() + seconds;
     latest = Time::ExactUnscaledNow() + 2.0 * seconds;
@@ -33,12 +34,12 @@ bool KeyHoldBack::IsAnotherKeyHeld() const {
 }
 
 bool KeyHoldBack::WatchesSightOf(const ControlBinding& control) const {
-    return Time::ExactUnscaledNow() < until && control.Keys == heldKeys;
+    return givesWayToSight && Time::ExactUnscaledNow() < until && control.Keys == heldKeys;
 }
 
 bool KeyHoldBack::Stops(const ControlBinding& control, double inSightSince) {
     const double now = Time::ExactUnscaledNow();
-    if (now >= until || (control.Keys == heldKeys && now - inSightSince >= SightSeconds)) {
+    if (now >= until || (WatchesSightOf(control) && now - inSightSince >= SightSeconds)) {
         return false;
     }
     const auto isHeldBack = [this](const std::string& key) { return heldKeys.Contains(key); };

@@ -22,7 +22,9 @@ public:
     /// How long a player takes to see what has come up, at the least.
     static constexpr double SightSeconds = 0.3;
 
-    void HoldBack(const ControlBinding& keys, float seconds);
+    /// `givesWayOnceSeen`: a window that goes on with these keys takes them once it has been in sight for a moment,
+    /// as one that came up after a talk does; not where the taps were the player's rhythm at play as the window came.
+    void HoldBack(const ControlBinding& keys, float seconds, bool givesWayOnceSeen = true);
 
     /// Whether the control's keys that went down in this frame are all held back, so that it is not to be pressed.
     /// `inSightSince` is when the control came into sight, in unscaled seconds.
@@ -38,6 +40,7 @@ private:
     double until = -1.0;   ///< unscaled seconds
     double latest = -1.0;  ///< unscaled seconds: `until` goes no later
     int heldBackAt = -1;   ///< the frame in which the window closed
+    bool givesWayToSight = true;
 };
 
 }  // namespace Engine

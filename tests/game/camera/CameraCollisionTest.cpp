@@ -62,11 +62,6 @@ TEST_F(CameraCollisionTest, MarkedThingsAreNeitherWallsNorWaypoints) {
     Manager().SetMode(Modes::Type::ThirdPersonVehicle);
     const float wallFace = 3.0f;  // of the wall that the third-person camera alone ignores
     EXPECT_NEAR(RoomBehindHead(), wallFace - CameraCollision::Instance()->GetRaycastTolerance(), 0.001f);
-
-    // A vehicle's camera that asks to pass such screens does so for that one answer only.
-    CameraCollision::Instance()->PassScreensOnce();
-    EXPECT_EQ(RoomBehindHead(), 5.0f);
-    EXPECT_NEAR(RoomBehindHead(), wallFace - CameraCollision::Instance()->GetRaycastTolerance(), 0.001f);
 }
 
 TEST_F(CameraCollisionTest, OnlyAWallWithinReachOfTheHeadPullsThePointLookedAtTowardsIt) {

@@ -101,10 +101,7 @@ Json WallsAtLens(std::string_view path) {
     const List<Ref<Collider>> cut = Physics::OverlapBox(lens + pose.Forward() * camera->NearClip,
                                                         {halfHeight * camera->Aspect(), halfHeight, HalfThickness},
                                                         pose.Rotation(), Triggers::Ignore);
-    return std::ranges::count_if(cut, [&](const Ref<Collider>& collider) {
-        return collision->GetCollisionClass(*collider) == Game::Cameras::ViewCollision::CollisionClass::Collision &&
-               !Game::Cameras::ViewCollision::IsScreen(*collider);
-    });
+    return std::ranges::count_if(cut, [&](const Ref<Collider>& collider) { return collision->StopsLens(*collider); });
 }
 
 [[maybe_unused]] const bool isWallsAtLensAdded = AddFunction("inwalls", WallsAtLens);

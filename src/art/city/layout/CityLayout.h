@@ -37,8 +37,7 @@ struct PlacedPiece {
     int Owner = 0;      ///< the copy of a structure that it belongs to, or its own number when it stands alone
 };
 
-/// `CameraScreen`: what only the camera meets.
-enum class Substance { Terrain, Building, Fixture, Water, Boundary, CameraScreen };
+enum class Substance { Terrain, Building, Fixture, Water, Boundary };
 
 /// A convex volume, as the points that span it. The top of a volume of water is its surface.
 struct Hull {

@@ -108,10 +108,9 @@ void Draft::AddPieceOf(int owner, const Piece& piece, const Placement& placement
         if (piece.Role != PieceRole::Barrier) {
             Layout.Pieces.push_back(placed);
         }
-        if (piece.IsSolid() || piece.KeepsCameraOut) {
-            const Substance substance = piece.KeepsCameraOut ? Substance::CameraScreen : SubstanceOf(piece.Role);
+        if (piece.IsSolid()) {
             for (const List<Vector3>& points : HullsOf(placed)) {
-                Layout.Hulls.push_back({points, substance, piece.SeeThrough});
+                Layout.Hulls.push_back({points, SubstanceOf(piece.Role), piece.SeeThrough});
             }
         }
     }

@@ -67,7 +67,6 @@ void Piece::Describe(TypeBuilder<Piece>& type) {
     type.Field("Overhang", &Piece::Overhang);
     type.Field("Underside", &Piece::Underside);
     type.Field("SeeThrough", &Piece::SeeThrough);
-    type.Field("KeepsCameraOut", &Piece::KeepsCameraOut);
     type.Field("ClearsNearLens", &Piece::ClearsNearLens);
     type.Field("Color", &Piece::Color);
     type.Field("Colors", &Piece::Colors);

@@ -73,10 +73,6 @@ struct Piece : Repetition {
     /// Drawn apart from the rest and faded while it stands in the camera's way, with the other see-through pieces of
     /// its copy of a structure; the camera passes a solid one. For posts and poles that would otherwise fill the view.
     bool SeeThrough = false;
-    /// Only the camera meets it, whatever its role says, and keeps out of it as out of a wall. A `Barrier` of this kind
-    /// is met by nothing else and drawn nowhere: round and below an awning or a canopy over a pavement, under which a
-    /// camera behind a car would sit and show nothing but their underside.
-    bool KeepsCameraOut = false;
     /// Drawn away, in a fine pattern that thickens towards the lens, where it comes within a metre and a half of the
     /// camera: an awning's underside, which the camera that follows the hero along a shop front passes under.
     bool ClearsNearLens = false;

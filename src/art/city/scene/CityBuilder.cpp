@@ -157,8 +157,6 @@ void CityBuilder::Describe(TypeBuilder<CityBuilder>& type) {
     type.Field("Fixtures", &CityBuilder::Fixtures);
     type.Field("Water", &CityBuilder::Water);
     type.Field("Boundary", &CityBuilder::Boundary);
-    type.Field("CameraScreens", &CityBuilder::CameraScreens);
-    type.Field("CameraScreenTemplate", &CityBuilder::CameraScreenTemplate);
 }
 
 void CityBuilder::OnContentLoaded() {
@@ -289,20 +287,16 @@ SceneObject& CityBuilder::DetailHolderAt(Vector3 point, SceneObject& scenery) {
 }
 
 void CityBuilder::AddColliders(const CityLayout& layout) const {
-    const std::map<Substance, Ref<SceneObject>> parents{
-        {Substance::Terrain, Terrain}, {Substance::Building, Buildings}, {Substance::Fixture, Fixtures},
-        {Substance::Water, Water},     {Substance::Boundary, Boundary},  {Substance::CameraScreen, CameraScreens}};
+    const std::map<Substance, Ref<SceneObject>> parents{{Substance::Terrain, Terrain},
+                                                        {Substance::Building, Buildings},
+                                                        {Substance::Fixture, Fixtures},
+                                                        {Substance::Water, Water},
+                                                        {Substance::Boundary, Boundary}};
     for (const Hull& hull : layout.Hulls) {
-        // A city without a camera needs nothing that only the camera meets.
-        if (hull.Substance == Substance::CameraScreen && !CameraScreens) {
-            continue;
-        }
         SceneObject& parent = *parents.at(hull.Substance);
-        const Ref<SceneObject> copied = hull.Substance == Substance::CameraScreen ? CameraScreenTemplate
-                                        : hull.SeeThrough                         ? SeeThroughColliderTemplate
-                                                                                  : nullptr;
-        SceneObject& object = copied ? Instantiate(*copied, parent.GetTransform())
-                                     : SceneObject::Create(EnumName(hull.Substance), parent.GetTransform());
+        SceneObject& object = hull.SeeThrough && SeeThroughColliderTemplate
+                                  ? Instantiate(*SeeThroughColliderTemplate, parent.GetTransform())
+                                  : SceneObject::Create(EnumName(hull.Substance), parent.GetTransform());
         object.SetName(std::string(EnumName(hull.Substance)));
         object.SetLayer(parent.Layer());
         object.SetTag(parent.Tag());

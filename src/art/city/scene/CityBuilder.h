@@ -41,10 +41,6 @@ public:
     Engine::Ref<Engine::SceneObject> Fixtures;
     Engine::Ref<Engine::SceneObject> Water;
     Engine::Ref<Engine::SceneObject> Boundary;
-    /// On a layer that meets nothing but that the camera's casts find.
-    Engine::Ref<Engine::SceneObject> CameraScreens;
-    /// The colliders of the pieces that only the camera meets are copies: they say which cameras pass them.
-    Engine::Ref<Engine::SceneObject> CameraScreenTemplate;
 
 protected:
     void OnContentLoaded() override;

@@ -1,7 +1,5 @@
 #include "game/camera/collision/CameraCollision.h"
 
-#include <utility>
-
 #include "engine/physics/Queries.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Essentials.h"
@@ -40,16 +38,13 @@ void CameraCollision::OnStart() {
 CameraCollision::Clearance CameraCollision::ProcessCollision(Vector3 cameraTarget, Vector3 targetHead,
                                                              Vector3 direction, float distance) {
     Clearance clearance{1.0f, distance};
-    screensPassed = std::exchange(passScreens, false);
     if (Enabled) {
         clearance.TargetFraction = targetCollision->CalculateTarget(targetHead, cameraTarget);
         // A text may offer an option that is no algorithm; the camera still keeps out of walls then.
         ViewCollision* chosen = GetCollisionAlgorithm(config->GetSelection("CollisionAlgorithm").value_or(""));
         ViewCollision& algorithm = chosen ? *chosen : *simpleCollision;
         const Vector3 point = Vector3::Lerp(targetHead, cameraTarget, clearance.TargetFraction);
-        algorithm.PassesScreens = screensPassed;
         clearance.Distance = algorithm.Process(point, direction, distance);
-        algorithm.PassesScreens = false;
     }
     ControllCameraNearClipPlanes(clearance.Distance);
     return clearance;
@@ -60,8 +55,7 @@ ViewCollision::CollisionClass CameraCollision::GetCollisionClass(const Collider&
 }
 
 bool CameraCollision::StopsLens(const Collider& collider) const {
-    return GetCollisionClass(collider) == ViewCollision::CollisionClass::Collision &&
-           !(screensPassed && ViewCollision::IsScreen(collider));
+    return GetCollisionClass(collider) == ViewCollision::CollisionClass::Collision;
 }
 
 void CameraCollision::FadeWhatHides(Vector3 lens, std::span<const Vector3> points) const {

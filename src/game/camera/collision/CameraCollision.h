@@ -35,10 +35,7 @@ public:
     /// `direction` is the camera's, and `distance` the one that it would like.
     Clearance ProcessCollision(Engine::Vector3 cameraTarget, Engine::Vector3 targetHead, Engine::Vector3 direction,
                                float distance);
-    /// The next answer lets the lens through screens, the boxes kept round awnings: a vehicle's camera asks again so
-    /// where keeping out of them would put it inside the vehicle.
-    void PassScreensOnce() { passScreens = true; }
-    /// Whether the collider stops the lens, by what the last answer passed.
+    /// Whether the collider stops the lens, as a wall does.
     bool StopsLens(const Engine::Collider& collider) const;
     ViewCollision::CollisionClass GetCollisionClass(const Engine::Collider& collider) const;
     /// Fades what is see-through and stands between the lens and any of the points, as the casts fade what stands on
@@ -76,8 +73,6 @@ private:
     std::unique_ptr<ViewCollision> volumetricCollision;
     float standartNeapClipPlane = LowDistanceNearClipPlanes;
     float cameraNearClipPlanes = 0.0f;
-    bool passScreens = false;    ///< by the next answer
-    bool screensPassed = false;  ///< by the last answer
 };
 
 }  // namespace Game::Cameras

@@ -33,15 +33,6 @@ ViewCollision::CollisionClass ViewCollision::GetCollisionClass(const Collider& c
     return CollisionClass::Collision;
 }
 
-bool ViewCollision::IsScreen(const Collider& collider) {
-    const Ref<IgnoreCollision> marker = collider.GetObject().Find<IgnoreCollision>();
-    return marker && !marker->NeededCameraMods.empty();
-}
-
-bool ViewCollision::Stops(const Collider& collider) const {
-    return StopsCamera(collider, *config) && !(PassesScreens && IsScreen(collider));
-}
-
 ViewCollision::CollisionClass ViewCollision::GetCollisionClass(const Collider& collider, const Config& config) {
     return GetCollisionClass(collider, config.GetString("IgnoreCollisionTag").value_or(""),
                              config.GetString("TransparentCollisionTag").value_or(""));
@@ -51,7 +42,7 @@ float ViewCollision::AllowedDistance(float margin, float distance) const {
     float allowed = distance;
     for (const RayHit& hit : hits) {
         const CollisionClass kind = GetCollisionClass(*hit.Collider, *config);
-        if (kind == CollisionClass::Collision && Stops(*hit.Collider)) {
+        if (kind == CollisionClass::Collision) {
             allowed = std::min(allowed, hit.Distance - margin);
         } else if (kind == CollisionClass::IgnoreTransparent) {
             UpdateTransparency(*hit.Collider);
@@ -74,8 +65,9 @@ float SphericalCollision::Process(Vector3 point, Vector3 direction, float distan
     const float tolerance = config->GetFloat("SphereCastTolerance");
     const float radius = config->GetFloat("SphereCastRadius");
     const Vector3 start = point + direction * radius;
-    const bool startsInWall = std::ranges::any_of(Physics::OverlapSphere(start, radius),
-                                                  [&](const Ref<Collider>& other) { return Stops(*other); });
+    const bool startsInWall =
+        std::ranges::any_of(Physics::OverlapSphere(start, radius),
+                            [&](const Ref<Collider>& other) { return StopsCamera(*other, *config); });
     if (startsInWall) {
         Physics::RaycastAll({start + direction * radius, -direction}, tolerance + distance - radius, {}, hits);
     } else {

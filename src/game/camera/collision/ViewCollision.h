@@ -21,21 +21,14 @@ public:
     /// With the two tags of a collision store.
     static CollisionClass GetCollisionClass(const Engine::Collider& collider, const Config& config);
 
-    /// What only some of the cameras meet, as the box round an awning that the camera behind a car keeps out of.
-    static bool IsScreen(const Engine::Collider& collider);
-
     explicit ViewCollision(Engine::Ref<Config> config) : config(config) {}
     virtual ~ViewCollision() = default;
 
     virtual float Process(Engine::Vector3 point, Engine::Vector3 direction, float distance) = 0;
 
-    /// While set, screens stop nothing.
-    bool PassesScreens = false;
-
 protected:
     /// Walks `hits`, which are in order of distance, and keeps `margin` from the first solid one.
     float AllowedDistance(float margin, float distance) const;
-    bool Stops(const Engine::Collider& collider) const;
     static void UpdateTransparency(const Engine::Collider& collider);
 
     Engine::Ref<Config> config;

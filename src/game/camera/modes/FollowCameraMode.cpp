@@ -81,10 +81,6 @@ float FollowCameraMode::WantedDistance() const {
     return config->GetFloat("Distance");
 }
 
-float FollowCameraMode::LeastRoom() const {
-    return 0.0f;
-}
-
 Vector3 FollowCameraMode::HeadingForward() const {
     if (shownPitchShift == 0.0f && shownYawShift == 0.0f) {
         return CameraPose().Forward();
@@ -94,20 +90,9 @@ Vector3 FollowCameraMode::HeadingForward() const {
 }
 
 void FollowCameraMode::AskCollision() {
-    CameraCollision& collision = *CameraCollision::Instance();
     const float wanted = WantedDistance();
-    const Vector3 lookedAt = targetPos + GetOffsetPos(HeadingForward());
-    const auto ask = [&] { return collision.ProcessCollision(lookedAt, GetTargetHeadPos(), HeadingForward(), wanted); };
-    CameraCollision::Clearance clearance = ask();
-    // A car on the pavement under a row of awnings, or with its tail under one at a slant, would have the camera
-    // over its own roof: an awning's underside at the top of the picture is the lesser harm. Where a wall keeps it
-    // over the roof all the same, the screens stay, and keep that underside out of the picture.
-    if (const float room = LeastRoom(); clearance.Distance < room) {
-        collision.PassScreensOnce();
-        const CameraCollision::Clearance passing = ask();
-        clearance = passing.Distance >= room ? passing : ask();
-    }
-    auto [fraction, allowed] = clearance;
+    auto [fraction, allowed] = CameraCollision::Instance()->ProcessCollision(
+        targetPos + GetOffsetPos(HeadingForward()), GetTargetHeadPos(), HeadingForward(), wanted);
     if (wanted > 0.0f) {
         fraction = std::min(fraction, allowed / wanted);
     }

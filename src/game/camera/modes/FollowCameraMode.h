@@ -49,8 +49,6 @@ protected:
 
     /// The distance that the camera would have with no wall in the way.
     virtual float WantedDistance() const;
-    /// How far behind the point looked at the camera must stand to be clear of what it follows.
-    virtual float LeastRoom() const;
     /// How far the lens at that point is from the body of what it follows: for a person, from the line up his middle.
     float LensDistanceFromTarget(Engine::Vector3 lens) const;
     /// Whether the camera climbs over the target's head where a wall behind the lens holds it against him.

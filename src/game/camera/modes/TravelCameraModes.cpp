@@ -85,18 +85,6 @@ std::optional<Bounds> VehicleCameraMode::BodyBounds() const {
     return around;
 }
 
-float VehicleCameraMode::LeastRoom() const {
-    constexpr float Clearance = 0.3f;  // metres between the lens and the vehicle's tail
-    const std::optional<Bounds> around = BodyBounds();
-    if (!around) {
-        return 0.0f;
-    }
-    const Vector3 back = -CameraPose().Forward();
-    const Vector3 reach = Vector3::Scale(around->Extents, {std::abs(back.x), std::abs(back.y), std::abs(back.z)});
-    const float tail = Vector3::Dot(around->Center - (targetPos + GetOffsetPos()), back) + reach.x + reach.y + reach.z;
-    return std::max(tail, 0.0f) + Clearance;
-}
-
 Vector3 VehicleCameraMode::ClearOfTarget(Vector3 lens) const {
     constexpr float OverRoof = 1.2f;  // metres between the lens and the top of the body, right over it
     constexpr float Aside = 1.5f;     // metres off the body, on the ground, within which the lens still rises

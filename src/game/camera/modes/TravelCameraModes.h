@@ -33,8 +33,6 @@ public:
 
 protected:
     Engine::Vector3 UpdateDir() override;
-    /// As far as the vehicle reaches back from the point looked at, and a little more.
-    float LeastRoom() const override;
     /// The car is what the player steers, not something in the way of his view: it is drawn whole.
     bool FadesNearLens() const override { return false; }
     /// Pressed over its tail by a wall behind, the lens rises over its roof, so that the picture shows the car whole at

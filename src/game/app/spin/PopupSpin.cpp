@@ -32,6 +32,7 @@ void PopupSpin::Describe(TypeBuilder<PopupSpin>& type) {
     type.Field("spin", &PopupSpin::spin);
     type.Field("idle", &PopupSpin::idle);
     type.Field("done", &PopupSpin::done);
+    type.Field("rewardPosition", &PopupSpin::rewardPosition);
     type.State("isAcceptSpin", &PopupSpin::isAcceptSpin);
     type.Method("ButtonSpin", &PopupSpin::ButtonSpin);
     type.Method("ButtonSpinVideo", &PopupSpin::ButtonSpinVideo);
@@ -147,6 +148,7 @@ Routine PopupSpin::PresentReward() {
         Rewards::PayOwed(reward);
         self->anim->Play(self->takeOff);
     });
+    PopupReward::Instance->PlaceWindow(rewardPosition);
     RefreshButtons(true);
     HideHighlights();
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/math/Vector.h"
 #include "game/core/popups/BasePopup.h"
 #include "game/core/popups/RewardInfo.h"
 #include "game/core/utilities/Helper.h"
@@ -26,6 +27,9 @@ public:
     /// On this object. Each of the five states ends with the event `OnAnimationComplete` and its own name.
     Engine::Ref<Engine::Animator> anim;
     std::string intro, takeOff, spin, idle, done;
+    /// Where the prize's card stands, in the canvas's units from the screen's middle: low enough that the pointer and
+    /// the prize under it stay in sight above it.
+    Engine::Vector2 rewardPosition;
 
     static void Show(Callback onClose);
     static void Dismiss() { SendAway(Instance); }

@@ -1,6 +1,7 @@
 #include "game/core/popups/PopupReward.h"
 
 #include "engine/scene/Essentials.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/WidgetGroup.h"
 #include "game/core/popups/ItemReward.h"
 
@@ -49,11 +50,22 @@ void PopupReward::Show(List<RewardInfo> rewards, Callback onClaim, Callback onDo
 }
 
 void PopupReward::Init() {
+    if (windowHome) {
+        bgScale->GetObject().Find<Widget>()->SetPosition(*std::exchange(windowHome, std::nullopt));
+    }
     BasePopup::Init();
     group->SetAlpha(0.0f);
     Tween::Fade(*group, 1.0f, FadeInSeconds).Unscaled();
     RefreshButtons();
     RefreshCells();
+}
+
+void PopupReward::PlaceWindow(Vector2 position) {
+    const Ref<Widget> window = bgScale->GetObject().Find<Widget>();
+    if (!windowHome) {
+        windowHome = window->Position();
+    }
+    window->SetPosition(position);
 }
 
 void PopupReward::RefreshButtons() {

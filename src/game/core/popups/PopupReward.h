@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/math/Vector.h"
 #include "game/core/popups/BasePopup.h"
 #include "game/core/popups/RewardInfo.h"
 
@@ -25,6 +28,10 @@ public:
                      bool showButtonOk = false);
     static void Dissmiss() { SendAway(Instance); }
 
+    /// Moves the window, in the canvas's units from the screen's middle, for this showing only: a caller whose own
+    /// window shows what was won keeps that in sight beside the card. The next showing starts in the middle again.
+    void PlaceWindow(Engine::Vector2 position);
+
     void Init() override;
     void ButtonClaim() { Answer(claimCallBack); }
     void ButtonVideoX2Reward() { Answer(x2RewardCallBack); }
@@ -38,6 +45,7 @@ private:
     Callback claimCallBack;
     Callback x2RewardCallBack;
     bool isShowButtonOk = false;
+    std::optional<Engine::Vector2> windowHome;  ///< where the template puts the window, once it has been moved
 };
 
 }  // namespace Game

@@ -257,17 +257,26 @@ void SmartHumanoidAnimationController::ApplyRootMotion() {
     }
 }
 
-/// A fighter keeps a body's room from everybody but the hero on his feet round him: what his stride would carry him
-/// on into another is taken off it, and one who stands nearer than that steps back, so that in a crowd round the hero
-/// two bodies never stand inside each other, and those who come later find their own place in the ring.
+/// A fighter keeps a body's room from everybody on his feet round him: what his stride would carry him on into another
+/// is taken off it, and one who stands nearer than that steps back, so that in a crowd round the hero two bodies never
+/// stand inside each other, and those who come later find their own place in the ring. From the hero he keeps the
+/// room that their pictures take, a guard, a weapon and a cape across, so that one who comes to his feet beside him,
+/// or whom he backs into, steps out of him to where he would have stopped to trade blows: still within his fists. A
+/// robot, whose broad body stops him further off, stands its ground when the hero walks into it, to take his blows.
 Vector3 SmartHumanoidAnimationController::KeepRoom(Vector3 stride) const {
     constexpr float Room = 0.8f;              // metres between two people's middles: two bodies' breadth and air
+    constexpr float HeroRoom = 1.15f;         // metres from the hero's middle: both pictures' reach towards the other
     constexpr float StepBackPerMetre = 2.5f;  // metres a second for each metre nearer than that
-    for (const Character::Neighbour& other : Character::PeopleOnTheirFeetNear(*rbody, Room)) {
-        // The hero is not shied from: the one he walks into stands his ground to take and give the blows.
-        if (!other.Body->Find<Character::Player>()) {
+    const bool isRobot = rootTransform->GetObject().HasTag(RobotTag);
+    for (const Character::Neighbour& other : Character::PeopleOnTheirFeetNear(*rbody, HeroRoom)) {
+        const bool isHero = other.Body->Find<Character::Player>() != nullptr;
+        if (isHero && isRobot) {
+            continue;
+        }
+        const float room = isHero ? HeroRoom : Room;
+        if (other.Apart < room) {
             stride =
-                Character::WithoutStrideInto(stride, other.Away) + other.Away * (Room - other.Apart) * StepBackPerMetre;
+                Character::WithoutStrideInto(stride, other.Away) + other.Away * (room - other.Apart) * StepBackPerMetre;
         }
     }
     return stride;

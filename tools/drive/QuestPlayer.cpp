@@ -52,13 +52,19 @@ constexpr float GlanceSeconds = 0.1f;
 constexpr int MostTries = 60;
 constexpr float EntranceSeconds = 0.4f;  ///< a reward's window rises into place before it can be read
 
-/// How far from the place where a task begins the people and vehicles that it needs may be. A player looks for them
-/// round the marker that sent him there, and walks to them.
+/// How far from the place where a task begins the people and vehicles that it needs may be, and how far a walk to them
+/// from there. A player looks for them round the marker that sent him there, and walks to them, round a shed or a
+/// parked car at most: a gang that stands 50 m off behind a block, whose gate is a walk round the block away, is not
+/// near it, since what he sees from there is the block's wall.
 constexpr float TaskReach = 55.0f;
+constexpr float TaskWalk = 60.0f;
 
 bool IsWithinReach(Vector3 place, Vector3 target) {
-    return Vector3::Distance(place.WithY(0.0f), target.WithY(0.0f)) <= TaskReach &&
-           Navigation::FindPath(place, target).Status == PathStatus::Complete;
+    if (Vector3::Distance(place.WithY(0.0f), target.WithY(0.0f)) > TaskReach) {
+        return false;
+    }
+    const NavigationPath path = Navigation::FindPath(place, target);
+    return path.Status == PathStatus::Complete && path.Length() <= TaskWalk;
 }
 
 /// How near the point of a task that sends the player to meet someone that person must stand, and how far short of it
@@ -172,7 +178,7 @@ bool WouldAttackHero(const Enemy::BaseStatusNPC& person) {
 }
 
 std::string Near(Vector3 place) {
-    return fmt::format("within {} m of ({:.0f}, {:.0f}) that a player can walk to", TaskReach, place.x, place.z);
+    return fmt::format("within {} m of ({:.0f}, {:.0f}) and a walk of {} m", TaskReach, place.x, place.z, TaskWalk);
 }
 
 Character::PlayerInteractionsManager& Hero() {

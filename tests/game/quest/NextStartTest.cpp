@@ -25,26 +25,29 @@ struct NextStart : testing::Test {
     List<Ref<Qwest>> offered;
 };
 
-TEST_F(NextStart, TheNamedJobStaysUntilAnotherIsClearlyNearerOrItIsGone) {
-    EXPECT_EQ(ChooseNextStart(offered, nullptr, {}), Named("ColdChain"));
+TEST_F(NextStart, TheNamedJobStaysWhileTheHeroWalksTowardItAndUntilItIsGone) {
+    EXPECT_EQ(ChooseNextStart(offered, nullptr, 0.0f, {}), Named("ColdChain"));
 
-    // Walking east past the first start and on: the others come nearer, but not clearly enough at first.
+    // The hero walks east to the farthest start, named as he set out, past the nearer two, or turns back.
     struct Case {
         float HeroX;
         const char* Kept;
+        float Closest;  ///< metres: the nearest that he has come to the named start
         const char* Expected;
     };
-    for (const Case& step : {Case{150.0f, "ColdChain", "ColdChain"}, Case{165.0f, "ColdChain", "ColdChain"},
-                             Case{140.0f, "AirMail", "AirMail"}, Case{110.0f, "ShoreThing", "ColdChain"},
-                             Case{175.0f, "ColdChain", "ShoreThing"}, Case{200.0f, "ColdChain", "ShoreThing"}}) {
-        EXPECT_EQ(ChooseNextStart(offered, Named(step.Kept), {step.HeroX, 0.0f, 0.0f}), Named(step.Expected))
-            << "at x " << step.HeroX << " with " << step.Kept << " named";
+    for (const Case& step :
+         {Case{100.0f, "ShoreThing", 80.0f, "ShoreThing"}, Case{150.0f, "ShoreThing", 30.0f, "ShoreThing"},
+          Case{165.0f, "ColdChain", 0.0f, "ColdChain"}, Case{175.0f, "ColdChain", 0.0f, "ShoreThing"},
+          Case{60.0f, "ShoreThing", 30.0f, "ColdChain"}, Case{200.0f, "AirMail", 10.0f, "ShoreThing"}}) {
+        EXPECT_EQ(ChooseNextStart(offered, Named(step.Kept), step.Closest, {step.HeroX, 0.0f, 0.0f}),
+                  Named(step.Expected))
+            << "at x " << step.HeroX << " with " << step.Kept << " named, " << step.Closest << " m at the nearest";
     }
 
     // Once the named job is taken or gone from the map, the nearest is named.
     const Ref<Qwest> taken = Named("ColdChain");
     offered.Remove(taken);
-    EXPECT_EQ(ChooseNextStart(offered, taken, {143.0f, 0.0f, 0.0f}), Named("AirMail"));
+    EXPECT_EQ(ChooseNextStart(offered, taken, 0.0f, {143.0f, 0.0f, 0.0f}), Named("AirMail"));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/quest/authoring/PointTaskNodes.h"
 #include "game/quest/authoring/QwestMaker.h"
 #include "game/quest/authoring/QwestNode.h"
+#include "game/quest/authoring/SearchingTaskNodes.h"
 #include "game/quest/spontaneous/StartSpontaiousQuest.h"
 #include "game/quest/tasks/BaseTask.h"
 #include "game/traffic/TrafficManager.h"
@@ -322,14 +323,22 @@ TEST_F(QuestRules, QuestPeopleWaitOutOfTheWalkersWay) {
     EXPECT_GT(posts, 0);
 }
 
-/// The point where a quest leaves the hero: its last step that is a place to reach or to drive to.
-std::optional<Vector3> WhereItEnds(const QwestNode& quest) {
-    std::optional<Vector3> end;
+/// The point where a quest leaves the hero: its last step that is a place to reach or to drive to, and whether he is
+/// left there. A fight among a place's people that comes after it leaves him somewhere about that place, among them.
+struct QuestEnd {
+    Vector3 At;
+    bool IsThere = true;
+};
+
+std::optional<QuestEnd> WhereItEnds(const QwestNode& quest) {
+    std::optional<QuestEnd> end;
     for (const Ref<Transform>& child : quest.GetTransform().Children()) {
         if (const Ref<ReachPointTaskNode> reach = child->Find<ReachPointTaskNode>()) {
-            end = (reach->PointPosition ? *reach->PointPosition : *child).Position();
+            end = QuestEnd{(reach->PointPosition ? *reach->PointPosition : *child).Position()};
         } else if (const Ref<DriveToPointTaskNode> drive = child->Find<DriveToPointTaskNode>()) {
-            end = (drive->PointPosition ? *drive->PointPosition : *child).Position();
+            end = QuestEnd{(drive->PointPosition ? *drive->PointPosition : *child).Position()};
+        } else if (end && (child->Find<CollectItemTaskNode>() || child->Find<MassacareBuyItemNode>())) {
+            end->IsThere = false;
         }
     }
     return end;
@@ -483,8 +492,9 @@ const Arrival& NearestStation(const List<Arrival>& stations, Vector3 to) {
 constexpr float AShortWalk = 80.0f;
 
 /// The arrow must lead about the way the streets do: a walk half as long again went into a court and back out of it,
-/// or along a fence to its far end and back, which a player gives up on. A short walk goes straight there.
-void ExpectFoundByTheArrow(Vector3 from, Vector3 facing, Vector3 goal, float ring) {
+/// or along a fence to its far end and back, which a player gives up on. A short walk from where he stands goes
+/// straight there; from somewhere about a place, it need only go the streets' way.
+void ExpectFoundByTheArrow(Vector3 from, Vector3 facing, Vector3 goal, float ring, bool isExactlyThere = true) {
     constexpr float ADetour = 1.25f;
     constexpr float ALookRound = 5.0f;  // metres: a step back from a kerb or a bench, and a look round
     SCOPED_TRACE(fmt::format("from {}, {}", from.x, from.z));
@@ -493,7 +503,7 @@ void ExpectFoundByTheArrow(Vector3 from, Vector3 facing, Vector3 goal, float rin
     const std::optional<float> walked = ArrowFollower::Walk(from, facing, goal, ring);
     ASSERT_TRUE(walked);
     EXPECT_LE(*walked, streets.Length() * ADetour + ALookRound);
-    if (const float straight = OnTheGround(from, goal); straight < AShortWalk) {
+    if (const float straight = OnTheGround(from, goal); isExactlyThere && straight < AShortWalk) {
         EXPECT_LE(*walked, straight + ALookRound);
     }
 }
@@ -539,17 +549,17 @@ TEST_F(QuestRules, EveryStartIsFoundOnFootByFollowingTheArrow) {
         const Arrival& station = NearestStation(stations, start);
         const Ref<Transform> parent = node->GetTransform().Parent();
         const Ref<QwestNode> before = parent ? parent->Find<QwestNode>() : nullptr;
-        std::optional<Vector3> end = before ? WhereItEnds(*before) : std::nullopt;
-        if (end && end->y > AboveTheStreet) {
+        std::optional<QuestEnd> end = before ? WhereItEnds(*before) : std::nullopt;
+        if (end && end->At.y > AboveTheStreet) {
             end.reset();
         }
         const float fromStation = OnTheGround(station.At, start);
-        const float fromEnd = end ? OnTheGround(*end, start) : Math::Infinity;
+        const float fromEnd = end ? OnTheGround(end->At, start) : Math::Infinity;
         if (fromStation < AShortWalk || fromStation <= fromEnd) {
             ExpectFoundFromTheStation(station, start, ring);
         }
         if (fromEnd < AShortWalk || fromEnd < fromStation) {
-            ExpectFoundByTheArrow(*end, start - *end, start, ring);
+            ExpectFoundByTheArrow(end->At, start - end->At, start, ring, end->IsThere);
         }
         ++starts;
     }

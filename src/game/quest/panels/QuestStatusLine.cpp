@@ -26,15 +26,18 @@ namespace {
 /// The start the hero was sent to last; the line keeps naming it while he walks about.
 Ref<Qwest> namedStart;
 
-/// How much nearer another start must be before the line names it instead: a hero who walks past several starts on
-/// his way to one must not see the job's name change every few metres.
-float SwitchMargin(float keptMetres) {
-    return std::max(25.0f, keptMetres * 0.3f);
+/// The least distance, so far, between the hero and the start named last.
+float closestToNamed = 0.0f;
+
+/// How far a hero must have gone back from the nearest he came to the named start before the line may name another: a
+/// hero who walks toward it passes other starts on the way, and the job that he walks to must not change under him.
+float SwitchMargin(float closestMetres) {
+    return std::max(25.0f, closestMetres * 0.3f);
 }
 
 }  // namespace
 
-Ref<Qwest> ChooseNextStart(const List<Ref<Qwest>>& offered, const Ref<Qwest>& kept, Vector3 from) {
+Ref<Qwest> ChooseNextStart(const List<Ref<Qwest>>& offered, const Ref<Qwest>& kept, float closestToKept, Vector3 from) {
     Ref<Qwest> nearest;
     for (const Ref<Qwest>& quest : offered) {
         if (quest && (!nearest || Vector3::Distance(quest->StartPosition, from) <
@@ -46,7 +49,7 @@ Ref<Qwest> ChooseNextStart(const List<Ref<Qwest>>& offered, const Ref<Qwest>& ke
         return nearest;
     }
     const float keptMetres = Vector3::Distance(kept->StartPosition, from);
-    return Vector3::Distance(nearest->StartPosition, from) < keptMetres - SwitchMargin(keptMetres) ? nearest : kept;
+    return keptMetres > closestToKept + SwitchMargin(closestToKept) ? nearest : kept;
 }
 
 namespace {
@@ -160,7 +163,11 @@ NextJob FindNextJob(const GameEventManager& manager) {
     }
     const Ref<Qwest> unfinished = UnfinishedQuest(manager.AvailableQwests());
     if (!unfinished) {
-        namedStart = ChooseNextStart(manager.AvailableQwests(), namedStart, hero->Position());
+        const Ref<Qwest> chosen =
+            ChooseNextStart(manager.AvailableQwests(), namedStart, closestToNamed, hero->Position());
+        const float metres = chosen ? Vector3::Distance(chosen->StartPosition, hero->Position()) : 0.0f;
+        closestToNamed = chosen == namedStart ? std::min(closestToNamed, metres) : metres;
+        namedStart = chosen;
     }
     const Ref<Qwest> next = unfinished ? unfinished : namedStart;
     if (!next) {

@@ -142,14 +142,13 @@ void StartSpontaiousQuest::HideTheCar() {
 void questTimer::Describe(TypeBuilder<questTimer>& type) {
     type.State("probability", &questTimer::probability);
     type.State("timeBeforQuestRun", &questTimer::timeBeforQuestRun);
-    type.State("timerTime", &questTimer::timerTime);
+    type.Field("timerTime", &questTimer::timerTime);
 }
 REGISTER_CLASS(questTimer);
 
 void questTimer::OnStart() {
     probability = StartSpontaiousQuest::Instance()->probability;
     timeBeforQuestRun = StartSpontaiousQuest::Instance()->timeBeforQuestRun;
-    timerTime = timeBeforQuestRun;
 }
 
 void questTimer::OnFrame() {

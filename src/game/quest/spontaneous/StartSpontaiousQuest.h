@@ -60,10 +60,15 @@ private:
     static inline Engine::Ref<StartSpontaiousQuest> instance;
 };
 
-/// Tries now and then to start the spontaneous quest, and destroys its object when it has.
+/// Tries now and then to start the spontaneous quest, and destroys its object when it has. Its first draw comes once
+/// `timerTime` has run down, and each after it the settings' `timeBeforQuestRun` later, so that a call lost to a time
+/// quest or a boss fight comes soon after it rather than a whole first wait later. It counts game time: the game
+/// stands still in a talk, the shop, the map and the reward windows, and so does the call.
 class questTimer final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<questTimer>& type);
+
+    float timerTime = 0.0f;  ///< seconds of play before the first draw; then the time left to the next
 
 protected:
     void OnStart() override;
@@ -72,7 +77,6 @@ protected:
 private:
     float probability = 0.0f;
     float timeBeforQuestRun = 0.0f;
-    float timerTime = 0.0f;
 };
 
 }  // namespace Game::Quests

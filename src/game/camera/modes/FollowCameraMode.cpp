@@ -633,9 +633,26 @@ Vector3 FollowCameraMode::LensAlong(CameraMath::Heading along, float reach) cons
     constexpr float Margin = 0.05f;      // metres
     const Vector3 back = -CameraMath::ToCartesian(along);
     const CameraCollision& collision = *CameraCollision::Instance();
+    const auto isWall = [&](const Collider& collider) {
+        return collision.StopsLens(collider) && !collider.GetObject().GetTransform().IsInside(Target);
+    };
     float free = reach + Margin;
+    // A cast passes through what it starts in: with the point looked at within a ball's breadth of a wall, as with him
+    // knocked down against it, the ball would find nothing and carry the lens through the wall into the building. A
+    // ray from the point itself still meets the wall's face, and the ball's breadth is kept off it.
+    const bool startsInAWall =
+        Physics::OverlapSphere(cameraTarget, LensRadius, Triggers::Ignore).FindIf([&](const Ref<Collider>& collider) {
+            return isWall(*collider);
+        });
+    if (startsInAWall) {
+        for (const RayHit& hit : Physics::RaycastAll({cameraTarget, back}, free, Triggers::Ignore)) {
+            if (isWall(*hit.Collider)) {
+                free = std::min(free, std::max(hit.Distance - LensRadius, 0.0f));
+            }
+        }
+    }
     for (const RayHit& hit : Physics::SphereCastAll({cameraTarget, back}, LensRadius, free, Triggers::Ignore)) {
-        if (collision.StopsLens(*hit.Collider) && !hit.Collider->GetObject().GetTransform().IsInside(Target)) {
+        if (isWall(*hit.Collider)) {
             free = std::min(free, hit.Distance);
         }
     }
@@ -669,20 +686,20 @@ void FollowCameraMode::FadeColumnsNearerThanTarget() const {
     // lens while a wall holds it close to him. One a stride or two beyond him still stands as such a band where it
     // shows at a side of the picture, over the stick or the buttons, and fades there too; so does one in the middle of
     // the picture that stands at his shoulder, just aside of his way ahead, since it rises right beside him, from his
-    // hips to the picture's top. What stands further beyond him, or in the middle of the picture right in his way, is the place ahead of
-    // him, and keeps its look; a crown's ball, over the lens, gives way to it instead. Beside a car is measured to its
-    // nose, but a post in the middle of the picture beyond the car's middle, before its bonnet, is what the car runs
-    // into, and a ghost of it would leave the player wondering what stops him, so it fades only where it shows at a
-    // side, or where it stands just clear of the car's flank.
+    // hips to the picture's top. What stands further beyond him, or in the middle of the picture right in his way, is
+    // the place ahead of him, and keeps its look; a crown's ball, over the lens, gives way to it instead. Beside a car
+    // is measured to its nose, but a post in the middle of the picture beyond the car's middle, before its bonnet, is
+    // what the car runs into, and a ghost of it would leave the player wondering what stops him, so it fades only where
+    // it shows at a side, or where it stands just clear of the car's flank.
     static const LayerMask SeeThrough = LayerMask::Of({"Foliage"});
-    constexpr float ColumnRadius = 0.3f;  // metres: a column shows once its edge enters the picture
-    constexpr float BoxReach = 1.5f;      // metres from a column to the edge of its box
-    constexpr float BesideHim = 0.5f;     // metres beyond him on the ground that still stand at his side
-    constexpr float AtASide = 2.0f;       // metres beyond him on the ground that still stand at his side, at a side
-    constexpr float SideShare = 0.4f;     // of half the picture's width, from its middle, where its sides begin
+    constexpr float ColumnRadius = 0.3f;   // metres: a column shows once its edge enters the picture
+    constexpr float BoxReach = 1.5f;       // metres from a column to the edge of its box
+    constexpr float BesideHim = 0.5f;      // metres beyond him on the ground that still stand at his side
+    constexpr float AtASide = 2.0f;        // metres beyond him on the ground that still stand at his side, at a side
+    constexpr float SideShare = 0.4f;      // of half the picture's width, from its middle, where its sides begin
     constexpr float AtItsShoulder = 0.7f;  // metres aside of its way, beyond which a column beyond it is the street
-    constexpr float Broad = 3.0f;         // metres from the lens within which a trunk stands as a broad band
-    constexpr int Samples = 7;            // points along a column
+    constexpr float Broad = 3.0f;          // metres from the lens within which a trunk stands as a broad band
+    constexpr int Samples = 7;             // points along a column
     if (!ViewCamera) {
         return;
     }

@@ -32,6 +32,11 @@ check 1 'cannot be' '' --data-dir /dev/null/saves
 check 2 'case.play:2: there is no command "dance"' 'dance'
 check 2 'case.play:2: expected: expect A OP B' 'expect 1 = 1'
 check 2 'not closed' 'print "scene'
+# A check for one screen's shape holds on that shape, and is not made on any other.
+check 1 'case.play:2: expected 1 > 2' 'on 21:9,4:3 expect 1 > 2' --size 1024x768
+check 0 '' 'on 16:9,21:9 expect 1 > 2' --size 1024x768
+check 2 'case.play:2: expected: on SHAPES' 'on 4x3 expect 1 > 2'
+check 2 'case.play:2: expected: expect A OP B' 'on 4:3 expect 1 = 1'
 
 # The frames are measured where there is work to time: those of an empty scene last a microsecond or two, and a few of
 # them often measure the same to the nanosecond, which puts more than the slowest two at the 99th percentile.

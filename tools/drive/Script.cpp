@@ -37,7 +37,9 @@ Arguments SplitWords(std::string_view line) {
     return words;
 }
 
-ScriptLine ToLine(int number, Arguments words) {
+}  // namespace
+
+ScriptLine ReadLine(int number, Arguments words) {
     const Command* command = FindCommand(words.front());
     if (!command) {
         throw Error("there is no command \"{}\"", words.front());
@@ -50,8 +52,6 @@ ScriptLine ToLine(int number, Arguments words) {
     return {number, command, std::move(words)};
 }
 
-}  // namespace
-
 Script ReadScript(const std::filesystem::path& file) {
     std::ifstream stream(file);
     if (!stream || std::filesystem::is_directory(file)) {
@@ -62,7 +62,7 @@ Script ReadScript(const std::filesystem::path& file) {
     for (int number = 1; std::getline(stream, text); ++number) {
         try {
             if (Arguments words = SplitWords(text); !words.empty()) {
-                script.Lines.push_back(ToLine(number, std::move(words)));
+                script.Lines.push_back(ReadLine(number, std::move(words)));
             }
         } catch (const Error& error) {
             throw Error("{}:{}: {}", script.File, number, error.what());

@@ -26,4 +26,7 @@ struct Script {
 /// Throws, naming file and line, for a missing file, an unknown command or one with the wrong words.
 Script ReadScript(const std::filesystem::path& file);
 
+/// One line's words, its command's name first. Throws for an unknown command or one with the wrong words.
+ScriptLine ReadLine(int number, Arguments words);
+
 }  // namespace Drive

@@ -1,5 +1,7 @@
+#include "engine/base/Text.h"
 #include "engine/base/WallClock.h"
 #include "engine/phone/LocalProviders.h"
+#include "engine/platform/Screen.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/FirstRun.h"
 #include "tools/drive/Session.h"
@@ -49,8 +51,49 @@ void AllowError(Session& session, const Arguments& words) {
     session.Carried().AllowedErrors.push_back(words[0]);
 }
 
+/// The widths over heights that "4:3,16:9" names; none where a word is not such a shape.
+std::optional<List<float>> ToShapes(std::string_view words) {
+    List<float> shapes;
+    for (const std::string& whole : Text::Split(words, ',')) {
+        const std::string_view word = whole;
+        const std::size_t colon = word.find(':');
+        const std::optional<double> width = Text::ParseReal(word.substr(0, colon));
+        const std::optional<double> height =
+            colon == std::string_view::npos ? std::nullopt : Text::ParseReal(word.substr(colon + 1));
+        if (!width || !height || !(*width > 0.0) || !(*height > 0.0)) {
+            return std::nullopt;
+        }
+        shapes.push_back(static_cast<float>(*width / *height));
+    }
+    return shapes;
+}
+
+Arguments CommandOfShapes(const Arguments& words) {
+    return Arguments(words.begin() + 1, words.end());
+}
+
+bool IsShapedCommand(const Arguments& words) {
+    // A restart is seen before the script runs, to run it across processes, whatever the screen.
+    if (!ToShapes(words[0]) || words[1] == "restart" || words[1] == "on") {
+        return false;
+    }
+    ReadLine(0, CommandOfShapes(words));  // throws for a command that cannot be read, naming what is wrong with it
+    return true;
+}
+
+void OnShapes(Session& session, const Arguments& words) {
+    constexpr float Tolerance = 0.01f;  // of a shape's width over height: 1024 x 768 is 4:3, 1680 x 720 is 21:9
+    const Vector2 screen = Screen::Size();
+    const float shape = screen.x / screen.y;
+    if (ToShapes(words[0])->FindIf([&](float named) { return std::abs(shape - named) <= named * Tolerance; })) {
+        const ScriptLine line = ReadLine(0, CommandOfShapes(words));
+        line.Action->Run(session, line.Words);
+    }
+}
+
 }  // namespace
 
+DRIVE_COMMAND("on SHAPES COMMAND WORDS...", 2, Command::AnyNumber, OnShapes, IsShapedCommand);
 DRIVE_COMMAND("start [SCENE]", 0, 1, Start);
 DRIVE_COMMAND("restart [kill]", 0, 1, Restart, IsNothingOrKill);
 DRIVE_COMMAND("wait SECONDS", 1, 1, WaitSeconds, AreNumbers);

@@ -633,9 +633,26 @@ Vector3 FollowCameraMode::LensAlong(CameraMath::Heading along, float reach) cons
     constexpr float Margin = 0.05f;      // metres
     const Vector3 back = -CameraMath::ToCartesian(along);
     const CameraCollision& collision = *CameraCollision::Instance();
+    const auto isWall = [&](const Collider& collider) {
+        return collision.StopsLens(collider) && !collider.GetObject().GetTransform().IsInside(Target);
+    };
     float free = reach + Margin;
+    // A cast passes through what it starts in: with the point looked at within a ball's breadth of a wall, as with him
+    // knocked down against it, the ball would find nothing and carry the lens through the wall into the building. A
+    // ray from the point itself still meets the wall's face, and the ball's breadth is kept off it.
+    const bool startsInAWall =
+        Physics::OverlapSphere(cameraTarget, LensRadius, Triggers::Ignore).FindIf([&](const Ref<Collider>& collider) {
+            return isWall(*collider);
+        });
+    if (startsInAWall) {
+        for (const RayHit& hit : Physics::RaycastAll({cameraTarget, back}, free, Triggers::Ignore)) {
+            if (isWall(*hit.Collider)) {
+                free = std::min(free, std::max(hit.Distance - LensRadius, 0.0f));
+            }
+        }
+    }
     for (const RayHit& hit : Physics::SphereCastAll({cameraTarget, back}, LensRadius, free, Triggers::Ignore)) {
-        if (collision.StopsLens(*hit.Collider) && !hit.Collider->GetObject().GetTransform().IsInside(Target)) {
+        if (isWall(*hit.Collider)) {
             free = std::min(free, hit.Distance);
         }
     }
@@ -667,19 +684,22 @@ void FollowCameraMode::FadeColumnsNearerThanTarget() const {
     // further from the lens than the target does: one beside him stands as near to the lens as he does, and as a band
     // from top to bottom over the side of the picture and the buttons there. So does one within a few strides of the
     // lens while a wall holds it close to him. One a stride or two beyond him still stands as such a band where it
-    // shows at a side of the picture, over the stick or the buttons, and fades there too. What stands further beyond
-    // him, or in the middle of the picture, is the place ahead of him, and keeps its look; a crown's ball, over the
-    // lens, gives way to it instead. Beside a car is measured to its nose, but a post in the middle of the picture
-    // beyond the car's middle stands before its bonnet: it is what the car runs into, and a ghost of it would leave the
-    // player wondering what stops him, so it fades only where it shows at a side.
+    // shows at a side of the picture, over the stick or the buttons, and fades there too; so does one in the middle of
+    // the picture that stands at his shoulder, just aside of his way ahead, since it rises right beside him, from his
+    // hips to the picture's top. What stands further beyond him, or in the middle of the picture right in his way, is
+    // the place ahead of him, and keeps its look; a crown's ball, over the lens, gives way to it instead. Beside a car
+    // is measured to its nose, but a post in the middle of the picture beyond the car's middle, before its bonnet, is
+    // what the car runs into, and a ghost of it would leave the player wondering what stops him, so it fades only where
+    // it shows at a side, or where it stands just clear of the car's flank.
     static const LayerMask SeeThrough = LayerMask::Of({"Foliage"});
-    constexpr float ColumnRadius = 0.3f;  // metres: a column shows once its edge enters the picture
-    constexpr float BoxReach = 1.5f;      // metres from a column to the edge of its box
-    constexpr float BesideHim = 0.5f;     // metres beyond him on the ground that still stand at his side
-    constexpr float AtASide = 2.0f;       // metres beyond him on the ground that still stand at his side, at a side
-    constexpr float SideShare = 0.4f;     // of half the picture's width, from its middle, where its sides begin
-    constexpr float Broad = 3.0f;         // metres from the lens within which a trunk stands as a broad band
-    constexpr int Samples = 7;            // points along a column
+    constexpr float ColumnRadius = 0.3f;   // metres: a column shows once its edge enters the picture
+    constexpr float BoxReach = 1.5f;       // metres from a column to the edge of its box
+    constexpr float BesideHim = 0.5f;      // metres beyond him on the ground that still stand at his side
+    constexpr float AtASide = 2.0f;        // metres beyond him on the ground that still stand at his side, at a side
+    constexpr float SideShare = 0.4f;      // of half the picture's width, from its middle, where its sides begin
+    constexpr float AtItsShoulder = 0.7f;  // metres aside of its way, beyond which a column beyond it is the street
+    constexpr float Broad = 3.0f;          // metres from the lens within which a trunk stands as a broad band
+    constexpr int Samples = 7;             // points along a column
     if (!ViewCamera) {
         return;
     }
@@ -692,6 +712,10 @@ void FollowCameraMode::FadeColumnsNearerThanTarget() const {
     const float nearerThanAtASide = std::max(targetDepth + AtASide, Broad);
     const std::optional<Vector3> middle = MiddleOfLongTarget();
     const float aheadOfItBeyond = middle ? groundDepth(*middle) : std::numeric_limits<float>::infinity();
+    // Across the way ahead, from the target's middle, beyond which a column passes beside it rather than in its way.
+    const Vector3 across = Vector3::Cross(Vector3::Up, ahead);
+    const Vector3 wayAhead = middle.value_or(Target->Position());
+    const float besideItsWay = HalfBreadthOfTarget(across) + ColumnRadius;
     const float halfHeight = std::tan(ViewCamera->FieldOfView * Math::DegreesToRadians / 2.0f);
     const float halfWidth = halfHeight * ViewCamera->Aspect();
     const auto shows = [&](Vector3 point, bool isAtASideOnly) {
@@ -709,7 +733,9 @@ void FollowCameraMode::FadeColumnsNearerThanTarget() const {
             collision.GetCollisionClass(*collider) != ViewCollision::CollisionClass::IgnoreTransparent) {
             continue;
         }
-        const bool isAtASideOnly = depth >= nearerThan || depth > aheadOfItBeyond;
+        const float aside = std::abs(Vector3::Dot(box.Center - wayAhead, across));
+        const bool isBesideItsWay = aside > besideItsWay && aside < besideItsWay + AtItsShoulder;
+        const bool isAtASideOnly = (depth >= nearerThan || depth > aheadOfItBeyond) && !isBesideItsWay;
         for (int sample = 0; sample < Samples; ++sample) {
             const float along = static_cast<float>(sample) / static_cast<float>(Samples - 1);
             if (shows(box.Center.WithY(Math::Lerp(box.Min().y, box.Max().y, along)), isAtASideOnly)) {
@@ -739,6 +765,11 @@ void FollowCameraMode::FadeTargetNearLens() const {
 
 Vector3 FollowCameraMode::FarEndOfTarget(Vector3 /*ahead*/) const {
     return Target->Position();
+}
+
+float FollowCameraMode::HalfBreadthOfTarget(Vector3 /*across*/) const {
+    constexpr float Shoulders = 0.3f;  // metres from his middle
+    return Shoulders;
 }
 
 float FollowCameraMode::LensDistanceFromTarget(Vector3 lens) const {

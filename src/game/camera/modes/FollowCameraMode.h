@@ -64,6 +64,9 @@ protected:
     /// The target's middle, for one so long that what stands beyond its middle in the middle of the picture is what
     /// it runs into rather than something beside it; none for a person, whose middle is his far end.
     virtual std::optional<Engine::Vector3> MiddleOfLongTarget() const { return std::nullopt; }
+    /// How far the target reaches to either side of its middle across that way on the ground: what stands further
+    /// aside of its way ahead passes beside it. A person is as broad as his shoulders.
+    virtual float HalfBreadthOfTarget(Engine::Vector3 across) const;
 
     // In a physics step.
     void UpdateCollision();

@@ -124,6 +124,14 @@ std::optional<Vector3> VehicleCameraMode::MiddleOfLongTarget() const {
     return around ? std::optional<Vector3>(around->Center) : std::nullopt;
 }
 
+float VehicleCameraMode::HalfBreadthOfTarget(Vector3 across) const {
+    const std::optional<Bounds> around = BodyBounds();
+    if (!around) {
+        return FollowCameraMode::HalfBreadthOfTarget(across);
+    }
+    return std::abs(around->Extents.x * across.x) + std::abs(around->Extents.z * across.z);
+}
+
 void FlyCameraMode::Describe(TypeBuilder<FlyCameraMode>& type) {
     type.Inherits<TravelCameraMode>();
     type.State("targetVelocity", &FlyCameraMode::targetVelocity);

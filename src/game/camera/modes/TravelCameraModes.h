@@ -43,6 +43,7 @@ protected:
     Engine::Vector3 FarEndOfTarget(Engine::Vector3 ahead) const override;
     /// The middle of the box round its body: a post before its nose is what stops it, and shows as it is.
     std::optional<Engine::Vector3> MiddleOfLongTarget() const override;
+    float HalfBreadthOfTarget(Engine::Vector3 across) const override;
 
 private:
     /// The box round the colliders of its own body, if it has any.

@@ -1,5 +1,6 @@
 #include "game/ui/marks/PictureClearance.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -35,9 +36,9 @@ void PictureClearance::OnFrame() {
     GetTransform().SetLocalPosition(ownPlace);
 }
 
-std::optional<Rect> PictureClearance::PictureOnScreen(const Camera& camera) const {
+std::optional<Rect> PictureOnScreen(const SceneObject& object, const Camera& camera) {
     std::optional<Rect> picture;
-    for (const Ref<Renderer>& renderer : FindAll<Renderer>()) {
+    for (const Ref<Renderer>& renderer : object.FindAll<Renderer>()) {
         if (!renderer->IsEnabled()) {
             continue;
         }
@@ -59,7 +60,7 @@ std::optional<Rect> PictureClearance::PictureOnScreen(const Camera& camera) cons
 
 void PictureClearance::OnAfterFrame() {
     const Ref<Camera> camera = Camera::Main();
-    const std::optional<Rect> picture = camera ? PictureOnScreen(*camera) : std::nullopt;
+    const std::optional<Rect> picture = camera ? PictureOnScreen(GetObject(), *camera) : std::nullopt;
     if (!picture) {
         isFresh = true;
         return;
@@ -74,10 +75,32 @@ void PictureClearance::OnAfterFrame() {
     for (Rect& obstacle : obstacles) {
         obstacle = obstacle.Grown(Gap * screen.y);
     }
-    const Vector2 goal = ShiftClearOf(*picture, obstacles, Rect{0.0f, 0.0f, screen.x, screen.y});
+    const Rect room{0.0f, 0.0f, screen.x, screen.y};
+    Vector2 goal = ShiftClearOf(*picture, obstacles, room);
+    // Aside already, it moves on from where it stands, only as far as it must: from its own place the shortest way off
+    // a crowd of the HUD's pieces can flick from one side of them to another as the model bobs, and it would sweep
+    // across what lies between.
+    const auto standingAt = [&](Vector2 shift) {
+        return Rect{picture->x + shift.x, picture->y + shift.y, picture->width, picture->height};
+    };
+    const auto isCovering = [&](const Rect& box) {
+        return std::ranges::any_of(obstacles, [&](const Rect& obstacle) { return obstacle.Overlaps(box); });
+    };
+    if (!isFresh && goal != Vector2::Zero) {
+        if (!isCovering(standingAt(aside))) {
+            goal = aside;
+        } else if (const Vector2 push = ShiftClearOf(standingAt(aside), obstacles, room); push != Vector2::Zero) {
+            goal = aside + push;
+        }
+    }
     aside = std::exchange(isFresh, false)
                 ? goal
                 : Vector2::Lerp(aside, goal, 1.0f - std::exp(-StepAside * Time::UnscaledDelta()));
+    // Easing on, it keeps out of the gap that it leaves, where what it keeps clear of, or its own picture, creeps on
+    // towards it by a little each frame.
+    if (const Vector2 push = ShiftClearOf(standingAt(aside), obstacles, room); push.Length() <= Gap * screen.y) {
+        aside += push;
+    }
     // Pixels into metres where it hovers, along the picture's own right and up.
     const Transform& lens = camera->GetTransform();
     const Vector3 place = GetTransform().Position();

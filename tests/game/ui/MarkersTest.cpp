@@ -340,11 +340,14 @@ TEST(QuestArrowTest, InThePictureItPointsAtATargetAsideAndUpAtOneAhead) {
         // A flag on the right, at about the arrow's height: at it, across the picture, not up it as a compass is.
         {"on the right", {1000, 405}, 75, 95},
         {"on the left", {150, 410}, -95, -75},
-        // Far off in the middle of the picture, right of the arrow, which stands aside: up the picture, the way ahead.
+        // Far off in the middle of the picture, where the view looks, right of the arrow, which stands aside: up the
+        // picture, the way ahead.
         {"ahead in the middle", {640, 400}, 0, 15},
-        // Near, below the arrow and beside the hero: toward it, but never down the picture onto him.
-        {"near, below on the right", {1100, 150}, 60, 95},
-        {"near, straight below", {530, 120}, -5, 10},
+        // Below the arrow, as near or as the view looks up: down toward it, but never straight down onto the hero.
+        {"below on the right", {1100, 150}, 100, 125},
+        {"below on the left", {280, 230}, -135, -110},
+        // Near and straight ahead, in the middle column under it: the way ahead.
+        {"near ahead", {600, 120}, 0, 60},
         // High up on a roof to the right: up toward it.
         {"up on the right", {900, 650}, 20, 70},
     };
@@ -353,6 +356,8 @@ TEST(QuestArrowTest, InThePictureItPointsAtATargetAsideAndUpAtOneAhead) {
         EXPECT_GE(heading, each.least) << each.name;
         EXPECT_LE(heading, each.most) << each.name;
     }
+    // Straight under an arrow off the middle, as over a hero who stands by the side of the picture: down past him.
+    EXPECT_NEAR(std::abs(HeadingInThePicture({300, 420}, {310, 120}, picture)), 150.0f, 1.0f);
 }
 
 TEST(QuestArrowTest, WhileTheViewSwingsRoundItNeverShowsItsEdge) {

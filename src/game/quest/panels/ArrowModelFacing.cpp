@@ -85,18 +85,18 @@ Vector3 ArrowTip(Vector3 pointing, Vector3 sight, bool turnsRight) {
 }  // namespace
 
 float HeadingInThePicture(Vector2 drawnAt, Vector2 targetAt, Vector2 picture) {
-    // Of the picture's height: how far beyond the arrow a target drawn straight under it still shows as ahead, and how
-    // far up a way ahead counts beside one across, and how near the middle column a target leans the way up the
-    // picture, as much as half as far again as the picture is high at the middle itself.
-    constexpr float UnderShare = 0.05f;
+    // Of the picture's height: how far up a way ahead counts beside one across, and how near the middle column of the
+    // picture, the way the view looks, a target leans the way up it, as much as half as far again as the picture is
+    // high at the middle itself. A target drawn under the arrow is pointed at past the hero, never straight down onto him.
     constexpr float AheadShare = 0.08f;
-    constexpr float MiddleShare = 0.45f;
+    constexpr float MiddleShare = 0.2f;
     constexpr float MiddleAheadShare = 1.5f;
+    constexpr float MostDownDegrees = 150.0f;
     const Vector2 toTarget = targetAt - drawnAt;
     const float offTheMiddle = std::min(std::abs(targetAt.x - picture.x / 2.0f) / (MiddleShare * picture.y), 1.0f);
     const float ahead = (AheadShare + MiddleAheadShare * (1.0f - offTheMiddle)) * picture.y;
-    const float up = std::max(toTarget.y, -UnderShare * picture.y) + ahead;
-    return std::atan2(toTarget.x, up) * Math::RadiansToDegrees;
+    const float heading = std::atan2(toTarget.x, toTarget.y + ahead) * Math::RadiansToDegrees;
+    return std::clamp(heading, -MostDownDegrees, MostDownDegrees);
 }
 
 Quaternion TipFacingTheEye(Vector3 tip, Vector3 sight) {
@@ -160,6 +160,7 @@ void ArrowModelFacing::OnAfterFrame() {
     // A goal that lies ahead of the arrow, on either side, lies before the eye too: the arrow points where the picture
     // shows it, or would show it were it wider, from where the arrow itself is drawn, stepped aside as it stood.
     constexpr float MostBesideDegrees = 90.0f;
+    isPointingInThePicture = false;
     if (way && aimedAt && std::abs(way->Bearing) <= MostBesideDegrees) {
         const Vector3 target = camera->WorldToScreenPoint(*aimedAt);
         if (target.z > camera->NearClip) {
@@ -167,6 +168,7 @@ void ArrowModelFacing::OnAfterFrame() {
             const Vector2 drawnAt = camera->WorldToScreenPoint(GetTransform().Position()).XY() +
                                     (clearance ? clearance->Aside() : Vector2::Zero);
             way->Heading = HeadingInThePicture(drawnAt, target.XY(), Screen::Size());
+            isPointingInThePicture = true;
         }
     }
     const Vector3 goal = way ? TipAlong(*way, sight) : parent->Forward();
@@ -203,8 +205,10 @@ void ArrowModelFacing::ShowTheShapeFor(Vector3 tip, Vector3 sight, bool isShownA
     if (!straight) {
         straight = renderer->Mesh;
     }
-    // Shown again after hiding, it takes the shape of its heading, with no shape of a moment ago to keep.
-    showsBack = ShowsAWayBack(tip, sight, BackFrom, showsBack, isShownAgain ? 0.0f : BackMargin);
+    // Shown again after hiding, it takes the shape of its heading, with no shape of a moment ago to keep. A goal ahead,
+    // drawn below it as the view looks up, is no way back.
+    showsBack = !isPointingInThePicture &&
+                ShowsAWayBack(tip, sight, BackFrom, showsBack, isShownAgain ? 0.0f : BackMargin);
     const Ref<Mesh> shape = !showsBack ? straight : (ShowsRight(tip, sight) ? TurnRight : TurnLeft);
     if (renderer->Mesh != shape) {
         renderer->Mesh = shape;

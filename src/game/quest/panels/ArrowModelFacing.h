@@ -22,8 +22,9 @@ Engine::Quaternion ArrowFacingTheEye(Engine::Vector3 pointing, Engine::Vector3 s
 
 /// Which way, in degrees clockwise from up the picture, an arrow drawn at one point of a picture of that size (pixels,
 /// y up) shows a target in front of the eye that the picture draws at another: at the target, as the picture shows it,
-/// for one beside the middle of the picture; more and more up it, the way ahead, as the target comes to the middle,
-/// however far aside the arrow stands; and never down onto the hero below it.
+/// away from the middle of the picture; more and more up it, the way ahead, as the target comes to the middle, where
+/// the view looks, however far aside the arrow stands; and down past the hero below it for one drawn under it, never
+/// straight down onto him.
 float HeadingInThePicture(Engine::Vector2 drawnAt, Engine::Vector2 targetAt, Engine::Vector2 picture);
 
 /// The turn of that arrow with its tip along `tip`, its face turned to the eye.
@@ -75,6 +76,7 @@ private:
     Engine::Ref<Engine::Mesh> straight;  ///< the model's own
     bool turnsRight = true;  ///< the side to which it was last meant to point, for a target about straight behind
     bool showsBack = false;  ///< it shows the turning arrow
+    bool isPointingInThePicture = false;  ///< at a goal before the eye, where the picture shows it
     Engine::Vector3 shownTip = Engine::Vector3::Forward;  ///< where its tip points now, on its way to the goal
     bool isFresh = true;  ///< it has just come back into the picture, and points the way at once
     std::optional<Engine::Vector3> aimedAt;

@@ -11,7 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Essentials.h"
-#include "game/ui/marks/PictureClearance.h"
+#include "game/core/utilities/PictureOnScreen.h"
 
 using namespace Engine;
 
@@ -87,7 +87,8 @@ Vector3 ArrowTip(Vector3 pointing, Vector3 sight, bool turnsRight) {
 float HeadingInThePicture(Vector2 drawnAt, Vector2 targetAt, Vector2 picture) {
     // Of the picture's height: how far up a way ahead counts beside one across, and how near the middle column of the
     // picture, the way the view looks, a target leans the way up it, as much as half as far again as the picture is
-    // high at the middle itself. A target drawn under the arrow is pointed at past the hero, never straight down onto him.
+    // high at the middle itself. A target drawn under the arrow is pointed at past the hero, never straight down onto
+    // him.
     constexpr float AheadShare = 0.08f;
     constexpr float MiddleShare = 0.2f;
     constexpr float MiddleAheadShare = 1.5f;
@@ -139,6 +140,11 @@ void ArrowModelFacing::OnEnable() {
     isFresh = true;
 }
 
+void ArrowModelFacing::OnFrame() {
+    // Before anything that steps it aside in the picture takes it back to its own place for the frame.
+    drawnPlace = GetTransform().LocalPosition();
+}
+
 void ArrowModelFacing::OnAfterFrame() {
     const Ref<Camera> camera = Camera::Main();
     const Ref<Transform> parent = GetTransform().Parent();
@@ -158,15 +164,13 @@ void ArrowModelFacing::OnAfterFrame() {
     // The side is the one that the arrow was last meant to show, not the one that it shows halfway through a turn.
     std::optional<Way> way = CompassWay(parent->Forward(), sight, turnsRight);
     // A goal that lies ahead of the arrow, on either side, lies before the eye too: the arrow points where the picture
-    // shows it, or would show it were it wider, from where the arrow itself is drawn, stepped aside as it stood.
+    // shows it, or would show it were it wider, from where the arrow itself was drawn, having stepped aside.
     constexpr float MostBesideDegrees = 90.0f;
     isPointingInThePicture = false;
     if (way && aimedAt && std::abs(way->Bearing) <= MostBesideDegrees) {
         const Vector3 target = camera->WorldToScreenPoint(*aimedAt);
         if (target.z > camera->NearClip) {
-            const Ref<GlobalComponent::PictureClearance> clearance = Find<GlobalComponent::PictureClearance>();
-            const Vector2 drawnAt = camera->WorldToScreenPoint(GetTransform().Position()).XY() +
-                                    (clearance ? clearance->Aside() : Vector2::Zero);
+            const Vector2 drawnAt = camera->WorldToScreenPoint(parent->TransformPoint(drawnPlace)).XY();
             way->Heading = HeadingInThePicture(drawnAt, target.XY(), Screen::Size());
             isPointingInThePicture = true;
         }
@@ -186,7 +190,7 @@ void ArrowModelFacing::KeepItsPictureSmall(const Camera& camera) {
     if (!ownScale) {
         ownScale = GetTransform().LocalScale();
     }
-    const std::optional<Rect> picture = GlobalComponent::PictureOnScreen(GetObject(), camera);
+    const std::optional<Rect> picture = PictureOnScreen(GetObject(), camera);
     if (!picture || shownScale <= 0.0f) {
         return;
     }
@@ -207,8 +211,8 @@ void ArrowModelFacing::ShowTheShapeFor(Vector3 tip, Vector3 sight, bool isShownA
     }
     // Shown again after hiding, it takes the shape of its heading, with no shape of a moment ago to keep. A goal ahead,
     // drawn below it as the view looks up, is no way back.
-    showsBack = !isPointingInThePicture &&
-                ShowsAWayBack(tip, sight, BackFrom, showsBack, isShownAgain ? 0.0f : BackMargin);
+    showsBack =
+        !isPointingInThePicture && ShowsAWayBack(tip, sight, BackFrom, showsBack, isShownAgain ? 0.0f : BackMargin);
     const Ref<Mesh> shape = !showsBack ? straight : (ShowsRight(tip, sight) ? TurnRight : TurnLeft);
     if (renderer->Mesh != shape) {
         renderer->Mesh = shape;

@@ -67,6 +67,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnFrame() override;
     void OnAfterFrame() override;
 
 private:
@@ -76,10 +77,11 @@ private:
     Engine::Ref<Engine::Mesh> straight;  ///< the model's own
     bool turnsRight = true;  ///< the side to which it was last meant to point, for a target about straight behind
     bool showsBack = false;  ///< it shows the turning arrow
-    bool isPointingInThePicture = false;  ///< at a goal before the eye, where the picture shows it
+    bool isPointingInThePicture = false;                  ///< at a goal before the eye, where the picture shows it
     Engine::Vector3 shownTip = Engine::Vector3::Forward;  ///< where its tip points now, on its way to the goal
     bool isFresh = true;  ///< it has just come back into the picture, and points the way at once
     std::optional<Engine::Vector3> aimedAt;
+    Engine::Vector3 drawnPlace;               ///< under its parent, where it was drawn in the frame before
     std::optional<Engine::Vector3> ownScale;  ///< under its parent
     float shownScale = 1.0f;                  ///< of its own scale
 };

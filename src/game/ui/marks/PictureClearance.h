@@ -16,7 +16,7 @@ namespace Game::GlobalComponent {
 /// clear of, and back once it is clear, easing both ways: the arrow over the hero's head keeps off the crosshair and
 /// the buttons so, as its U-turn lay across the crosshair beside his helmet while the camera looked over his shoulder
 /// to aim. It goes from where the model's own place puts it, which it takes back at the start of every frame, and it
-/// moves it after whatever turns it for the frame, which can ask it how far aside it stands.
+/// moves it after whatever turns it for the frame, which can find where it stood aside at the start of the frame.
 class PictureClearance final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<PictureClearance>& type);
@@ -25,9 +25,6 @@ public:
     Engine::List<Engine::Ref<Engine::SceneObject>> KeepClearOf;
     float Gap = 0.02f;        ///< of the screen's height, between its picture and what it keeps clear of
     float StepAside = 10.0f;  ///< a second: the rate at which it eases into its place aside and back
-
-    /// Pixels in the picture by which it stands aside, as it last stood: what turns it can point from there.
-    Engine::Vector2 Aside() const { return aside; }
 
 protected:
     void OnEnable() override;
@@ -40,9 +37,5 @@ private:
     bool isFresh = true;  ///< it has just come into the picture, and stands where it must at once
     Engine::Vector2 aside = Engine::Vector2::Zero;  ///< pixels in the picture by which it stands aside now
 };
-
-/// Pixels on the camera's screen that the shown renderers of an object cover, none when none is drawn or it is not
-/// wholly before the camera.
-std::optional<Engine::Rect> PictureOnScreen(const Engine::SceneObject& object, const Engine::Camera& camera);
 
 }  // namespace Game::GlobalComponent

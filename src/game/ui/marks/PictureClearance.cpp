@@ -56,22 +56,19 @@ void PictureClearance::OnAfterFrame() {
     }
     const Rect room{0.0f, 0.0f, screen.x, screen.y};
     Vector2 goal = ShiftClearOf(*picture, obstacles, room);
-    // Aside already, it moves on from where it stands, only as far as it must: from its own place the shortest way off
-    // a crowd of the HUD's pieces can flick from one side of them to another as the model bobs, and it would sweep
-    // across what lies between.
+    // The shortest way from its own place off a crowd of the HUD's pieces can flick, for a frame, to another side of
+    // them as the model bobs, and it would sweep across what lies between: a far other way waits a moment to be sure.
+    const float jump = JumpWithin * screen.y;
+    if (!isFresh && Vector2::Distance(goal, steadyGoal) > jump && flickSeconds < FlickSeconds) {
+        flickSeconds += Time::UnscaledDelta();
+        goal = steadyGoal;
+    } else {
+        flickSeconds = 0.0f;
+        steadyGoal = goal;
+    }
     const auto standingAt = [&](Vector2 shift) {
         return Rect{picture->x + shift.x, picture->y + shift.y, picture->width, picture->height};
     };
-    const auto isCovering = [&](const Rect& box) {
-        return std::ranges::any_of(obstacles, [&](const Rect& obstacle) { return obstacle.Overlaps(box); });
-    };
-    if (!isFresh && goal != Vector2::Zero) {
-        if (!isCovering(standingAt(aside))) {
-            goal = aside;
-        } else if (const Vector2 push = ShiftClearOf(standingAt(aside), obstacles, room); push != Vector2::Zero) {
-            goal = aside + push;
-        }
-    }
     aside = std::exchange(isFresh, false)
                 ? goal
                 : Vector2::Lerp(aside, goal, 1.0f - std::exp(-StepAside * Time::UnscaledDelta()));

@@ -36,6 +36,10 @@ private:
     bool isOwnPlaceKnown = false;
     bool isFresh = true;  ///< it has just come into the picture, and stands where it must at once
     Engine::Vector2 aside = Engine::Vector2::Zero;  ///< pixels in the picture by which it stands aside now
+    static constexpr float JumpWithin = 0.15f;      ///< of the screen's height: a way aside farther off is another way
+    static constexpr float FlickSeconds = 0.2f;     ///< that another way must hold before it is taken
+    Engine::Vector2 steadyGoal = Engine::Vector2::Zero;  ///< the way aside that it has kept to
+    float flickSeconds = 0.0f;                           ///< that another way has held
 };
 
 }  // namespace Game::GlobalComponent

@@ -30,10 +30,11 @@ constexpr std::string_view ContinueBinding = "Continue";
 /// Seconds after the last line, and after each tap too many of those keys, in which one more is dropped rather than
 /// making the hero jump: the rhythm of a player tapping through the lines. A player taps twice a line, once to see it
 /// whole and once to go on, so a tap too many comes about as long after the last line as his first tap on a line came
-/// after it began; the window follows the middle one of those waits, within these bounds.
+/// after it began; the window follows the middle one of those waits, within these bounds. A hand's rhythm is loose,
+/// all the more where he reads each line, and a spare tap comes up to half as late again as his usual wait.
 constexpr float ShortestSpareTapGrace = 0.6f;
-constexpr float LongestSpareTapGrace = 3.0f;
-constexpr float SpareTapGraceOverRhythm = 1.25f;
+constexpr float LongestSpareTapGrace = 3.5f;
+constexpr float SpareTapGraceOverRhythm = 1.6f;
 /// A call can come while the player taps those keys for the hero, jumping and gliding, or under a window that opened
 /// with it: taps made that shortly before its box came into sight are his rhythm at play, and those that follow in that
 /// rhythm are held back for this moment, each, rather than passing lines that he has not read.

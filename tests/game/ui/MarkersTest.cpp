@@ -326,6 +326,40 @@ TEST(QuestArrowTest, TheArrowShowsItsShapeFromEveryViewAndPointsAheadBesideOrBac
     EXPECT_GT(Vector3::Dot(tip, north), 0.99f);
 }
 
+TEST(QuestArrowTest, InThePictureItPointsAtATargetAsideAndUpAtOneAhead) {
+    // A 16:9 picture, y up, its middle at x 640; the arrow stands over the hero's head, a little left of the middle,
+    // where it keeps clear of the crosshair.
+    const Vector2 picture{1280, 720};
+    const Vector2 arrow{520, 420};
+    const struct {
+        const char* name;
+        Vector2 target;
+        float least;
+        float most;
+    } cases[] = {
+        // A flag on the right, at about the arrow's height: at it, across the picture, not up it as a compass is.
+        {"on the right", {1000, 405}, 75, 95},
+        {"on the left", {150, 410}, -95, -75},
+        // Far off in the middle of the picture, where the view looks, right of the arrow, which stands aside: up the
+        // picture, the way ahead.
+        {"ahead in the middle", {640, 400}, 0, 15},
+        // Below the arrow, as near or as the view looks up: down toward it, but never straight down onto the hero.
+        {"below on the right", {1100, 150}, 100, 125},
+        {"below on the left", {280, 230}, -135, -110},
+        // Near and straight ahead, in the middle column under it: the way ahead.
+        {"near ahead", {600, 120}, 0, 60},
+        // High up on a roof to the right: up toward it.
+        {"up on the right", {900, 650}, 20, 70},
+    };
+    for (const auto& each : cases) {
+        const float heading = HeadingInThePicture(arrow, each.target, picture);
+        EXPECT_GE(heading, each.least) << each.name;
+        EXPECT_LE(heading, each.most) << each.name;
+    }
+    // Straight under an arrow off the middle, as over a hero who stands by the side of the picture: down past him.
+    EXPECT_NEAR(std::abs(HeadingInThePicture({300, 420}, {310, 120}, picture)), 150.0f, 1.0f);
+}
+
 TEST(QuestArrowTest, WhileTheViewSwingsRoundItNeverShowsItsEdge) {
     // The view swings round the hero faster than the arrow turns, a little above him, while his goal lies to the
     // north: a step at a time, the arrow's face stays turned to the eye and its length across the sight, rather than

@@ -192,7 +192,25 @@ Json ViewBearing(std::string_view paths) {
     return Vector3::SignedAngle(ahead, towards, Vector3::Up);
 }
 
+/// Which way the point at a value path lies from a component's object as the main camera's picture draws them both, in
+/// degrees clockwise from straight up, as `drawnheading` counts. `pictureheading(COMPONENT, PATH)`.
+Json PictureHeading(std::string_view paths) {
+    const auto comma = paths.find(',');
+    if (comma == std::string_view::npos) {
+        throw Error("pictureheading wants two value paths, apart by a comma: {}", paths);
+    }
+    const std::string body(Text::Trim(paths.substr(0, comma)));
+    const Camera& camera = MainCamera();
+    const Vector3 from = camera.WorldToScreenPoint(PointAt(body + ".position"));
+    const Vector3 to = camera.WorldToScreenPoint(PointAt(Text::Trim(paths.substr(comma + 1))));
+    if (from.z <= camera.NearClip || to.z <= camera.NearClip) {
+        throw Error("{} is behind the camera", paths);
+    }
+    return std::atan2(to.x - from.x, to.y - from.y) * Math::RadiansToDegrees;
+}
+
 [[maybe_unused]] const bool isDrawnHeadingAdded = AddFunction("drawnheading", DrawnHeading);
+[[maybe_unused]] const bool isPictureHeadingAdded = AddFunction("pictureheading", PictureHeading);
 [[maybe_unused]] const bool isViewBearingAdded = AddFunction("viewbearing", ViewBearing);
 
 /// What share of the main camera's picture is hidden by what stands between the lens and the point that a value path

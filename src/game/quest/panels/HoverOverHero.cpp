@@ -11,6 +11,7 @@
 #include "game/npc/BaseNPC.h"
 #include "game/npc/brain/SmartHumanoidController.h"
 #include "game/npc/status/BaseStatusNPC.h"
+#include "game/quest/panels/ArrowModelFacing.h"
 #include "game/vehicle/DrivableVehicle.h"
 #include "game/vehicle/interaction/PlayerInteractionsManager.h"
 #include "game/vehicle/parts/VehicleSpecific.h"
@@ -37,6 +38,9 @@ void HoverAndPoint(Transform& arrow, const HoverSettings& settings, Vector3 targ
     const Vector3 bob = arrow.Forward() * (std::cos(bobAngle) * settings.BobAmplitude);
     arrow.SetPosition(HoverOverHero(arrow, settings.RagdollShift, settings.StandingShift, bob));
     arrow.LookAt(target);
+    if (const Ref<ArrowModelFacing> facing = arrow.FindInChildren<ArrowModelFacing>(Inactive::Include)) {
+        facing->Aim(target);
+    }
     bobAngle += settings.BobSpeed;
     if (bobAngle > Math::Pi) {
         bobAngle = -Math::Pi;

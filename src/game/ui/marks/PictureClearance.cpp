@@ -1,5 +1,6 @@
 #include "game/ui/marks/PictureClearance.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Essentials.h"
+#include "game/core/utilities/PictureOnScreen.h"
 #include "game/ui/marks/MarkerClearance.h"
 
 using namespace Engine;
@@ -35,31 +37,9 @@ void PictureClearance::OnFrame() {
     GetTransform().SetLocalPosition(ownPlace);
 }
 
-std::optional<Rect> PictureClearance::PictureOnScreen(const Camera& camera) const {
-    std::optional<Rect> picture;
-    for (const Ref<Renderer>& renderer : FindAll<Renderer>()) {
-        if (!renderer->IsEnabled()) {
-            continue;
-        }
-        const Bounds box = renderer->WorldBounds();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 sign{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
-            const Vector3 pixel = camera.WorldToScreenPoint(box.Center + Vector3::Scale(box.Extents, sign));
-            if (pixel.z <= camera.NearClip) {
-                return std::nullopt;
-            }
-            const Vector2 point = pixel.XY();
-            picture = picture
-                          ? Rect::FromCorners(Vector2::Min(picture->Min(), point), Vector2::Max(picture->Max(), point))
-                          : Rect{point.x, point.y, 0.0f, 0.0f};
-        }
-    }
-    return picture;
-}
-
 void PictureClearance::OnAfterFrame() {
     const Ref<Camera> camera = Camera::Main();
-    const std::optional<Rect> picture = camera ? PictureOnScreen(*camera) : std::nullopt;
+    const std::optional<Rect> picture = camera ? PictureOnScreen(GetObject(), *camera) : std::nullopt;
     if (!picture) {
         isFresh = true;
         return;
@@ -74,10 +54,29 @@ void PictureClearance::OnAfterFrame() {
     for (Rect& obstacle : obstacles) {
         obstacle = obstacle.Grown(Gap * screen.y);
     }
-    const Vector2 goal = ShiftClearOf(*picture, obstacles, Rect{0.0f, 0.0f, screen.x, screen.y});
+    const Rect room{0.0f, 0.0f, screen.x, screen.y};
+    Vector2 goal = ShiftClearOf(*picture, obstacles, room);
+    // The shortest way from its own place off a crowd of the HUD's pieces can flick, for a frame, to another side of
+    // them as the model bobs, and it would sweep across what lies between: a far other way waits a moment to be sure.
+    const float jump = JumpWithin * screen.y;
+    if (!isFresh && Vector2::Distance(goal, steadyGoal) > jump && flickSeconds < FlickSeconds) {
+        flickSeconds += Time::UnscaledDelta();
+        goal = steadyGoal;
+    } else {
+        flickSeconds = 0.0f;
+        steadyGoal = goal;
+    }
+    const auto standingAt = [&](Vector2 shift) {
+        return Rect{picture->x + shift.x, picture->y + shift.y, picture->width, picture->height};
+    };
     aside = std::exchange(isFresh, false)
                 ? goal
                 : Vector2::Lerp(aside, goal, 1.0f - std::exp(-StepAside * Time::UnscaledDelta()));
+    // Easing on, it keeps out of the gap that it leaves, where what it keeps clear of, or its own picture, creeps on
+    // towards it by a little each frame.
+    if (const Vector2 push = ShiftClearOf(standingAt(aside), obstacles, room); push.Length() <= Gap * screen.y) {
+        aside += push;
+    }
     // Pixels into metres where it hovers, along the picture's own right and up.
     const Transform& lens = camera->GetTransform();
     const Vector3 place = GetTransform().Position();

@@ -16,7 +16,7 @@ namespace Game::GlobalComponent {
 /// clear of, and back once it is clear, easing both ways: the arrow over the hero's head keeps off the crosshair and
 /// the buttons so, as its U-turn lay across the crosshair beside his helmet while the camera looked over his shoulder
 /// to aim. It goes from where the model's own place puts it, which it takes back at the start of every frame, and it
-/// moves it after whatever turns it for the frame.
+/// moves it after whatever turns it for the frame, which can find where it stood aside at the start of the frame.
 class PictureClearance final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<PictureClearance>& type);
@@ -32,13 +32,14 @@ protected:
     void OnAfterFrame() override;
 
 private:
-    /// Pixels on the screen that its pictures cover, none when none is drawn or it is not wholly before the camera.
-    std::optional<Engine::Rect> PictureOnScreen(const Engine::Camera& camera) const;
-
     Engine::Vector3 ownPlace;  ///< under its parent
     bool isOwnPlaceKnown = false;
     bool isFresh = true;  ///< it has just come into the picture, and stands where it must at once
     Engine::Vector2 aside = Engine::Vector2::Zero;  ///< pixels in the picture by which it stands aside now
+    static constexpr float JumpWithin = 0.15f;      ///< of the screen's height: a way aside farther off is another way
+    static constexpr float FlickSeconds = 0.2f;     ///< that another way must hold before it is taken
+    Engine::Vector2 steadyGoal = Engine::Vector2::Zero;  ///< the way aside that it has kept to
+    float flickSeconds = 0.0f;                           ///< that another way has held
 };
 
 }  // namespace Game::GlobalComponent

@@ -204,26 +204,15 @@ void PlayerInteractionsManager::KeepWalkedToVehicle() {
     }
 }
 
-/// The one at whose side he stands, so that the button's icon and the key both name the vehicle that he is at. One that
-/// stands still wins over one on the move, however near that passes: a van that drives by a step from him while he is
-/// at a parked car's door is not what he means to take. A moving one is offered only when nothing still is in reach, as
-/// when he walks up to a car whose driver has it rolling at a crossing.
+/// The one at whose side he stands, so that the button's icon and the key both name the vehicle that he is at.
 void PlayerInteractionsManager::OfferNearestVehicle() {
-    constexpr float StandingBelow = 5.0f;  ///< km/h, about a walking pace
     Ref<DrivableVehicle> nearest;
     float nearestDistance = DistanceForDisableGetIn;
-    bool nearestStands = false;
     for (const Ref<DrivableVehicle>& vehicle : nearestVehicles) {
-        if (!vehicle->IsAbleToEnter()) {
-            continue;
-        }
         const float distance = DistanceTo(*vehicle);
-        const bool stands = std::abs(vehicle->Speed()) < StandingBelow;
-        if (distance < DistanceForDisableGetIn &&
-            (stands > nearestStands || (stands == nearestStands && distance < nearestDistance))) {
+        if (distance < nearestDistance && vehicle->IsAbleToEnter()) {
             nearest = vehicle;
             nearestDistance = distance;
-            nearestStands = stands;
         }
     }
     if (nearest) {

@@ -180,7 +180,7 @@ private:
     Vector3 detourHeading;
     bool alongTheWall = false;
     int glances = 0;
-    int stops = 0;  ///< times that a block's wall stopped him on the arrow's way
+    int stops = 0;      ///< times that a block's wall stopped him on the arrow's way
     int turns = 0;      ///< drags by more than a rough walker's slack
     int turnsBack = 0;  ///< of them, those that turned him about
 };

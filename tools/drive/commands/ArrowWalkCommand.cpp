@@ -1,7 +1,9 @@
 // A walk by the arrow as a new player makes it: he turns the view, by the mouse, the way that the arrow over the hero
 // points and holds W; where a wall stops him he turns along it, to the side the arrow leans, and tries the arrow's way
 // again a little later. It reads nothing of the game but where the arrows point and where the hero stands, so how long
-// the walk takes is how long a player who trusts the screen walks.
+// the walk takes is how long a player who trusts the screen walks. A rough walker turns only once the arrow is well
+// off the crosshair, and his hand leaves the view a little beside where it pointed: he runs at the crosshair, not at
+// the flag, and a flag that stands off that line he passes by and has to turn back to.
 
 #include <cmath>
 #include <deque>
@@ -32,6 +34,9 @@ constexpr float StuckMetres = 1.0f;         ///< on the ground, in that time: a 
 constexpr int StartingGlances = 10;         ///< while he turns to the arrow and gathers speed
 constexpr float AlongTheWall = 75.0f;       ///< degrees off the arrow's way that he turns along a wall
 constexpr float FirstDetourSeconds = 1.5f;  ///< how long he walks along it before he tries the arrow's way again
+constexpr float RoughSlack = 18.0f;         ///< degrees off the crosshair that a rough walker lets the arrow be
+constexpr float RoughWobble = 12.0f;        ///< degrees beside the arrow's way that his drag leaves the view
+constexpr float TurnBack = 135.0f;          ///< a turn of more than this brings him back the way he came
 
 Vector3 Hero() {
     return Game::Character::PlayerInteractionsManager::Instance()->GetPlayerPosition();
@@ -60,7 +65,7 @@ bool Holds(const Arguments& until, const Json& variables) {
 
 class ArrowWalker {
 public:
-    explicit ArrowWalker(Session& session) : session(session) {}
+    ArrowWalker(Session& session, bool isRough) : session(session), isRough(isRough) {}
 
     void Walk(float seconds, const Arguments& until) {
         const Json& variables = session.Carried().Variables;
@@ -94,6 +99,8 @@ public:
         told["arrow_reached"] = isThere;
         told["arrow_metres"] = walked;
         told["arrow_stopped"] = stops;
+        told["arrow_turns"] = turns;
+        told["arrow_turned_back"] = turnsBack;
     }
 
 private:
@@ -124,11 +131,23 @@ private:
             stops += glances > StartingGlances && IsWallAhead(feet, toGoal) ? 1 : 0;
         }
         Vector3 heading = toGoal;
-        if (detourLeft > 0.0f) {
+        const bool wasAlongTheWall = alongTheWall;
+        alongTheWall = detourLeft > 0.0f;
+        if (alongTheWall) {
             detourLeft -= GlanceSeconds;
             heading = detourHeading;
         }
-        const float angle = Vector3::SignedAngle(view, heading, Vector3::Up);
+        float angle = Vector3::SignedAngle(view, heading, Vector3::Up);
+        if (isRough && detourLeft <= 0.0f) {
+            if (std::abs(angle) <= RoughSlack) {
+                return;
+            }
+            angle += RoughWobble * std::sin(static_cast<float>(glances) * 0.23f);
+        }
+        // Neither the first turn, to the arrow from wherever he stands, nor the one back to it from along a wall is a
+        // turn back to a flag that he has passed.
+        turnsBack += glances > 1 && !wasAlongTheWall && std::abs(angle) > TurnBack ? 1 : 0;
+        turns += std::abs(angle) > RoughSlack ? 1 : 0;
         Say("mouse", {"look", fmt::format("{:.4f}", angle / DegreesPerScreen), "0"});
     }
 
@@ -152,26 +171,34 @@ private:
     }
 
     Session& session;
+    bool isRough;
     std::deque<Vector3> trail;
     bool walking = false;
     float side = 1.0f;
     float detourLeft = 0.0f;
     float detourSeconds = FirstDetourSeconds;
     Vector3 detourHeading;
+    bool alongTheWall = false;
     int glances = 0;
-    int stops = 0;  ///< times that a block's wall stopped him on the arrow's way
+    int stops = 0;      ///< times that a block's wall stopped him on the arrow's way
+    int turns = 0;      ///< drags by more than a rough walker's slack
+    int turnsBack = 0;  ///< of them, those that turned him about
 };
 
 void WalkByTheArrow(Session& session, const Arguments& words) {
-    ArrowWalker(session).Walk(ToNumber(words[0]), Arguments(words.begin() + 1, words.end()));
+    const bool isRough = words.size() == 5;
+    ArrowWalker(session, isRough).Walk(ToNumber(words[0]), Arguments(words.begin() + (isRough ? 2 : 1), words.end()));
 }
 
 bool HasSecondsAndCondition(const Arguments& words) {
-    return AreNumbers({words[0]}) && IsComparison(words[2]);
+    if (words.size() == 5) {
+        return AreNumbers({words[0]}) && words[1] == "roughly" && IsComparison(words[3]);
+    }
+    return words.size() == 4 && AreNumbers({words[0]}) && IsComparison(words[2]);
 }
 
 }  // namespace
 
-DRIVE_COMMAND("walk-by-the-arrow SECONDS A OP B", 4, 4, WalkByTheArrow, HasSecondsAndCondition);
+DRIVE_COMMAND("walk-by-the-arrow SECONDS [roughly] A OP B", 4, 5, WalkByTheArrow, HasSecondsAndCondition);
 
 }  // namespace Drive

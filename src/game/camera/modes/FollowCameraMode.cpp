@@ -759,7 +759,12 @@ void FollowCameraMode::FadeTargetNearLens() const {
         TransparencyManager& fading = *TransparencyManager::Instance();
         const float alpha =
             Math::Lerp(PressedAlpha, fading.TransparencyMax, Math::InverseLerp(Pressed, NearLens, distance));
-        fading.UpdateObject(Target->GetObject(), std::min(alpha, fading.TransparencyMax));
+        // Knocked down, he is followed by his ragdoll's hips, and drawn by the body that holds them.
+        Ref<Transform> drawn = Target;
+        while (TransparencyManager::RenderersOf(drawn->GetObject()).empty() && drawn->Parent()) {
+            drawn = drawn->Parent();
+        }
+        fading.UpdateObject(drawn->GetObject(), std::min(alpha, fading.TransparencyMax));
     }
 }
 

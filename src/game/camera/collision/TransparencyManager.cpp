@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/render/Material.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Essentials.h"
 #include "game/camera/CameraInstance.h"

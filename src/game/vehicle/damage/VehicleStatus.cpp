@@ -269,8 +269,7 @@ void VehicleStatus::SetCameraSeeThroughBeside(Transform& hero) {
     // Just got out, he stands at its door: turned across it, the view would have the lens pressed into his helmet, or
     // lifted over the roof with him dropped below the picture. The vehicle fades as a lamp post does, and the lens
     // stands off as it would with nothing there, until he has walked away from it.
-    AddCameraMarkers(
-        [](SceneObject& object) -> Ref<Component> { return object.Add<Cameras::TransparentCollision>(); });
+    AddCameraMarkers([](SceneObject& object) -> Ref<Component> { return object.Add<Cameras::TransparentCollision>(); });
     seeThroughBeside = StartRoutine(KeepSeeThroughBeside(hero));
 }
 

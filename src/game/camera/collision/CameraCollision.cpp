@@ -71,7 +71,7 @@ void CameraCollision::FadeWhatHides(Vector3 lens, std::span<const Vector3> point
 void CameraCollision::FadeSeeThrough(std::span<const Ref<Collider>> colliders) const {
     for (const Ref<Collider>& collider : colliders) {
         if (GetCollisionClass(*collider) == ViewCollision::CollisionClass::IgnoreTransparent) {
-            TransparencyManager::Instance()->UpdateObject(collider->GetObject());
+            TransparencyManager::Instance()->UpdateObject(TransparencyManager::FadedObjectOf(*collider));
         }
     }
 }

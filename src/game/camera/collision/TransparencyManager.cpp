@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Essentials.h"
@@ -37,6 +39,12 @@ Ref<TransparencyManager> TransparencyManager::Instance() {
 List<Ref<Renderer>> TransparencyManager::RenderersOf(const SceneObject& object) {
     List<Ref<Renderer>> own = object.FindAll<Renderer>();
     return own.empty() ? object.FindAllInChildren<Renderer>() : own;
+}
+
+SceneObject& TransparencyManager::FadedObjectOf(const Collider& collider) {
+    SceneObject& own = collider.GetObject();
+    const Ref<RigidBody> body = collider.Body();
+    return body && RenderersOf(own).empty() ? body->GetObject() : own;
 }
 
 float TransparencyManager::GetAlpha(const SceneObject& object) {

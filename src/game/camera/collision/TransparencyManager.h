@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 namespace Engine {
+class Collider;
 class Renderer;
 }  // namespace Engine
 
@@ -22,6 +23,9 @@ public:
     /// body. An object that nothing draws is opaque, and stays so.
     static float GetAlpha(const Engine::SceneObject& object);
     static Engine::List<Engine::Ref<Engine::Renderer>> RenderersOf(const Engine::SceneObject& object);
+    /// What fades for a collider in the way: its own object, or, where that draws nothing, as a vehicle's hull, the
+    /// body that it belongs to.
+    static Engine::SceneObject& FadedObjectOf(const Engine::Collider& collider);
     static void SetAlpha(const Engine::SceneObject& object, float alpha);
 
     static constexpr float fadeoutTimerMax = 0.1f;  ///< seconds that an object stays faded after its last report

@@ -52,7 +52,7 @@ float ViewCollision::AllowedDistance(float margin, float distance) const {
 }
 
 void ViewCollision::UpdateTransparency(const Collider& collider) {
-    TransparencyManager::Instance()->UpdateObject(collider.GetObject());
+    TransparencyManager::Instance()->UpdateObject(TransparencyManager::FadedObjectOf(collider));
 }
 
 float SimpleCollision::Process(Vector3 point, Vector3 direction, float distance) {

@@ -759,7 +759,15 @@ void FollowCameraMode::FadeTargetNearLens() const {
         TransparencyManager& fading = *TransparencyManager::Instance();
         const float alpha =
             Math::Lerp(PressedAlpha, fading.TransparencyMax, Math::InverseLerp(Pressed, NearLens, distance));
-        fading.UpdateObject(Target->GetObject(), std::min(alpha, fading.TransparencyMax));
+        // Knocked down, he is followed by his ragdoll's hips, and drawn by the body that holds their skeleton.
+        constexpr int SkeletonDepth = 2;  // from the hips up to the body
+        Ref<Transform> drawn = Target;
+        for (int up = 0;
+             up < SkeletonDepth && TransparencyManager::RenderersOf(drawn->GetObject()).empty() && drawn->Parent();
+             ++up) {
+            drawn = drawn->Parent();
+        }
+        fading.UpdateObject(drawn->GetObject(), std::min(alpha, fading.TransparencyMax));
     }
 }
 

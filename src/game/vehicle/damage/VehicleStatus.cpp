@@ -253,14 +253,40 @@ void VehicleStatus::ThrowPlayerOut() {
     interactions.ResetGetInOutButtons();
 }
 
-void VehicleStatus::SetCameraIgnoreCollision() {
-    cameraIgnoreMarkers.push_back(GetObject().Add<Cameras::IgnoreCollision>());
+void VehicleStatus::AddCameraMarkers(const std::function<Ref<Component>(SceneObject&)>& add) {
+    RemoveCameraIgnoreCollision();
+    cameraIgnoreMarkers.push_back(add(GetObject()));
     for (const Ref<Collider>& collider : AdditionalColliders) {
-        cameraIgnoreMarkers.push_back(collider->GetObject().Add<Cameras::IgnoreCollision>());
+        cameraIgnoreMarkers.push_back(add(collider->GetObject()));
+    }
+}
+
+void VehicleStatus::SetCameraIgnoreCollision() {
+    AddCameraMarkers([](SceneObject& object) -> Ref<Component> { return object.Add<Cameras::IgnoreCollision>(); });
+}
+
+void VehicleStatus::SetCameraSeeThroughBeside(Transform& hero) {
+    // Just got out, he stands at its door: turned across it, the view would have the lens pressed into his helmet, or
+    // lifted over the roof with him dropped below the picture. The vehicle fades as a lamp post does, and the lens
+    // stands off as it would with nothing there, until he has walked away from it.
+    AddCameraMarkers([](SceneObject& object) -> Ref<Component> { return object.Add<Cameras::TransparentCollision>(); });
+    seeThroughBeside = StartRoutine(KeepSeeThroughBeside(hero));
+}
+
+Routine VehicleStatus::KeepSeeThroughBeside(Ref<Transform> hero) {
+    constexpr float Beside = 2.0f;  // metres from its body
+    constexpr float CheckSeconds = 0.25f;
+    while (hero && hero->GetObject().IsActive() && !rootDrivableVehicle->controller &&
+           Vector3::Distance(rootDrivableVehicle->ClosestPointOfBody(hero->Position()), hero->Position()) < Beside) {
+        co_await Seconds(CheckSeconds);
+    }
+    if (!rootDrivableVehicle->controller) {
+        RemoveCameraIgnoreCollision();
     }
 }
 
 void VehicleStatus::RemoveCameraIgnoreCollision() {
+    seeThroughBeside.Stop();
     for (const Ref<Component>& marker : cameraIgnoreMarkers) {
         Destroy(marker);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/character/damage/HitEntity.h"
 #include "game/vehicle/damage/SmokeState.h"
 
@@ -51,6 +53,9 @@ public:
     /// Lets the camera pass through the vehicle, or no longer.
     void SetCameraIgnoreCollision();
     void RemoveCameraIgnoreCollision();
+    /// Lets the camera pass through the vehicle and fades it while it stands between the lens and the hero, as long as
+    /// he stands beside it.
+    void SetCameraSeeThroughBeside(Engine::Transform& hero);
 
 protected:
     void OnEnable() override;
@@ -66,6 +71,8 @@ private:
     void LeaveWreck();
     void DeInitOnExplosion();
     void ThrowPlayerOut();
+    void AddCameraMarkers(const std::function<Engine::Ref<Engine::Component>(Engine::SceneObject&)>& add);
+    Engine::Routine KeepSeeThroughBeside(Engine::Ref<Engine::Transform> hero);
 
     Engine::Ref<DrivableVehicle> rootDrivableVehicle;
     Engine::Ref<Engine::SceneObject> destroyedObject;
@@ -76,6 +83,7 @@ private:
     bool isDying = false;  ///< its driver's death may hurt it again
     Engine::RoutineHandle burning;
     Engine::List<Engine::Ref<Engine::Component>> cameraIgnoreMarkers;
+    Engine::RoutineHandle seeThroughBeside;
 };
 
 }  // namespace Game::Vehicle

@@ -13,6 +13,7 @@
 #include "game/ui/map/MiniMap.h"
 #include "game/vehicle/DrivableVehicle.h"
 #include "game/vehicle/VehicleController.h"
+#include "game/vehicle/damage/VehicleStatus.h"
 #include "game/vehicle/interaction/PlayerInteractionsManager.h"
 
 using namespace Engine;
@@ -100,6 +101,9 @@ void PlayerInteractionsManager::ReturnToFoot(bool isCameraOnHero) {
     }
     Inputs::Controls::SetControlsSubPanel(ControlsType::Character, 0);
     ReleaseVehicle();
+    if (isCameraOnHero) {
+        LastDrivableVehicle->GetVehicleStatus()->SetCameraSeeThroughBeside(Player()->GetTransform());
+    }
     SwitchInOutVehicleButtons(LastDrivableVehicle->IsAbleToEnter(), false, true);
 }
 

@@ -113,6 +113,16 @@ std::pair<int, int> LegOfRun(const Qwest& quest, const BaseTask& task) {
     return number == 0 ? std::pair{1, 1} : std::pair{number, count};
 }
 
+/// The words with their spaces made unbreakable: a wrap that left "9 M" or "2, 9 M" alone on a row of their own
+/// read as a second line, where the flag's number and its metres belong with each other.
+std::string Unbroken(std::string_view words) {
+    std::string kept;
+    for (const char character : words) {
+        kept += character == ' ' ? std::string_view("\u00A0") : std::string_view(&character, 1);
+    }
+    return kept;
+}
+
 /// A fight among the people of a place has no place of its own, and a hero sent back to the hospital by a death has
 /// nothing before him that shows where it is: from this far off the line tells how far the place is where the quest
 /// sent him for it, that the fight's own marks, over whoever is nearest him, do not.
@@ -132,7 +142,7 @@ std::string TaskLine(const Qwest& quest) {
     std::string line = "<color=amber><icon=flag></color> " + task->TaskStatus();
     const auto [leg, legs] = LegOfRun(quest, *task);
     if (legs > 1) {
-        line += fmt::format(": flag {} of {}", leg, legs);
+        line += ": " + Unbroken(fmt::format("flag {} of {}", leg, legs));
     }
     const Ref<Transform> target = quest.GetQwestTarget();
     const auto interactions = Character::PlayerInteractionsManager::Instance();
@@ -141,13 +151,14 @@ std::string TaskLine(const Qwest& quest) {
     }
     const Vector3 from = interactions->GetPlayerPosition();
     if (target) {
-        line += ", " + StringsUtility::FormatMetres(Math::TruncateToInt(Vector3::Distance(from, target->Position())));
+        const int metres = Math::TruncateToInt(Vector3::Distance(from, target->Position()));
+        line += "," + Unbroken(" " + StringsUtility::FormatMetres(metres));
     } else if (IsFightAtAPlace(*task)) {
         const float metres = Vector3::Distance(from, PlaceOfTask(quest, *task));
         if (metres > AwayFromTheFight) {
             // Beside the words that name the place, above the count of the fight.
             const size_t wordsEnd = std::min(line.find('\n'), line.size());
-            line.insert(wordsEnd, ", " + StringsUtility::FormatMetres(Math::TruncateToInt(metres)));
+            line.insert(wordsEnd, "," + Unbroken(" " + StringsUtility::FormatMetres(Math::TruncateToInt(metres))));
         }
     }
     return line;

@@ -326,38 +326,49 @@ TEST(QuestArrowTest, TheArrowShowsItsShapeFromEveryViewAndPointsAheadBesideOrBac
     EXPECT_GT(Vector3::Dot(tip, north), 0.99f);
 }
 
-TEST(QuestArrowTest, InThePictureItPointsAtATargetAsideAndUpAtOneAhead) {
-    // A 16:9 picture, y up, its middle at x 640; the arrow stands over the hero's head, a little left of the middle,
-    // where it keeps clear of the crosshair.
-    const Vector2 picture{1280, 720};
-    const Vector2 arrow{520, 420};
+TEST(QuestArrowTest, OnTheScreenItPointsAlongTheGroundAsTheViewDrawsIt) {
+    // The view from behind the hero, a little above, looking north and down by 8 degrees; the arrow's place on the
+    // ground is under him, 3.8 m before the eye and 2.2 m under it.
+    const Vector3 eye{0, 2.2f, -3.8f};
+    const Quaternion view = Quaternion::Euler(8, 0, 0);
+    const auto wayAt = [](float degreesRightOfNorth) {
+        return Quaternion::AngleAxis(degreesRightOfNorth, Vector3::Up) * Vector3::Forward;
+    };
     const struct {
         const char* name;
-        Vector2 target;
+        Vector3 under;
+        float bearing;
         float least;
         float most;
     } cases[] = {
-        // A flag on the right, at about the arrow's height: at it, across the picture, not up it as a compass is.
-        {"on the right", {1000, 405}, 75, 95},
-        {"on the left", {150, 410}, -95, -75},
-        // Far off in the middle of the picture, where the view looks, right of the arrow, which stands aside: up the
-        // picture, the way ahead.
-        {"ahead in the middle", {640, 400}, 0, 15},
-        // Below the arrow, as near or as the view looks up: down toward it, but never straight down onto the hero.
-        {"below on the right", {1100, 150}, 100, 125},
-        {"below on the left", {280, 230}, -135, -110},
-        // Near and straight ahead, in the middle column under it: the way ahead.
-        {"near ahead", {600, 120}, 0, 60},
-        // High up on a roof to the right: up toward it.
-        {"up on the right", {900, 650}, 20, 70},
+        {"ahead", {0, 0, 0}, 0, -1, 1},
+        // A goal ahead on the right, far or near, reads as ahead and a little right, not as one beside: the ground
+        // draws away, but not so steeply that the way lies across the picture.
+        {"ahead on the right", {0, 0, 0}, 25, 30, 50},
+        {"ahead on the left", {0, 0, 0}, -25, -50, -30},
+        {"well to the right", {0, 0, 0}, 60, 65, 85},
+        {"beside", {0, 0, 0}, 90, 89, 91},
+        {"behind on the right", {0, 0, 0}, 150, 130, 170},
+        {"behind", {0, 0, 0}, 180, 179, 181},
+        // Aside of the middle, the way ahead leans toward the middle, where the street runs away to.
+        {"ahead, the arrow on the left", {-0.6f, 0, 0}, 0, 3, 20},
+        {"ahead, the arrow on the right", {0.6f, 0, 0}, 0, -20, -3},
     };
     for (const auto& each : cases) {
-        const float heading = HeadingInThePicture(arrow, each.target, picture);
-        EXPECT_GE(heading, each.least) << each.name;
-        EXPECT_LE(heading, each.most) << each.name;
+        const std::optional<float> heading = HeadingOnTheGround(eye, view, each.under, wayAt(each.bearing));
+        ASSERT_TRUE(heading) << each.name;
+        const float wrapped = each.bearing >= 180.0f && *heading < 0.0f ? *heading + 360.0f : *heading;
+        EXPECT_GE(wrapped, each.least) << each.name;
+        EXPECT_LE(wrapped, each.most) << each.name;
     }
-    // Straight under an arrow off the middle, as over a hero who stands by the side of the picture: down past him.
-    EXPECT_NEAR(std::abs(HeadingInThePicture({300, 420}, {310, 120}, picture)), 150.0f, 1.0f);
+    // From straight above it reads as the bare bearing, as a compass does.
+    const std::optional<float> fromAbove =
+        HeadingOnTheGround({0, 10, 0}, Quaternion::Euler(90, 0, 0), Vector3::Zero, wayAt(40));
+    ASSERT_TRUE(fromAbove);
+    EXPECT_NEAR(*fromAbove, 40.0f, 0.5f);
+    // Ground that the eye does not look down on shows no way: behind the eye, or level with it.
+    EXPECT_FALSE(HeadingOnTheGround(eye, view, {0, 0, -6}, wayAt(0)));
+    EXPECT_FALSE(HeadingOnTheGround(eye, view, {0, 2.2f, 0}, wayAt(0)));
 }
 
 TEST(QuestArrowTest, WhileTheViewSwingsRoundItNeverShowsItsEdge) {

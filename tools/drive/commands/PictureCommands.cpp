@@ -123,6 +123,18 @@ struct PictureOnTwoBackgrounds {
     std::size_t PixelCount() const { return OnBlack.Pixels().size(); }
 };
 
+/// What share of what a picture covers the other covers too: 1 when the first covers nothing.
+float ShareCovered(const PictureOnTwoBackgrounds& picture, const PictureOnTwoBackgrounds& other) {
+    float covered = 0.0f;
+    float both = 0.0f;
+    for (std::size_t index = 0; index < picture.PixelCount(); ++index) {
+        const float itself = picture.CoverAt(index);
+        covered += itself;
+        both += itself * other.CoverAt(index);
+    }
+    return covered > 0.0f ? both / covered : 1.0f;
+}
+
 PictureOnTwoBackgrounds Photograph(const std::function<void(Shot&)>& frame) {
     constexpr float Width = 320.0f;  // pixels: enough to tell a strip of a tenth from one of a twentieth
     const Ref<Camera> camera = Camera::Main();
@@ -209,7 +221,28 @@ Json PictureHeading(std::string_view paths) {
     return std::atan2(to.x - from.x, to.y - from.y) * Math::RadiansToDegrees;
 }
 
+/// Which way a line on the ground, at the height of the hero's feet, from straight under a component's object to
+/// straight under the point at a value path, runs as the main camera's picture draws it, in degrees clockwise from
+/// straight up, as `drawnheading` counts: where a flat arrow on the ground that pointed at the goal would point.
+/// `groundheading(COMPONENT, PATH)`.
+Json GroundHeading(std::string_view paths) {
+    const auto comma = paths.find(',');
+    if (comma == std::string_view::npos) {
+        throw Error("groundheading wants two value paths, apart by a comma: {}", paths);
+    }
+    const std::string body(Text::Trim(paths.substr(0, comma)));
+    const Camera& camera = MainCamera();
+    const float ground = PointAt("Player.position").y;
+    const Vector3 from = camera.WorldToScreenPoint(PointAt(body + ".position").WithY(ground));
+    const Vector3 to = camera.WorldToScreenPoint(PointAt(Text::Trim(paths.substr(comma + 1))).WithY(ground));
+    if (from.z <= camera.NearClip || to.z <= camera.NearClip) {
+        throw Error("{} is behind the camera", paths);
+    }
+    return std::atan2(to.x - from.x, to.y - from.y) * Math::RadiansToDegrees;
+}
+
 [[maybe_unused]] const bool isDrawnHeadingAdded = AddFunction("drawnheading", DrawnHeading);
+[[maybe_unused]] const bool isGroundHeadingAdded = AddFunction("groundheading", GroundHeading);
 [[maybe_unused]] const bool isPictureHeadingAdded = AddFunction("pictureheading", PictureHeading);
 [[maybe_unused]] const bool isViewBearingAdded = AddFunction("viewbearing", ViewBearing);
 
@@ -281,14 +314,7 @@ Json ConcealedShare(std::string_view path) {
         std::erase_if(shot.Subjects, isOwn);
         shot.View.FarClip = nearest;
     });
-    float shown = 0.0f;
-    float hidden = 0.0f;
-    for (std::size_t index = 0; index < alone.PixelCount(); ++index) {
-        const float itself = alone.CoverAt(index);
-        shown += itself;
-        hidden += itself * others.CoverAt(index);
-    }
-    return shown > 0.0f ? hidden / shown : 1.0f;
+    return ShareCovered(alone, others);
 }
 
 PictureOnTwoBackgrounds PhotographAlone(std::string_view path) {
@@ -383,7 +409,21 @@ Json ShownShare(std::string_view path) {
     return drawn > 0.0f ? shown / drawn : 0.0f;
 }
 
+/// What share of what the first object draws, drawn alone, lies on what the second draws, drawn alone: 0 when the two
+/// pictures keep apart, 1 when the first lies wholly on the second or draws nothing. `drawnon(MODEL, OTHER)`, as the
+/// arrow over the hero keeps off his body.
+Json DrawnOnShare(std::string_view paths) {
+    const auto comma = paths.find(',');
+    if (comma == std::string_view::npos) {
+        throw Error("drawnon wants two paths, apart by a comma: {}", paths);
+    }
+    const PictureOnTwoBackgrounds first = PhotographAlone(paths.substr(0, comma));
+    const PictureOnTwoBackgrounds second = PhotographAlone(paths.substr(comma + 1));
+    return ShareCovered(first, second);
+}
+
 [[maybe_unused]] const bool isFilledShareAdded = AddFunction("fills", FilledShare);
+[[maybe_unused]] const bool isDrawnOnShareAdded = AddFunction("drawnon", DrawnOnShare);
 [[maybe_unused]] const bool isShownShareAdded = AddFunction("shown", ShownShare);
 [[maybe_unused]] const bool isFilledMiddleShareAdded = AddFunction("fillsmiddle", FilledMiddleShare);
 [[maybe_unused]] const bool isDrawnClearanceAdded = AddFunction("drawnclearance", DrawnPixelsClearOf);

@@ -40,12 +40,14 @@ struct Way {
 
 /// The way that shows where the target lies on the ground from the view, as on a compass over the hero: up the screen
 /// for a target ahead, to its side for one beside, and down, back towards the player, for one behind, but never nearer
-/// to straight down than `MostBackDegrees`, which would point at the hero's head rather than past it. About straight
-/// behind it keeps to the side that `turnsRight` says it showed, rather than flicking from one to the other as the hero
-/// runs away from his goal. Leaning into the picture, or out of it, gives it depth: the tip of a way ahead goes away
-/// from the eye, that of a way back comes towards it. None when the eye looks straight up or down, or the target lies
-/// straight above or below, with no way on the ground to show.
-std::optional<Way> CompassWay(Vector3 pointing, Vector3 sight, bool turnsRight) {
+/// to straight down than `MostBackDegrees`, which would point at the hero's head rather than past it. Where the ground
+/// is `seen`, a way ahead or beside shows as the picture draws it there, the ground drawing away. About
+/// straight behind it keeps to the side that `turnsRight` says it showed, rather than flicking from one to the other as
+/// the hero runs away from his goal. Leaning into the picture, or out of it, gives it depth: the tip of a way ahead
+/// goes away from the eye, that of a way back comes towards it. None when the eye looks straight up or down, or the
+/// target lies straight above or below, with no way on the ground to show.
+std::optional<Way> CompassWay(Vector3 pointing, Vector3 sight, bool turnsRight,
+                              std::optional<float> seen = std::nullopt) {
     constexpr float MostBackDegrees = 135.0f;
     constexpr float StraightBehindDegrees = 15.0f;
     constexpr float MostLeanDegrees = 45.0f;  // into the picture, for a way straight ahead
@@ -57,9 +59,13 @@ std::optional<Way> CompassWay(Vector3 pointing, Vector3 sight, bool turnsRight) 
     const Vector3 ahead = Vector3::Cross(*right, Vector3::Up);
     const Vector3 way = level.Normalized();
     const float bearing = std::atan2(Vector3::Dot(way, *right), Vector3::Dot(way, ahead)) * Math::RadiansToDegrees;
+    // A way back keeps the bare bearing: the ground drawn coming toward the eye would lay it across the picture, where
+    // it reads as a way beside rather than down past the hero.
+    constexpr float MostBesideDegrees = 90.0f;
+    const float heading = seen && std::abs(bearing) <= MostBesideDegrees ? *seen : bearing;
     const bool isStraightBehind = std::abs(bearing) > 180.0f - StraightBehindDegrees;
-    const float side = isStraightBehind ? (turnsRight ? 1.0f : -1.0f) : (bearing >= 0.0f ? 1.0f : -1.0f);
-    const float drawn = std::min(std::abs(bearing), MostBackDegrees);
+    const float side = isStraightBehind ? (turnsRight ? 1.0f : -1.0f) : (heading >= 0.0f ? 1.0f : -1.0f);
+    const float drawn = std::min(std::abs(heading), MostBackDegrees);
     return Way{side * drawn, MostLeanDegrees * Math::Cos(drawn), bearing};
 }
 
@@ -84,20 +90,21 @@ Vector3 ArrowTip(Vector3 pointing, Vector3 sight, bool turnsRight) {
 
 }  // namespace
 
-float HeadingInThePicture(Vector2 drawnAt, Vector2 targetAt, Vector2 picture) {
-    // Of the picture's height: how far up a way ahead counts beside one across, and how near the middle column of the
-    // picture, the way the view looks, a target leans the way up it, as much as half as far again as the picture is
-    // high at the middle itself. A target drawn under the arrow is pointed at past the hero, never straight down onto
-    // him.
-    constexpr float AheadShare = 0.08f;
-    constexpr float MiddleShare = 0.2f;
-    constexpr float MiddleAheadShare = 1.5f;
-    constexpr float MostDownDegrees = 150.0f;
-    const Vector2 toTarget = targetAt - drawnAt;
-    const float offTheMiddle = std::min(std::abs(targetAt.x - picture.x / 2.0f) / (MiddleShare * picture.y), 1.0f);
-    const float ahead = (AheadShare + MiddleAheadShare * (1.0f - offTheMiddle)) * picture.y;
-    const float heading = std::atan2(toTarget.x, toTarget.y + ahead) * Math::RadiansToDegrees;
-    return std::clamp(heading, -MostDownDegrees, MostDownDegrees);
+std::optional<float> HeadingOnTheGround(Vector3 eye, Quaternion view, Vector3 onTheGround, Vector3 way) {
+    // The picture's step along the way, by the eye's depth: where a point at depth z moves by d, its picture moves as
+    // (z d - d.z p) / z squared, in the view's own axes.
+    const Quaternion toView = view.Inverse();
+    const Vector3 place = toView * (onTheGround - eye);
+    const Vector3 step = toView * way;
+    if (place.z <= Tiny || onTheGround.y >= eye.y) {
+        return std::nullopt;
+    }
+    const float across = place.z * step.x - place.x * step.z;
+    const float up = place.z * step.y - place.y * step.z;
+    if (across * across + up * up < Tiny) {
+        return std::nullopt;
+    }
+    return std::atan2(across, up) * Math::RadiansToDegrees;
 }
 
 Quaternion TipFacingTheEye(Vector3 tip, Vector3 sight) {
@@ -131,6 +138,7 @@ void ArrowModelFacing::Describe(TypeBuilder<ArrowModelFacing>& type) {
     type.Field("BackFrom", &ArrowModelFacing::BackFrom);
     type.Field("BackMargin", &ArrowModelFacing::BackMargin);
     type.Field("MostPictureShare", &ArrowModelFacing::MostPictureShare);
+    type.Field("LeastEyeHeight", &ArrowModelFacing::LeastEyeHeight);
     type.Field("TurnLeft", &ArrowModelFacing::TurnLeft);
     type.Field("TurnRight", &ArrowModelFacing::TurnRight);
 }
@@ -161,20 +169,18 @@ void ArrowModelFacing::OnAfterFrame() {
         return;
     }
     const Vector3 sight = fromEye.Normalized();
-    // The side is the one that the arrow was last meant to show, not the one that it shows halfway through a turn.
-    std::optional<Way> way = CompassWay(parent->Forward(), sight, turnsRight);
-    // A goal that lies ahead of the arrow, on either side, lies before the eye too: the arrow points where the picture
-    // shows it, or would show it were it wider, from where the arrow itself was drawn, having stepped aside.
-    constexpr float MostBesideDegrees = 90.0f;
-    isPointingInThePicture = false;
-    if (way && aimedAt && std::abs(way->Bearing) <= MostBesideDegrees) {
-        const Vector3 target = camera->WorldToScreenPoint(*aimedAt);
-        if (target.z > camera->NearClip) {
-            const Vector2 drawnAt = camera->WorldToScreenPoint(parent->TransformPoint(drawnPlace)).XY();
-            way->Heading = HeadingInThePicture(drawnAt, target.XY(), Screen::Size());
-            isPointingInThePicture = true;
-        }
+    // As a flat arrow would show, lying on the ground under where it was drawn, having stepped aside; the eye is taken
+    // as at least so high over that ground.
+    const Transform& lens = camera->GetTransform();
+    const Vector3 drawnAt = parent->TransformPoint(drawnPlace);
+    const Vector3 level = Vector3::ProjectOnPlane(parent->Forward(), Vector3::Up);
+    std::optional<float> seen;
+    if (ground && level.LengthSquared() > Tiny) {
+        const Vector3 under = drawnAt.WithY(std::min(*ground, lens.Position().y - LeastEyeHeight));
+        seen = HeadingOnTheGround(lens.Position(), lens.Rotation(), under, level.Normalized());
     }
+    // The side is the one that the arrow was last meant to show, not the one that it shows halfway through a turn.
+    const std::optional<Way> way = CompassWay(parent->Forward(), sight, turnsRight, seen);
     const Vector3 goal = way ? TipAlong(*way, sight) : parent->Forward();
     turnsRight = ShowsRight(goal, sight);
     // Shown again, it points the way at once, rather than swing round from where it pointed when it hid. A turn moves
@@ -209,10 +215,8 @@ void ArrowModelFacing::ShowTheShapeFor(Vector3 tip, Vector3 sight, bool isShownA
     if (!straight) {
         straight = renderer->Mesh;
     }
-    // Shown again after hiding, it takes the shape of its heading, with no shape of a moment ago to keep. A goal ahead,
-    // drawn below it as the view looks up, is no way back.
-    showsBack =
-        !isPointingInThePicture && ShowsAWayBack(tip, sight, BackFrom, showsBack, isShownAgain ? 0.0f : BackMargin);
+    // Shown again after hiding, it takes the shape of its heading, with no shape of a moment ago to keep.
+    showsBack = ShowsAWayBack(tip, sight, BackFrom, showsBack, isShownAgain ? 0.0f : BackMargin);
     const Ref<Mesh> shape = !showsBack ? straight : (ShowsRight(tip, sight) ? TurnRight : TurnLeft);
     if (renderer->Mesh != shape) {
         renderer->Mesh = shape;

@@ -20,12 +20,13 @@ namespace Game::Quests {
 /// above, or pointing straight up or down, it lies along `pointing`.
 Engine::Quaternion ArrowFacingTheEye(Engine::Vector3 pointing, Engine::Vector3 sight, bool turnsRight = true);
 
-/// Which way, in degrees clockwise from up the picture, an arrow drawn at one point of a picture of that size (pixels,
-/// y up) shows a target in front of the eye that the picture draws at another: at the target, as the picture shows it,
-/// away from the middle of the picture; more and more up it, the way ahead, as the target comes to the middle, where
-/// the view looks, however far aside the arrow stands; and down past the hero below it for one drawn under it, never
-/// straight down onto him.
-float HeadingInThePicture(Engine::Vector2 drawnAt, Engine::Vector2 targetAt, Engine::Vector2 picture);
+/// Which way, in degrees clockwise from up the picture, a flat arrow that lies on the ground at `onTheGround` and
+/// points along `way` shows to an eye at `eye` that looks as `view` turns it: up for a way ahead, to the side for one
+/// beside, a little aside of up for one ahead on that side as the ground draws away, leaning toward the middle of the
+/// picture off to its side, and down for one back. None where the eye does not look down on the ground there, as from
+/// below it or with the point behind the eye.
+std::optional<float> HeadingOnTheGround(Engine::Vector3 eye, Engine::Quaternion view, Engine::Vector3 onTheGround,
+                                        Engine::Vector3 way);
 
 /// The turn of that arrow with its tip along `tip`, its face turned to the eye.
 Engine::Quaternion TipFacingTheEye(Engine::Vector3 tip, Engine::Vector3 sight);
@@ -40,10 +41,11 @@ bool ShowsAWayBack(Engine::Vector3 tip, Engine::Vector3 sight, float backFromDeg
                    float marginDegrees = 0.0f);
 
 /// Shows the model of an arrow that its parent points at something so that it reads as an arrow from wherever the
-/// camera looks at it, and hides it while the camera is so close that it would fill the view. Where the picture shows
-/// the point that it is aimed at, or would show it were the view wider, it points there as it is drawn, from where it
-/// is drawn; for a point behind the view, as a compass over the hero does. For a way back it can show a turning arrow
-/// instead: a straight arrow down past the hero reads as a way down to the ground before him.
+/// camera looks at it, and hides it while the camera is so close that it would fill the view. On the screen it points
+/// as a flat arrow on the ground under the place where it is drawn would, along the way on the ground: a goal ahead
+/// on the right reads as ahead and a little right, one beside as beside; one behind, as a compass over the hero does,
+/// down past him, never straight down onto him. For a way back it can show a turning arrow instead: a straight arrow
+/// down past the hero reads as a way down to the ground before him.
 class ArrowModelFacing final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<ArrowModelFacing>& type);
@@ -62,8 +64,12 @@ public:
     Engine::Ref<Engine::Mesh> TurnLeft;
     Engine::Ref<Engine::Mesh> TurnRight;
 
-    /// The point that its parent points it at, for this step.
-    void Aim(Engine::Vector3 point) { aimedAt = point; }
+    /// Of the eye over the ground that it reads the way on, at least, in metres: from a view low over the street, as
+    /// while the view looks up, the ground would draw every way off ahead as one across the picture.
+    float LeastEyeHeight = 1.5f;
+
+    /// The height of the ground under the hero that its parent hovers over, for this step.
+    void StandOver(float groundHeight) { ground = groundHeight; }
 
 protected:
     void OnEnable() override;
@@ -77,10 +83,9 @@ private:
     Engine::Ref<Engine::Mesh> straight;  ///< the model's own
     bool turnsRight = true;  ///< the side to which it was last meant to point, for a target about straight behind
     bool showsBack = false;  ///< it shows the turning arrow
-    bool isPointingInThePicture = false;                  ///< at a goal before the eye, where the picture shows it
     Engine::Vector3 shownTip = Engine::Vector3::Forward;  ///< where its tip points now, on its way to the goal
     bool isFresh = true;  ///< it has just come back into the picture, and points the way at once
-    std::optional<Engine::Vector3> aimedAt;
+    std::optional<float> ground;
     Engine::Vector3 drawnPlace;               ///< under its parent, where it was drawn in the frame before
     std::optional<Engine::Vector3> ownScale;  ///< under its parent
     float shownScale = 1.0f;                  ///< of its own scale

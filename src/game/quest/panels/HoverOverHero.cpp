@@ -39,7 +39,7 @@ void HoverAndPoint(Transform& arrow, const HoverSettings& settings, Vector3 targ
     arrow.SetPosition(HoverOverHero(arrow, settings.RagdollShift, settings.StandingShift, bob));
     arrow.LookAt(target);
     if (const Ref<ArrowModelFacing> facing = arrow.FindInChildren<ArrowModelFacing>(Inactive::Include)) {
-        facing->Aim(target);
+        facing->StandOver(Character::PlayerInteractionsManager::Instance()->GetPlayerPosition().y);
     }
     bobAngle += settings.BobSpeed;
     if (bobAngle > Math::Pi) {

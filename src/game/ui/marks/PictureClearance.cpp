@@ -22,6 +22,7 @@ void PictureClearance::Describe(TypeBuilder<PictureClearance>& type) {
     type.Field("KeepClearOf", &PictureClearance::KeepClearOf);
     type.Field("Gap", &PictureClearance::Gap);
     type.Field("StepAside", &PictureClearance::StepAside);
+    type.Field("KeepClearOfHero", &PictureClearance::KeepClearOfHero);
     type.State("aside", &PictureClearance::aside);
 }
 REGISTER_CLASS(PictureClearance);
@@ -49,6 +50,9 @@ void PictureClearance::OnAfterFrame() {
         if (object && object->IsActive()) {
             CollectShownAreas(*object, obstacles);
         }
+    }
+    if (const std::optional<Rect> hero = KeepClearOfHero ? HeroOnScreen() : std::nullopt) {
+        obstacles.push_back(*hero);
     }
     const Vector2 screen = Screen::Size();
     for (Rect& obstacle : obstacles) {

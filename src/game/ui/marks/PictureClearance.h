@@ -25,6 +25,8 @@ public:
     Engine::List<Engine::Ref<Engine::SceneObject>> KeepClearOf;
     float Gap = 0.02f;        ///< of the screen's height, between its picture and what it keeps clear of
     float StepAside = 10.0f;  ///< a second: the rate at which it eases into its place aside and back
+    /// The hero's body too: as the view looks down on him in a glide, the arrow over his head would lie on his back.
+    bool KeepClearOfHero = false;
 
 protected:
     void OnEnable() override;

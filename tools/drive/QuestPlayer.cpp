@@ -428,10 +428,11 @@ void QuestPlayer::ExpectFoesOfTask(const BaseTask& task, Vector3 place) {
     // A player who has come by the streets finds them there; one who has been put there waits as long as the
     // quarter takes to come on round him.
     const auto standing = [&] {
-        return std::ranges::count_if(FindAllInScene<Enemy::BaseStatusNPC>(), [&](const Ref<Enemy::BaseStatusNPC>& person) {
-            return !person->IsDead() && !person->GetObject().Find<QuestPerson>() && isFoe(*person) &&
-                   IsWithinReach(place, person->GetTransform().Position());
-        });
+        return std::ranges::count_if(
+            FindAllInScene<Enemy::BaseStatusNPC>(), [&](const Ref<Enemy::BaseStatusNPC>& person) {
+                return !person->IsDead() && !person->GetObject().Find<QuestPerson>() && isFoe(*person) &&
+                       IsWithinReach(place, person->GetTransform().Position());
+            });
     };
     WaitUntil(fmt::format("the {} whom {} needs to fell to stand {}", needed, task.TaskText, Near(place)),
               [&] { return standing() >= static_cast<std::ptrdiff_t>(needed); });

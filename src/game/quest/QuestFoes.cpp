@@ -72,7 +72,8 @@ void QuestFoes::BringBackFoes() {
     };
     for (const Ref<Qwest>& quest : manager.ActiveQwests) {
         const Ref<BaseTask> current = quest->GetCurrentTask();
-        const auto at = std::ranges::find_if(quest->TasksList, [&](const auto& task) { return task.get() == current.Get(); });
+        const auto at =
+            std::ranges::find_if(quest->TasksList, [&](const auto& task) { return task.get() == current.Get(); });
         if (at == quest->TasksList.end()) {
             continue;
         }
@@ -95,9 +96,8 @@ void QuestFoes::BringBackFoes() {
         }
         const Vector3 post = point->GetTransform().Position();
         const auto isNear = [&](Vector3 place) { return GroundDistance(place, post) <= FoesReach; };
-        const bool isWanted = coming.FindIf([&](const Fight& fight) {
-            return isNear(fight.place) && fight.isFoe(person->Faction);
-        });
+        const bool isWanted =
+            coming.FindIf([&](const Fight& fight) { return isNear(fight.place) && fight.isFoe(person->Faction); });
         if (!isWanted || underWay.FindIf(isNear) || GroundDistance(hero->Position(), post) < HeroClearance ||
             !QuestPeople::IsOutOfSight(post)) {
             continue;

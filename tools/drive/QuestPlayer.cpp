@@ -359,6 +359,7 @@ void QuestPlayer::PlayTask() {
     const Vector3 place = PlaceBefore(*quest, *task);
 
     ExpectPeopleOfTask(*quest, *task);
+    ExpectFoesOfTask(*task, place);
     if (task.As<ReachPointTask>()) {
         // Places on the way to one place, each with the same words, are one task to the player: he runs on to the next
         // as each is reached, with nothing said between.
@@ -403,6 +404,38 @@ void QuestPlayer::ExpectPeopleOfTask(const Qwest& quest, const BaseTask& task) {
     if (const BaseTask* last = LastOfChainFrom(task)) {
         ExpectPeopleAt(FaceToFace(quest.EndDialog), PlaceOfTask(quest, *last), "the end of " + quest.QwestTitle);
     }
+}
+
+void QuestPlayer::ExpectFoesOfTask(const BaseTask& task, Vector3 place) {
+    std::function<bool(const Character::HitEntity&)> isFoe;
+    int needed = 0;
+    if (const auto* massacre = dynamic_cast<const MassacreTask*>(&task)) {
+        // Every kill counts, but the player looks for those who would fight him.
+        isFoe = [](const Character::HitEntity& person) {
+            return Factions::FactionsManager::Instance()->GetPlayerRelations(person.Faction) ==
+                   Factions::Relations::Hostile;
+        };
+        needed = massacre->RequiredVictimsCount;
+    } else if (const auto* collecting = dynamic_cast<const CollectItemsTask*>(&task);
+               collecting && collecting->TargetFaction != Factions::Faction::NoneFaction) {
+        isFoe = [faction = collecting->TargetFaction](const Character::HitEntity& person) {
+            return person.Faction == faction;
+        };
+        needed = collecting->InitialCountToCollect;
+    } else {
+        return;
+    }
+    // A player who has come by the streets finds them there; one who has been put there waits as long as the
+    // quarter takes to come on round him.
+    const auto standing = [&] {
+        return std::ranges::count_if(
+            FindAllInScene<Enemy::BaseStatusNPC>(), [&](const Ref<Enemy::BaseStatusNPC>& person) {
+                return !person->IsDead() && !person->GetObject().Find<QuestPerson>() && isFoe(*person) &&
+                       IsWithinReach(place, person->GetTransform().Position());
+            });
+    };
+    WaitUntil(fmt::format("the {} whom {} needs to fell to stand {}", needed, task.TaskText, Near(place)),
+              [&] { return standing() >= static_cast<std::ptrdiff_t>(needed); });
 }
 
 void QuestPlayer::ExpectPeopleAt(const List<std::string>& names, Vector3 point, std::string_view occasion) {

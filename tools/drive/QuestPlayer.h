@@ -67,6 +67,9 @@ private:
     /// Comes within sight of the point from where the hero is, in his vehicle if he drives, and waits for each of them
     /// to stand by it.
     void ExpectPeopleAt(const Engine::List<std::string>& names, Engine::Vector3 point, std::string_view occasion);
+    /// Those whom a fight sends the hero to fell, as many as it needs, stand within its reach as it begins: also where
+    /// another quest has just felled them.
+    void ExpectFoesOfTask(const Game::Quests::BaseTask& task, Engine::Vector3 place);
     /// What a task needs must stand near the place where it begins.
     void Board(const Game::Quests::BoardingTask& task, Engine::Vector3 place);
     void Drive(const Game::Quests::DrivingTask& task);

@@ -40,16 +40,6 @@ Vector3 EyePosition() {
     return camera ? camera->GetTransform().Position() : Vector3::Zero;
 }
 
-bool IsOutOfSight(const SceneObject& person) {
-    const Ref<Camera> camera = Camera::Main();
-    if (!camera) {
-        return true;
-    }
-    const Vector3 middle = person.GetTransform().Position() + Vector3::Up * BodyHalfHeight;
-    return Vector3::Distance(camera->GetTransform().Position(), middle) > QuestPeople::SightDistance ||
-           !camera->Sees({middle, {0.5f, BodyHalfHeight, 0.5f}});
-}
-
 /// Whether the dialog under way has him ring the hero.
 bool IsCallingTheHero(const std::string& person) {
     const DialogSystem::Dialog* dialog = DialogSystem::DialogManager::Instance()->CurrentDialog();
@@ -160,6 +150,16 @@ const bool isDialogSpeakerLinked = CoreLinks::Register([](CoreLinks& links) {
 
 void QuestPeople::Describe(TypeBuilder<QuestPeople>&) {}
 REGISTER_CLASS(QuestPeople);
+
+bool QuestPeople::IsOutOfSight(Vector3 feet) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) {
+        return true;
+    }
+    const Vector3 middle = feet + Vector3::Up * BodyHalfHeight;
+    return Vector3::Distance(camera->GetTransform().Position(), middle) > SightDistance ||
+           !camera->Sees({middle, {0.5f, BodyHalfHeight, 0.5f}});
+}
 
 void QuestPeople::OnCreate() {
     for (int index = 0; index < GetTransform().ChildCount(); ++index) {
@@ -293,7 +293,7 @@ void QuestPeople::Release(const Post& post) {
     if (!copy || !copy->IsActive()) {
         return;
     }
-    if (IsOutOfSight(*copy)) {
+    if (IsOutOfSight(copy->GetTransform().Position())) {
         PoolManager::Instance()->ReturnToPool(copy);
         return;
     }

@@ -34,6 +34,9 @@ public:
     /// Farther from the camera than this, nobody is seen.
     static constexpr float SightDistance = 90.0f;  ///< metres
 
+    /// Whether the camera does not see somebody who stands there: too far off, or out of its view.
+    static bool IsOutOfSight(Engine::Vector3 feet);
+
 protected:
     void OnCreate() override;
     void OnFrame() override;

@@ -47,6 +47,16 @@ void ObjectRespawner::OnEnable() {
     }
 }
 
+void ObjectRespawner::BringBack() {
+    if (controlledObject || ObjectType != RespawnedObjectType::Entity) {
+        return;
+    }
+    lostControllTime = std::min(lostControllTime, Time::Now());
+    if (IsRunning()) {
+        OnEnable();
+    }
+}
+
 void ObjectRespawner::Prepare() {
     if (GetTransform().ChildCount() > 0) {
         Destroy(GetTransform().Child(0).GetObject());

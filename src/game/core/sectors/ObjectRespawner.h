@@ -27,6 +27,9 @@ public:
     Engine::Ref<Engine::SceneObject> controlledObject;  ///< the copy that is out, if any
 
     void SetCollectionRespawner() { ObjectType = RespawnedObjectType::CollectionItem; }
+    /// A person who was killed here is due again now, without waiting out `RespawnTime`, and appears at once when the
+    /// point is on and holds nobody. Nothing for a point of anything else.
+    void BringBack();
     void SetIsTaken(bool taken) { isTaken = taken; }
 
 protected:

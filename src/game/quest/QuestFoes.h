@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/core/timing/SlowUpdateProc.h"
+
+namespace Game::Quests {
+
+/// Has those whom a quest sends the hero to fight stand at their posts when he comes: a gang that another job, or
+/// the hero on his own, felled in its yard is back there, out of his sight, before a job that is under way or waits
+/// on the map leads him there to fight it. The city's own respawning would bring them only once he had gone far
+/// enough for their quarter to be switched off.
+///
+/// Nobody is brought back where a fight is under way, nor in the hero's sight or near him.
+class QuestFoes final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<QuestFoes>& type);
+
+    /// How near the place where a fight begins the posts of its foes are.
+    static constexpr float FoesReach = 40.0f;  ///< metres
+    /// Nearer the hero than this, nobody appears, seen or not.
+    static constexpr float HeroClearance = 35.0f;  ///< metres
+
+protected:
+    void OnPhysicsStep() override;
+
+private:
+    void BringBackFoes();
+
+    SlowUpdateProc slowUpdateProc{[this] { BringBackFoes(); }, 0.5f};
+};
+
+}  // namespace Game::Quests

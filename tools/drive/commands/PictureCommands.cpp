@@ -358,6 +358,35 @@ Json DrawnPixelsClearOf(std::string_view paths) {
     return Math::RoundToInt(nearest);
 }
 
+/// What share of what an object draws in the main camera's picture lies under what an active object of the interface
+/// shows (as `overlap` counts it): 0 when none of it does, or when the first draws nothing. `drawnunder(MODEL, WIDGET)`,
+/// as a quest's ring that the hero walks into keeps out from under the stick and the buttons.
+Json DrawnShareUnder(std::string_view paths) {
+    const auto comma = paths.find(',');
+    if (comma == std::string_view::npos) {
+        throw Error("drawnunder wants two paths, apart by a comma: {}", paths);
+    }
+    const PictureOnTwoBackgrounds alone = PhotographAlone(paths.substr(0, comma));
+    SystemOf<InterfaceSystem>().Settle();
+    List<Rect> areas;
+    Game::GlobalComponent::CollectShownAreas(FindObject(Text::Trim(paths.substr(comma + 1))), areas);
+    const int width = alone.OnBlack.Width();
+    const float scale = Screen::Size().x / static_cast<float>(width);
+    float drawn = 0.0f;
+    float under = 0.0f;
+    for (std::size_t index = 0; index < alone.PixelCount(); ++index) {
+        const float cover = alone.CoverAt(index);
+        drawn += cover;
+        // The picture's rows run up from its bottom, as the screen's pixels do.
+        const Vector2 pixel =
+            Vector2{static_cast<float>(index % width) + 0.5f, static_cast<float>(index / width) + 0.5f} * scale;
+        if (std::ranges::any_of(areas, [&](const Rect& area) { return area.Contains(pixel); })) {
+            under += cover;
+        }
+    }
+    return drawn > 0.0f ? under / drawn : 0.0f;
+}
+
 /// What share of an object's picture drawn alone shows in the main camera's whole picture: 1 when nothing stands
 /// before any of it, 0 when it is hidden whole or out of the picture. A pixel shows it where taking the object away
 /// changes the picture.
@@ -387,6 +416,7 @@ Json ShownShare(std::string_view path) {
 [[maybe_unused]] const bool isShownShareAdded = AddFunction("shown", ShownShare);
 [[maybe_unused]] const bool isFilledMiddleShareAdded = AddFunction("fillsmiddle", FilledMiddleShare);
 [[maybe_unused]] const bool isDrawnClearanceAdded = AddFunction("drawnclearance", DrawnPixelsClearOf);
+[[maybe_unused]] const bool isDrawnShareUnderAdded = AddFunction("drawnunder", DrawnShareUnder);
 [[maybe_unused]] const bool isConcealedShareAdded = AddFunction("concealed", ConcealedShare);
 [[maybe_unused]] const bool isHiddenShareAdded = AddFunction("hidden", HiddenShare);
 [[maybe_unused]] const bool isNearbyShareAdded = AddFunction("nearby", NearbyShare);

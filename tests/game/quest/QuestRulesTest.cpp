@@ -1,12 +1,14 @@
 #include <array>
 
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/Colliders.h"
 #include "engine/physics/Queries.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/places/AtPlace.h"
 #include "game/character/damage/EntityManager.h"
 #include "game/character/player/PlayerManager.h"
 #include "game/character/progress/PlayerInfoManager.h"
+#include "game/character/sensors/CharacterSensor.h"
 #include "game/combat/combos/ComboManager.h"
 #include "game/combat/slots/WeaponController.h"
 #include "game/core/sectors/ObjectRespawner.h"
@@ -14,6 +16,7 @@
 #include "game/quest/QuestPeople.h"
 #include "game/quest/Qwest.h"
 #include "game/quest/QwestProfile.h"
+#include "game/quest/QwestStart.h"
 #include "game/quest/authoring/PointTaskNodes.h"
 #include "game/quest/authoring/QwestMaker.h"
 #include "game/quest/authoring/QwestNode.h"
@@ -307,6 +310,74 @@ TEST_F(QuestRules, NoQuestStartsOnARoadOrInTheWalkersWay) {
         EXPECT_GT(streets.OffTheRoads(start), ring + HalfACar);
         EXPECT_GT(streets.OffTheWalkersLanes(start), ring + AWalker);
     }
+}
+
+/// Where a quest's rings of light lie, each the circle that the player sees: a start's, drawn where the hero stands as
+/// it opens, and that of every place a task sends him to on foot, which spreads with the task's radius.
+struct QuestRing {
+    std::string Of;
+    Vector3 Middle;
+    float Radius = 0.0f;
+};
+
+List<QuestRing> RingsOf(const QwestNode& quest, float sensorReach) {
+    List<QuestRing> rings;
+    const Vector3 start = (quest.StartPosition ? *quest.StartPosition : quest.GetTransform()).Position();
+    const float startTrigger = 0.1f * (quest.AdditionalPointRadius + 1.0f);  // `templates/quests/QwestStart`
+    rings.push_back({"start", start, startTrigger + sensorReach - QwestStart::HeroHalfWidth});
+    for (const Ref<Transform>& child : quest.GetTransform().Children()) {
+        if (const Ref<ReachPointTaskNode> reach = child->Find<ReachPointTaskNode>()) {
+            rings.push_back({child->GetObject().Name(),
+                             (reach->PointPosition ? *reach->PointPosition : *child).Position(),
+                             reach->AdditionalPointRadius + 1.0f});
+        }
+    }
+    return rings;
+}
+
+// A ring that runs into a wall, or off a roof's edge, shows the player a place that he cannot stand in whole, and a
+// stretch of it hidden in the wall: every ring of the jobs of a first hour, the story's opening and Vic's calls, lies
+// on open, level ground, with nothing built inside it.
+TEST_F(QuestRules, TheFirstJobsRingsLieWhollyOnOpenGround) {
+    const std::array<std::string_view, 5> firstJobs = {"FirstSteps", "ToolsOfTheTrade", "BorrowedWheels", "PhoneHome",
+                                                       "FieldTest"};
+    constexpr int Around = 32;
+    constexpr float Level = 0.4f;  // a kerb's step up or down across the ring, not a ledge
+    const QueryFilter built{LayerMask::Of({"Building"}), Triggers::Ignore};
+    const QueryFilter ground{LayerMask::Of({"Terrain", "Building", "SimpleStaticObject"}), Triggers::Ignore};
+    // A start opens where the nearest reach of the hero's sensors meets its trigger.
+    float sensorReach = Math::Infinity;
+    for (const Ref<Character::CharacterSensor>& sensor : Hero().FindAllInChildren<Character::CharacterSensor>()) {
+        sensorReach = std::min(sensorReach, sensor->Find<SphereCollider>()->Radius());
+    }
+    int checked = 0;
+    for (const Ref<QwestNode>& node : Quests().FindAllInChildren<QwestNode>(Inactive::Include)) {
+        if (std::ranges::find(firstJobs, node->GetObject().Name()) == firstJobs.end()) {
+            continue;
+        }
+        ++checked;
+        for (const QuestRing& ring : RingsOf(*node, sensorReach)) {
+            SCOPED_TRACE(node->GetObject().Path() + " " + ring.Of);
+            int walled = 0;
+            int offTheGround = 0;
+            for (const float share : {0.0f, 0.5f, 1.0f}) {
+                for (int step = 0; step < (share == 0.0f ? 1 : Around); ++step) {
+                    const Vector3 out = Quaternion::Euler(0.0f, 360.0f * step / Around, 0.0f) * Vector3::Forward;
+                    const Vector3 feet = ring.Middle + out * ring.Radius * share;
+                    if (!Physics::OverlapCapsule(feet + Vector3::Up * 0.5f, feet + Vector3::Up * 1.6f, 0.2f, built)
+                             .empty()) {
+                        ++walled;
+                    }
+                    if (!Physics::Raycast({feet + Vector3::Up * Level, Vector3::Down}, 2.0f * Level, ground)) {
+                        ++offTheGround;
+                    }
+                }
+            }
+            EXPECT_EQ(walled, 0) << "of the ring's points stand in a wall";
+            EXPECT_EQ(offTheGround, 0) << "of the ring's points stand over a step or a drop";
+        }
+    }
+    EXPECT_EQ(checked, static_cast<int>(firstJobs.size()));
 }
 
 TEST_F(QuestRules, QuestPeopleWaitOutOfTheWalkersWay) {

@@ -353,35 +353,69 @@ Json FilledMiddleShare(std::string_view path) {
     return counted > 0 ? filled / static_cast<float>(counted) : 0.0f;
 }
 
+/// An object drawn alone in the main camera's picture, beside what an active object of the interface shows (as
+/// `overlap` counts it), from a function's two paths apart by a comma.
+struct DrawnBesideWidget {
+    PictureOnTwoBackgrounds Alone;
+    List<Rect> Areas;
+    float Scale = 1.0f;  ///< screen pixels to one of the picture's
+
+    /// Where a pixel of the picture lies on the screen. The picture's rows run up from its bottom, as the screen's
+    /// pixels do.
+    Vector2 ScreenPoint(std::size_t index) const {
+        const auto width = static_cast<std::size_t>(Alone.OnBlack.Width());
+        return Vector2{static_cast<float>(index % width) + 0.5f, static_cast<float>(index / width) + 0.5f} * Scale;
+    }
+};
+
+DrawnBesideWidget PhotographBesideWidget(std::string_view function, std::string_view paths) {
+    const auto comma = paths.find(',');
+    if (comma == std::string_view::npos) {
+        throw Error("{} wants two paths, apart by a comma: {}", function, paths);
+    }
+    DrawnBesideWidget drawn{PhotographAlone(paths.substr(0, comma)), {}};
+    SystemOf<InterfaceSystem>().Settle();
+    Game::GlobalComponent::CollectShownAreas(FindObject(Text::Trim(paths.substr(comma + 1))), drawn.Areas);
+    drawn.Scale = Screen::Size().x / static_cast<float>(drawn.Alone.OnBlack.Width());
+    return drawn;
+}
+
 /// Pixels between what the first object draws in the main camera's picture and the nearest of what the second, an
 /// active object of the interface, shows (as `overlap` counts it): 0 when they meet, -1 when the first draws nothing.
 /// `drawnclearance(MODEL, WIDGET)`, as the arrow over the hero keeps clear of the crosshair.
 Json DrawnPixelsClearOf(std::string_view paths) {
-    const auto comma = paths.find(',');
-    if (comma == std::string_view::npos) {
-        throw Error("drawnclearance wants two paths, apart by a comma: {}", paths);
-    }
-    const PictureOnTwoBackgrounds alone = PhotographAlone(paths.substr(0, comma));
-    SystemOf<InterfaceSystem>().Settle();
-    List<Rect> areas;
-    Game::GlobalComponent::CollectShownAreas(FindObject(Text::Trim(paths.substr(comma + 1))), areas);
-    const int width = alone.OnBlack.Width();
-    const float scale = Screen::Size().x / static_cast<float>(width);
+    const DrawnBesideWidget drawn = PhotographBesideWidget("drawnclearance", paths);
     float nearest = -1.0f;
-    for (std::size_t index = 0; index < alone.PixelCount(); ++index) {
-        if (alone.CoverAt(index) < 0.5f) {
+    for (std::size_t index = 0; index < drawn.Alone.PixelCount(); ++index) {
+        if (drawn.Alone.CoverAt(index) < 0.5f) {
             continue;
         }
-        // The picture's rows run up from its bottom, as the screen's pixels do.
-        const Vector2 pixel =
-            Vector2{static_cast<float>(index % width) + 0.5f, static_cast<float>(index / width) + 0.5f} * scale;
-        for (const Rect& area : areas) {
+        const Vector2 pixel = drawn.ScreenPoint(index);
+        for (const Rect& area : drawn.Areas) {
             const float outside =
                 Vector2::Max(Vector2::Max(area.Min() - pixel, pixel - area.Max()), Vector2::Zero).Length();
             nearest = nearest < 0.0f ? outside : std::min(nearest, outside);
         }
     }
     return Math::RoundToInt(nearest);
+}
+
+/// What share of what an object draws in the main camera's picture lies under what an active object of the interface
+/// shows (as `overlap` counts it): 0 when none of it does, or when the first draws nothing.
+/// `drawnunder(MODEL, WIDGET)`, as a quest's ring that the hero walks up to keeps out from under the stick and buttons.
+Json DrawnShareUnder(std::string_view paths) {
+    const DrawnBesideWidget drawn = PhotographBesideWidget("drawnunder", paths);
+    float covered = 0.0f;
+    float under = 0.0f;
+    for (std::size_t index = 0; index < drawn.Alone.PixelCount(); ++index) {
+        const float cover = drawn.Alone.CoverAt(index);
+        covered += cover;
+        const Vector2 pixel = drawn.ScreenPoint(index);
+        if (std::ranges::any_of(drawn.Areas, [&](const Rect& area) { return area.Contains(pixel); })) {
+            under += cover;
+        }
+    }
+    return covered > 0.0f ? under / covered : 0.0f;
 }
 
 /// What share of an object's picture drawn alone shows in the main camera's whole picture: 1 when nothing stands
@@ -427,6 +461,7 @@ Json DrawnOnShare(std::string_view paths) {
 [[maybe_unused]] const bool isShownShareAdded = AddFunction("shown", ShownShare);
 [[maybe_unused]] const bool isFilledMiddleShareAdded = AddFunction("fillsmiddle", FilledMiddleShare);
 [[maybe_unused]] const bool isDrawnClearanceAdded = AddFunction("drawnclearance", DrawnPixelsClearOf);
+[[maybe_unused]] const bool isDrawnShareUnderAdded = AddFunction("drawnunder", DrawnShareUnder);
 [[maybe_unused]] const bool isConcealedShareAdded = AddFunction("concealed", ConcealedShare);
 [[maybe_unused]] const bool isHiddenShareAdded = AddFunction("hidden", HiddenShare);
 [[maybe_unused]] const bool isNearbyShareAdded = AddFunction("nearby", NearbyShare);

@@ -660,13 +660,12 @@ Vector3 FollowCameraMode::LensAlong(CameraMath::Heading along, float reach) cons
 }
 
 void FollowCameraMode::FadeWhatHidesTarget() const {
-    // His knees too: a bike he has just got off, or a bench, hides his legs while the lines to his hips pass over it.
-    constexpr float Knees = 0.45f;
-    std::array<Vector3, BodyHeights.size() + 1> body;
+    std::array<Vector3, BodyHeights.size()> body;
     std::ranges::transform(BodyHeights, body.begin(),
                            [&](float height) { return Target->Position() + Vector3::Up * height; });
-    body.back() = Target->Position() + Vector3::Up * Knees;
     CameraCollision::Instance()->FadeWhatHides(CameraPose().Position(), body);
+    constexpr float Knees = 0.45f;
+    CameraCollision::Instance()->FadeBodiesHiding(CameraPose().Position(), Target->Position() + Vector3::Up * Knees);
     FadeColumnsNearerThanTarget();
     if (FadesNearLens()) {
         FadeTargetNearLens();

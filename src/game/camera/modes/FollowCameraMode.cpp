@@ -746,8 +746,7 @@ void FollowCameraMode::FadeColumnsNearerThanTarget() const {
         if (!isBehindHim && depth >= nearerThanAtASide) {
             continue;
         }
-        const bool isAtASideOnly =
-            (depth >= nearerThan || depth > aheadOfItBeyond) && !isBesideItsWay && !isBehindHim;
+        const bool isAtASideOnly = (depth >= nearerThan || depth > aheadOfItBeyond) && !isBesideItsWay && !isBehindHim;
         for (int sample = 0; sample < Samples; ++sample) {
             const float along = static_cast<float>(sample) / static_cast<float>(Samples - 1);
             if (shows(box.Center.WithY(Math::Lerp(box.Min().y, box.Max().y, along)), isAtASideOnly)) {

@@ -699,7 +699,6 @@ void FollowCameraMode::FadeColumnsNearerThanTarget() const {
     constexpr float BoxReach = 1.5f;       // metres from a column to the edge of its box
     constexpr float BesideHim = 0.5f;      // metres beyond him on the ground that still stand at his side
     constexpr float AtASide = 2.0f;        // metres beyond him on the ground that still stand at his side, at a side
-    constexpr float BehindHim = 3.0f;      // metres beyond him on the ground that still rise out of his shoulders
     constexpr float SideShare = 0.4f;      // of half the picture's width, from its middle, where its sides begin
     constexpr float AtItsShoulder = 0.7f;  // metres aside of its way, beyond which a column beyond it is the street
     constexpr float Broad = 3.0f;          // metres from the lens within which a trunk stands as a broad band
@@ -714,8 +713,6 @@ void FollowCameraMode::FadeColumnsNearerThanTarget() const {
     const float targetDepth = groundDepth(FarEndOfTarget(ahead));
     const float nearerThan = std::max(targetDepth + BesideHim, Broad);
     const float nearerThanAtASide = std::max(targetDepth + AtASide, Broad);
-    const float nearerThanBehindHim = std::max(targetDepth + BehindHim, Broad);
-    const float reach = std::max(nearerThanAtASide, nearerThanBehindHim);
     const std::optional<Vector3> middle = MiddleOfLongTarget();
     const float aheadOfItBeyond = middle ? groundDepth(*middle) : std::numeric_limits<float>::infinity();
     // Across the way ahead, from the target's middle, beyond which a column passes beside it rather than in its way.
@@ -732,20 +729,17 @@ void FollowCameraMode::FadeColumnsNearerThanTarget() const {
     };
     const CameraCollision& collision = *CameraCollision::Instance();
     for (const Ref<Collider>& collider :
-         Physics::OverlapSphere(lens, reach + BoxReach, {SeeThrough, Triggers::Ignore})) {
+         Physics::OverlapSphere(lens, nearerThanAtASide + BoxReach, {SeeThrough, Triggers::Ignore})) {
         const Bounds box = collider->WorldBounds();
         const float depth = groundDepth(box.Center);
-        if (!IsColumn(box) || depth >= reach ||
+        if (!IsColumn(box) || depth >= nearerThanAtASide ||
             collision.GetCollisionClass(*collider) != ViewCollision::CollisionClass::IgnoreTransparent) {
             continue;
         }
         const float aside = std::abs(Vector3::Dot(box.Center - wayAhead, across));
         const bool isBesideItsWay = aside > besideItsWay && aside < besideItsWay + AtItsShoulder;
         // Right behind him, it rises out of his shoulders and runs down between his legs: he seems to stand in it.
-        const bool isBehindHim = aside <= besideItsWay && depth <= aheadOfItBeyond && depth < nearerThanBehindHim;
-        if (!isBehindHim && depth >= nearerThanAtASide) {
-            continue;
-        }
+        const bool isBehindHim = aside <= besideItsWay && depth <= aheadOfItBeyond;
         const bool isAtASideOnly = (depth >= nearerThan || depth > aheadOfItBeyond) && !isBesideItsWay && !isBehindHim;
         for (int sample = 0; sample < Samples; ++sample) {
             const float along = static_cast<float>(sample) / static_cast<float>(Samples - 1);

@@ -112,9 +112,12 @@ struct SeeThroughSet {
     List<Bounds> Pieces;
 };
 
-/// Without height when the whole piece lies below the lift.
+/// Without height when the whole piece lies below the lift. A post's box is widened round it, so that it fades while
+/// it stands beside the lens too; a low wall's is the wall itself, which fades while it hides him, not whenever he
+/// stands at its face.
 Bounds SeeThroughBox(const Bounds& piece, float foot) {
-    const Vector3 least{NarrowestSeeThroughBox, 0.0f, NarrowestSeeThroughBox};
+    const bool isWall = std::max(piece.Size().x, piece.Size().z) > NarrowestSeeThroughBox;
+    const Vector3 least = isWall ? Vector3{} : Vector3{NarrowestSeeThroughBox, 0.0f, NarrowestSeeThroughBox};
     const Vector3 max = piece.Max();
     const Vector3 min = piece.Min().WithY(std::min(max.y, std::max(piece.Min().y, foot + SeeThroughBoxLift)));
     const Vector3 size = Vector3::Max(max - min, least);

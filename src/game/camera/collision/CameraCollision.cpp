@@ -68,6 +68,20 @@ void CameraCollision::FadeWhatHides(Vector3 lens, std::span<const Vector3> point
     }
 }
 
+void CameraCollision::FadeBodiesHiding(Vector3 lens, Vector3 point) const {
+    constexpr float Margin = 0.15f;  // metres round the line of sight
+    if (!Enabled) {
+        return;
+    }
+    for (const Ref<Collider>& collider : Physics::OverlapCapsule(lens, point, Margin, Triggers::Ignore)) {
+        SceneObject& faded = TransparencyManager::FadedObjectOf(*collider);
+        if (&faded != &collider->GetObject() &&
+            GetCollisionClass(*collider) == ViewCollision::CollisionClass::IgnoreTransparent) {
+            TransparencyManager::Instance()->UpdateObject(faded);
+        }
+    }
+}
+
 void CameraCollision::FadeSeeThrough(std::span<const Ref<Collider>> colliders) const {
     for (const Ref<Collider>& collider : colliders) {
         if (GetCollisionClass(*collider) == ViewCollision::CollisionClass::IgnoreTransparent) {

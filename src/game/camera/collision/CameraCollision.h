@@ -42,6 +42,9 @@ public:
     /// the line that they feel along: somebody close to the lens hides the hero's chest and hips while that line, to
     /// his head, passes over him.
     void FadeWhatHides(Engine::Vector3 lens, std::span<const Engine::Vector3> points) const;
+    /// The same for the see-through hulls of bodies, as a vehicle's, that stand between the lens and the point: a
+    /// motorcycle that he stands at hides his legs while the lines to his hips pass over its seat.
+    void FadeBodiesHiding(Engine::Vector3 lens, Engine::Vector3 point) const;
     /// Blends to a named configuration; an unknown name is ignored.
     void SetCollisionConfig(const std::string& modeName);
     void Enable(bool isEnabled) { Enabled = isEnabled; }

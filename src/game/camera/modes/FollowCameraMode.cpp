@@ -664,6 +664,8 @@ void FollowCameraMode::FadeWhatHidesTarget() const {
     std::ranges::transform(BodyHeights, body.begin(),
                            [&](float height) { return Target->Position() + Vector3::Up * height; });
     CameraCollision::Instance()->FadeWhatHides(CameraPose().Position(), body);
+    constexpr float Knees = 0.45f;
+    CameraCollision::Instance()->FadeBodiesHiding(CameraPose().Position(), Target->Position() + Vector3::Up * Knees);
     FadeColumnsNearerThanTarget();
     if (FadesNearLens()) {
         FadeTargetNearLens();
@@ -686,8 +688,9 @@ void FollowCameraMode::FadeColumnsNearerThanTarget() const {
     // lens while a wall holds it close to him. One a stride or two beyond him still stands as such a band where it
     // shows at a side of the picture, over the stick or the buttons, and fades there too; so does one in the middle of
     // the picture that stands at his shoulder, just aside of his way ahead, since it rises right beside him, from his
-    // hips to the picture's top. What stands further beyond him, or in the middle of the picture right in his way, is
-    // the place ahead of him, and keeps its look; a crown's ball, over the lens, gives way to it instead. Beside a car
+    // hips to the picture's top, and so does one right behind him, which passes through his figure. What stands
+    // further beyond him, or further aside in the middle of the picture, is the place ahead of him, and keeps its
+    // look; a crown's ball, over the lens, gives way to it instead. Beside a car
     // is measured to its nose, but a post in the middle of the picture beyond the car's middle, before its bonnet, is
     // what the car runs into, and a ghost of it would leave the player wondering what stops him, so it fades only where
     // it shows at a side, or where it stands just clear of the car's flank.
@@ -735,7 +738,9 @@ void FollowCameraMode::FadeColumnsNearerThanTarget() const {
         }
         const float aside = std::abs(Vector3::Dot(box.Center - wayAhead, across));
         const bool isBesideItsWay = aside > besideItsWay && aside < besideItsWay + AtItsShoulder;
-        const bool isAtASideOnly = (depth >= nearerThan || depth > aheadOfItBeyond) && !isBesideItsWay;
+        // Right behind him, it rises out of his shoulders and runs down between his legs: he seems to stand in it.
+        const bool isBehindHim = aside <= besideItsWay && depth <= aheadOfItBeyond;
+        const bool isAtASideOnly = (depth >= nearerThan || depth > aheadOfItBeyond) && !isBesideItsWay && !isBehindHim;
         for (int sample = 0; sample < Samples; ++sample) {
             const float along = static_cast<float>(sample) / static_cast<float>(Samples - 1);
             if (shows(box.Center.WithY(Math::Lerp(box.Min().y, box.Max().y, along)), isAtASideOnly)) {

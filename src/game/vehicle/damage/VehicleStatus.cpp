@@ -273,11 +273,22 @@ void VehicleStatus::SetCameraSeeThroughBeside(Transform& hero) {
     seeThroughBeside = StartRoutine(KeepSeeThroughBeside(hero));
 }
 
-Routine VehicleStatus::KeepSeeThroughBeside(Ref<Transform> hero) {
+void VehicleStatus::KeepCameraSeeThroughBeside(Transform& hero) {
+    // Thrown off a motorcycle that ran on, he walks back to it: standing at it, it hides his legs as it did when he got
+    // off, and the view turned across it shows him whole through it in the same way.
+    if (cameraIgnoreMarkers.empty() && !rootDrivableVehicle->controller && IsBeside(hero)) {
+        SetCameraSeeThroughBeside(hero);
+    }
+}
+
+bool VehicleStatus::IsBeside(const Transform& hero) const {
     constexpr float Beside = 2.0f;  // metres from its body
+    return Vector3::Distance(rootDrivableVehicle->ClosestPointOfBody(hero.Position()), hero.Position()) < Beside;
+}
+
+Routine VehicleStatus::KeepSeeThroughBeside(Ref<Transform> hero) {
     constexpr float CheckSeconds = 0.25f;
-    while (hero && hero->GetObject().IsActive() && !rootDrivableVehicle->controller &&
-           Vector3::Distance(rootDrivableVehicle->ClosestPointOfBody(hero->Position()), hero->Position()) < Beside) {
+    while (hero && hero->GetObject().IsActive() && !rootDrivableVehicle->controller && IsBeside(*hero)) {
         co_await Seconds(CheckSeconds);
     }
     if (!rootDrivableVehicle->controller) {

@@ -56,6 +56,8 @@ public:
     /// Lets the camera pass through the vehicle and fades it while it stands between the lens and the hero, as long as
     /// he stands beside it.
     void SetCameraSeeThroughBeside(Engine::Transform& hero);
+    /// The same for one nobody drives that he has walked up to, unless it is marked for the camera already.
+    void KeepCameraSeeThroughBeside(Engine::Transform& hero);
 
 protected:
     void OnEnable() override;
@@ -72,6 +74,7 @@ private:
     void DeInitOnExplosion();
     void ThrowPlayerOut();
     void AddCameraMarkers(const std::function<Engine::Ref<Engine::Component>(Engine::SceneObject&)>& add);
+    bool IsBeside(const Engine::Transform& hero) const;
     Engine::Routine KeepSeeThroughBeside(Engine::Ref<Engine::Transform> hero);
 
     Engine::Ref<DrivableVehicle> rootDrivableVehicle;

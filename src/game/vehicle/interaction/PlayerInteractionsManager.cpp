@@ -15,6 +15,7 @@
 #include "game/core/CoreLinks.h"
 #include "game/ui/metro/MetroManager.h"
 #include "game/vehicle/DrivableVehicle.h"
+#include "game/vehicle/damage/VehicleStatus.h"
 
 using namespace Engine;
 
@@ -217,6 +218,7 @@ void PlayerInteractionsManager::OfferNearestVehicle() {
     }
     if (nearest) {
         LastDrivableVehicle = nearest;
+        nearest->GetVehicleStatus()->KeepCameraSeeThroughBeside(Player()->GetTransform());
     }
     SwitchInOutVehicleButtons(bool(nearest), false, false);
 }

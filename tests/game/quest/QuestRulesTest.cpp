@@ -580,10 +580,10 @@ TEST_F(QuestRules, EveryStartIsFoundOnFootByFollowingTheArrow) {
 
 // A start's ring starts whatever job it holds, whichever job the player was sent to, so two rings close together send
 // him off on the wrong job. A job and one that follows from it are never offered at once; any other two may be. Each
-// ring must stand apart from every other by a gap that he sees as paving between two
-// rings and that a running hero does not cross by overshooting one, and the walk to each by its arrow, from the
-// station nearest it and from where the job before leaves him, must pass no other ring by less than that gap. A job
-// that starts by a call is walked to as well: offered again, it waits at its start.
+// ring must stand apart from every other by a gap that he sees as paving between two rings and that a running hero
+// does not cross by overshooting one, and the walk to each by its arrow, from the station nearest it and from where
+// the job before leaves him, must pass no other ring by less than that gap. A job that starts by a call is walked to
+// as well: offered again, it waits at its start.
 TEST_F(QuestRules, AWalkToAStartByItsArrowPassesNoOtherStartsRing) {
     constexpr float StartRingRadius = 1.02f * 1.4f;  // the ring of `templates/quests/QwestStart`
     constexpr float AboveTheStreet = 2.0f;           // a ring on a roof is out of the way of those in the street

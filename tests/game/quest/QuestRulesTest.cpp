@@ -422,7 +422,8 @@ class ArrowFollower {
 public:
     /// How far he walks to find the start from there, having turned to the arrow from where he faced the short way
     /// round (when something stops him at once, he goes on turning that way); none when he is lost.
-    static std::optional<float> Walk(Vector3 from, Vector3 facing, Vector3 start, float ringRadius) {
+    static std::optional<float> Walk(Vector3 from, Vector3 facing, Vector3 start, float ringRadius,
+                                     List<Vector3>* steps = nullptr) {
         Vector3 feet = from;
         float walked = 0.0f;
         Vector3 previous = from;
@@ -431,6 +432,9 @@ public:
         const float turn = Vector3::SignedAngle(facing.WithY(0.0f), (start - from).WithY(0.0f), Vector3::Up);
         int side = std::abs(turn) < TurnStep ? 0 : turn < 0.0f ? -1 : 1;
         while (walkedSinceNearer < LostAfter) {
+            if (steps) {
+                steps->push_back(feet);
+            }
             if (Distance(feet, start) < ringRadius) {
                 return walked;
             }
@@ -581,19 +585,27 @@ void ExpectFoundByTheArrow(Vector3 from, Vector3 facing, Vector3 goal, float rin
 
 /// Out of a station he is walked up the stairs to its side, and a player takes over a stride or so from there, facing
 /// the way he came up: from anywhere round that spot, one turn to the arrow and a walk by it must do.
-void ExpectFoundFromTheStation(const Arrival& station, Vector3 goal, float ring) {
+constexpr int AroundTheStation = 8;
+
+List<Vector3> WhereHeTakesOver(const Arrival& station) {
     constexpr float AStride = 1.5f;
-    constexpr int AroundTheSpot = 8;
-    int spots = 0;
-    for (int spot = 0; spot < AroundTheSpot; ++spot) {
-        const float bearing = 360.0f * static_cast<float>(spot) / AroundTheSpot;
+    List<Vector3> spots;
+    for (int spot = 0; spot < AroundTheStation; ++spot) {
+        const float bearing = 360.0f * static_cast<float>(spot) / AroundTheStation;
         const Vector3 round = station.At + Quaternion::Euler(0.0f, bearing, 0.0f) * Vector3::Forward * AStride;
         if (const std::optional<Vector3> feet = ArrowFollower::Footing(round, station.At.y)) {
-            ExpectFoundByTheArrow(*feet, station.Facing, goal, ring);
-            ++spots;
+            spots.push_back(*feet);
         }
     }
-    EXPECT_GT(spots, AroundTheSpot / 2);
+    return spots;
+}
+
+void ExpectFoundFromTheStation(const Arrival& station, Vector3 goal, float ring) {
+    const List<Vector3> spots = WhereHeTakesOver(station);
+    for (const Vector3 feet : spots) {
+        ExpectFoundByTheArrow(feet, station.Facing, goal, ring);
+    }
+    EXPECT_GT(spots.size(), AroundTheStation / 2);
 }
 
 // The quest arrow points at a start through whatever stands between, so a player finds a start by walking where it
@@ -635,6 +647,94 @@ TEST_F(QuestRules, EveryStartIsFoundOnFootByFollowingTheArrow) {
         ++starts;
     }
     EXPECT_GT(starts, 0);
+}
+
+// A start's ring starts whatever job it holds, whichever job the player was sent to, so two rings close together send
+// him off on the wrong job. A job and one that follows from it are never offered at once; any other two may be. Each
+// ring must stand apart from every other by a gap that he sees as paving between two rings and that a running hero
+// does not cross by overshooting one, and the walk to each by its arrow, from the station nearest it and from where
+// the job before leaves him, must pass no other ring by less than that gap. A job that starts by a call is walked to
+// as well: offered again, it waits at its start.
+TEST_F(QuestRules, AWalkToAStartByItsArrowPassesNoOtherStartsRing) {
+    constexpr float StartRingRadius = 1.02f * 1.4f;  // the ring of `templates/quests/QwestStart`
+    constexpr float AboveTheStreet = 2.0f;           // a ring on a roof is out of the way of those in the street
+    // Half a body that reaches into a ring before the hero's feet do, and a stride of a hero who runs up to the ring
+    // he was sent to and stops a step past its edge.
+    constexpr float ASeenGap = 0.45f + 1.5f;
+    struct Ring {
+        Ref<QwestNode> Node;
+        Vector3 At;
+        float Radius;
+    };
+    List<Ring> rings;
+    for (const Ref<QwestNode>& node : Quests().FindAllInChildren<QwestNode>(Inactive::Include)) {
+        rings.push_back({node, (node->StartPosition ? *node->StartPosition : node->GetTransform()).Position(),
+                         StartRingRadius * (node->AdditionalPointRadius + 1.0f)});
+    }
+    const auto level = [](const Ring& a, Vector3 b) { return std::abs(a.At.y - b.y) < AboveTheStreet; };
+    const auto oneLeadsToTheOther = [](const Ring& a, const Ring& b) {
+        return a.Node->GetTransform().IsInside(&b.Node->GetTransform()) ||
+               b.Node->GetTransform().IsInside(&a.Node->GetTransform());
+    };
+    for (std::size_t one = 0; one < rings.size(); ++one) {
+        for (std::size_t other = one + 1; other < rings.size(); ++other) {
+            const Ring& a = rings[one];
+            const Ring& b = rings[other];
+            if (level(a, b.At) && !oneLeadsToTheOther(a, b)) {
+                EXPECT_GE(OnTheGround(a.At, b.At), a.Radius + b.Radius + ASeenGap)
+                    << a.Node->GetObject().Path() << " and " << b.Node->GetObject().Path();
+            }
+        }
+    }
+
+    const List<Arrival> stations = StationExits();
+    ASSERT_FALSE(stations.empty());
+    int walks = 0;
+    for (const Ring& goal : rings) {
+        if (goal.At.y > AboveTheStreet) {
+            continue;
+        }
+        SCOPED_TRACE(goal.Node->GetObject().Path());
+        // Where the job before ends, only the jobs that it leads to straight away are offered among its own.
+        struct SetOut {
+            Arrival From;
+            Ref<Transform> JustDone;
+        };
+        List<SetOut> setOuts;
+        const Arrival& station = NearestStation(stations, goal.At);
+        for (const Vector3 feet : WhereHeTakesOver(station)) {
+            setOuts.push_back({{feet, station.Facing}, nullptr});
+        }
+        const Ref<Transform> parent = goal.Node->GetTransform().Parent();
+        if (const Ref<QwestNode> before = parent ? parent->Find<QwestNode>() : nullptr) {
+            if (const std::optional<QuestEnd> end = WhereItEnds(*before); end && end->At.y <= AboveTheStreet) {
+                setOuts.push_back({{end->At, goal.At - end->At}, parent});
+            }
+        }
+        for (const auto& [from, justDone] : setOuts) {
+            List<Vector3> steps;
+            if (!ArrowFollower::Walk(from.At, from.Facing, goal.At, goal.Radius, &steps)) {
+                continue;  // the arrow's own check tells of a walk that gets lost
+            }
+            ++walks;
+            for (const Ring& passed : rings) {
+                const Ref<Transform> above = passed.Node->GetTransform().Parent();
+                if (passed.Node == goal.Node || oneLeadsToTheOther(passed, goal) ||
+                    (justDone && above != justDone && passed.Node->GetTransform().IsInside(justDone))) {
+                    continue;
+                }
+                float nearest = Math::Infinity;
+                for (const Vector3 step : steps) {
+                    if (level(passed, step)) {
+                        nearest = std::min(nearest, OnTheGround(step, passed.At));
+                    }
+                }
+                EXPECT_GE(nearest, passed.Radius + ASeenGap)
+                    << "from " << from.At.x << ", " << from.At.z << " past " << passed.Node->GetObject().Path();
+            }
+        }
+    }
+    EXPECT_GT(walks, 0);
 }
 
 // A quest that starts by itself begins with a call wherever the hero is, or, offered again, at its start; its arrow

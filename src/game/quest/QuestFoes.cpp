@@ -62,14 +62,6 @@ void QuestFoes::BringBackFoes() {
     const GameEventManager& manager = *GameEventManager::Instance();
     List<Fight> coming;
     List<Vector3> underWay;
-    const auto addFightsFrom = [&](const Qwest& quest, std::size_t first) {
-        for (std::size_t index = first; index < quest.TasksList.size(); ++index) {
-            const BaseTask& task = *quest.TasksList[index];
-            if (IsFoe isFoe = FoesOf(task)) {
-                coming.push_back({PlaceOfTask(quest, task), std::move(isFoe)});
-            }
-        }
-    };
     for (const Ref<Qwest>& quest : manager.ActiveQwests) {
         const Ref<BaseTask> current = quest->GetCurrentTask();
         const auto at =
@@ -80,10 +72,13 @@ void QuestFoes::BringBackFoes() {
         if (FoesOf(**at)) {
             underWay.push_back(PlaceOfTask(*quest, **at));
         }
-        addFightsFrom(*quest, static_cast<std::size_t>(at - quest->TasksList.begin()) + 1);
-    }
-    for (const Ref<Qwest>& quest : manager.AvailableQwests()) {
-        addFightsFrom(*quest, 0);
+        // A job only on offer calls nobody back: a yard that the hero clears for its own sake stays empty until the
+        // city brings its people back in its own time.
+        for (auto next = std::next(at); next != quest->TasksList.end(); ++next) {
+            if (IsFoe isFoe = FoesOf(**next)) {
+                coming.push_back({PlaceOfTask(*quest, **next), std::move(isFoe)});
+            }
+        }
     }
     if (coming.empty()) {
         return;

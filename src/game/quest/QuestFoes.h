@@ -6,11 +6,12 @@
 namespace Game::Quests {
 
 /// Has those whom a quest sends the hero to fight stand at their posts when he comes: a gang that another job, or
-/// the hero on his own, felled in its yard is back there, out of his sight, before a job that is under way or waits
-/// on the map leads him there to fight it. The city's own respawning would bring them only once he had gone far
-/// enough for their quarter to be switched off.
+/// the hero on his own, felled in its yard is back there, out of his sight, before a job under way leads him there to
+/// fight it. The city's own respawning would bring them only once he had gone far enough for their quarter to be
+/// switched off.
 ///
-/// Nobody is brought back where a fight is under way, nor in the hero's sight or near him.
+/// Nobody is brought back where a fight is under way, nor in the hero's sight or near him, nor for a job that is only
+/// on offer: a yard cleared for its own sake fills again in the city's own time.
 class QuestFoes final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<QuestFoes>& type);

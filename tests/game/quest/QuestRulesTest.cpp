@@ -5,13 +5,16 @@
 #include "engine/physics/Queries.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/places/AtPlace.h"
+#include "engine/scene/places/PlaceBook.h"
 #include "game/character/damage/EntityManager.h"
 #include "game/character/player/PlayerManager.h"
 #include "game/character/progress/PlayerInfoManager.h"
 #include "game/character/sensors/CharacterSensor.h"
 #include "game/combat/combos/ComboManager.h"
 #include "game/combat/slots/WeaponController.h"
+#include "game/core/pools/PoolManager.h"
 #include "game/core/sectors/ObjectRespawner.h"
+#include "game/factions/FactionsManager.h"
 #include "game/quest/GameEventManager.h"
 #include "game/quest/QuestPeople.h"
 #include "game/quest/Qwest.h"
@@ -227,6 +230,56 @@ TEST_F(QuestRules, AVisitThatDrawsADoneJobBringsNoCall) {
     EXPECT_TRUE(Quests().StartSpontaiousQuestMethod());
     EXPECT_TRUE(Quests().ActiveQwests.empty());
     EXPECT_TRUE(QwestProfile::SpontaneousQwest().empty());
+}
+
+// A gang felled in its yard is back there before a job under way sends the hero in to fight it, out of his sight. A job
+// that is only on offer calls nobody back: a yard that he clears for its own sake fills again in the city's own time,
+// even where a job on the map will one day have him fight there.
+TEST_F(QuestRules, OnlyAJobUnderWayCallsAFelledGangBackToItsYard) {
+    const Vector3 yard = PlaceBook::OfWorld().Find("GangYard").Position;
+    MoveHeroTo(yard);
+    world.RunFor(3.0f);
+    Ref<ObjectRespawner> post;
+    for (const Ref<ObjectRespawner>& point : FindAllInScene<ObjectRespawner>()) {
+        const Ref<Character::HitEntity> person =
+            point->controlledObject ? point->controlledObject->FindInChildren<Character::HitEntity>() : nullptr;
+        if (person && Vector3::Distance(point->GetTransform().Position().WithY(0.0f), yard.WithY(0.0f)) < 20.0f &&
+            Factions::FactionsManager::Instance()->GetPlayerRelations(person->Faction) ==
+                Factions::Relations::Hostile) {
+            post = point;
+            break;
+        }
+    }
+    ASSERT_TRUE(post) << "nobody of the gang stands in the yard";
+
+    SceneObject& nodes = Spawn(R"({"components": {"QwestNode": {"StartPosition": "Far", "ShowQwestCompletePanel": false,
+        "Rewards": {"MoneyReward": 100}}}, "children": {
+        "Far": {"position": [0, 50, 0]},
+        "Gate": {"components": {"ReachPointTaskNode": {"TaskText": "Walk to the yard", "NextTask": "Rumble"}}},
+        "Rumble": {"components": {"MassacreTaskNode": {"RequiredVictimsCount": 4}}}}})");
+    nodes.SetName("Rumble");
+    nodes.GetTransform().SetPosition(yard);
+    written.push_back(nodes.Find<QwestNode>()->ToPo());
+    Quests().PlaceQuestOnMap(*written.back());
+
+    const Ref<SceneObject> copy = post->controlledObject;
+    copy->FindInChildren<Character::HitEntity>()->Die();
+    PoolManager::Instance()->ReturnToPool(copy);
+    ASSERT_FALSE(post->controlledObject);
+    // Far off, where the yard is out of sight, while its quarter stays on.
+    const Vector3 at = post->GetTransform().Position();
+    MoveHeroTo(at - at.WithY(0.0f).Normalized() * 95.0f);
+    const auto switchedOffAndOn = [&] {
+        world.RunFor(2.0f);
+        post->GetObject().SetActive(false);
+        post->GetObject().SetActive(true);
+        RunFrames(2);
+        return bool(post->controlledObject);
+    };
+    EXPECT_FALSE(switchedOffAndOn()) << "a job on offer called the felled gang back";
+
+    Quests().StartQwest(*written.back());
+    EXPECT_TRUE(switchedOffAndOn()) << "the job under way found its yard empty";
 }
 
 // Scripts teleport to these places, so only this notices one that a change of the city has walled in or left in the

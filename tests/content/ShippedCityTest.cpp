@@ -147,12 +147,25 @@ TEST_F(ShippedCity, LeavesRoomInAFrameForPeopleAndCars) {
     Spawn(R"({"components": {"SectorManager": {"SectorUpdateTime": 0.02}, "StashManager": {}}})");
     Graphics& graphics = SystemOf<Graphics>();
 
-    List<Vector3> viewpoints;
-    for (const auto& [kind, stride] : {std::pair{"KerbBay", 48}, {"Roof", 6}}) {
-        const List<Place> spots = book.SpotsOf(kind);
-        for (int index = 0; index < spots.Count(); index += stride) {
-            viewpoints.push_back(spots[index].Position + Vector3::Up * 2.0f);
+    // Every roof, where the most is in sight, and in each square of a grid over the map the bay by the kerb nearest its
+    // middle: the views stay where they are when the city changes elsewhere, and a heavy one is not skipped by chance.
+    constexpr float Square = 100.0f;
+    std::map<std::pair<int, int>, Vector3> bays;
+    for (const Place& bay : book.SpotsOf("KerbBay")) {
+        const std::pair square{Math::FloorToInt(bay.Position.x / Square), Math::FloorToInt(bay.Position.z / Square)};
+        const Vector3 middle{(static_cast<float>(square.first) + 0.5f) * Square, 0.0f,
+                             (static_cast<float>(square.second) + 0.5f) * Square};
+        const auto [kept, isFirst] = bays.try_emplace(square, bay.Position);
+        if (!isFirst && Vector3::Distance(bay.Position, middle) < Vector3::Distance(kept->second, middle)) {
+            kept->second = bay.Position;
         }
+    }
+    List<Vector3> viewpoints;
+    for (const auto& [square, bay] : bays) {
+        viewpoints.push_back(bay + Vector3::Up * 2.0f);
+    }
+    for (const Place& roof : book.SpotsOf("Roof")) {
+        viewpoints.push_back(roof.Position + Vector3::Up * 2.0f);
     }
     for (const Vector3 viewpoint : viewpoints) {
         // Most is in sight across the old town. The last picture no longer pays for the arrival, whose distant

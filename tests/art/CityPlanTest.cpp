@@ -5,6 +5,9 @@
 #include "art/city/scene/Lettering.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Queries.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -215,6 +218,69 @@ TEST_F(CityPlanTest, BollardsLineASheerQuayButLeaveItsSlipwayOpen) {
             EXPECT_GT(gap, 20.0f);
         } else {
             EXPECT_LT(gap, 1.7f) << "at z " << bollards[index].y;
+        }
+    }
+}
+
+TEST_F(CityPlanTest, BollardsCostTheirTrianglesOnlyInAViewThatHoldsThem) {
+    Content::Provide("tests/BollardPlan", SmallPlan);
+    Content::Provide("scenes/BollardCity", R"({"objects": {"City": {"components": {"CityBuilder": {
+        "Plan": "tests/BollardPlan", "WaterMaterial": {"Shader": "Water"}, "DetailTemplate": "@templates/city/Detail",
+        "Terrain": "City/Ground", "Buildings": "City/Ground", "Fixtures": "City/Ground", "Water": "City/Ground",
+        "Boundary": "City/Ground"}},
+        "children": {"Ground": {}}},
+        "Eye": {"tag": "MainCamera", "components": {"Camera": {}}}}})");
+    Screen::SetSize(160, 90);
+    Scenes::Load("BollardCity");
+    RunFrames(1);
+
+    // The rows that close the south-west corner, where West Avenue and South Street would run on into the shore.
+    List<Vector3> bollards;
+    for (const PlacedPiece& placed : Assets::Load<CityPlan>("tests/BollardPlan").Layout().Pieces) {
+        const Vector3 at = placed.Pose.Position;
+        if (placed.Piece.Role == PieceRole::Fixture && placed.Piece.Size.x < 0.5f && at.x < -70.0f &&
+            std::abs(at.z + 35.0f) < 15.0f) {
+            bollards.push_back(at + Vector3::Up * 0.5f);
+        }
+    }
+    ASSERT_GE(bollards.Count(), 5);
+    // What draws any of them: the rows alone, or the rows with all that stands in their square.
+    List<Ref<MeshRenderer>> drawingThem;
+    for (const Ref<MeshRenderer>& renderer : FindAllInScene<MeshRenderer>()) {
+        const Bounds bounds = renderer->WorldBounds();
+        if (bollards.FindIf([&](Vector3 bollard) { return bounds.Contains(bollard); })) {
+            drawingThem.push_back(renderer);
+        }
+    }
+    ASSERT_FALSE(drawingThem.empty());
+
+    Camera& eye = *FindInScene<Camera>();
+    const Graphics& graphics = SystemOf<Graphics>();
+    const auto trianglesDrawn = [&](bool withThem) {
+        for (const Ref<MeshRenderer>& renderer : drawingThem) {
+            renderer->SetEnabled(withThem);
+        }
+        world.DrawNow();
+        return graphics.LastFrameCounts().Triangles;
+    };
+    struct Case {
+        const char* Name;
+        Vector3 Towards;
+        bool IsRowInSight;
+    };
+    // From West Avenue, in the same square of the map as the rows, and far enough north that nothing of their shadows
+    // could fall in sight either.
+    const Vector3 from{-70.0f, 2.0f, -1.0f};
+    const Case cases[] = {{"looking south, at the rows", {-70, 0, -40}, true},
+                          {"looking north, with the rows behind", {-70, 0, 30}, false}};
+    for (const Case& row : cases) {
+        eye.GetTransform().SetPositionAndRotation(from, Quaternion::LookRotation((row.Towards - from).WithY(0.0f)));
+        const int with = trianglesDrawn(true);
+        const int without = trianglesDrawn(false);
+        if (row.IsRowInSight) {
+            EXPECT_GT(with, without) << row.Name;
+        } else {
+            EXPECT_EQ(with, without) << row.Name;
         }
     }
 }

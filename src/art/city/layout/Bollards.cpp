@@ -32,6 +32,7 @@ Piece Bollard() {
     post.Size = {BollardWidth, BollardHeight, BollardWidth};
     post.Taper = {0.85f, 0.85f};
     post.Underside = false;
+    post.DrawnApart = true;  // most views over the squares that a row crosses leave it behind
     post.Color = Color::FromHex(0x3A4049);
     return post;
 }

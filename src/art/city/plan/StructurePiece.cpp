@@ -68,6 +68,7 @@ void Piece::Describe(TypeBuilder<Piece>& type) {
     type.Field("Underside", &Piece::Underside);
     type.Field("SeeThrough", &Piece::SeeThrough);
     type.Field("ClearsNearLens", &Piece::ClearsNearLens);
+    type.Field("DrawnApart", &Piece::DrawnApart);
     type.Field("Color", &Piece::Color);
     type.Field("Colors", &Piece::Colors);
     type.Field("Walls", &Piece::Walls);

@@ -76,6 +76,10 @@ struct Piece : Repetition {
     /// Drawn away, in a fine pattern that thickens towards the lens, where it comes within a metre and a half of the
     /// camera: an awning's underside, which the camera that follows the hero along a shop front passes under.
     bool ClearsNearLens = false;
+    /// Drawn apart from the rest of its square, with the other pieces there that are: a square is drawn whole wherever
+    /// any of it is in sight, so a long row of small posts at its edge, such as bollards along a shore, would cost its
+    /// triangles in every view over the square that leaves the row behind.
+    bool DrawnApart = false;
 
     Engine::Color Color = Engine::Color::Clear;  ///< clear: the colour that its structure was placed with
     Engine::List<Engine::Color> Colors;          ///< in place of `Color`: each copy draws one

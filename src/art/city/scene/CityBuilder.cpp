@@ -130,10 +130,10 @@ struct Scenery {
     List<int> Solids;
     MeshBuilder Letters;
 
-    void ShowUnder(SceneObject& parent, const Ref<CityPlan>& plan, const Lettering& lettering, float drawDistance,
-                   List<Ref<DataAsset>>& madeAssets) {
+    void ShowUnder(SceneObject& parent, const char* name, const Ref<CityPlan>& plan, const Lettering& lettering,
+                   float drawDistance, List<Ref<DataAsset>>& madeAssets) {
         CityMesh& solidsMesh = CityMesh::Create(plan, PiecesAt(std::move(Solids)));
-        if (const Ref<MeshRenderer> solids = Show(solidsMesh, "Solids", parent, madeAssets)) {
+        if (const Ref<MeshRenderer> solids = Show(solidsMesh, name, parent, madeAssets)) {
             solids->DrawDistance = drawDistance;
         }
         if (const Ref<MeshRenderer> letters = Show(Letters, "Letters", parent, madeAssets)) {
@@ -205,8 +205,9 @@ void CityBuilder::AddGround(const CityLayout& layout, SceneObject& scenery) {
 }
 
 void CityBuilder::AddPieces(const CityLayout& layout, SceneObject& scenery) {
-    std::map<Square, Scenery> shells;
-    std::map<Square, Scenery> details;
+    // By square, and whether drawn apart from the rest of it.
+    std::map<std::pair<Square, bool>, Scenery> shells;
+    std::map<std::pair<Square, bool>, Scenery> details;
     const Lettering lettering(layout.Pieces);
     madeAssets.push_back(lettering.Ink()->MainTexture);
     madeAssets.push_back(lettering.Ink());
@@ -216,17 +217,19 @@ void CityBuilder::AddPieces(const CityLayout& layout, SceneObject& scenery) {
             continue;
         }
         const Vector3 position = placed.Pose.Position;
-        Scenery& part = placed.Piece.IsDrawnFromAfar() ? shells[SquareOf(position, Measures::SectorSize)]
-                                                       : details[SquareOf(position, DetailTileSize)];
+        const bool isApart = placed.Piece.DrawnApart;
+        Scenery& part = placed.Piece.IsDrawnFromAfar() ? shells[{SquareOf(position, Measures::SectorSize), isApart}]
+                                                       : details[{SquareOf(position, DetailTileSize), isApart}];
         part.Solids.push_back(index);
         lettering.Draw(part.Letters, placed);
     }
-    for (auto& [square, shell] : shells) {
-        shell.ShowUnder(scenery, Plan, lettering, 0.0f, madeAssets);
+    const auto nameOf = [](const std::pair<Square, bool>& key) { return key.second ? "SolidsApart" : "Solids"; };
+    for (auto& [key, shell] : shells) {
+        shell.ShowUnder(scenery, nameOf(key), Plan, lettering, 0.0f, madeAssets);
     }
-    for (auto& [square, detail] : details) {
-        const Vector3 middle{square.first, 0.0f, square.second};
-        detail.ShowUnder(DetailHolderAt(middle, scenery), Plan, lettering, DetailDistance, madeAssets);
+    for (auto& [key, detail] : details) {
+        const Vector3 middle{key.first.first, 0.0f, key.first.second};
+        detail.ShowUnder(DetailHolderAt(middle, scenery), nameOf(key), Plan, lettering, DetailDistance, madeAssets);
     }
     AddSeeThroughPieces(layout, scenery);
 }

@@ -51,6 +51,19 @@ protected:
         Content::Provide(path, plan);
         return Assets::Load<CityPlan>(path);
     }
+
+    /// Loads a scene of that name in which the small plan is built, with more objects beside the city.
+    static void LoadCityScene(const std::string& name, std::string_view others = "") {
+        const std::string plan = "tests/" + name + "Plan";
+        Content::Provide(plan, SmallPlan);
+        Content::Provide("scenes/" + name, fmt::format(R"({{"objects": {{"City": {{"components": {{"CityBuilder": {{
+            "Plan": "{}", "WaterMaterial": {{"Shader": "Water"}}, "DetailTemplate": "@templates/city/Detail",
+            "Terrain": "City/Ground", "Buildings": "City/Ground", "Fixtures": "City/Ground", "Water": "City/Ground",
+            "Boundary": "City/Ground"}}}},
+            "children": {{"Ground": {{}}}}}}{}}}}})",
+                                                       plan, others));
+        Scenes::Load(name);
+    }
 };
 
 TEST_F(CityPlanTest, AnUnsoundPlanFailsWithThePlaceAndTheReason) {
@@ -223,20 +236,13 @@ TEST_F(CityPlanTest, BollardsLineASheerQuayButLeaveItsSlipwayOpen) {
 }
 
 TEST_F(CityPlanTest, BollardsCostTheirTrianglesOnlyInAViewThatHoldsThem) {
-    Content::Provide("tests/BollardPlan", SmallPlan);
-    Content::Provide("scenes/BollardCity", R"({"objects": {"City": {"components": {"CityBuilder": {
-        "Plan": "tests/BollardPlan", "WaterMaterial": {"Shader": "Water"}, "DetailTemplate": "@templates/city/Detail",
-        "Terrain": "City/Ground", "Buildings": "City/Ground", "Fixtures": "City/Ground", "Water": "City/Ground",
-        "Boundary": "City/Ground"}},
-        "children": {"Ground": {}}},
-        "Eye": {"tag": "MainCamera", "components": {"Camera": {}}}}})");
     Screen::SetSize(160, 90);
-    Scenes::Load("BollardCity");
+    LoadCityScene("BollardCity", R"(, "Eye": {"tag": "MainCamera", "components": {"Camera": {}}})");
     RunFrames(1);
 
     // The rows that close the south-west corner, where West Avenue and South Street would run on into the shore.
     List<Vector3> bollards;
-    for (const PlacedPiece& placed : Assets::Load<CityPlan>("tests/BollardPlan").Layout().Pieces) {
+    for (const PlacedPiece& placed : Assets::Load<CityPlan>("tests/BollardCityPlan").Layout().Pieces) {
         const Vector3 at = placed.Pose.Position;
         if (placed.Piece.Role == PieceRole::Fixture && placed.Piece.Size.x < 0.5f && at.x < -70.0f &&
             std::abs(at.z + 35.0f) < 15.0f) {
@@ -286,14 +292,8 @@ TEST_F(CityPlanTest, BollardsCostTheirTrianglesOnlyInAViewThatHoldsThem) {
 }
 
 TEST_F(CityPlanTest, TheMeshesOfACityGoWithItsScene) {
-    Content::Provide("tests/TinyPlan", SmallPlan);
-    Content::Provide("scenes/TinyCity", R"({"objects": {"City": {"components": {"CityBuilder": {
-        "Plan": "tests/TinyPlan", "WaterMaterial": {"Shader": "Water"}, "DetailTemplate": "@templates/city/Detail",
-        "Terrain": "City/Ground", "Buildings": "City/Ground", "Fixtures": "City/Ground", "Water": "City/Ground",
-        "Boundary": "City/Ground"}},
-        "children": {"Ground": {}}}}})");
     Content::Provide("scenes/Elsewhere", R"({"objects": {}})");
-    Scenes::Load("TinyCity");
+    LoadCityScene("TinyCity");
     RunFrames(1);
     List<Ref<Mesh>> meshes;
     for (const Ref<MeshRenderer>& renderer : FindAllInScene<MeshRenderer>()) {

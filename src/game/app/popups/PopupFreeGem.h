@@ -23,7 +23,7 @@ public:
     Engine::Ref<Engine::Transform> rectTop;
     Engine::Ref<Engine::SceneObject> objBreakNote;  ///< says that an ad break comes if the video is turned down
     Engine::Ref<Engine::Label> txtClose;
-    std::string closeToBreak;                        ///< the close button's words when the ad break follows it
+    std::string closeToBreak;  ///< the close button's words when the ad break follows it
 
     static void Show(Outcome onAddGem);
     /// For an offer that stands in place of an ad break, which follows when it is turned down: it says so, and its

@@ -191,6 +191,7 @@ void Manager::OfferFreeGems(const std::string& adUnitId) {
         }
         PassOnInterstitial(adUnitId);
     });
+    PopupFreeGem::TellBreakFollows();
 }
 
 void Manager::PassOnInterstitial(const std::string& adUnitId) {

@@ -31,6 +31,9 @@ void PopupFreeGem::Describe(TypeBuilder<PopupFreeGem>& type) {
     type.Field("rectClose", &PopupFreeGem::rectClose);
     type.Field("rectButtonReward", &PopupFreeGem::rectButtonReward);
     type.Field("rectTop", &PopupFreeGem::rectTop);
+    type.Field("objBreakNote", &PopupFreeGem::objBreakNote);
+    type.Field("txtClose", &PopupFreeGem::txtClose);
+    type.Field("closeToBreak", &PopupFreeGem::closeToBreak);
     type.Method("ButtonVideo", &PopupFreeGem::ButtonVideo);
     type.Method("ButtonClose", &PopupFreeGem::ButtonClose);
 }
@@ -39,6 +42,13 @@ void PopupFreeGem::Show(Outcome onAddGem) {
     PopupFreeGem& popup = Summon(Instance, "PopupFreeGem");
     popup.onAddGem = std::move(onAddGem);
     popup.Open();
+}
+
+void PopupFreeGem::TellBreakFollows() {
+    if (Instance) {
+        Instance->objBreakNote->SetActive(true);
+        Instance->txtClose->SetText(Instance->closeToBreak);
+    }
 }
 
 void PopupFreeGem::Reward(bool resumesPlay, Callback afterClaim) {
@@ -61,11 +71,14 @@ void PopupFreeGem::Reward(bool resumesPlay, Callback afterClaim) {
 void PopupFreeGem::OnCreate() {
     BasePopup::OnCreate();
     rewardPos = rectReward->LocalPosition();
+    closeText = txtClose->Text();
 }
 
 void PopupFreeGem::Init() {
     BasePopup::Init();
     isClosing = false;
+    objBreakNote->SetActive(false);
+    txtClose->SetText(closeText);
     // The offer opens by itself, so a tap or key made as it comes, before the player can have seen it, goes to what he
     // saw there. It holds the screen from then on, before its buttons show, and lets go of it as soon as the player
     // has answered.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
 #include "game/core/popups/BasePopup.h"
 
@@ -20,8 +21,14 @@ public:
     Engine::Ref<Engine::Transform> rectClose;
     Engine::Ref<Engine::Transform> rectButtonReward;
     Engine::Ref<Engine::Transform> rectTop;
+    Engine::Ref<Engine::SceneObject> objBreakNote;  ///< says that an ad break comes if the video is turned down
+    Engine::Ref<Engine::Label> txtClose;
+    std::string closeToBreak;  ///< the close button's words when the ad break follows it
 
     static void Show(Outcome onAddGem);
+    /// For an offer that stands in place of an ad break, which follows when it is turned down: it says so, and its
+    /// close button names the break.
+    static void TellBreakFollows();
     static void Dismiss() { SendAway(Instance); }
 
     /// For a watched video: stores `Gems` as owed, pauses, and lets the player claim them in the reward popup.
@@ -42,6 +49,7 @@ private:
 
     Outcome onAddGem;
     Engine::Vector3 rewardPos;
+    std::string closeText;
     bool isClosing = false;
 };
 

@@ -174,8 +174,6 @@ private:
     void PlayCrash(const Engine::Contact& collision, TypeOfSound ordinarySound);
     /// Whether this contact is another pair of colliders of a bump that has already hurt: one bump hurts once.
     bool IsSameBump(const Engine::Contact& collision);
-    /// Jolts the view of the hero at the wheel, the harder the crash the more.
-    static void JoltView(float impact);
     bool IsWayBlocked(const Engine::Ray& way, float distance, Engine::LayerMask mask) const;
     bool HasStandingRoom(Engine::LayerMask mask) const;
     void ShowSimpleModel(Engine::SceneObject& returning);

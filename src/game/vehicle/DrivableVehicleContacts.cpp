@@ -4,8 +4,6 @@
 #include "engine/physics/Contact.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Essentials.h"
-#include "game/camera/effects/EffectManager.h"
-#include "game/camera/effects/TurningEffects.h"
 #include "game/character/player/Player.h"
 #include "game/npc/status/DriverStatus.h"
 #include "game/vehicle/DrivableVehicle.h"
@@ -52,9 +50,6 @@ void DrivableVehicle::HandleContact(const Contact& collision) {
         GetVehicleStatus()->OnHit(Character::DamageType::Collision, CurrentDriver, damage, collision.Point(),
                                   collision.Normal(), 0.0f);
     }
-    if (controller && (isImmovable || layer == layers.BigDynamic)) {
-        JoltView(impact);
-    }
     OnImpact(collision);
 }
 
@@ -65,18 +60,6 @@ bool DrivableVehicle::IsSameBump(const Contact& collision) {
     lastStruck = struck;
     lastStruckStep = Time::StepCount();
     return isSame;
-}
-
-void DrivableVehicle::JoltView(float impact) {
-    // Degrees for a noise of 1 at a strong crash; a crash that just dents the car shakes the view a third as much.
-    constexpr float StrongJolt = 12.0f;
-    const Ref<Cameras::EffectManager> effects = Cameras::EffectManager::Instance();
-    if (!effects) {
-        return;
-    }
-    const Ref<Cameras::Earthquake> jolt = effects->Create<Cameras::Earthquake>();
-    jolt->Size = StrongJolt * std::min(1.0f, impact / StrongImpactSpeed);
-    jolt->Play();
 }
 
 void DrivableVehicle::Effects(const Contact& collision) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/physics/Queries.h"
 #include "engine/scene/Layers.h"
 
 namespace Game::Character {
@@ -25,11 +26,14 @@ public:
     float disableTime = 1.0f;  ///< seconds of blindness after a leap off a wall
 
     Reading CheckWall();
+    /// The way out of the face that the foot probe meets, level, or nothing when it meets none.
+    std::optional<Engine::Vector3> FaceBelowHisHands() const;
     void DisableSensorsForJumpOffTheWall();
     void EnableSensors() { disabled = false; }
 
 private:
-    bool Feels(const Engine::Transform& origin) const;
+    std::optional<Engine::RayHit> Probe(const Engine::Transform& origin) const;
+    bool Feels(const Engine::Transform& origin) const { return Probe(origin).has_value(); }
 
     bool prevHasWall = false;
     int timer = 0;

@@ -90,12 +90,6 @@ void AnimationController::CheckClimbSensors() {
     SetHasWall(reading.HasWall);
     if (hasWall && animState == AnimState::Jump && rbody->Velocity().y > 0.0f) {
         weaponController->PutAwayForMove();
-        // He rises straight at the wall that his hands found: the stick pushing on at a slant would slide him along
-        // its face, and round a tower's out from before his hands, and he would come down beside it without a hold.
-        if (const std::optional<Vector3> out = climbingSensors->FaceBelowHisHands()) {
-            const Vector3 level = velocity.WithY(0.0f);
-            velocity = -*out * std::max(Vector3::Dot(level, -*out), 0.0f) + Vector3::Up * velocity.y;
-        }
     } else if (reading.ShouldClimbToTop && IsWallClimbing() && !tweening) {
         ClimbOntoTheTop();
     } else if (hasWall && !tweening && !input.jump && ropeState != RopeShootState::FlyStarting) {

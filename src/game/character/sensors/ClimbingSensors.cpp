@@ -43,18 +43,12 @@ ClimbingSensors::Reading ClimbingSensors::CheckWall() {
     return reading;
 }
 
-std::optional<RayHit> ClimbingSensors::Probe(const Transform& origin) const {
+bool ClimbingSensors::Feels(const Transform& origin) const {
     const Ray probe{origin.Position(), playerTransform->Forward()};
     if (DrawDebug) {
         DebugDraw::Line(probe.Origin, probe.PointAt(RaycastLength));
     }
-    return Physics::Raycast(probe, RaycastLength, HookLayerMask);
-}
-
-std::optional<Vector3> ClimbingSensors::FaceBelowHisHands() const {
-    const std::optional<RayHit> face = Probe(*BottomPoint);
-    const Vector3 out = face ? face->Normal.WithY(0.0f) : Vector3::Zero;
-    return out == Vector3::Zero ? std::nullopt : std::optional(out.Normalized());
+    return Physics::Raycast(probe, RaycastLength, HookLayerMask).has_value();
 }
 
 void ClimbingSensors::DisableSensorsForJumpOffTheWall() {

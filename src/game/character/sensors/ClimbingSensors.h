@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "engine/physics/Queries.h"
 #include "engine/scene/Layers.h"
 
 namespace Game::Character {
@@ -26,14 +25,11 @@ public:
     float disableTime = 1.0f;  ///< seconds of blindness after a leap off a wall
 
     Reading CheckWall();
-    /// The way out of the face that the foot probe meets, level, or nothing when it meets none.
-    std::optional<Engine::Vector3> FaceBelowHisHands() const;
     void DisableSensorsForJumpOffTheWall();
     void EnableSensors() { disabled = false; }
 
 private:
-    std::optional<Engine::RayHit> Probe(const Engine::Transform& origin) const;
-    bool Feels(const Engine::Transform& origin) const { return Probe(origin).has_value(); }
+    bool Feels(const Engine::Transform& origin) const;
 
     bool prevHasWall = false;
     int timer = 0;

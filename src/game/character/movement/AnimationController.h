@@ -342,7 +342,7 @@ private:
     Engine::Vector3 WallNormal;
     bool hasWall = false;
     bool tweening = false;
-    bool reverseTurn = false;  ///< in an inner corner, where pressing on would wedge him
+    bool reverseTurn = false;     ///< in an inner corner, where pressing on would wedge him
     bool heldOverTheTop = false;  ///< topped out with the stick pushed, and it has not been let go since
 
     bool gliding = false;

@@ -77,8 +77,7 @@ bool WallPushNotice::IsPushing(const Character::AnimationController& controller)
 }
 
 bool WallPushNotice::PushesOnHisFeet(const Character::AnimationController& controller) {
-    return IsPushing(controller) && controller.AnimOnGround &&
-           controller.CurAnimState() == Character::AnimState::Move;
+    return IsPushing(controller) && controller.AnimOnGround && controller.CurAnimState() == Character::AnimState::Move;
 }
 
 /// Only what stands higher than a vault counts; vehicles are left out, for a jump at one vaults it.

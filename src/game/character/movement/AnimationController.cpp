@@ -114,6 +114,7 @@ void AnimationController::Describe(TypeBuilder<AnimationController>& type) {
     type.State("isAiming", &AnimationController::isAiming);
     type.State("isGetinOutState", &AnimationController::isGetinOutState);
     type.State("hasWall", &AnimationController::hasWall);
+    type.State("heldOverTheTop", &AnimationController::heldOverTheTop);
     type.State("gliding", &AnimationController::gliding);
     type.State("flyNearWalls", &AnimationController::flyNearWalls);
     type.State("ropeState", &AnimationController::ropeState);

@@ -259,6 +259,10 @@ private:
     void CheckClimbSensors();
     void ClimbOntoTheTop();
     void StandOnTheTop();
+    /// Up on the roof he stands while the stick that climbed him is still held: on a narrow roof it would carry him
+    /// on across and off the far side before the player saw where he was. Let go and pushed again, it walks him on.
+    void WaitForAFreshPushAfterTheTop();
+    static bool IsStickPushed(Engine::Vector3 stick);
     void StartWallClimb();
     void FaceWall(const Engine::Contact& contact);
     void JumpOffTheWall();
@@ -338,7 +342,8 @@ private:
     Engine::Vector3 WallNormal;
     bool hasWall = false;
     bool tweening = false;
-    bool reverseTurn = false;  ///< in an inner corner, where pressing on would wedge him
+    bool reverseTurn = false;     ///< in an inner corner, where pressing on would wedge him
+    bool heldOverTheTop = false;  ///< topped out with the stick pushed, and it has not been let go since
 
     bool gliding = false;
     bool flyCameraEnabled = false;

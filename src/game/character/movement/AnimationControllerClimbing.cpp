@@ -132,6 +132,21 @@ void AnimationController::StandOnTheTop() {
     velocity = Vector3::Zero;
     animState = defAnimState;
     SetHasWall(false);
+    heldOverTheTop = IsStickPushed(input.inputMove);
+}
+
+void AnimationController::WaitForAFreshPushAfterTheTop() {
+    if (!heldOverTheTop) {
+        return;
+    }
+    // A leap is a fresh move of its own, and goes where the stick points.
+    if (!IsStickPushed(input.inputMove) || input.jump) {
+        heldOverTheTop = false;
+        return;
+    }
+    input.camMove = {};
+    input.inputMove = {};
+    input.sprint = false;
 }
 
 void AnimationController::StartWallClimb() {

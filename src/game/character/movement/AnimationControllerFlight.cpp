@@ -11,14 +11,10 @@ using namespace Engine;
 
 namespace Game::Character {
 
-namespace {
-
-bool IsStickPushed(Vector3 stick) {
+bool AnimationController::IsStickPushed(Vector3 stick) {
     constexpr float DeadZone = 0.1f;
     return std::abs(stick.x) >= DeadZone || std::abs(stick.y) >= DeadZone;
 }
-
-}  // namespace
 
 void AnimationController::SetGliding(bool setGliding) {
     if (setGliding != gliding) {

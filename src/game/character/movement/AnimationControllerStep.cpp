@@ -19,6 +19,7 @@ void AnimationController::Move(const Input& controllerInput) {
         return;
     }
     input = controllerInput;
+    WaitForAFreshPushAfterTheTop();
     ManageSuperFlying();
     UpdateAnimState();
     if (!IsSuperFlying) {

@@ -19,12 +19,13 @@ void WallPushNotice::Describe(TypeBuilder<WallPushNotice>& type) {
     type.Field("StuckSeconds", &WallPushNotice::StuckSeconds);
     type.Field("Reach", &WallPushNotice::Reach);
     type.Field("SlowestMove", &WallPushNotice::SlowestMove);
+    type.Field("LingerSeconds", &WallPushNotice::LingerSeconds);
     type.Property("IsHeroStuckAtAWall", &WallPushNotice::Holds);
 }
 REGISTER_CLASS(WallPushNotice);
 
 bool WallPushNotice::Holds() const {
-    return situation == Shows && stuckSeconds >= StuckSeconds;
+    return (situation == Shows && stuckSeconds >= StuckSeconds) || lingerLeft > 0.0f;
 }
 
 void WallPushNotice::OnFrame() {
@@ -34,30 +35,49 @@ void WallPushNotice::OnFrame() {
     if (!controller) {
         situation.reset();
         lastPosition.reset();
+        lingerLeft = 0.0f;
     } else if (seconds > 0.0f) {
         const Vector3 position = controller->GetTransform().Position();
         const std::optional<Situation> now =
             lastPosition ? Pushing(*controller, (position - *lastPosition) / seconds) : std::nullopt;
         lastPosition = position;
+        const bool wasSaid = situation == Shows && stuckSeconds >= StuckSeconds;
         stuckSeconds = now && now == situation ? stuckSeconds + seconds : 0.0f;
         situation = now;
+        if (situation == Shows && stuckSeconds >= StuckSeconds) {
+            lingerLeft = 0.0f;
+        } else if (wasSaid) {
+            lingerLeft = LingerSeconds;
+        } else {
+            lingerLeft -= seconds;
+        }
+        if (!PushesOnHisFeet(*controller)) {
+            lingerLeft = 0.0f;
+        }
     }
     SituationNotice::OnFrame();
 }
 
 std::optional<WallPushNotice::Situation> WallPushNotice::Pushing(const Character::AnimationController& controller,
                                                                  const Vector3& velocity) const {
-    constexpr float Push = 0.3f;  // of the stick, forwards
-    // At the wheel the stick drives the car: his body rides along in the seat, and a wall before it is the car's.
-    const Ref<Character::PlayerInteractionsManager> interactions = Character::PlayerInteractionsManager::Instance();
-    if (controller.GetForwardAmount() < Push || (interactions && interactions->inVehicle)) {
+    if (!IsPushing(controller)) {
         return std::nullopt;
     }
     if (controller.IsWallClimbing()) {
         return velocity.Length() < SlowestMove ? std::optional(Situation::BlockedOverhead) : std::nullopt;
     }
-    const bool isOnHisFeet = controller.AnimOnGround && controller.CurAnimState() == Character::AnimState::Move;
-    return isOnHisFeet ? WallAhead(controller, velocity) : std::nullopt;
+    return PushesOnHisFeet(controller) ? WallAhead(controller, velocity) : std::nullopt;
+}
+
+bool WallPushNotice::IsPushing(const Character::AnimationController& controller) {
+    constexpr float Push = 0.3f;  // of the stick, forwards
+    // At the wheel the stick drives the car: his body rides along in the seat, and a wall before it is the car's.
+    const Ref<Character::PlayerInteractionsManager> interactions = Character::PlayerInteractionsManager::Instance();
+    return controller.GetForwardAmount() >= Push && !(interactions && interactions->inVehicle);
+}
+
+bool WallPushNotice::PushesOnHisFeet(const Character::AnimationController& controller) {
+    return IsPushing(controller) && controller.AnimOnGround && controller.CurAnimState() == Character::AnimState::Move;
 }
 
 /// Only what stands higher than a vault counts; vehicles are left out, for a jump at one vaults it.

@@ -25,6 +25,9 @@ public:
     float StuckSeconds = 0.5f;  ///< of pushing before it speaks
     float Reach = 0.75f;        ///< metres ahead of his middle in which a wall stops him
     float SlowestMove = 1.5f;   ///< metres a second towards the wall (or, climbing, at all) below which he gets nowhere
+    /// Seconds for which the notice stays while he pushes on along the ground after he has slid off the wall that
+    /// raised it, as round a tower, so that it can be read.
+    float LingerSeconds = 0.0f;
 
     bool Holds() const override;
 
@@ -47,8 +50,12 @@ private:
     std::optional<Situation> WallAhead(const Character::AnimationController& controller,
                                        const Engine::Vector3& velocity) const;
 
+    static bool IsPushing(const Character::AnimationController& controller);
+    static bool PushesOnHisFeet(const Character::AnimationController& controller);
+
     std::optional<Situation> situation;
     float stuckSeconds = 0.0f;
+    float lingerLeft = 0.0f;
     std::optional<Engine::Vector3> lastPosition;
 };
 

@@ -187,17 +187,23 @@ Json DrawnHeading(std::string_view path) {
     return std::atan2(to.x - from.x, to.y - from.y) * Math::RadiansToDegrees;
 }
 
+/// The two arguments of a function that measures from a component's object to a point: the component's value path,
+/// and the point that the other value path gives.
+std::pair<std::string, Vector3> BodyAndPoint(std::string_view function, std::string_view paths) {
+    const auto comma = paths.find(',');
+    if (comma == std::string_view::npos) {
+        throw Error("{} wants two value paths, apart by a comma: {}", function, paths);
+    }
+    return {std::string(Text::Trim(paths.substr(0, comma))), PointAt(Text::Trim(paths.substr(comma + 1)))};
+}
+
 /// Which way the point at a value path lies from a component's object, on the ground, as the main camera looks, in
 /// degrees clockwise from straight ahead: 0 ahead, 90 to the right, -90 to the left, 180 behind.
 /// `viewbearing(COMPONENT, PATH)`.
 Json ViewBearing(std::string_view paths) {
-    const auto comma = paths.find(',');
-    if (comma == std::string_view::npos) {
-        throw Error("viewbearing wants two value paths, apart by a comma: {}", paths);
-    }
-    const std::string body(Text::Trim(paths.substr(0, comma)));
+    const auto [body, point] = BodyAndPoint("viewbearing", paths);
     const Vector3 ahead = MainCamera().GetTransform().Forward().WithY(0.0f);
-    const Vector3 towards = (PointAt(Text::Trim(paths.substr(comma + 1))) - PointAt(body + ".position")).WithY(0.0f);
+    const Vector3 towards = (point - PointAt(body + ".position")).WithY(0.0f);
     if (ahead.Length() <= TinyLength || towards.Length() <= TinyLength) {
         throw Error("viewbearing has no heading on the ground: {}", paths);
     }
@@ -207,14 +213,10 @@ Json ViewBearing(std::string_view paths) {
 /// Which way the point at a value path lies from a component's object as the main camera's picture draws them both, in
 /// degrees clockwise from straight up, as `drawnheading` counts. `pictureheading(COMPONENT, PATH)`.
 Json PictureHeading(std::string_view paths) {
-    const auto comma = paths.find(',');
-    if (comma == std::string_view::npos) {
-        throw Error("pictureheading wants two value paths, apart by a comma: {}", paths);
-    }
-    const std::string body(Text::Trim(paths.substr(0, comma)));
+    const auto [body, point] = BodyAndPoint("pictureheading", paths);
     const Camera& camera = MainCamera();
     const Vector3 from = camera.WorldToScreenPoint(PointAt(body + ".position"));
-    const Vector3 to = camera.WorldToScreenPoint(PointAt(Text::Trim(paths.substr(comma + 1))));
+    const Vector3 to = camera.WorldToScreenPoint(point);
     if (from.z <= camera.NearClip || to.z <= camera.NearClip) {
         throw Error("{} is behind the camera", paths);
     }
@@ -226,15 +228,11 @@ Json PictureHeading(std::string_view paths) {
 /// straight up, as `drawnheading` counts: where a flat arrow on the ground that pointed at the goal would point.
 /// `groundheading(COMPONENT, PATH)`.
 Json GroundHeading(std::string_view paths) {
-    const auto comma = paths.find(',');
-    if (comma == std::string_view::npos) {
-        throw Error("groundheading wants two value paths, apart by a comma: {}", paths);
-    }
-    const std::string body(Text::Trim(paths.substr(0, comma)));
+    const auto [body, point] = BodyAndPoint("groundheading", paths);
     const Camera& camera = MainCamera();
     const float ground = PointAt("Player.position").y;
     const Vector3 from = camera.WorldToScreenPoint(PointAt(body + ".position").WithY(ground));
-    const Vector3 to = camera.WorldToScreenPoint(PointAt(Text::Trim(paths.substr(comma + 1))).WithY(ground));
+    const Vector3 to = camera.WorldToScreenPoint(point.WithY(ground));
     if (from.z <= camera.NearClip || to.z <= camera.NearClip) {
         throw Error("{} is behind the camera", paths);
     }

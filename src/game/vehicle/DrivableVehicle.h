@@ -102,6 +102,8 @@ public:
     /// Whether the vehicle, not the hero's own animator, poses the hero.
     virtual bool IsControlsPlayerAnimations() const { return false; }
     virtual bool IsAbleToEnter() const;
+    /// Whether anyone sits at its wheel: the player, or the driver that traffic seated in it.
+    bool IsDriven() const { return controller || CurrentDriver; }
 
     /// Forward speed in km/h; negative when rolling backwards.
     float Speed() const;

@@ -276,7 +276,7 @@ void VehicleStatus::SetCameraSeeThroughBeside(Transform& hero) {
 void VehicleStatus::KeepCameraSeeThroughBeside(Transform& hero) {
     // Thrown off a motorcycle that ran on, he walks back to it: standing at it, it hides his legs as it did when he got
     // off, and the view turned across it shows him whole through it in the same way.
-    if (cameraIgnoreMarkers.empty() && !rootDrivableVehicle->controller && IsBeside(hero)) {
+    if (cameraIgnoreMarkers.empty() && !rootDrivableVehicle->IsDriven() && IsBeside(hero)) {
         SetCameraSeeThroughBeside(hero);
     }
 }
@@ -288,7 +288,7 @@ bool VehicleStatus::IsBeside(const Transform& hero) const {
 
 Routine VehicleStatus::KeepSeeThroughBeside(Ref<Transform> hero) {
     constexpr float CheckSeconds = 0.25f;
-    while (hero && hero->GetObject().IsActive() && !rootDrivableVehicle->controller && IsBeside(*hero)) {
+    while (hero && hero->GetObject().IsActive() && !rootDrivableVehicle->IsDriven() && IsBeside(*hero)) {
         co_await Seconds(CheckSeconds);
     }
     if (!rootDrivableVehicle->controller) {

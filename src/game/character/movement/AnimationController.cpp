@@ -235,6 +235,7 @@ void AnimationController::Reset() {
 }
 
 void AnimationController::StandFacing(Vector3 point) {
+    StepOutAtOnce();
     // A vehicle carries him as its child, his body held still by it.
     const bool isInVehicle = isGetinOutState || GetTransform().Parent() || rbody->IsKinematic();
     const bool isOnFoot = animState == AnimState::Move || animState == AnimState::MoveAim;

@@ -152,7 +152,8 @@ public:
     /// Puts him back on his feet, out of every special way of moving.
     void Reset();
     /// Stops him where he stands, turned to the point, in his standing pose at once, as a paused game would never step
-    /// him there. Only a hero who walks, runs or stands on the ground; any other is left as he is.
+    /// him there. Only a hero who walks, runs or stands on the ground, or who is stepping out of a vehicle's door; any
+    /// other is left as he is.
     void StandFacing(Engine::Vector3 point);
     void ResetDrag();
     void SetCapsuleToVertical();
@@ -214,6 +215,8 @@ public:
     void ExitAnimStart();
     void ExitAnimEnd();
     void ExitAnimEndDelay(float delay);
+    /// Ends a way out by a vehicle's door now, rather than once its animation has played.
+    void StepOutAtOnce();
 
 protected:
     void OnPhysicsStep() override;

@@ -1,5 +1,6 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Essentials.h"
 #include "game/character/movement/AnimationController.h"
 #include "game/character/movement/HeroParameters.h"
@@ -71,6 +72,16 @@ void AnimationController::ExitAnimEnd() {
     }
     player->ResetRotation();
     isGetinOutState = false;
+}
+
+void AnimationController::StepOutAtOnce() {
+    // Getting out by the door, he stands at it already and only his drawn body is still on its way out of the seat:
+    // held there, a paused game would show the car where he is.
+    if (!isGetinOutState || rbody->IsKinematic() || !IsCallPending(&AnimationController::ExitAnimEnd)) {
+        return;
+    }
+    CancelCall(&AnimationController::ExitAnimEnd);
+    ExitAnimEnd();
 }
 
 void AnimationController::ExitAnimEndDelay(float delay) {

@@ -15,7 +15,11 @@ void ScrapingGrip::Take(const List<Ref<WheelCollider>>& wheels) {
 
 void ScrapingGrip::Apply(bool isScraping, float share) const {
     for (const Tyre& tyre : tyres) {
-        tyre.Wheel->SetSidewaysGrip(isScraping ? tyre.Grip * share : tyre.Grip);
+        const float grip = isScraping ? tyre.Grip * share : tyre.Grip;
+        // Most steps touch nothing: a wheel told again what it holds would be rebuilt for nothing.
+        if (tyre.Wheel->SidewaysGrip() != grip) {
+            tyre.Wheel->SetSidewaysGrip(grip);
+        }
     }
 }
 

@@ -389,11 +389,9 @@ List<QuestRing> RingsOf(const QwestNode& quest, float sensorReach) {
 }
 
 // A ring that runs into a wall, or off a roof's edge, shows the player a place that he cannot stand in whole, and a
-// stretch of it hidden in the wall: every ring of the jobs of a first hour, the story's opening and Vic's calls, lies
-// on open, level ground, with nothing built inside it.
-TEST_F(QuestRules, TheFirstJobsRingsLieWhollyOnOpenGround) {
-    const std::array<std::string_view, 5> firstJobs = {"FirstSteps", "ToolsOfTheTrade", "BorrowedWheels", "PhoneHome",
-                                                       "FieldTest"};
+// stretch of it hidden in the wall: every ring of every job lies on open, level ground, with nothing built inside it.
+// On a top narrower than a ring, such as a tower's or a crane's, the ring is drawn to fit the top.
+TEST_F(QuestRules, EveryJobsRingsLieWhollyOnOpenGround) {
     constexpr int Around = 32;
     constexpr float Level = 0.4f;  // a kerb's step up or down across the ring, not a ledge
     const QueryFilter built{LayerMask::Of({"Building"}), Triggers::Ignore};
@@ -405,10 +403,6 @@ TEST_F(QuestRules, TheFirstJobsRingsLieWhollyOnOpenGround) {
     }
     int checked = 0;
     for (const Ref<QwestNode>& node : Quests().FindAllInChildren<QwestNode>(Inactive::Include)) {
-        if (std::ranges::find(firstJobs, node->GetObject().Name()) == firstJobs.end()) {
-            continue;
-        }
-        ++checked;
         for (const QuestRing& ring : RingsOf(*node, sensorReach)) {
             SCOPED_TRACE(node->GetObject().Path() + " " + ring.Of);
             int walled = 0;
@@ -428,9 +422,10 @@ TEST_F(QuestRules, TheFirstJobsRingsLieWhollyOnOpenGround) {
             }
             EXPECT_EQ(walled, 0) << "of the ring's points stand in a wall";
             EXPECT_EQ(offTheGround, 0) << "of the ring's points stand over a step or a drop";
+            ++checked;
         }
     }
-    EXPECT_EQ(checked, static_cast<int>(firstJobs.size()));
+    EXPECT_GT(checked, 0);
 }
 
 TEST_F(QuestRules, QuestPeopleWaitOutOfTheWalkersWay) {
@@ -442,6 +437,39 @@ TEST_F(QuestRules, QuestPeopleWaitOutOfTheWalkersWay) {
     for (const Ref<ObjectRespawner>& post : people.front()->FindAllInChildren<ObjectRespawner>(Inactive::Include)) {
         SCOPED_TRACE(post->GetObject().Path());
         EXPECT_GT(streets.OffTheWalkersLanes(post->GetTransform().Position()), APerson + AWalker);
+        ++posts;
+    }
+    EXPECT_GT(posts, 0);
+}
+
+/// The half width and the half length of a vehicle's body: its boxes, seen from above.
+Vector2 HalfFootprint(const SceneObject& vehicle) {
+    Vector2 half;
+    for (const Ref<BoxCollider>& box : vehicle.FindAllInChildren<BoxCollider>(Inactive::Include)) {
+        half.x = std::max(half.x, std::abs(box->Center().x) + box->Size().x / 2.0f);
+        half.y = std::max(half.y, std::abs(box->Center().z) + box->Size().z / 2.0f);
+    }
+    return half;
+}
+
+// A vehicle that a job leaves for the hero waits at a kerb or in a yard, not on a pavement, where it squeezes the
+// walkers' way and the hero, on his way to the job's start, runs into it: between it and the walkers' lanes there is
+// room for somebody to pass them.
+TEST_F(QuestRules, QuestVehiclesStandOutOfTheWalkersWay) {
+    constexpr float ARoomToPass = 2.0f * AWalker;
+    const StreetClearance streets(*Traffic::TrafficManager::Instance());
+    const Ref<Transform> vehicles = Quests().GetTransform().FindChild("Vehicles");
+    ASSERT_TRUE(vehicles);
+    int posts = 0;
+    for (const Ref<ObjectRespawner>& post :
+         vehicles->GetObject().FindAllInChildren<ObjectRespawner>(Inactive::Include)) {
+        SCOPED_TRACE(post->GetObject().Path());
+        const Vector2 half = HalfFootprint(*post->ObjectPrefab);
+        ASSERT_GT(half.x, 0.0f);
+        const Transform& at = post->GetTransform();
+        for (const float along : {-half.y, 0.0f, half.y}) {
+            EXPECT_GT(streets.OffTheWalkersLanes(at.Position() + at.Forward() * along), half.x + ARoomToPass) << along;
+        }
         ++posts;
     }
     EXPECT_GT(posts, 0);

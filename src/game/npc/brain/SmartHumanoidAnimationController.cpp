@@ -11,6 +11,8 @@
 #include "game/character/player/Player.h"
 #include "game/combat/aiming/TargetManager.h"
 #include "game/combat/blasts/Explosion.h"
+#include "game/combat/slots/WeaponController.h"
+#include "game/combat/weapons/Weapon.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/npc/BaseNPC.h"
 
@@ -265,21 +267,28 @@ void SmartHumanoidAnimationController::ApplyRootMotion() {
 /// robot, whose broad body stops him further off, stands its ground when the hero walks into it, to take his blows.
 Vector3 SmartHumanoidAnimationController::KeepRoom(Vector3 stride) const {
     constexpr float Room = 0.8f;              // metres between two people's middles: two bodies' breadth and air
-    constexpr float HeroRoom = 1.15f;         // metres from the hero's middle: both pictures' reach towards the other
     constexpr float StepBackPerMetre = 2.5f;  // metres a second for each metre nearer than that
     const bool isRobot = rootTransform->GetObject().HasTag(RobotTag);
-    for (const Character::Neighbour& other : Character::PeopleOnTheirFeetNear(*rbody, HeroRoom)) {
-        const bool isHero = other.Body->Find<Character::Player>() != nullptr;
-        if (isHero && isRobot) {
+    for (const Character::Neighbour& other : Character::PeopleOnTheirFeetNear(*rbody, HeroRoomWithAGun)) {
+        const Ref<Character::Player> hero = other.Body->Find<Character::Player>();
+        if (hero && isRobot) {
             continue;
         }
-        const float room = isHero ? HeroRoom : Room;
+        const float room = hero ? RoomFromTheHero(*hero) : Room;
         if (other.Apart < room) {
             stride =
                 Character::WithoutStrideInto(stride, other.Away) + other.Away * (room - other.Apart) * StepBackPerMetre;
         }
     }
     return stride;
+}
+
+/// The hero's picture reaches further with a gun held out before him, his arm and the barrel a step beyond his fists,
+/// than with his fists or a blade, which he holds at his side between his blows.
+float SmartHumanoidAnimationController::RoomFromTheHero(Character::Player& hero) {
+    const Ref<Weapons::WeaponController> weapons = hero.WeaponController();
+    const Ref<Weapons::Weapon> weapon = weapons ? weapons->CurrentWeapon() : nullptr;
+    return weapon && weapon->Archetype == Weapons::WeaponArchetype::Ranged ? HeroRoomWithAGun : HeroRoom;
 }
 
 void SmartHumanoidAnimationController::Look(IkGoals& goals) const {

@@ -13,7 +13,8 @@ class RigidBody;
 }  // namespace Engine
 namespace Game::Character {
 class HitEntity;
-}
+class Player;
+}  // namespace Game::Character
 
 namespace Game::Enemy {
 
@@ -37,6 +38,8 @@ public:
     static constexpr float AirSpeed = 6.0f;                        ///< m/s
     static constexpr float AirControl = 2.0f;                      ///< a second
     static constexpr float AnimSpeedMultiplier = 1.0f;
+    static constexpr float HeroRoom = 1.15f;          ///< metres from the hero's middle: both pictures' reach
+    static constexpr float HeroRoomWithAGun = 1.35f;  ///< the same while he holds a gun out before him
 
     Engine::Ref<Engine::Transform> LookTarget;  ///< overrides the brain's look point
     bool DebugLog = false;
@@ -79,6 +82,7 @@ private:
     void ShowAttack();
     void ApplyRootMotion();
     Engine::Vector3 KeepRoom(Engine::Vector3 stride) const;
+    static float RoomFromTheHero(Character::Player& hero);
     void Look(Engine::IkGoals& goals) const;
     bool IsStandingStill() const { return input.CamMove == Engine::Vector3::Zero; }
 

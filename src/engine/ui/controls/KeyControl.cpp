@@ -23,11 +23,12 @@ void KeyControl::Describe(TypeBuilder<KeyControl>& type) {
     type.Field("Hint", &KeyControl::Hint);
     type.Field("Grip", &KeyControl::Grip);
     type.Field("Reach", &KeyControl::Reach);
+    type.Field("ReadSeconds", &KeyControl::ReadSeconds);
 }
 
 bool KeyControl::WantsToPress() {
     const bool isNewPress = keys->WasJustAskedFor();
-    if (isNewPress && SystemOf<InterfaceSystem>().HeldBackKeys.Stops(*keys, inSightSince)) {
+    if (isNewPress && (IsStillBeingRead() || SystemOf<InterfaceSystem>().HeldBackKeys.Stops(*keys, inSightSince))) {
         return false;
     }
     return !pointer && (isNewPress || keys->IsContinuous()) && keys->IsAskedFor() && IsReachable(isNewPress);
@@ -105,7 +106,8 @@ void KeyControl::OnAfterFrame() {
     // The mouse's buttons come and go with its capture.
     ShowHint();
     // A window that another covers comes into sight when that one goes, to the frame.
-    if (SystemOf<InterfaceSystem>().HeldBackKeys.WatchesSightOf(*keys) && !IsReachable(true)) {
+    const bool watchesSight = ReadSeconds > 0.0f || SystemOf<InterfaceSystem>().HeldBackKeys.WatchesSightOf(*keys);
+    if (watchesSight && !IsReachable(true)) {
         inSightSince = Time::ExactUnscaledNow();
     }
 }
@@ -114,13 +116,17 @@ void KeyControl::ShowHint() {
     if (!Hint) {
         return;
     }
-    const std::string hint = keys->Hint();
+    const std::string hint = IsStillBeingRead() ? std::string() : keys->Hint();
     if (Hint->Text() != hint) {
         Hint->SetText(hint);
     }
     if (Hint->GetObject().IsSwitchedOn() == hint.empty()) {
         Hint->GetObject().SetActive(!hint.empty());
     }
+}
+
+bool KeyControl::IsStillBeingRead() const {
+    return Time::ExactUnscaledNow() - inSightSince < ReadSeconds;
 }
 
 const ControlBinding& KeyControl::LookUp() const {

@@ -26,6 +26,9 @@ public:
     /// While set, the control stays pressed after its keys are let go: for a component that pulls it itself in the
     /// physics steps, the next of which may still stand for time in which a key was held.
     bool IsHeldOpen = false;
+    /// Seconds that the control must have been in sight before its keys press it: for a window whose news a player
+    /// in a hurry would otherwise tap away unread. Its hint shows only once its keys work. A finger is never kept.
+    float ReadSeconds = 0.0f;
 
     bool WantsToPress();
 
@@ -49,6 +52,7 @@ protected:
 
 private:
     void ShowHint();
+    bool IsStillBeingRead() const;
     const ControlBinding& LookUp() const;
     const Widget& GripWidget() const;
 

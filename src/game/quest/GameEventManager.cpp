@@ -13,6 +13,7 @@
 #include "game/pickups/QuestPickUp.h"
 #include "game/pickups/feed/InGameLogManager.h"
 #include "game/quest/EventRouter.h"
+#include "game/quest/FightPlaceLead.h"
 #include "game/quest/QuestFile.h"
 #include "game/quest/Qwest.h"
 #include "game/quest/QwestProfile.h"
@@ -27,6 +28,7 @@
 #include "game/ui/map/MarkForMiniMap.h"
 #include "game/ui/marks/UIMarkManager.h"
 #include "game/ui/sound/BackgroundMusic.h"
+#include "game/vehicle/interaction/PlayerInteractionsManager.h"
 
 using namespace Engine;
 
@@ -76,6 +78,7 @@ void GameEventManager::Describe(TypeBuilder<GameEventManager>& type) {
     type.State("allAchievements", &GameEventManager::allAchievements);
     type.Property("TimeQwestActive", &GameEventManager::TimeQwestActive);
     type.Method("SaveAchievements", &GameEventManager::SaveAchievements);
+    type.Method("MarkedLead", &GameEventManager::MarkedLead);
     type.Method("IsOffered", [](GameEventManager& manager, const std::string& name) {
         return manager.availableQwests.Contains(manager.QuestNamed(name));
     });
@@ -100,6 +103,7 @@ void GameEventManager::OnCreate() {
     for (const auto& mark : MapMarksListTransform->FindAllInChildren<MiniMap2::MarkForMiniMap>()) {
         mark->HideIcon();
     }
+    fightPlace = SceneObject::Create("FightPlace", GetTransform()).GetTransform();
     allQwests = SerializedQwests->Read();
     OfferFirstQuests();
     CollectAchievements();
@@ -153,12 +157,17 @@ void GameEventManager::OnPause(bool isPaused) {
 }
 
 void GameEventManager::OnFrame() {
+    // A lead back to a fight comes and goes as the hero moves, with no task changing.
+    const Ref<Transform> lead = MarkedLead();
+    if (lead != arrowLead) {
+        RefreshQwestArrow();
+    }
     if (!MMMark) {
         return;
     }
     MMMark->GetObject().SetActive(true);
-    if (const Ref<Transform> target = MarkedQwest ? MarkedQwest->GetQwestTarget() : nullptr) {
-        MMMark->GetTransform().SetPosition(target->Position());
+    if (lead) {
+        MMMark->GetTransform().SetPosition(lead->Position());
         MMMark->ShowIcon();
     } else {
         MMMark->HideIcon();
@@ -288,12 +297,30 @@ void GameEventManager::RefreshQwestArrow() {
     if (!UIMarkManager::InstanceExist()) {
         return;
     }
-    const Ref<Transform> target = MarkedQwest ? MarkedQwest->GetQwestTarget() : nullptr;
+    const Ref<Transform> target = MarkedLead();
+    arrowLead = target;
     const bool isShown = target && QwestProfile::QwestArrow();
     if (isShown) {
         UIMarkManager::Instance()->SetTargetStaticMark(target);
     }
     UIMarkManager::Instance()->ActivateStaticMark(isShown);
+}
+
+Ref<Transform> GameEventManager::MarkedLead() {
+    if (!MarkedQwest) {
+        return nullptr;
+    }
+    if (const Ref<Transform> target = MarkedQwest->GetQwestTarget()) {
+        return target;
+    }
+    const Ref<Character::PlayerInteractionsManager> interactions = Character::PlayerInteractionsManager::Instance();
+    const std::optional<Vector3> place =
+        interactions ? FightToLeadBackTo(*MarkedQwest, interactions->GetPlayerPosition()) : std::nullopt;
+    if (!place || !fightPlace) {
+        return nullptr;
+    }
+    fightPlace->SetPosition(*place);
+    return fightPlace;
 }
 
 bool GameEventManager::IsSpontanious(const std::string& name) const {

@@ -77,8 +77,12 @@ public:
     Engine::Ref<QwestStart> StartOf(const Qwest& quest) const;
     void ToggleQwestMark(Engine::Ref<Qwest> quest, bool show);
 
-    /// Aims the on-screen mark at the marked quest's target, or switches it off.
+    /// Aims the on-screen mark at the marked quest's lead, or switches it off.
     void RefreshQwestArrow();
+
+    /// Where the arrows, the on-screen mark and the map lead for the marked quest: its target, or, while the hero is
+    /// away from a fight that has none, the fight's place (see `FightToLeadBackTo`); none when neither is there.
+    Engine::Ref<Engine::Transform> MarkedLead();
 
     /// Whether this is the name of a quest that starts by itself.
     bool IsSpontanious(const std::string& name) const;
@@ -124,6 +128,10 @@ private:
     /// Every start that this has placed, back in its pool or not. The panels ask for a quest's start every frame, and
     /// a search below this object would walk all the quests' objects.
     Engine::List<Engine::Ref<QwestStart>> placedStarts;
+    /// Stands at the place of a fight to which the hero is led back.
+    Engine::Ref<Engine::Transform> fightPlace;
+    /// What the on-screen mark was last aimed at.
+    Engine::Ref<Engine::Transform> arrowLead;
 };
 
 }  // namespace Game::Quests

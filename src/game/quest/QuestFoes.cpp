@@ -17,12 +17,6 @@ using namespace Engine;
 
 namespace Game::Quests {
 
-namespace {
-
-using IsFoe = std::function<bool(Factions::Faction)>;
-
-/// Whom the task sends the hero to fell, by faction; none for a task that is no fight. A massacre counts every kill,
-/// but its foes are those who fight the hero.
 IsFoe FoesOf(const BaseTask& task) {
     if (dynamic_cast<const MassacreTask*>(&task)) {
         return [](Factions::Faction faction) {
@@ -35,6 +29,8 @@ IsFoe FoesOf(const BaseTask& task) {
     }
     return nullptr;
 }
+
+namespace {
 
 struct Fight {
     Vector3 place;

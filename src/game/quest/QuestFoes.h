@@ -1,9 +1,21 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/Component.h"
 #include "game/core/timing/SlowUpdateProc.h"
+#include "game/factions/Faction.h"
 
 namespace Game::Quests {
+
+class BaseTask;
+
+/// Tells, by faction, whether somebody is among those whom a task sends the hero to fell.
+using IsFoe = std::function<bool(Factions::Faction)>;
+
+/// Whom the task sends the hero to fell; none for a task that is no fight. A massacre counts every kill, but its foes
+/// are those who fight the hero.
+IsFoe FoesOf(const BaseTask& task);
 
 /// Has those whom a quest sends the hero to fight stand at their posts when he comes: a gang that another job, or
 /// the hero on his own, felled in its yard is back there, out of his sight, before a job under way leads him there to

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/quest/Qwest.h"
 #include "game/quest/panels/QuestStatusLine.h"
 
@@ -48,6 +50,25 @@ TEST_F(NextStart, TheNamedJobStaysWhileTheHeroWalksTowardItAndUntilItIsGone) {
     const Ref<Qwest> taken = Named("ColdChain");
     offered.Remove(taken);
     EXPECT_EQ(ChooseNextStart(offered, taken, 0.0f, {143.0f, 0.0f, 0.0f}), Named("AirMail"));
+}
+
+TEST(NextStartBeside, AStartBesideTheHeroIsNamedOverANamedOneFarOff) {
+    // He was told of a job 230 m off and has drifted to 290 m from it without turning back far enough to lose it, or
+    // stands 40 m from it, and another start stands beside him, or not quite.
+    struct Case {
+        float KeptMetres;
+        float BesideMetres;
+        bool IsBesideNamed;
+    };
+    for (const Case& step : {Case{290.0f, 20.0f, true}, Case{290.0f, 40.0f, false}, Case{40.0f, 20.0f, false}}) {
+        List<std::shared_ptr<Qwest>> quests{std::make_shared<Qwest>(), std::make_shared<Qwest>()};
+        quests[0]->StartPosition = {0.0f, 0.0f, step.KeptMetres};
+        quests[1]->StartPosition = {step.BesideMetres, 0.0f, 0.0f};
+        const List<Ref<Qwest>> offered{quests[0].get(), quests[1].get()};
+        const float closest = std::min(step.KeptMetres, 230.0f);
+        EXPECT_EQ(ChooseNextStart(offered, offered[0], closest, {}), step.IsBesideNamed ? offered[1] : offered[0])
+            << step.KeptMetres << " m to the named start, " << step.BesideMetres << " m to the other";
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/scene/Essentials.h"
 #include "game/quest/GameEventManager.h"
 #include "game/quest/Qwest.h"
+#include "game/quest/panels/DirectionArrow.h"
 #include "game/quest/panels/HoverOverHero.h"
 #include "game/quest/panels/NextJobArrow.h"
 #include "game/vehicle/interaction/PlayerInteractionsManager.h"
@@ -42,13 +43,19 @@ Vector3 Hero() {
     return Game::Character::PlayerInteractionsManager::Instance()->GetPlayerPosition();
 }
 
-/// Where the screen tells him to go: the marked quest's target, at which its arrow and marker point; else where the
-/// arrow to the next job points, or that job's start once its "!" is in view; none with nothing to go to.
+/// Where the screen tells him to go: the marked quest's target, at which its arrow and marker point, or the corner of
+/// the way back to its fight that the arrow points at; else where the arrow to the next job points, or that job's start
+/// once its "!" is in view; none with nothing to go to.
 std::optional<Vector3> WhereTheScreenPoints() {
     const Ref<Game::Quests::GameEventManager> quests = Game::Quests::GameEventManager::Instance();
     if (quests && quests->MarkedQwest) {
         const Ref<Transform> target = quests->MarkedQwest->GetQwestTarget();
-        return target ? std::optional(target->Position()) : std::nullopt;
+        if (target) {
+            return target->Position();
+        }
+        // On the way back to a fight the arrow leads along the streets.
+        const Ref<Game::Quests::DirectionArrow> arrow = FindInScene<Game::Quests::DirectionArrow>();
+        return arrow && quests->MarkedLead() ? arrow->AimsAt() : std::nullopt;
     }
     const Ref<Game::Quests::NextJobArrow> next = FindInScene<Game::Quests::NextJobArrow>();
     return next && next->AimsAt() ? next->AimsAt() : std::nullopt;

@@ -24,12 +24,19 @@ void DirectionArrow::OnStart() {
 }
 
 void DirectionArrow::OnPhysicsStep() {
-    const Ref<Qwest> quest = GameEventManager::Instance()->MarkedQwest;
-    const Ref<Transform> target = quest ? quest->GetQwestTarget() : nullptr;
+    GameEventManager& manager = *GameEventManager::Instance();
+    const Ref<Transform> target = manager.MarkedLead();
     hasTarget = target != nullptr;
-    ShowModel();
+    aim.reset();
     if (target) {
-        HoverAndPoint(GetTransform(), {Shift, currShift, AmpValue, AnimSpeed}, target->Position(), animValue);
+        const bool isWayBack = target != manager.MarkedQwest->GetQwestTarget();
+        aim = isWayBack ? wayBack.NextCorner(Character::PlayerInteractionsManager::Instance()->GetPlayerPosition(),
+                                             target->Position(), {})
+                        : target->Position();
+    }
+    ShowModel();
+    if (aim) {
+        HoverAndPoint(GetTransform(), {Shift, currShift, AmpValue, AnimSpeed}, *aim, animValue);
     }
 }
 

@@ -1,7 +1,5 @@
 #include "game/quest/panels/NextJobArrow.h"
 
-#include "engine/navigation/Navigation.h"
-#include "engine/physics/Queries.h"
 #include "engine/scene/Essentials.h"
 #include "game/character/player/Player.h"
 #include "game/quest/GameEventManager.h"
@@ -39,56 +37,14 @@ void NextJobArrow::OnPhysicsStep() {
     isPointing = next.Quest && outOfViewSeconds >= ComesBackAfter;
     aim.reset();
     if (next.Quest) {
-        aim = isPointing ? NextCorner(next.Quest->StartPosition) : next.Quest->StartPosition;
+        aim = isPointing ? streetWay.NextCorner(Character::PlayerInteractionsManager::Instance()->GetPlayerPosition(),
+                                                next.Quest->StartPosition, {WayEvery, CornerPassed, CornerRoom})
+                         : next.Quest->StartPosition;
     }
     ShowModel();
     if (isPointing) {
         HoverAndPoint(GetTransform(), {Shift, standingShift, AmpValue, AnimSpeed}, *aim, animValue);
     }
-}
-
-Vector3 NextJobArrow::NextCorner(Vector3 start) {
-    const Vector3 hero = Character::PlayerInteractionsManager::Instance()->GetPlayerPosition();
-    wayAge += Time::Delta();
-    if (wayAge >= WayEvery || !(wayTo == start)) {
-        // Only a way that reaches the start is followed: from a roof, an island of its own, there is none, and the
-        // player comes down where he likes.
-        const NavigationPath found = Navigation::FindPath(hero, start, MaskOf(NavigationArea::Ground));
-        way = found.Status == PathStatus::Complete ? found.Corners : List<Vector3>();
-        for (int corner = 1; corner + 1 < way.Count(); ++corner) {
-            way[corner] = AwayFromTheWalls(way[corner]);
-        }
-        wayTo = start;
-        wayAge = 0.0f;
-    }
-    // The first corner is where he stands; the last is the start.
-    for (int corner = 1; corner + 1 < way.Count(); ++corner) {
-        if (Vector3::Distance(way[corner].WithY(0.0f), hero.WithY(0.0f)) > CornerPassed) {
-            return way[corner];
-        }
-    }
-    return start;
-}
-
-Vector3 NextJobArrow::AwayFromTheWalls(Vector3 corner) const {
-    // The walkers' way turns a body's width from the corners of the blocks and runs as near along their walls.
-    static const QueryFilter Walls{LayerMask::Of({"Terrain", "Building"}), Triggers::Ignore};
-    constexpr int Looks = 8;
-    const Vector3 body = corner + Vector3::Up * 1.2f;
-    Vector3 push;
-    for (int look = 0; look < Looks; ++look) {
-        const Vector3 towards =
-            Quaternion::Euler(0.0f, 360.0f * static_cast<float>(look) / Looks, 0.0f) * Vector3::Forward;
-        if (const std::optional<RayHit> wall = Physics::Raycast({body, towards}, CornerRoom, Walls)) {
-            push -= towards * (CornerRoom - wall->Distance);
-        }
-    }
-    if (push.Length() < 0.1f) {
-        return corner;
-    }
-    // Out into the street, but not into the wall of the block across a lane.
-    const Vector3 out = push.Normalized() * std::min(push.Length(), CornerRoom);
-    return Physics::Linecast(body, body + out + out.Normalized() * BodyRadius, Walls) ? corner : corner + out;
 }
 
 void NextJobArrow::OnFrame() {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/scene/Component.h"
+#include "game/quest/panels/StreetWay.h"
 
 namespace Game::Quests {
 
@@ -38,7 +39,7 @@ public:
     /// runs straight there or is not known, as from a roof; none with no job to go to.
     std::optional<Engine::Vector3> AimsAt() const { return aim; }
     /// The corners of the way to the start, from where the hero stood when it was last looked for; empty without one.
-    const Engine::List<Engine::Vector3>& Way() const { return way; }
+    const Engine::List<Engine::Vector3>& Way() const { return streetWay.Corners(); }
 
 protected:
     void OnStart() override;
@@ -48,19 +49,13 @@ protected:
 private:
     bool IsStartInView(const Engine::Ref<Qwest>& quest);
     void ShowModel();
-    Engine::Vector3 NextCorner(Engine::Vector3 start);
-    Engine::Vector3 AwayFromTheWalls(Engine::Vector3 corner) const;
-
-    static constexpr float BodyRadius = 0.5f;
 
     float animValue = 0.0f;
     float outOfViewSeconds = 0.0f;
     bool isPointing = false;
     Engine::Vector3 standingShift;
     std::optional<Engine::Vector3> aim;
-    Engine::List<Engine::Vector3> way;  ///< the corners of the way to the start, as last looked for
-    Engine::Vector3 wayTo;              ///< the start that it leads to
-    float wayAge = 0.0f;                ///< seconds since it was looked for
+    StreetWay streetWay;  ///< to the start
 };
 
 }  // namespace Game::Quests

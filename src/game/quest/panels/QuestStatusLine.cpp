@@ -6,13 +6,11 @@
 #include "game/core/utilities/StringsUtility.h"
 #include "game/mission/MissionManager.h"
 #include "game/quest/GameEventManager.h"
-#include "game/quest/QuestPlaces.h"
 #include "game/quest/Qwest.h"
 #include "game/quest/QwestProfile.h"
 #include "game/quest/QwestStart.h"
 #include "game/quest/tasks/BaseTask.h"
 #include "game/quest/tasks/PointTasks.h"
-#include "game/quest/tasks/SearchingTasks.h"
 #include "game/vehicle/interaction/PlayerInteractionsManager.h"
 
 using namespace Engine;
@@ -35,6 +33,12 @@ float SwitchMargin(float closestMetres) {
     return std::max(25.0f, closestMetres * 0.3f);
 }
 
+/// So near, a start's "!" stands plainly beside the hero.
+constexpr float StartBesideTheHero = 25.0f;
+
+/// So far off, the named start is no walk that a start beside him would break into.
+constexpr float NamedStartFarOff = 100.0f;
+
 }  // namespace
 
 Ref<Qwest> ChooseNextStart(const List<Ref<Qwest>>& offered, const Ref<Qwest>& kept, float closestToKept, Vector3 from) {
@@ -49,7 +53,9 @@ Ref<Qwest> ChooseNextStart(const List<Ref<Qwest>>& offered, const Ref<Qwest>& ke
         return nearest;
     }
     const float keptMetres = Vector3::Distance(kept->StartPosition, from);
-    return keptMetres > closestToKept + SwitchMargin(closestToKept) ? nearest : kept;
+    const bool isNearestBeside = Vector3::Distance(nearest->StartPosition, from) < StartBesideTheHero;
+    const bool hasTurnedAway = keptMetres > closestToKept + SwitchMargin(closestToKept);
+    return hasTurnedAway || (isNearestBeside && keptMetres > NamedStartFarOff) ? nearest : kept;
 }
 
 namespace {
@@ -123,21 +129,13 @@ std::string Unbroken(std::string_view words) {
     return kept;
 }
 
-/// A fight among the people of a place has no place of its own, and a hero sent back to the hospital by a death has
-/// nothing before him that shows where it is: from this far off the line tells how far the place is where the quest
-/// sent him for it, that the fight's own marks, over whoever is nearest him, do not.
-constexpr float AwayFromTheFight = 55.0f;
-
-bool IsFightAtAPlace(const BaseTask& task) {
-    return dynamic_cast<const MassacreTask*>(&task) || dynamic_cast<const CollectItemsTask*>(&task);
-}
-
 /// The task's words and, as the next job's line does, how far its target is: its marker shows that too, but only
 /// while the target is before the camera, and a player who has turned away still wants to know. The line and the
 /// marker always read the same metres, to the same flag: on a run by places on the way, under one task's words, the
 /// line says which flag of the run this one is, where the run's whole length beside a flag that read its own read as
 /// two answers to one question.
-std::string TaskLine(const Qwest& quest) {
+std::string TaskLine(GameEventManager& manager) {
+    const Qwest& quest = *manager.MarkedQwest;
     const Ref<BaseTask> task = quest.GetCurrentTask();
     std::string line = "<color=amber><icon=flag></color> " + task->TaskStatus();
     const auto [leg, legs] = LegOfRun(quest, *task);
@@ -145,6 +143,7 @@ std::string TaskLine(const Qwest& quest) {
         line += ": " + Unbroken(fmt::format("flag {} of {}", leg, legs));
     }
     const Ref<Transform> target = quest.GetQwestTarget();
+    const Ref<Transform> lead = manager.MarkedLead();
     const auto interactions = Character::PlayerInteractionsManager::Instance();
     if (!interactions) {
         return line;
@@ -153,13 +152,11 @@ std::string TaskLine(const Qwest& quest) {
     if (target) {
         const int metres = Math::TruncateToInt(Vector3::Distance(from, target->Position()));
         line += "," + Unbroken(" " + StringsUtility::FormatMetres(metres));
-    } else if (IsFightAtAPlace(*task)) {
-        const float metres = Vector3::Distance(from, PlaceOfTask(quest, *task));
-        if (metres > AwayFromTheFight) {
-            // Beside the words that name the place, above the count of the fight.
-            const size_t wordsEnd = std::min(line.find('\n'), line.size());
-            line.insert(wordsEnd, "," + Unbroken(" " + StringsUtility::FormatMetres(Math::TruncateToInt(metres))));
-        }
+    } else if (lead) {
+        // The way back to a fight: beside the words that name its place, above its count.
+        const int metres = Math::TruncateToInt(Vector3::Distance(from, lead->Position()));
+        const size_t wordsEnd = std::min(line.find('\n'), line.size());
+        line.insert(wordsEnd, "," + Unbroken(" " + StringsUtility::FormatMetres(metres)));
     }
     return line;
 }
@@ -190,7 +187,7 @@ NextJob FindNextJob(const GameEventManager& manager) {
 void QuestStatusLine::OnFrame() {
     const Ref<GameEventManager> manager = GameEventManager::Instance();
     const Ref<Qwest> quest = manager->MarkedQwest;
-    Find<Label>()->SetText(quest ? TaskLine(*quest) : NextStartLine(*manager));
+    Find<Label>()->SetText(quest ? TaskLine(*manager) : NextStartLine(*manager));
 }
 
 }  // namespace Game::Quests

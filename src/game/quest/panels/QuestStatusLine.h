@@ -16,7 +16,8 @@ struct NextJob {
 
 /// Of the starts on the map, the one to name next: the one named before while it is still offered and the hero has
 /// not clearly turned away from it (gone well back from the nearest he came to it, `closestToKept` metres); else the
-/// nearest. Another start that he passes on his way to the named one is not named in its place.
+/// nearest. Another start that he passes on his way to the named one is not named in its place, unless its "!" stands
+/// beside him while the named one is still far off: then the line would send him away from a job before his eyes.
 Engine::Ref<Qwest> ChooseNextStart(const Engine::List<Engine::Ref<Qwest>>& offered, const Engine::Ref<Qwest>& kept,
                                    float closestToKept, Engine::Vector3 from);
 

@@ -137,6 +137,11 @@ Vector3 Player::LookVector() const {
         return GetTransform().Forward();
     }
     const Vector3 view = cam->Forward();
+    // A gun's rounds fly from the camera through the crosshair, whichever way he faced, so one who fires it turns to
+    // the crosshair too: were the view mirrored, his body and his muzzle would point aside from where his rounds go.
+    if (HoldsGun()) {
+        return view;
+    }
     return Vector3::Dot(view, lookReference) >= 0.0f ? view : Vector3::Reflect(view, lookReference);
 }
 

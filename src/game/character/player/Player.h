@@ -108,9 +108,11 @@ public:
     bool IsSprinting() const { return state == MoveState::Sprint || state == MoveState::FlySprint; }
     bool ToHighToFly() const;
 
-    /// The camera's forward, mirrored where it points behind him (behind the way that he faced as he began to aim,
-    /// while he aims and the view has not been turned).
+    /// The camera's forward; without a gun in his hand, mirrored where it points behind him (behind the way that he
+    /// faced as he began to aim, while he aims and the view has not been turned).
     Engine::Vector3 LookVector() const;
+    /// Whether a ranged weapon is in his hand, whose rounds go through the crosshair.
+    bool HoldsGun() const;
     Engine::Ref<Weapons::WeaponController> WeaponController();
 
     /// Ends flight.

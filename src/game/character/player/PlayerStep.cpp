@@ -245,11 +245,14 @@ void Player::Footsteps() {
     source.Volume = Math::Clamp01(pace + height * height) * volume;
 }
 
+bool Player::HoldsGun() const {
+    return weaponController && weaponController->CurrentWeapon().Is<Weapons::RangedWeapon>();
+}
+
 bool Player::UpdateAttack() {
     const bool attack = IsPressed(InputType::Fire) && !Dead && animController->CanShootInCurrentState();
     const bool aim = IsPressed(InputType::Aim) && !Dead && !inputs.shootRope &&
-                     (animController->AnimOnGround || IsFlying()) &&
-                     weaponController->CurrentWeapon().Is<Weapons::RangedWeapon>();
+                     (animController->AnimOnGround || IsFlying()) && HoldsGun();
 
     Weapons::TargetManager& targets = *Weapons::TargetManager::Instance();
     if (targets.UseAutoAim) {

@@ -448,16 +448,28 @@ FollowCameraMode::Climb FollowCameraMode::GentlestClimb(CameraMath::Heading alon
     if (near.room >= WholeRoom && near.lookDown <= GentleEnough) {
         return near.climb;
     }
-    const Found round = GentlestClimbWithin(along, reach, lens,
-                                            {.asideSteps = {NearSteps + 1, RoundSteps},
-                                             .largestTurn = RoundTurn + NarrowerThanWide(),
-                                             .largestShift = GentleEnough,
-                                             .leastRoom = WholeRoom,
-                                             .highestTilt = GentleEnough + LensAboveLook,
-                                             .isSightChecked = true,
-                                             .isBodyShown = true});
-    if (round.clears) {
-        return round.climb;
+    // Backed into a corner, or walked into the wall that the lens stands at, round him there is no room for him from
+    // his helmet to his knees. Where there is room for his figure further round, the picture shows him from there,
+    // turned as far as it takes to have him beside the way ahead, rather than from inside his helmet.
+    struct Round {
+        int steps;
+        float leastRoom;
+        float largestTurn;
+    };
+    constexpr int CornerSteps = 17;                               // aside steps on round him, out of a corner
+    constexpr float CornerTurn = 90.0f * Math::DegreesToRadians;  // that a picture turns, from out of a corner
+    for (const Round& within : {Round{RoundSteps, WholeRoom, RoundTurn}, Round{CornerSteps, FigureRoom, CornerTurn}}) {
+        const Found round = GentlestClimbWithin(along, reach, lens,
+                                                {.asideSteps = {NearSteps + 1, within.steps},
+                                                 .largestTurn = within.largestTurn + NarrowerThanWide(),
+                                                 .largestShift = GentleEnough,
+                                                 .leastRoom = within.leastRoom,
+                                                 .highestTilt = GentleEnough + LensAboveLook,
+                                                 .isSightChecked = true,
+                                                 .isBodyShown = true});
+        if (round.clears) {
+            return round.climb;
+        }
     }
     // Turned down at him, from his head the picture would show him a ghost filling it; from over him it shows him
     // whole, as the player wants.

@@ -72,6 +72,7 @@ void VehicleController::SetCameraFollowTarget(Ref<Vehicle::DrivableVehicle> driv
 
 void VehicleController::DeInit(Callback callbackAfterDeInit) {
     IsInitialized = false;
+    ShowDanger(false);
     if (EngineAudioSource) {
         EngineAudioSource->Stop();
         EngineAudioSource->Clip = nullptr;
@@ -88,6 +89,7 @@ void VehicleController::DeInit(Callback callbackAfterDeInit) {
 void VehicleController::DeInitAfter(float seconds, Callback callback) {
     // He is on foot from now on, where his own step keeps his stats and the danger flash.
     player = nullptr;
+    ShowDanger(false);
     deInitAction = std::move(callback);
     CallLater(seconds, &VehicleController::HandBack);
 }
@@ -110,18 +112,32 @@ void VehicleController::OnPhysicsStep() {
     TickPlayerStats();
     if (IsFlooded()) {
         Drowning();
-        UI::DangerIndicator::Instance()->Activate();
+        ShowDanger(true);
     } else {
         MindFire();
-        UI::DangerIndicator::Instance()->Deactivate();
     }
 }
 
 void VehicleController::MindFire() {
-    if (DrivableVehicle->GetVehicleStatus()->IsBurning()) {
+    // A burning car blows up under its driver before long: the danger flash tells him to get out.
+    const bool isBurning = DrivableVehicle->GetVehicleStatus()->IsBurning();
+    if (isBurning) {
         DisableEngine();
     } else {
         EnableEngine();
+    }
+    ShowDanger(isBurning);
+}
+
+void VehicleController::ShowDanger(bool isShown) {
+    const Ref<UI::DangerIndicator> indicator = UI::DangerIndicator::Instance();
+    if (isShown == std::exchange(showsDanger, isShown) || !indicator) {
+        return;
+    }
+    if (isShown) {
+        indicator->Activate();
+    } else {
+        indicator->Deactivate();
     }
 }
 

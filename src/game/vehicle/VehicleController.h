@@ -88,8 +88,12 @@ protected:
 private:
     void StartEngineSound() const;
     void HandBack();
+    /// Turns the danger flash on or off, but off only where this vehicle turned it on, so that it leaves alone what the
+    /// hero's own step shows.
+    void ShowDanger(bool isShown);
 
     Callback deInitAction;
+    bool showsDanger = false;
 };
 
 }  // namespace Game::Vehicle

@@ -228,6 +228,7 @@ private:
     float StaminaRefillDelay = 1.5f;        ///< seconds until stamina comes back
     bool nearWalls = false;
     bool FlyingSound = false;
+    bool showsHeightDanger = false;  ///< the danger flash is on because he is too high
     Game::Inputs::InputFilter velocityFilter{10, 1.0f};
     float MoveToCarTimer = 0.0f;
     Engine::Ref<Engine::SceneObject> initiatedDriverStatusGO;

@@ -100,7 +100,11 @@ void Player::EnforceHeightLimit() {
     if (ToHighToFly()) {
         OnHit(DamageType::Instant, nullptr, animController->OverHighDamagePerTic * Time::Delta(), {}, {});
     }
-    HudLinks::ShowHeightDanger(ToHighToFly() && !Dead);
+    // The flash is shared with the vehicle he sits in, which shows its own dangers: he turns off only what he showed.
+    const bool isTooHigh = ToHighToFly() && !Dead;
+    if (isTooHigh != std::exchange(showsHeightDanger, isTooHigh)) {
+        HudLinks::ShowHeightDanger(isTooHigh);
+    }
 }
 
 bool Player::CheckSwiming() {

@@ -1,5 +1,7 @@
 #include "game/vehicle/damage/VehicleStatus.h"
 
+#include <algorithm>
+
 #include "engine/effects/ParticleEmitter.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -110,7 +112,7 @@ void VehicleStatus::OnHit(Character::DamageType damageType, Ref<HitEntity> owner
     }
     const bool holdsPlayer = HoldsPlayer();
     const Ref<Character::Player> player = PlayerInteractionsManager::Instance()->Player();
-    HitEntity::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
+    HitEntity::OnHit(damageType, owner, SpareForFire(damageType, damage), hitPos, hitVector, defenceReduction);
     if (holdsPlayer && player->IsTransformer) {
         return;
     }
@@ -121,6 +123,17 @@ void VehicleStatus::OnHit(Character::DamageType damageType, Ref<HitEntity> owner
     if (!holdsPlayer && owner && owner == player && GetVehicleDriver()) {
         Factions::FactionsManager::Instance()->PlayerAttackHuman(GetVehicleDriver());
     }
+}
+
+float VehicleStatus::SpareForFire(Character::DamageType damageType, float damage) const {
+    // A crash that blew a car up at once would kill its driver with no warning. It sets the car on fire instead, and
+    // the fire burns for at least ten seconds, time enough to get out and away.
+    constexpr float SparedShare = 0.1f;
+    const bool isCrash = damageType == Character::DamageType::Collision;
+    if (!isCrash || burned || rootDrivableVehicle->GetVehicleType() != VehicleType::Car) {
+        return damage;
+    }
+    return std::min(damage, std::max(0.0f, Health->Current - SparedShare * Health->Max));
 }
 
 void VehicleStatus::SpecifficEffect(Vector3 hitPos) {

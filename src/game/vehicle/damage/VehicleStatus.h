@@ -66,6 +66,8 @@ protected:
 private:
     void Renew(Engine::SceneObject& returning);
     bool HoldsPlayer() const;
+    /// What of a hit's damage the car takes: a crash may set it on fire, but leaves the fire something to burn.
+    float SpareForFire(Character::DamageType damageType, float damage) const;
     void RefreshSmoke();
     void IgniteCar();
     Engine::Routine Burn();

@@ -42,6 +42,15 @@ Ref<Items::GameItemWeapon> CatalogueWeapon(int itemId) {
     return Items::ItemsManager::Instance()->GetItem(itemId).As<Items::GameItemWeapon>();
 }
 
+/// Whether a vehicle can still take him somewhere: one that burns is about to blow up under him, and one on its side or
+/// its roof has no wheel on the road to drive it by.
+bool CanStillBeDriven(Vehicle::DrivableVehicle& vehicle) {
+    constexpr float LeastUprightness = 0.5f;
+    const Ref<Vehicle::VehicleStatus> status = vehicle.GetVehicleStatus();
+    const bool isWhole = !status || (!status->IsDead() && !status->IsBurning());
+    return isWhole && vehicle.GetTransform().Up().y > LeastUprightness;
+}
+
 void MakePoliceForget() {
     constexpr float RagdollKeepingRadius = 100.0f;
     Factions::FactionsManager& factions = *Factions::FactionsManager::Instance();
@@ -132,8 +141,9 @@ void BoardingTask::Describe(TypeBuilder<BoardingTask>& type) {
 void BoardingTask::LookFor(std::optional<VehicleMatch> match) {
     wanted = match;
     StartSearch(SearchFor<Vehicle::DrivableVehicle>(
-        countVisualMarks, markVisualType,
-        [match](Vehicle::DrivableVehicle& vehicle) { return match && match->Accepts(vehicle); }));
+        countVisualMarks, markVisualType, [match](Vehicle::DrivableVehicle& vehicle) {
+            return match && match->Accepts(vehicle) && CanStillBeDriven(vehicle);
+        }));
 }
 
 void BoardingTask::GetIntoVehicleEvent(VehicleRef vehicle) {

@@ -63,6 +63,9 @@ public:
 
     bool Accepts(const Vehicle::DrivableVehicle& vehicle) const { return wanted && wanted->Accepts(vehicle); }
     void GetIntoVehicleEvent(VehicleRef vehicle) override;
+    /// The vehicle that would do nearest to `from`, the one that the first mark stands over; none while the city holds
+    /// none. The task has no place of its own, so the arrow, the marker and the map lead to this one.
+    Engine::Ref<Engine::Transform> NearestWanted(Engine::Vector3 from) const;
 
 protected:
     /// With none, no vehicle will do.

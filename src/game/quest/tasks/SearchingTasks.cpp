@@ -147,7 +147,7 @@ void BoardingTask::GetIntoVehicleEvent(VehicleRef vehicle) {
 }
 
 Ref<Transform> BoardingTask::NearestWanted(Vector3 from) const {
-    if (!wanted) {
+    if (!wanted || wanted->Name == Vehicle::VehicleList::None) {
         return nullptr;
     }
     std::vector<Ref<Vehicle::DrivableVehicle>> found(64);

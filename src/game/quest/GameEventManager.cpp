@@ -22,6 +22,7 @@
 #include "game/quest/spontaneous/StartSpontaiousQuest.h"
 #include "game/quest/tasks/BaseTask.h"
 #include "game/quest/tasks/QwestPoints.h"
+#include "game/quest/tasks/SearchingTasks.h"
 #include "game/services/ads/AdsUnitKeys.h"
 #include "game/services/analytics/AnalyticsServiceManager.h"
 #include "game/shop/items/GameItem.h"
@@ -314,6 +315,12 @@ Ref<Transform> GameEventManager::MarkedLead() {
         return target;
     }
     const Ref<Character::PlayerInteractionsManager> interactions = Character::PlayerInteractionsManager::Instance();
+    if (const auto* boarding = dynamic_cast<const BoardingTask*>(MarkedQwest->GetCurrentTask().Get())) {
+        // A vehicle to get into is found where it stands, or the player is left with a line and nowhere to go.
+        return interactions && !interactions->IsDrivingAVehicle()
+                   ? boarding->NearestWanted(interactions->GetPlayerPosition())
+                   : nullptr;
+    }
     const std::optional<Vector3> place =
         interactions ? FightToLeadBackTo(*MarkedQwest, interactions->GetPlayerPosition()) : std::nullopt;
     if (!place || !fightPlace) {

@@ -81,8 +81,11 @@ public:
     void RefreshQwestArrow();
 
     /// Where the arrows, the on-screen mark and the map lead for the marked quest: its target, or, while the hero is
-    /// away from a fight that has none, the fight's place (see `FightToLeadBackTo`); none when neither is there.
+    /// away from a fight that has none, the fight's place (see `FightToLeadBackTo`); for a vehicle to get into, the
+    /// nearest of the model it asks for; none when neither is there.
     Engine::Ref<Engine::Transform> MarkedLead();
+    /// Whether `lead` is the way back to a fight, which the arrow leads to along the streets.
+    bool IsWayBackToAFight(const Engine::Ref<Engine::Transform>& lead) const { return lead && lead == fightPlace; }
 
     /// Whether this is the name of a quest that starts by itself.
     bool IsSpontanious(const std::string& name) const;

@@ -29,7 +29,7 @@ void DirectionArrow::OnPhysicsStep() {
     hasTarget = target != nullptr;
     aim.reset();
     if (target) {
-        const bool isWayBack = target != manager.MarkedQwest->GetQwestTarget();
+        const bool isWayBack = manager.IsWayBackToAFight(target);
         aim = isWayBack ? wayBack.NextCorner(Character::PlayerInteractionsManager::Instance()->GetPlayerPosition(),
                                              target->Position(), {})
                         : target->Position();

@@ -1,5 +1,9 @@
 #include "game/quest/tasks/SearchingTasks.h"
 
+#include <limits>
+#include <span>
+#include <vector>
+
 #include "engine/scene/Essentials.h"
 #include "game/character/damage/EntityManager.h"
 #include "game/character/player/PlayerManager.h"
@@ -150,6 +154,31 @@ void BoardingTask::GetIntoVehicleEvent(VehicleRef vehicle) {
     if (Accepts(*vehicle)) {
         MoveOn();
     }
+}
+
+Ref<Transform> BoardingTask::NearestWanted(Vector3 from) const {
+    if (!wanted || wanted->Name == Vehicle::VehicleList::None) {
+        return nullptr;
+    }
+    std::vector<Ref<Vehicle::DrivableVehicle>> found(64);
+    int count = PoolManager::Instance()->GetItemInUse<Vehicle::DrivableVehicle>(found);
+    while (count == static_cast<int>(found.size())) {
+        found.resize(found.size() * 2);
+        count = PoolManager::Instance()->GetItemInUse<Vehicle::DrivableVehicle>(found);
+    }
+    Ref<Transform> nearest;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (const Ref<Vehicle::DrivableVehicle>& vehicle : std::span(found).first(count)) {
+        if (!vehicle->GetObject().IsActive() || !Accepts(*vehicle)) {
+            continue;
+        }
+        const float distance = Vector3::Distance(from, vehicle->GetTransform().Position());
+        if (distance < nearestDistance) {
+            nearestDistance = distance;
+            nearest = &vehicle->GetTransform();
+        }
+    }
+    return nearest;
 }
 
 void StealAVehicleTask::Describe(TypeBuilder<StealAVehicleTask>& type) {

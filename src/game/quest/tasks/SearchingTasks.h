@@ -63,6 +63,11 @@ public:
 
     bool Accepts(const Vehicle::DrivableVehicle& vehicle) const { return wanted && wanted->Accepts(vehicle); }
     void GetIntoVehicleEvent(VehicleRef vehicle) override;
+    /// The vehicle of the model asked for nearest to `from`, the one that the first mark stands over; none while the
+    /// city holds none, or when any model will do. The task has no place of its own, so the arrow, the marker and the
+    /// map lead to this one: a mark shows only while its vehicle is in view, and one van at the docks may stand behind
+    /// a shed. Any car will do is left to the marks, since one always stands near.
+    Engine::Ref<Engine::Transform> NearestWanted(Engine::Vector3 from) const;
 
 protected:
     /// With none, no vehicle will do.

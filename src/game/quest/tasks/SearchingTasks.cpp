@@ -169,7 +169,7 @@ Ref<Transform> BoardingTask::NearestWanted(Vector3 from) const {
     Ref<Transform> nearest;
     float nearestDistance = std::numeric_limits<float>::max();
     for (const Ref<Vehicle::DrivableVehicle>& vehicle : std::span(found).first(count)) {
-        if (!vehicle->GetObject().IsActive() || !Accepts(*vehicle)) {
+        if (!vehicle->GetObject().IsActive() || !Accepts(*vehicle) || !CanStillBeDriven(*vehicle)) {
             continue;
         }
         const float distance = Vector3::Distance(from, vehicle->GetTransform().Position());

@@ -108,11 +108,16 @@ void Label::Paint(WidgetPainter& painter, const Rect& area) const {
                           growth, blur);
         }
     };
+    // A glyph's shadow and outline fade with its own colour, so that a glyph set unseen leaves no trace.
+    const auto fadedWith = [](const StyledCharacter& character, Engine::Color color) {
+        return color.WithAlpha(color.a * (character.Tint ? character.Tint->a : 1.0f));
+    };
     if (Shadow > 0.0f) {
-        paintLayer(Vector2::Down * (Shadow * ShadowDrop), Outline, Shadow, [&](auto&) { return ShadowColor; });
+        paintLayer(Vector2::Down * (Shadow * ShadowDrop), Outline, Shadow,
+                   [&](auto& character) { return fadedWith(character, ShadowColor); });
     }
     if (Outline > 0.0f) {
-        paintLayer({}, Outline, 0.0f, [&](auto&) { return OutlineColor; });
+        paintLayer({}, Outline, 0.0f, [&](auto& character) { return fadedWith(character, OutlineColor); });
     }
     paintLayer({}, 0.0f, 0.0f, [&](auto& character) { return character.Tint.value_or(Color.WithAlpha(1.0f)); });
 }

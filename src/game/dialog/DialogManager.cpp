@@ -41,6 +41,33 @@ constexpr float SpareTapGraceOverRhythm = 1.6f;
 constexpr float TappedBeforeCallWithin = 1.0f;
 constexpr float CallOverTapsGrace = 0.75f;
 
+/// The tail of a line that is still to be typed, set in the line's place but unseen, so that the words already typed
+/// keep the places that the whole line gives them. Its own colours go, since they would show it.
+std::string UnseenTail(std::string_view tail) {
+    std::string unseen = "<color=#00000000>";
+    while (!tail.empty()) {
+        const bool isColorTag = tail.starts_with("<color=") || tail.starts_with("</color>");
+        const std::size_t tagEnd = isColorTag ? tail.find('>') : std::string_view::npos;
+        if (tagEnd != std::string_view::npos) {
+            tail.remove_prefix(tagEnd + 1);
+            continue;
+        }
+        unseen += tail.front();
+        tail.remove_prefix(1);
+    }
+    return unseen + "</color>";
+}
+
+/// Where the typing goes next after `at`: past the next character, and past a whole tag at once.
+std::size_t NextTypingStop(std::string_view line, std::size_t at) {
+    const std::size_t tagEnd = line[at] == '<' ? line.find('>', at) : std::string_view::npos;
+    std::size_t next = tagEnd != std::string_view::npos ? tagEnd + 1 : at + 1;
+    while (next < line.size() && Text::ContinuesCharacter(line[next])) {
+        ++next;
+    }
+    return next;
+}
+
 bool HasDialogNamed(const List<Dialog>& dialogs, const std::string& name) {
     return dialogs.FindIf([&](const Dialog& dialog) { return dialog.DialogName == name; }) != nullptr;
 }
@@ -159,11 +186,9 @@ Routine DialogManager::Play(Dialog dialog) {
 }
 
 Routine DialogManager::TypeOut(std::string line) {
-    for (std::size_t shown = 0; shown < line.size() && !finishTyping; ++shown) {
-        if (!Text::ContinuesCharacter(line[shown])) {
-            DialogText->SetText(line.substr(0, shown));
-            co_await NextFrame();
-        }
+    for (std::size_t shown = 0; shown < line.size() && !finishTyping; shown = NextTypingStop(line, shown)) {
+        DialogText->SetText(line.substr(0, shown) + UnseenTail(std::string_view(line).substr(shown)));
+        co_await NextFrame();
     }
     DialogText->SetText(line);
 }

@@ -36,6 +36,8 @@ public:
     /// None in a scene without one.
     static Engine::Ref<ShopManager> Instance();
     static bool IsOpen();
+    /// True while a dialog asks where an item goes.
+    static bool IsChoosingSlot();
 
     // What the player owns. These need no instance, and every change is stored at once.
     static bool BoughtAlredy(Item item);

@@ -166,6 +166,10 @@ void ShopManager::ActivateMoneyPanel(bool show, Item item) {
     UpdateInfo();
 }
 
+bool ShopManager::IsChoosingSlot() {
+    return instance && instance->currDialogPanel && instance->currDialogPanel->GetObject().IsActive();
+}
+
 void ShopManager::OpenDialogPanel(Item item) {
     const Ref<ShopDialogPanel>* dialog = Links.DialogPanelPrefabs.FindIf(
         [&](const Ref<ShopDialogPanel>& candidate) { return candidate->DialogPanelTypes.Contains(item->Type); });

@@ -9,6 +9,7 @@
 #include "game/core/utilities/Utils.h"
 #include "game/dialog/DialogManager.h"
 #include "game/quest/rewards/UniversalReward.h"
+#include "game/shop/ShopManager.h"
 #include "game/shop/items/GameItem.h"
 #include "game/vehicle/interaction/PlayerInteractionsManager.h"
 
@@ -68,11 +69,23 @@ void RewardListView::ListRewards(const UniversalReward& reward) {
 }
 
 void RewardListView::Open(std::function<void()> fill) {
-    if (isUp) {
+    // In the shop a purchase may go on to ask where the item goes, in this same frame; the window waits a frame to
+    // see, so that it never lies over that question.
+    if (isUp || Shop::ShopManager::IsOpen()) {
         laterRequests.push_back(std::move(fill));
         return;
     }
     Rise(fill);
+}
+
+bool RewardListView::MayRise() {
+    return !Shop::ShopManager::IsChoosingSlot();
+}
+
+void RewardListView::RiseNextRequest() {
+    const std::function<void()> next = std::move(laterRequests.front());
+    laterRequests.pop_front();
+    Rise(next);
 }
 
 void RewardListView::Rise(const std::function<void()>& fill) {
@@ -98,6 +111,8 @@ void RewardListView::OnFrame() {
     PausingView::OnFrame();
     if (isUp) {
         PlaceCard();
+    } else if (!laterRequests.empty() && MayRise()) {
+        RiseNextRequest();
     }
 }
 
@@ -112,10 +127,8 @@ void RewardListView::PlaceCard() {
 
 void RewardListView::Confirm() {
     m_ViewPanel->SetActive(false);
-    if (!laterRequests.empty()) {
-        const std::function<void()> next = std::move(laterRequests.front());
-        laterRequests.pop_front();
-        Rise(next);
+    if (!laterRequests.empty() && MayRise()) {
+        RiseNextRequest();
         return;
     }
     isUp = false;

@@ -22,7 +22,8 @@ struct UniversalReward;
 /// card keeps out of sight under it, and comes up once the talk is over. A view asked again while it is up keeps the
 /// later request for when the earlier one is closed, rather than write over a window that may not yet have been seen:
 /// two achievements earned in one moment are two windows, one after the other, in the order in which they were asked
-/// for, the game stopped between them.
+/// for, the game stopped between them. A window earned by a purchase in the shop waits while the shop asks where the
+/// item goes, so that nothing bought is left without its slot by a window over the question.
 class RewardListView : public PausingView {
 public:
     static void Describe(Engine::TypeBuilder<RewardListView>& type);
@@ -57,6 +58,9 @@ protected:
 private:
     /// Lays out the window for a request, stops the game and shows it with its jingle.
     void Rise(const std::function<void()>& fill);
+    void RiseNextRequest();
+    /// False while the shop asks for an item's slot.
+    static bool MayRise();
     void PlaceCard();
 
     bool isUp = false;

@@ -19,6 +19,7 @@
 #include "game/factions/FactionsManager.h"
 #include "game/input/Controls.h"
 #include "game/pickups/feed/InGameLogManager.h"
+#include "game/services/help/HelpfulAds.h"
 #include "game/services/help/HelpfullAdsManager.h"
 #include "game/vehicle/interaction/PlayerInteractionsManager.h"
 
@@ -217,6 +218,12 @@ void PlayerDieManager::AskForPayment() {
     if (cost <= 0 || PlayerInfoManager::Money() < cost / 2) {
         PayRessurectCost(false);
         return;
+    }
+    // The question names this revival's own price: the police's, when an officer struck the last blow.
+    if (const auto revival = HelpfullAdsManager::Instance()
+                                 ->GetAdsByType(HelpfullAdsType::Ressurect)
+                                 .As<GlobalComponent::HelpfulAdverts::RessurectAds>()) {
+        revival->Price = cost;
     }
     HelpfullAdsManager::Instance()->OfferAssistance(HelpfullAdsType::Ressurect,
                                                     [self = Ref<PlayerDieManager>(this)](bool wasHelped) {

@@ -104,4 +104,13 @@ void AmmoAds::HelpAccepted() {
 
 REGISTER_CLASS(RessurectAds);
 
+std::string RessurectAds::Question() const {
+    static constexpr std::string_view placeholder = "{price}";
+    std::string question = Message;
+    if (const std::size_t at = question.find(placeholder); at != std::string::npos) {
+        question.replace(at, placeholder.size(), std::to_string(Price));
+    }
+    return question;
+}
+
 }  // namespace Game::GlobalComponent::HelpfulAdverts

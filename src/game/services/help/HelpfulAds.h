@@ -15,6 +15,8 @@ public:
     std::string Message;  ///< the question put to the player
 
     virtual HelpfullAdsType HelpType() const { return HelpfullAdsType::None; }
+    /// What the player is asked: the message, with whatever this offer fills into it.
+    virtual std::string Question() const { return Message; }
     virtual void HelpAccepted() {}
 };
 
@@ -78,10 +80,14 @@ public:
     void HelpAccepted() override;
 };
 
-/// The one who asks does the reviving.
+/// The one who asks does the reviving, and tells the price that the video waives: its message names it where it reads
+/// "{price}".
 class RessurectAds final : public HelpfulAds {
 public:
+    int Price = 0;  ///< what this revival costs without the video
+
     HelpfullAdsType HelpType() const override { return HelpfullAdsType::Ressurect; }
+    std::string Question() const override;
 };
 
 }  // namespace Game::GlobalComponent::HelpfulAdverts

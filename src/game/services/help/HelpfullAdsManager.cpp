@@ -56,7 +56,7 @@ void HelpfullAdsManager::OfferAssistance(HelpfullAdsType kind, Outcome callback)
     lastCallback = std::move(callback);
     const Ref<HelpfullAdsManager> self = this;
     UI::UniversalYesNoPanel::Instance->DisplayOffer(
-        "", lastHelpfulAds->Message, [self] { self->SelectionChoosed(true); }, false,
+        "", lastHelpfulAds->Question(), [self] { self->SelectionChoosed(true); }, false,
         [self] { self->SelectionChoosed(false); });
 }
 

@@ -63,13 +63,6 @@ void WheelCollider::SetRadius(float metres) {
     }
 }
 
-void WheelCollider::SetSidewaysGrip(float coefficient) {
-    if (Accepts(coefficient >= 0.0f && std::isfinite(coefficient), "a grip that is negative or not finite")) {
-        WheelSettings::SidewaysGrip = coefficient;
-        MarkStale();
-    }
-}
-
 float WheelCollider::Rpm() const {
     constexpr float TurnsAMinutePerRadianASecond = 60.0f / (2.0f * Math::Pi);
     return wheel->State.Spin * TurnsAMinutePerRadianASecond;

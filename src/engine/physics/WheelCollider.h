@@ -34,9 +34,6 @@ public:
     float Radius() const { return WheelSettings::Radius; }
     void SetRadius(float metres);
     float SuspensionDistance() const { return WheelSettings::SuspensionDistance; }
-    /// The friction coefficient across the tyre.
-    float SidewaysGrip() const { return WheelSettings::SidewaysGrip; }
-    void SetSidewaysGrip(float coefficient);
 
     /// The wheel's own spin, in turns a minute.
     float Rpm() const;

@@ -152,15 +152,12 @@ public:
     void CheckInertiaTensor();
     /// Sounds and damage of a collision.
     virtual void HandleContact(const Engine::Contact& collision);
-    /// Whether its body touched a building or a street's fixture in the last step.
-    bool IsAgainstAWall() const;
 
 protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnPhysicsStep() override;
-    void OnContactBegin(const Engine::Contact& contact) override;
-    void OnContactStay(const Engine::Contact& contact) override { NoteWall(contact); }
+    void OnContactBegin(const Engine::Contact& contact) override { HandleContact(contact); }
 
     /// After the damage of a collision of at least `SpeedForImpact`.
     virtual void OnImpact(const Engine::Contact& /*collision*/) {}
@@ -179,7 +176,6 @@ private:
     void PlayCrash(const Engine::Contact& collision, TypeOfSound ordinarySound);
     /// Whether this contact is another pair of colliders of a bump that has already hurt: one bump hurts once.
     bool IsSameBump(const Engine::Contact& collision);
-    void NoteWall(const Engine::Contact& contact);
     bool IsWayBlocked(const Engine::Ray& way, float distance, Engine::LayerMask mask) const;
     bool HasStandingRoom(Engine::LayerMask mask) const;
     void ShowSimpleModel(Engine::SceneObject& returning);
@@ -192,7 +188,6 @@ private:
     LightHitCooldown lightHits;
     Engine::Ref<Engine::SceneObject> lastStruck;  ///< by the last bump that hurt
     std::int64_t lastStruckStep = -1;
-    std::int64_t lastWallStep = -2;  ///< the step in which the body last touched a building or a fixture
     bool isTransformer = false;
     Engine::Ref<Engine::NavigationObstacle> obstacle;
     Engine::Ref<Engine::BoxCollider> boxSource;

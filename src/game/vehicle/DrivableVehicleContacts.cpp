@@ -53,24 +53,6 @@ void DrivableVehicle::HandleContact(const Contact& collision) {
     OnImpact(collision);
 }
 
-void DrivableVehicle::OnContactBegin(const Contact& contact) {
-    NoteWall(contact);
-    HandleContact(contact);
-}
-
-void DrivableVehicle::NoteWall(const Contact& contact) {
-    const ImpactLayers& layers = ImpactLayers::Get();
-    const int layer = OtherLayer(contact);
-    if (contact.PointCount > 0 && (layer == layers.Building || layer == layers.SimpleStaticObject)) {
-        lastWallStep = Time::StepCount();
-    }
-}
-
-bool DrivableVehicle::IsAgainstAWall() const {
-    // Contacts come after the solver, so the step that asks has not yet had its own.
-    return Time::StepCount() <= lastWallStep + 1;
-}
-
 bool DrivableVehicle::IsSameBump(const Contact& collision) {
     // A body of several boxes meets another in several pairs of colliders at once, and each pair begins a contact.
     const Ref<SceneObject> struck = collision.OtherObject();

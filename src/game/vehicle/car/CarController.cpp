@@ -42,7 +42,6 @@ void CarController::Describe(TypeBuilder<CarController>& type) {
     type.Inherits<VehicleController>();
     type.Field("ScratchParticles", &CarController::ScratchParticles);
     type.Field("standartFrictionMaterial", &CarController::standartFrictionMaterial);
-    type.Field("ScrapingGripShare", &CarController::ScrapingGripShare);
     type.State("speed", &CarController::speed);
     type.State("isBraking", &CarController::isBraking);
     type.Property("currGear", [](const CarController& self) { return self.gearbox.currGear; });
@@ -56,7 +55,6 @@ void CarController::Init(Ref<Vehicle::DrivableVehicle> drivableVehicle) {
         steerWheels = steering->Wheels;
     }
     BrakeAllWheels(0.0f);
-    scrapingGrip.Take(wheels);
     carSpecific = VehicleSpecific.As<CarSpecific>();
     TakeSounds();
     gearbox.FitTo(CalcMaxSpeed());
@@ -106,7 +104,6 @@ void CarController::DeInit(Callback callbackAfterDeInit) {
         wheel->SetMotorTorque(0.0f);
     }
     IsInitialized = false;
-    scrapingGrip.Release();
     wheels.clear();
     steerWheels.clear();
     engineEnabled = true;
@@ -139,7 +136,6 @@ void CarController::OnPhysicsStep() {
     // The wheels follow the steer in each step too: on a slow phone a key let go inside a frame must not leave them
     // turned for the rest of it.
     TurnSteerWheels();
-    scrapingGrip.Apply(DrivableVehicle->IsAgainstAWall(), ScrapingGripShare);
     const float throttle = Inputs::Controls::GetAxis(ThrottleAxeName);
     const float steer = Inputs::Controls::GetAxis(SteerAxeName);
     isBraking = throttle * std::trunc(speed) < 0.0f;

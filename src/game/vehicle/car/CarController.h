@@ -2,7 +2,6 @@
 
 #include "game/vehicle/VehicleController.h"
 #include "game/vehicle/car/Gearbox.h"
-#include "game/vehicle/car/ScrapingGrip.h"
 
 namespace Engine {
 class FrictionMaterial;
@@ -22,8 +21,6 @@ public:
 
     Engine::Ref<Engine::SceneObject> ScratchParticles;               ///< a template
     Engine::Ref<Engine::FrictionMaterial> standartFrictionMaterial;  ///< what the body is left with
-    /// The share of their grip across that the tyres keep while the body scrapes a wall or a shop front.
-    float ScrapingGripShare = 0.35f;
 
     using VehicleController::DeInit;
     Vehicle::VehicleType GetVehicleType() const override { return Vehicle::VehicleType::Car; }
@@ -53,7 +50,6 @@ protected:
     float speed = 0.0f;  ///< km/h, negative in reverse
     bool isBraking = false;
     Gearbox gearbox;
-    ScrapingGrip scrapingGrip;
 
 private:
     void TakeSounds();

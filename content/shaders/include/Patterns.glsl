@@ -1,6 +1,7 @@
 // Every surface pattern is the same formula with other numbers (config/Patterns.json): courses of blocks, with an
 // opening of glass or paint in each cell of a second grid. A software rasteriser runs both arms of every branch, so
-// one formula is far cheaper than a choice between many. Edges are averaged over the pixel, so nothing shimmers.
+// one formula is far cheaper than a choice between many; what only glass needs is left out of a mesh that has none.
+// Edges are averaged over the pixel, so nothing shimmers.
 
 #include "include/Noise.glsl"
 
@@ -60,6 +61,9 @@ void DrawPattern(inout vec3 color, inout float gloss, inout float glow) {
     vec2 fromCentre = position - vec2(0.5 * vGlazing.x, vOpening.z);
     vec2 size = vOpening.xy * 2.0;
     vec2 framed = Stripes(fromCentre, min(size + vOpening.w, 1.0), pixel);
+    vec3 frame = mix(color * 0.55, vec3(0.95, 0.93, 0.88), vGlazing.z);
+    vec3 framedWall = mix(wall, frame, framed.x * framed.y);
+#ifdef GLAZED
     vec2 open = Stripes(fromCentre, size, pixel);
     vec2 panesACell = max(vCells.zw, 1.0) / (size + 1e-3);
     vec2 inOpening = fract(fromCentre + 0.5) - 0.5 + vOpening.xy;
@@ -84,9 +88,12 @@ void DrawPattern(inout vec3 color, inout float gloss, inout float glow) {
     // The lintel's shade sets the glass back into the wall.
     pane *= 1.0 - 0.3 * Saturate(height * 12.0 - 10.2) * distinct;
 
-    vec3 frame = mix(color * 0.55, vec3(0.95, 0.93, 0.88), vGlazing.z);
-    color = mix(mix(wall, frame, framed.x * framed.y), pane, glass);
+    color = mix(framedWall, pane, glass);
     gloss = mix(gloss, 1.0 - 0.6 * max(lit, blind), glass);
     glow = max(glow, glass * lit * 0.85);
+#else
+    // Without glass the openings are paint, which the frame's colour already holds.
+    color = framedWall;
+#endif
 }
 #endif

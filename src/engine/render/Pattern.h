@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 
 #include "engine/math/Vector.h"
@@ -52,6 +53,9 @@ enum class Pattern : std::uint8_t {
 inline constexpr int PatternCount = static_cast<int>(Pattern::WarehouseWindows) + 1;
 inline constexpr float WindowCell = 3.0f;  ///< metres of u and of v that one window and its share of wall take
 inline constexpr float LaneWidth = 3.5f;   ///< metres of u between the dashed lines of `Pattern::Lanes`
+
+/// One bit for each pattern, by its number.
+using PatternSet = std::bitset<PatternCount>;
 
 /// Texture coordinates in metres for a point on a flat face: (x, z) on level ground; elsewhere u runs level, from
 /// left to right as seen from outside, and v up the face.

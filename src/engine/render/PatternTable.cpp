@@ -9,6 +9,9 @@ namespace Engine {
 
 namespace {
 
+constexpr int RowsAPattern = 5;
+constexpr int GlazingRow = 4;  // its first value is 1 for glass and 0 for paint
+
 /// One entry of the file, which explains the fields.
 struct PatternLook {
     static void Describe(TypeBuilder<PatternLook>& type) {
@@ -70,6 +73,14 @@ std::vector<Vector4> LoadPatternTable() {
         AppendRows(*look, rows);
     }
     return rows;
+}
+
+PatternSet GlazedPatterns(std::span<const Vector4> table) {
+    PatternSet glazed;
+    for (int pattern = 0; pattern < PatternCount && (pattern + 1) * RowsAPattern <= std::ssize(table); ++pattern) {
+        glazed[pattern] = table[pattern * RowsAPattern + GlazingRow].x > 0.0f;
+    }
+    return glazed;
 }
 
 }  // namespace Engine

@@ -401,6 +401,40 @@ TEST_F(DrawingTest, PatternsAverageOutInTheDistanceInsteadOfShimmering) {
     EXPECT_LT(contrast(), 25);
 }
 
+TEST_F(DrawingTest, PaintedLinesLookTheSameInAMeshWithGlassAsInOneWithout) {
+    // Lane markings across the view, and the same with a windowed square out of sight beside them in one mesh.
+    MeshData lanes = Square(Color::Grey, 4);
+    for (Vertex& vertex : lanes.Vertices) {
+        vertex.Pattern = Pattern::Lanes;
+    }
+    MeshData withGlass = lanes;
+    for (Vertex vertex : Square(Color::Grey).Vertices) {
+        vertex.Position.x += 100;
+        vertex.Pattern = Pattern::Windows;
+        withGlass.Vertices.push_back(vertex);
+    }
+    for (const std::uint32_t index : {0, 1, 2, 0, 2, 3}) {
+        withGlass.Indices.push_back(index + 4);
+    }
+    MeshRenderer& road = Place(Mesh::Create(lanes), {0, 0, 4}, Material::Create("Lit"));
+    const Image alone = graphics.Screenshot();
+    road.Mesh = Mesh::Create(withGlass);
+    const Image beside = graphics.Screenshot();
+
+    const auto [darkest, brightest] = std::ranges::minmax(alone.Pixels(), {}, &PackedColor::r);
+    ASSERT_GT(brightest.r - darkest.r, 60) << "the lines show";
+    int largestDifference = 0;
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side; ++x) {
+            const PackedColor one = alone.At(x, y);
+            const PackedColor other = beside.At(x, y);
+            largestDifference = std::max(
+                {largestDifference, std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
+        }
+    }
+    EXPECT_LE(largestDifference, 1);
+}
+
 TEST_F(DrawingTest, ASkinFollowsItsBonesByNameWhereverTheyHang) {
     MeshData data = Square(Color::Red);
     data.Bones = {{"unused"}, {"arm", ToMatrix({.Position = {0, -2, 0}})}};
@@ -605,7 +639,9 @@ TEST_F(DrawingTest, EveryShaderBuildsInItsPlainestAndItsRichestForm) {
         if (file.is_regular_file()) {
             const std::string name = file.path().stem();
             EXPECT_NO_THROW(Gpu::Program(ShaderFolder(), {name}));
-            EXPECT_NO_THROW(Gpu::Program(ShaderFolder(), {name, true, true, true, true, true, 4}));
+            for (const bool isGlazed : {false, true}) {
+                EXPECT_NO_THROW(Gpu::Program(ShaderFolder(), {name, true, true, isGlazed, true, true, true, 4}));
+            }
         }
     }
 }

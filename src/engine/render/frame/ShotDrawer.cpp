@@ -52,7 +52,8 @@ std::optional<Color> ClearColor(const Shot& shot) {
 
 }  // namespace
 
-ShotDrawer::ShotDrawer(Gpu::Device& device) : device(device), patterns(LoadPatternTable()) {}
+ShotDrawer::ShotDrawer(Gpu::Device& device)
+    : device(device), patterns(LoadPatternTable()), glazedPatterns(GlazedPatterns(patterns)) {}
 
 void ShotDrawer::Draw(const Shot& shot, Shadows& shadows, const Gpu::Target& target) {
     const Rect seen = shot.Unhidden ? Intersection(shot.View.Pixels, *shot.Unhidden) : shot.View.Pixels;
@@ -122,6 +123,7 @@ Gpu::Pass ShotDrawer::WorldPass(const Shot& shot) const {
     const Lighting& lighting = shot.Lighting;
     Gpu::Pass pass = BasicPass(Gpu::Pass::Kind::World, shot.View);
     pass.Uniforms["uPatterns"] = std::span<const Vector4>(patterns);
+    pass.GlazedPatterns = glazedPatterns;
     pass.Uniforms["uSunDirection"] = Widened(lighting.TowardsSun());
     pass.Uniforms["uSunLight"] = AsLight(lighting.SunColor, lighting.SunStrength);
     pass.Uniforms["uSkyLight"] = AsLight(lighting.SkyLight, lighting.AmbientStrength);

@@ -4,6 +4,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/render/Pattern.h"
 #include "engine/render/gpu/Device.h"
 
 namespace Engine {
@@ -43,6 +44,7 @@ private:
 
     Gpu::Device& device;
     std::vector<Vector4> patterns;
+    PatternSet glazedPatterns;
     std::map<std::tuple<int, int, Gpu::TargetKind>, Scratch> scratches;
     double shadowSeconds = 0.0;
 };

@@ -170,15 +170,17 @@ void Device::Finish() {
 bool Device::UseShader(const DrawCommand& command, const Material& material, const Pass& pass) {
     ShaderVariant variant{.Name = "ShadowCaster", .IsForMesh = true};
     if (pass.What != Pass::Kind::Shadow) {
-        variant = {
-            .Name = material.Shader,
-            .IsForMesh = command.Mesh != nullptr,
-            .IsPatterned = command.Mesh && resources.BuffersOf(*command.Mesh, command.IsCoarse).IsPatterned,
-            .IsClearedNearLens = command.Mesh && resources.BuffersOf(*command.Mesh, command.IsCoarse).IsClearedNearLens,
-            .IsTextured = TextureOf(command.Brush, material, Material::MainTextureName) ||
-                          pass.Uniforms.Contains(Material::MainTextureName),
-            .IsDoubleSided = command.Mesh && material.DoubleSided,
-            .ShadowTaps = command.Mesh && material.ReceivesShadows ? pass.ShadowTaps : 0};
+        const MeshBuffers* buffers = command.Mesh ? &resources.BuffersOf(*command.Mesh, command.IsCoarse) : nullptr;
+        const bool isPatterned = buffers && buffers->IsPatterned;
+        variant = {.Name = material.Shader,
+                   .IsForMesh = command.Mesh != nullptr,
+                   .IsPatterned = isPatterned,
+                   .IsGlazed = isPatterned && (buffers->Patterns & pass.GlazedPatterns).any(),
+                   .IsClearedNearLens = buffers && buffers->IsClearedNearLens,
+                   .IsTextured = TextureOf(command.Brush, material, Material::MainTextureName) ||
+                                 pass.Uniforms.Contains(Material::MainTextureName),
+                   .IsDoubleSided = command.Mesh && material.DoubleSided,
+                   .ShadowTaps = command.Mesh && material.ReceivesShadows ? pass.ShadowTaps : 0};
     }
     const Program* program = resources.ProgramOf(variant);
     if (!program) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/OrderedMap.h"
 #include "engine/render/DrawCounts.h"
+#include "engine/render/Pattern.h"
 #include "engine/render/gpu/Resources.h"
 
 namespace Engine {
@@ -28,6 +29,8 @@ struct Pass {
     /// The target keeps several samples a pixel: what gives way to the lens covers a share of each pixel as it
     /// clears, rather than a share of the pixels.
     bool IsMultisampled = false;
+    /// The patterns whose openings are glass; unless told, any may be.
+    PatternSet GlazedPatterns = PatternSet().set();
     OrderedMap<std::string_view, UniformValue> Uniforms;  ///< these win over the materials' properties
 };
 

@@ -94,6 +94,14 @@ bool HasPattern(const Vertex& vertex) {
     return vertex.Pattern != Pattern::None;
 }
 
+PatternSet PatternsOf(const MeshData& data) {
+    PatternSet patterns;
+    for (const Vertex& vertex : data.Vertices) {
+        patterns.set(static_cast<std::size_t>(vertex.Pattern));
+    }
+    return patterns;
+}
+
 bool IsClearedNearLens(const Vertex& vertex) {
     return vertex.IsClearedNearLens();
 }
@@ -117,6 +125,7 @@ const MeshBuffers& Resources::BuffersOf(const Mesh& mesh, bool isCoarse) {
                    Handle::NewBuffer(),
                    static_cast<int>(data.Indices.size()),
                    std::ranges::any_of(data.Vertices, HasPattern),
+                   PatternsOf(data),
                    std::ranges::any_of(data.Vertices, IsClearedNearLens),
                    mesh.Revision()};
         Upload(GL_ARRAY_BUFFER, buffers.Vertices, std::as_bytes(std::span(data.Vertices)));

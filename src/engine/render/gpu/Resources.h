@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/base/Ref.h"
+#include "engine/render/Pattern.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gpu/Program.h"
 #include "engine/render/gpu/Target.h"
@@ -24,6 +25,7 @@ struct MeshBuffers {
     Handle Indices;
     int IndexCount = 0;
     bool IsPatterned = false;
+    PatternSet Patterns;             ///< those of its vertices
     bool IsClearedNearLens = false;  ///< some vertex gives way to the lens
     int Revision = -1;
 };

@@ -16,6 +16,7 @@ std::string Preamble(const ShaderVariant& variant, Stage stage) {
                                    : "#define FRAGMENT\n#define varying in\nout vec4 oColor;\n";
     text += variant.IsForMesh ? "#define MESH\n" : "";
     text += variant.IsPatterned ? "#define PATTERNED\n" : "";
+    text += variant.IsGlazed ? "#define GLAZED\n" : "";
     text += variant.IsClearedNearLens ? "#define CLEARS_NEAR_LENS\n" : "";
     text += variant.IsTextured ? "#define TEXTURED\n" : "";
     text += variant.IsDoubleSided ? "#define DOUBLE_SIDED\n" : "";

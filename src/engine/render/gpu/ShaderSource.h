@@ -11,6 +11,7 @@ struct ShaderVariant {
     std::string Name;                ///< of the file in content/shaders, without ".glsl"
     bool IsForMesh = false;          ///< MESH: the geometry is a mesh, not a painter's
     bool IsPatterned = false;        ///< PATTERNED: some vertex of the mesh has a pattern
+    bool IsGlazed = false;           ///< GLAZED: some vertex's pattern has panes of glass
     bool IsClearedNearLens = false;  ///< CLEARS_NEAR_LENS: some vertex of the mesh gives way to the lens
     bool IsTextured = false;         ///< TEXTURED: there is a main texture
     bool IsDoubleSided = false;      ///< DOUBLE_SIDED

@@ -107,6 +107,9 @@ public:
     /// False while another quest's countdown runs.
     bool CanHearEvents(Engine::Ref<Qwest> quest) const { return !TimeQwestActive() || quest == CurrentTimeQwest; }
 
+    /// The quest of the quest file with that name, or none.
+    Engine::Ref<Qwest> QuestNamed(const std::string& name) const;
+
     /// Saves the collections too.
     void SaveAchievements();
     void LoadAchievements();
@@ -121,7 +124,6 @@ private:
     void OfferFirstQuests();
     void CollectAchievements();
     void Retire(Engine::Ref<Qwest> quest);
-    Engine::Ref<Qwest> QuestNamed(const std::string& name) const;
 
     static inline Engine::Ref<GameEventManager> instance;
 

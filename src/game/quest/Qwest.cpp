@@ -8,6 +8,7 @@
 #include "game/pickups/feed/InGameLogManager.h"
 #include "game/quest/GameEventManager.h"
 #include "game/quest/QuestFile.h"
+#include "game/quest/QwestProfile.h"
 #include "game/quest/QwestTimerManager.h"
 #include "game/quest/panels/QwestCompleteViewController.h"
 #include "game/quest/tasks/BaseTask.h"
@@ -96,12 +97,16 @@ void Qwest::Complete() {
     if (IsTimeQwest()) {
         QwestTimerManager::Instance()->EndCountdown();
     }
-    // The reward and the record that the quest is done are one write: a quest that paid cannot be offered again.
+    // The reward and the record that the quest is done are one write: a quest that paid cannot be offered again. So
+    // is the record that its window is still to be seen, which a game that ends under the closing talk shows again.
     Preferences::Group([this] {
         Rewards.GiveReward();
         if (ShowQwestCompletePanel) {
             Manager::Instance()->ShowInterstitialAdQuestStart(AdsUnitKeys::interstitialID(), "quest_complete");
-            UI::UIGame::Instance()->questCompleteUI.As<QwestCompleteViewController>()->Show(Rewards);
+            if (Rewards.IsHaveReward()) {
+                QwestProfile::RecordUnseen(QwestProfileList::UnseenRewards, Name);
+            }
+            UI::UIGame::Instance()->questCompleteUI.As<QwestCompleteViewController>()->ShowQwestReward(*this);
             AnalyticsServiceManager::Instance()->LogEvent_EventStageEnd();
             AnalyticsServiceManager::Instance()->SetUserProperties();
         }

@@ -93,6 +93,29 @@ void QwestProfile::ForgetAdvancesOf(const std::string& questName) {
     }
 }
 
+List<std::string> QwestProfile::Unseen(QwestProfileList list) {
+    List<std::string> names;
+    for (const auto& [name, isUnseen] : BaseProfile::ResolveValue(EnumName(list), Status())) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+void QwestProfile::RecordUnseen(QwestProfileList list, const std::string& name) {
+    Status unseen = BaseProfile::ResolveValue(EnumName(list), Status());
+    if (!unseen.Contains(name)) {
+        unseen[name] = true;
+        BaseProfile::StoreValue(unseen, EnumName(list));
+    }
+}
+
+void QwestProfile::RecordSeen(QwestProfileList list, const std::string& name) {
+    Status unseen = BaseProfile::ResolveValue(EnumName(list), Status());
+    if (unseen.RemoveIf([&](const auto& entry) { return entry.first == name; }) > 0) {
+        BaseProfile::StoreValue(unseen, EnumName(list));
+    }
+}
+
 bool QwestProfile::QwestArrow() {
     return BaseProfile::ResolveValue(EnumName(QwestProfileList::QwestArrow), true);
 }

@@ -1,12 +1,21 @@
 #pragma once
 
+#include "engine/base/List.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Component.h"
 
 namespace Game::Quests {
 
 /// The keys under which quests keep something in the profile.
-enum class QwestProfileList { QwestStatus, QwestArrow, SpontaneousQwest, SpontaneousQwestReward, PaidAdvances };
+enum class QwestProfileList {
+    QwestStatus,
+    QwestArrow,
+    SpontaneousQwest,
+    SpontaneousQwestReward,
+    PaidAdvances,
+    UnseenRewards,
+    UnseenAchievements
+};
 
 class QwestProfile {
 public:
@@ -33,6 +42,13 @@ public:
     static bool IsAdvancePaid(const std::string& questName, int task);
     static void RecordAdvancePaid(const std::string& questName, int task);
     static void ForgetAdvancesOf(const std::string& questName);
+
+    /// What has paid its reward while the reward's window has not yet been closed, by name, in the order in which it
+    /// was done: a game that ends first shows those windows again at the next start, so that the player sees what he
+    /// was paid. `list` is `UnseenRewards` for quests or `UnseenAchievements`.
+    static Engine::List<std::string> Unseen(QwestProfileList list);
+    static void RecordUnseen(QwestProfileList list, const std::string& name);
+    static void RecordSeen(QwestProfileList list, const std::string& name);
 
     /// Whether the player wants the on-screen quest mark; at first he does.
     static bool QwestArrow();

@@ -6,6 +6,7 @@
 #include "game/app/UIGame.h"
 #include "game/core/profile/BaseProfile.h"
 #include "game/quest/GameEventManager.h"
+#include "game/quest/QwestProfile.h"
 #include "game/quest/panels/AchievmentCompleteViewController.h"
 
 using namespace Engine;
@@ -52,10 +53,14 @@ void Achievement::Advance(int counter) {
 void Achievement::AchievComplite() {
     achiveParams.isDone = true;
     GameEventManager::Instance()->activeAchievements.Remove(this);
-    // Stored with its reward: an achievement that was paid and then forgotten would pay again.
+    // Stored with its reward: an achievement that was paid and then forgotten would pay again. So is the record that
+    // its window is still to be seen, which a game that ends first shows again.
     Preferences::Group([this] {
         Rewards.GiveReward();
         SaveAchiev();
+        if (Rewards.IsHaveReward()) {
+            QwestProfile::RecordUnseen(QwestProfileList::UnseenAchievements, achievementName);
+        }
     });
     const auto panel = UI::UIGame::Instance()->achievmentUI.As<AchievmentCompleteViewController>();
     panel->Show(achievementPicture, achievementName, Rewards);

@@ -4,6 +4,9 @@
 #include "engine/scene/Essentials.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
+#include "game/quest/GameEventManager.h"
+#include "game/quest/QwestProfile.h"
+#include "game/quest/achievements/Achievement.h"
 #include "game/quest/rewards/UniversalReward.h"
 
 using namespace Engine;
@@ -26,7 +29,33 @@ void AchievmentCompleteViewController::Show(Ref<Sprite> icon, const std::string&
         m_AchieveIcon->GetObject().SetActive(static_cast<bool>(icon));
         m_AchieveName->SetText(name);
         ListRewards(reward);
+        shownAchievement = name;
     });
+}
+
+void AchievmentCompleteViewController::OnStart() {
+    RewardListView::OnStart();
+    if (!GameEventManager::HasInstance()) {
+        return;
+    }
+    const auto& achievements = GameEventManager::Instance()->allAchievements;
+    for (const std::string& name : QwestProfile::Unseen(QwestProfileList::UnseenAchievements)) {
+        const auto* found = achievements.FindIf([&](const Ref<Achievement>& achievement) {
+            return achievement->achievementName == name && achievement->achiveParams.isDone;
+        });
+        if (found && (*found)->Rewards.IsHaveReward()) {
+            Show((*found)->achievementPicture, name, (*found)->Rewards);
+        } else {
+            QwestProfile::RecordSeen(QwestProfileList::UnseenAchievements, name);
+        }
+    }
+}
+
+void AchievmentCompleteViewController::OnWindowClosed() {
+    if (!shownAchievement.empty()) {
+        QwestProfile::RecordSeen(QwestProfileList::UnseenAchievements, shownAchievement);
+        shownAchievement.clear();
+    }
 }
 
 }  // namespace Game::Quests

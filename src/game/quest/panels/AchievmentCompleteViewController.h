@@ -18,8 +18,17 @@ public:
     Engine::Ref<Engine::Picture> m_AchieveIcon;
     Engine::Ref<Engine::Label> m_AchieveName;
 
-    /// Does nothing for an empty reward. The icon may be none.
+    /// Does nothing for an empty reward. The icon may be none. Until the window is closed the achievement is kept as
+    /// one whose reward is unseen.
     void Show(Engine::Ref<Engine::Sprite> icon, const std::string& name, const UniversalReward& reward);
+
+protected:
+    /// Shows again the windows that an earlier game left unseen.
+    void OnStart() override;
+    void OnWindowClosed() override;
+
+private:
+    std::string shownAchievement;  ///< the name of the achievement that the window shows, or empty
 };
 
 }  // namespace Game::Quests

@@ -5,6 +5,9 @@
 #include "game/character/progress/PlayerInfoManager.h"
 #include "game/core/credits/BonusInfoPrimitive.h"
 #include "game/core/utilities/StringsUtility.h"
+#include "game/quest/GameEventManager.h"
+#include "game/quest/Qwest.h"
+#include "game/quest/QwestProfile.h"
 #include "game/quest/rewards/UniversalReward.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/items/GameItem.h"
@@ -25,7 +28,52 @@ void QwestCompleteViewController::Show(const UniversalReward& reward) {
         Open([this, reward] {
             WithdrawOffer();
             ListRewards(reward);
+            shownQwest.clear();
         });
+    }
+}
+
+void QwestCompleteViewController::ShowQwestReward(const Qwest& quest) {
+    ShowFor(quest, false);
+}
+
+void QwestCompleteViewController::ShowUnseenQwestReward(const Qwest& quest) {
+    ShowFor(quest, true);
+}
+
+void QwestCompleteViewController::ShowFor(const Qwest& quest, bool isNamed) {
+    if (!quest.Rewards.IsHaveReward()) {
+        return;
+    }
+    Open([this, name = quest.Name, title = quest.QwestTitle, reward = quest.Rewards, isNamed] {
+        WithdrawOffer();
+        ListRewards(reward);
+        if (isNamed) {
+            AddEntry(*m_InfoPrimitiveMessage, title).GetTransform().SetAsFirstSibling();
+        }
+        shownQwest = name;
+    });
+}
+
+void QwestCompleteViewController::OnStart() {
+    RewardListView::OnStart();
+    if (!GameEventManager::HasInstance()) {
+        return;
+    }
+    for (const std::string& name : QwestProfile::Unseen(QwestProfileList::UnseenRewards)) {
+        const Ref<Qwest> quest = GameEventManager::Instance()->QuestNamed(name);
+        if (quest && quest->Rewards.IsHaveReward()) {
+            ShowUnseenQwestReward(*quest);
+        } else {
+            QwestProfile::RecordSeen(QwestProfileList::UnseenRewards, name);
+        }
+    }
+}
+
+void QwestCompleteViewController::OnWindowClosed() {
+    if (!shownQwest.empty()) {
+        QwestProfile::RecordSeen(QwestProfileList::UnseenRewards, shownQwest);
+        shownQwest.clear();
     }
 }
 
@@ -38,6 +86,7 @@ void QwestCompleteViewController::ShowBuyItemPanel(const std::string& text, BuyI
 }
 
 void QwestCompleteViewController::ListOffer(const std::string& text, const BuyItemReward& offer) {
+    shownQwest.clear();
     WithdrawOffer();
     ClearEntries();
     AddEntry(*m_InfoPrimitiveMessage, text);

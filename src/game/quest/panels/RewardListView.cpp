@@ -127,6 +127,7 @@ void RewardListView::PlaceCard() {
 
 void RewardListView::Confirm() {
     m_ViewPanel->SetActive(false);
+    OnWindowClosed();
     if (!laterRequests.empty() && MayRise()) {
         RiseNextRequest();
         return;

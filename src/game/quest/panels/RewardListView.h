@@ -44,6 +44,9 @@ public:
 protected:
     void OnFrame() override;
 
+    /// Called as a window is closed, before the next request rises.
+    virtual void OnWindowClosed() {}
+
     void ClearEntries();
     BonusInfoPrimitive& AddEntry(const BonusInfoPrimitive& prefab, const std::string& label);
     void AddItemEntry(const Items::GameItem& item);

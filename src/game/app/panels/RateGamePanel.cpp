@@ -3,6 +3,7 @@
 #include "engine/phone/Device.h"
 #include "engine/scene/Essentials.h"
 #include "game/app/panels/PanelVisibility.h"
+#include "game/core/popups/PopupManager.h"
 #include "game/core/profile/BaseProfile.h"
 #include "game/services/time/TimeManager.h"
 
@@ -26,10 +27,19 @@ void RateGamePanel::Describe(TypeBuilder<RateGamePanel>& type) {
 void RateGamePanel::OnStart() {
     link = StorePageAddress();
     if (IsNotYetShown() && IsItRightTime()) {
-        ShowPanel(true);
+        StartRoutine(ShowOnceThePopupsAreClosed());
     } else {
         GetObject().SetActive(false);
     }
+}
+
+Routine RateGamePanel::ShowOnceThePopupsAreClosed() {
+    // The menu opens the day's reward, and what an earlier run owes, as it starts: the question waits for them to be
+    // closed rather than open under them, where the player cannot answer it, or over them.
+    do {
+        co_await NextFrame();
+    } while (PopupManager::Instance() && PopupManager::Instance()->IsModalShown());
+    ShowPanel(true);
 }
 
 void RateGamePanel::ShowPanel(bool isShown) {

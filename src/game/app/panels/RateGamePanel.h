@@ -39,6 +39,8 @@ protected:
     void OnStart() override;
 
 private:
+    Engine::Routine ShowOnceThePopupsAreClosed();
+
     std::string link;
 };
 

@@ -54,6 +54,16 @@ bool PopupManager::IsShown(const std::string& popupName) const {
     return popup != popupsDict.end() && popup->second && popup->second->IsActive();
 }
 
+bool PopupManager::IsModalShown() const {
+    for (const auto& [name, popup] : popupsDict) {
+        const Ref<BasePopup> shown = popup && popup->IsActive() ? popup->Find<BasePopup>() : nullptr;
+        if (shown && shown->popupType == PopupType::POPUP) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void PopupManager::ShowMask(Transform& popup) {
     PutBehind(maskRef, "Mask", popup);
 }

@@ -19,6 +19,8 @@ public:
 
     /// Whether the popup of this name is on the screen, or on its way off it.
     bool IsShown(const std::string& popupName) const;
+    /// Whether a modal popup is on the screen, or on its way off it.
+    bool IsModalShown() const;
 
     void ShowMask(Engine::Transform& popup);
     void ShowMaskClose(Engine::Transform& popup);

@@ -140,7 +140,7 @@ std::string TaskLine(GameEventManager& manager) {
     std::string line = "<color=amber><icon=flag></color> " + task->TaskStatus();
     const auto [leg, legs] = LegOfRun(quest, *task);
     if (legs > 1) {
-        line += ": " + Unbroken(fmt::format("flag {} of {}", leg, legs));
+        line.insert(std::min(line.find('\n'), line.size()), ": " + Unbroken(fmt::format("flag {} of {}", leg, legs)));
     }
     const Ref<Transform> target = quest.GetQwestTarget();
     const Ref<Transform> lead = manager.MarkedLead();
@@ -148,13 +148,11 @@ std::string TaskLine(GameEventManager& manager) {
     if (!interactions) {
         return line;
     }
-    const Vector3 from = interactions->GetPlayerPosition();
-    if (target) {
-        const int metres = Math::TruncateToInt(Vector3::Distance(from, target->Position()));
-        line += "," + Unbroken(" " + StringsUtility::FormatMetres(metres));
-    } else if (lead) {
-        // The way back to a fight: beside the words that name its place, above its count.
-        const int metres = Math::TruncateToInt(Vector3::Distance(from, lead->Position()));
+    // The metres stand beside the words that name the place, above a count or a hint on the line under them.
+    const Ref<Transform> measured = target ? target : lead;
+    if (measured) {
+        const int metres =
+            Math::TruncateToInt(Vector3::Distance(interactions->GetPlayerPosition(), measured->Position()));
         const size_t wordsEnd = std::min(line.find('\n'), line.size());
         line.insert(wordsEnd, "," + Unbroken(" " + StringsUtility::FormatMetres(metres)));
     }

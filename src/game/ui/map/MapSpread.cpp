@@ -30,6 +30,9 @@ constexpr float PlaceLayer = 0.3f;
 constexpr Vector3 FlatOnTheMap{90.0f, 0.0f, 0.0f};
 /// How far under the hero's icon the ring of a waypoint set on a mark is drawn.
 constexpr float RingUnderHero = 0.5f;
+/// How far round the station that the hero is at, in the metro, other icons keep off, as a share of its icon's size:
+/// room for its name beside it, where he reads where he is.
+constexpr float RoomForTheName = 2.4f;
 
 /// The renderer of the pulsing ring round a mark's icon, when it has one.
 Ref<Renderer> RingOf(const MarkForMiniMap& mark) {
@@ -102,14 +105,22 @@ std::pair<Ref<MarkForMiniMap>, Ref<MarkForMiniMap>> MapSpread::WaypointOnAMark(
 void MapSpread::Spread(const List<Ref<MarkForMiniMap>>& marks) {
     const Ref<MarkForMiniMap> hero = MarkOn(Map->PlayerMark);
     const auto [waypoint, carrier] = WaypointOnAMark(marks);
+    // Down in the metro the hero is at his station, and his arrow goes with its icon, which is drawn over it: left
+    // where it was, with the station pushed off, it stood on its own a street or two away from the yellow icon that the
+    // hint tells him he is at. Nor does his arrow push the station aside, out of its street or into the sea: it takes
+    // no part in the spreading, and the station stands still in his place, as his arrow does in the street.
+    const Ref<MarkForMiniMap> station = HerosStation(marks);
     List<Ref<MarkForMiniMap>> spread;
     List<IconDisc> discs;
     for (const Ref<MarkForMiniMap>& mark : marks) {
-        if (mark == waypoint) {
+        if (mark == waypoint || (station && mark == hero)) {
             continue;
         }
         IconDisc disc = DiscOf(*mark);
-        disc.Fixed = mark == hero;
+        disc.Fixed = mark == (station ? station : hero);
+        if (mark == station) {
+            disc.Radius *= RoomForTheName;
+        }
         spread.push_back(mark);
         discs.push_back(disc);
     }
@@ -117,10 +128,7 @@ void MapSpread::Spread(const List<Ref<MarkForMiniMap>>& marks) {
     for (size_t index = 0; index < spread.size(); ++index) {
         spread[index]->SetSpread(moves[index]);
     }
-    // Down in the metro the hero is at his station, and his arrow goes with its icon, which is drawn over it: left
-    // where it was, with the station pushed off, it stood on its own a street or two away from the yellow icon that the
-    // hint tells him he is at.
-    if (const Ref<MarkForMiniMap> station = HerosStation(marks)) {
+    if (station) {
         hero->SetSpread(station->IconMiddle().XZ() - hero->PlaceOnMap(hero->SortLayer).XZ());
     }
     if (waypoint) {

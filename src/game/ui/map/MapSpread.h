@@ -17,9 +17,10 @@ class MarkForMiniMap;
 class MiniMap;
 
 /// Opens the piles of icons on the full map, so that every mark can be read and tapped: icons that would meet move
-/// apart round the heart of their pile, the hero's own staying where he is, and each one moved is tied to its place by
-/// a thin line in its colour that ends in a dot there. A waypoint set on a mark is drawn as its pulsing ring round that
-/// mark's icon, without its pin, and over the icons round it. The small map shows every icon on its place.
+/// apart round the heart of their pile, the hero's own staying where he is (down in the metro, the station that he is
+/// at, with room round it for its name, his arrow under it), and each one moved is tied to its place by a thin line in
+/// its colour that ends in a dot there. A waypoint set on a mark is drawn as its pulsing ring round that mark's icon,
+/// without its pin, and over the icons round it. The small map shows every icon on its place.
 class MapSpread final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<MapSpread>& type);

@@ -57,7 +57,7 @@ TEST_F(CameraModesTest, DraggingTurnsTheViewWithinItsLimitsAndItSwingsBackWhenLe
     }
 }
 
-TEST_F(CameraModesTest, AWallAStepBehindLiftsTheViewOverHisHeadAndOneAtHisBackLeavesItLookingWhereHeTurnedIt) {
+TEST_F(CameraModesTest, AWallAStepBehindLiftsTheViewOverHisHeadAndOneAtHisBackTakesItAlongTheWallToFaceHim) {
     const float restingPitch = Pitch();
     const CameraCollision& collision = *CameraCollision::Instance();
     const Vector3 head = Target().Position() + Vector3::Up * collision.GetHeadOffset();
@@ -79,14 +79,15 @@ TEST_F(CameraModesTest, AWallAStepBehindLiftsTheViewOverHisHeadAndOneAtHisBackLe
     world.RunFor(2.0f);
     EXPECT_NEAR(Pitch(), restingPitch, 0.1f);
 
-    // Right at his back, only a place high over his head shows him, looking steeply down at his feet: the view looks
-    // where the player turned it instead, from his head, and turned up it looks up.
+    // Right at his back, only a place high over his head clears his helmet, looking steeply down at his feet, and from
+    // his head the picture would have nothing of him: the lens goes along the wall, on his side of it and level with
+    // him, and the picture turns nearly across the way that the player turned it, to face him. Turned up, it looks up.
     SceneObject& atHisBack = WallBehind(-0.35f);
     world.RunFor(1.0f);
-    EXPECT_NEAR(Pitch(), restingPitch, 0.1f);
-    EXPECT_NEAR(Yaw(), 0.0f, 0.1f);
-    EXPECT_LT(Eye().Position().z, Target().Position().z);
+    EXPECT_GE((Eye().Position() - head).Length(), 1.5f);
     EXPECT_GT(Eye().Position().z, -0.35f);
+    EXPECT_GT(std::abs(Yaw()), 45.0f);
+    EXPECT_TRUE(headInPicture());
     Look(0.0f, 1.0f);
     RunFrames(1);
     EXPECT_LT(Pitch(), restingPitch - 10.0f);

@@ -404,10 +404,15 @@ Vector3 FollowCameraMode::RiseOverTarget(Vector3 lens) {
         return lens;
     }
     const Vector3 risen = LensAlong({along.Yaw + riseAside, along.Pitch - riseTilt}, reach);
+    // On its way from one place to another round him, the lens may pass where no picture frames him: one turned aside
+    // to have him holds its turn there, rather than swing back along the heading, away from him.
+    const CameraMath::Heading held{along.Yaw + framingYawShift, along.Pitch + framingShift};
     const CameraMath::Heading framing =
         wanted.tilt > 0.0f || wanted.aside != 0.0f
-            ? ShownFraming(along, risen, wanted.largestTurn, wanted.largestShift, wanted.isBodyShown)
-                  .value_or(CameraMath::Heading{along.Yaw, along.Pitch - wanted.largestShift})
+            ? ShownFraming(along, risen, wanted.largestTurn, wanted.largestShift, wanted.isBodyShown,
+                           wanted.isFacedAcross)
+                  .value_or(framingYawShift != 0.0f ? held
+                                                    : CameraMath::Heading{along.Yaw, along.Pitch - wanted.largestShift})
             : along;
     framingShift =
         Math::SmoothDamp(framingShift, framing.Pitch - along.Pitch, shiftVelocity, TiltSmoothing, Time::Delta());
@@ -479,11 +484,31 @@ FollowCameraMode::Climb FollowCameraMode::GentlestClimb(CameraMath::Heading alon
     // Squarely against a plain wall no place clears his helmet but one high over it, from which the picture would show
     // little but the pavement at his feet. The picture looks where the player turned it: the lens rises only as far as
     // still shows the top of his helmet at its foot, with the street beyond, as over a crouched hero or a robot's
-    // broad head. Where that leaves it so near his head that none of it is drawn, it stays at his head, and the
-    // picture shows the street that he faces.
+    // broad head.
     const Found over =
         GentlestClimbWithin(along, reach, lens, {.largestTurn = SlightTurn, .largestShift = GentleEnough});
-    return over.room >= DrawnRoom ? over.climb : Climb{};
+    if (over.room >= DrawnRoom) {
+        return over.climb;
+    }
+    // Where that leaves it so near his head that none of it is drawn, standing, the picture would show the street with
+    // nothing of him in it. Level with him along the wall the lens finds room, where a picture turned nearly across the
+    // heading has him: he stands whole at the wall, his face to the street beside him. Where even that is walled in,
+    // the lens stays at his head, and the picture shows the street that he faces. Crouched, his lowered helmet below
+    // the lens at his head is seen through, and plainly there, where from along the wall it would be all of him that
+    // showed, at the picture's foot.
+    if (Inputs::InputManager::Instance()->GetInput(Inputs::InputType::Crouch, false)) {
+        return {};
+    }
+    const Found across = GentlestClimbWithin(along, reach, lens,
+                                             {.asideSteps = {NearSteps + 1, CornerSteps},
+                                              .largestTurn = CornerTurn + NarrowerThanWide(),
+                                              .largestShift = GentleEnough,
+                                              .leastRoom = FigureRoom,
+                                              .highestTilt = GentleEnough + LensAboveLook,
+                                              .isSightChecked = true,
+                                              .isBodyShown = true,
+                                              .isFacedAcross = true});
+    return across.clears ? across.climb : Climb{};
 }
 
 float FollowCameraMode::NarrowerThanWide() const {
@@ -510,8 +535,10 @@ FollowCameraMode::Found FollowCameraMode::GentlestClimbWithin(CameraMath::Headin
     const Vector3 head = GetTargetHeadPos();
     Found best{.lookDown = std::numeric_limits<float>::max()};
     float bestCost = std::numeric_limits<float>::max();
-    Climb furthest{
-        .largestTurn = within.largestTurn, .largestShift = within.largestShift, .isBodyShown = within.isBodyShown};
+    Climb furthest{.largestTurn = within.largestTurn,
+                   .largestShift = within.largestShift,
+                   .isBodyShown = within.isBodyShown,
+                   .isFacedAcross = within.isFacedAcross};
     float furthestRoom = Vector3::Distance(lens, head);
     for (int step = -within.asideSteps.to; step <= within.asideSteps.to; ++step) {
         if (std::abs(step) < within.asideSteps.from) {
@@ -534,14 +561,18 @@ FollowCameraMode::Found FollowCameraMode::GentlestClimbWithin(CameraMath::Headin
             }
             const std::optional<CameraMath::Heading> framing =
                 ShownFraming(along, risen, within.largestTurn, std::min(within.largestShift, bestCost - leastCost),
-                             within.isBodyShown);
-            if (!framing || (within.isSightChecked && !SeesTarget(risen))) {
+                             within.isBodyShown, within.isFacedAcross);
+            // Level with him along the wall, the lens must not stand in it: where he stands so close that the casts
+            // start in the wall, they find nothing of it.
+            if (!framing || (within.isSightChecked && !SeesTarget(risen)) ||
+                (within.isFacedAcross && IsLensInAWall(risen))) {
                 continue;
             }
             if (room < HeadRoom) {
                 if (room > furthestRoom) {
                     furthestRoom = room;
-                    furthest = {tilt, aside, within.largestTurn, within.largestShift, within.isBodyShown};
+                    furthest = {
+                        tilt, aside, within.largestTurn, within.largestShift, within.isBodyShown, within.isFacedAcross};
                 }
                 continue;
             }
@@ -551,7 +582,10 @@ FollowCameraMode::Found FollowCameraMode::GentlestClimbWithin(CameraMath::Headin
             if (cost < bestCost) {
                 bestCost = cost;
                 best = {
-                    {tilt, aside, within.largestTurn, within.largestShift, within.isBodyShown}, lookDown, room, true};
+                    {tilt, aside, within.largestTurn, within.largestShift, within.isBodyShown, within.isFacedAcross},
+                    lookDown,
+                    room,
+                    true};
             }
         }
     }
@@ -580,7 +614,7 @@ bool FollowCameraMode::SeesTarget(Vector3 lens) const {
 
 std::optional<CameraMath::Heading> FollowCameraMode::ShownFraming(CameraMath::Heading along, Vector3 lens,
                                                                   float largestTurn, float largestShift,
-                                                                  bool isBodyShown) const {
+                                                                  bool isBodyShown, bool isFacedAcross) const {
     // The head point is the top of his helmet; its middle shows this far below the middle of the picture, so that
     // the whole helmet stands at the picture's foot, with the street beyond, and between the stick and the buttons,
     // which the controls' panel lays along the sides of the picture's lower half as shares of its width, whatever its
@@ -619,52 +653,78 @@ std::optional<CameraMath::Heading> FollowCameraMode::ShownFraming(CameraMath::He
                                   side <= depth * tanHalfWidth * ClearOfButtons};
     };
     // Lower first, as little as will do; then, where that has him behind the stick or the buttons, turned aside as
-    // little as will bring him in between.
-    for (float pitch = along.Pitch; pitch >= along.Pitch - largestShift; pitch -= PitchStep) {
-        const Shown ahead = shows({along.Yaw, pitch});
-        if (ahead.isBetween) {
-            return CameraMath::Heading{along.Yaw, pitch};
-        }
-        if (!ahead.isAbove) {
-            continue;
-        }
-        for (float turn = YawStep; turn <= largestTurn; turn += YawStep) {
-            for (const float yaw : {along.Yaw - turn, along.Yaw + turn}) {
-                if (shows({yaw, pitch}).isBetween) {
-                    return CameraMath::Heading{yaw, pitch};
+    // little as will bring him in between: at a pitch that has him in the picture, turned as `isTurnWorthTrying` tells.
+    const auto lowestTurned = [&](const auto& isTurnWorthTrying) -> std::optional<CameraMath::Heading> {
+        for (float pitch = along.Pitch; pitch >= along.Pitch - largestShift; pitch -= PitchStep) {
+            const Shown ahead = shows({along.Yaw, pitch});
+            if (ahead.isBetween) {
+                return CameraMath::Heading{along.Yaw, pitch};
+            }
+            if (!isTurnWorthTrying(ahead, pitch)) {
+                continue;
+            }
+            for (float turn = YawStep; turn <= largestTurn; turn += YawStep) {
+                for (const float yaw : {along.Yaw - turn, along.Yaw + turn}) {
+                    if (shows({yaw, pitch}).isBetween) {
+                        return CameraMath::Heading{yaw, pitch};
+                    }
                 }
             }
         }
+        return std::nullopt;
+    };
+    const std::optional<CameraMath::Heading> found =
+        lowestTurned([](const Shown& ahead, float /*pitch*/) { return ahead.isAbove; });
+    // From a lens gone round him along a plain wall at his back, level with him, the picture along the heading looks
+    // out over the street past him at every pitch, and only turned towards him, nearly across the heading, does it
+    // have him: where it may turn that far, it turns at a pitch whose picture has him when it faces him.
+    constexpr float AcrossTheHeading = 60.0f * Math::DegreesToRadians;  // between the heading and the line to him
+    const float towardsHelmet = Math::DeltaAngle(along.Yaw * Math::RadiansToDegrees,
+                                                 CameraMath::ToSpherical(helmet - lens).Yaw * Math::RadiansToDegrees) *
+                                Math::DegreesToRadians;
+    if (found || !isFacedAcross || std::abs(towardsHelmet) < AcrossTheHeading ||
+        std::abs(towardsHelmet) > largestTurn) {
+        return found;
     }
-    return std::nullopt;
+    return lowestTurned([&](const Shown& /*ahead*/, float pitch) {
+        return shows({along.Yaw + towardsHelmet, pitch}).isAbove;
+    });
+}
+
+namespace {
+
+// Metres: the lens is felt as a ball of its own size.
+constexpr float LensRadius = 0.15f;
+
+}  // namespace
+
+bool FollowCameraMode::IsWallToLens(const Collider& collider) const {
+    return CameraCollision::Instance()->StopsLens(collider) && !collider.GetObject().GetTransform().IsInside(Target);
+}
+
+bool FollowCameraMode::IsLensInAWall(Vector3 lens) const {
+    return Physics::OverlapSphere(lens, LensRadius, Triggers::Ignore).FindIf([&](const Ref<Collider>& collider) {
+        return IsWallToLens(*collider);
+    }) != nullptr;
 }
 
 Vector3 FollowCameraMode::LensAlong(CameraMath::Heading along, float reach) const {
     // The lens climbs along the wall, beside it: felt with a ball of its own size, it keeps a hand's breadth off it.
-    constexpr float LensRadius = 0.15f;  // metres
-    constexpr float Margin = 0.05f;      // metres
+    constexpr float Margin = 0.05f;  // metres
     const Vector3 back = -CameraMath::ToCartesian(along);
-    const CameraCollision& collision = *CameraCollision::Instance();
-    const auto isWall = [&](const Collider& collider) {
-        return collision.StopsLens(collider) && !collider.GetObject().GetTransform().IsInside(Target);
-    };
     float free = reach + Margin;
     // A cast passes through what it starts in: with the point looked at within a ball's breadth of a wall, as with him
     // knocked down against it, the ball would find nothing and carry the lens through the wall into the building. A
     // ray from the point itself still meets the wall's face, and the ball's breadth is kept off it.
-    const bool startsInAWall =
-        Physics::OverlapSphere(cameraTarget, LensRadius, Triggers::Ignore).FindIf([&](const Ref<Collider>& collider) {
-            return isWall(*collider);
-        });
-    if (startsInAWall) {
+    if (IsLensInAWall(cameraTarget)) {
         for (const RayHit& hit : Physics::RaycastAll({cameraTarget, back}, free, Triggers::Ignore)) {
-            if (isWall(*hit.Collider)) {
+            if (IsWallToLens(*hit.Collider)) {
                 free = std::min(free, std::max(hit.Distance - LensRadius, 0.0f));
             }
         }
     }
     for (const RayHit& hit : Physics::SphereCastAll({cameraTarget, back}, LensRadius, free, Triggers::Ignore)) {
-        if (isWall(*hit.Collider)) {
+        if (IsWallToLens(*hit.Collider)) {
             free = std::min(free, hit.Distance);
         }
     }
@@ -846,6 +906,16 @@ Vector3 FollowCameraMode::KeepLensOutOfWalls(Vector3 lens) const {
             if (keepsHim(shifted) && !DoesNearPlaneCutAWall(shifted)) {
                 return shifted;
             }
+        }
+    }
+    // Flung against a wall faster than the steps draw the camera in, he may leave it no such shift: the inside of a
+    // wall is worse than him drawn faded close by, so the lens comes in along its line towards the point that it
+    // looks at, which the walls leave clear, as far as clears the wall.
+    const float toTarget = Vector3::Distance(lens, cameraTarget);
+    for (float shift = Step; shift < toTarget; shift += Step) {
+        const Vector3 shifted = Vector3::Lerp(lens, cameraTarget, shift / toTarget);
+        if (!DoesNearPlaneCutAWall(shifted)) {
+            return shifted;
         }
     }
     return lens;

@@ -103,11 +103,12 @@ protected:
     Engine::Vector3 RiseOverTarget(Engine::Vector3 lens);
     /// Where the lens stands round the point that it looks at: climbed up from the heading, and turned aside of it.
     struct Climb {
-        float tilt = 0.0f;          ///< radians up
-        float aside = 0.0f;         ///< radians of yaw
-        float largestTurn = 0.0f;   ///< radians that the picture may turn aside of the heading from there
-        float largestShift = 0.0f;  ///< and look below it
-        bool isBodyShown = false;   ///< its picture holds his hips as well as his helmet
+        float tilt = 0.0f;           ///< radians up
+        float aside = 0.0f;          ///< radians of yaw
+        float largestTurn = 0.0f;    ///< radians that the picture may turn aside of the heading from there
+        float largestShift = 0.0f;   ///< and look below it
+        bool isBodyShown = false;    ///< its picture holds his hips as well as his helmet
+        bool isFacedAcross = false;  ///< and turns nearly across the heading to face him, along a wall at his back
     };
     /// How far round him the lens looks for its place, and how far from the heading its picture may look.
     struct Reach {
@@ -121,6 +122,7 @@ protected:
         float highestTilt = std::numeric_limits<float>::max();  ///< radians that it climbs at most
         bool isSightChecked = false;  ///< far round him, a corner may stand between the lens and his body
         bool isBodyShown = false;     ///< gone round him, the picture holds him from his helmet to his hips
+        bool isFacedAcross = false;   ///< and may turn nearly across the heading to face him
     };
     struct Found {
         Climb climb;
@@ -138,9 +140,15 @@ protected:
     bool SeesTarget(Engine::Vector3 lens) const;
     /// Where the picture looks to show his helmet from that lens, clear of the stick and the buttons: no higher than
     /// the heading, nor further below it than `largestShift`, nor turned further aside of it than `largestTurn`; none
-    /// where it cannot. With `isBodyShown`, his hips stand in the picture too.
+    /// where it cannot. With `isBodyShown`, his hips stand in the picture too. With `isFacedAcross`, a lens level with
+    /// him along a wall at his back, whose picture along the heading never has him, turns to face him.
     std::optional<CameraMath::Heading> ShownFraming(CameraMath::Heading along, Engine::Vector3 lens, float largestTurn,
-                                                    float largestShift, bool isBodyShown = false) const;
+                                                    float largestShift, bool isBodyShown = false,
+                                                    bool isFacedAcross = false) const;
+    /// Whether that collider is a wall to the lens: solid to it, and not a part of the target's own body.
+    bool IsWallToLens(const Engine::Collider& collider) const;
+    /// Whether a ball of the lens's size there reaches into a wall.
+    bool IsLensInAWall(Engine::Vector3 lens) const;
     /// The lens along that heading, as far from the point looked at as the walls let it, and no further than `reach`.
     Engine::Vector3 LensAlong(CameraMath::Heading along, float reach) const;
     /// Fades the trunks and poles that show in the picture no further from the lens than the target: beside the lens

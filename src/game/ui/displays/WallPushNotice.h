@@ -41,6 +41,9 @@ public:
     static std::optional<WallBefore> WallBeforeHim(Engine::Vector3 feet, Engine::Vector3 facing, float reach,
                                                    Engine::LayerMask climbable, float climbDot);
 
+    /// The stick pushes him on, and not a vehicle that he sits in.
+    static bool IsPushing(const Character::AnimationController& controller);
+
 protected:
     void OnFrame() override;
 
@@ -50,7 +53,6 @@ private:
     std::optional<Situation> WallAhead(const Character::AnimationController& controller,
                                        const Engine::Vector3& velocity) const;
 
-    static bool IsPushing(const Character::AnimationController& controller);
     static bool PushesOnHisFeet(const Character::AnimationController& controller);
 
     std::optional<Situation> situation;

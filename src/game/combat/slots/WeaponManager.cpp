@@ -52,8 +52,8 @@ Ref<GunSFX> WeaponManager::GetShotSFX(ShotSFXType shotType) const {
     return shotType == ShotSFXType::Laser ? LaserShotSfx : GunShotSfx;
 }
 
-void WeaponManager::StartTraceSfx(Ref<Transform> muzzle, Ref<SceneObject>, Vector3 direction, float) {
-    TraceSFX::Instance()->Emit(muzzle->Position(), direction);
+void WeaponManager::StartTraceSfx(Ref<Transform> muzzle, Ref<SceneObject>, Vector3 direction, float length) {
+    TraceSFX::Instance()->Emit(muzzle->Position(), direction, length);
 }
 
 void WeaponManager::CloseWeaponPanel() {

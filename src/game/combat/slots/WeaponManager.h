@@ -33,7 +33,8 @@ public:
     void ResetShootSFX();
     Engine::Ref<Character::GunSFX> GetShotSFX(ShotSFXType shotType) const;
 
-    /// All guns leave the same trace, of the same length, whatever their tracer and however far the shot went.
+    /// All guns leave the same trace, whatever their tracer, from the muzzle along the direction for the length of
+    /// the shot, or for the trace's own length where that is shorter.
     void StartTraceSfx(Engine::Ref<Engine::Transform> muzzle, Engine::Ref<Engine::SceneObject> tracer,
                        Engine::Vector3 direction, float length);
 

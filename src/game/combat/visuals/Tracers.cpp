@@ -1,5 +1,6 @@
 #include "game/combat/visuals/Tracers.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/effects/LineRenderer.h"
@@ -14,8 +15,48 @@ namespace Game::Weapons {
 
 void TraceSFX::Describe(TypeBuilder<TraceSFX>& type) {
     type.Inherits<PlacedEffect>();
+    type.Method("Reach", &TraceSFX::Reach);
 }
 REGISTER_CLASS(TraceSFX);
+
+void TraceSFX::OnCreate() {
+    SharedPlacedEffect::OnCreate();
+    templateDrawn.clear();
+    for (const Ref<ParticleEmitter>& emitter : emmiters) {
+        templateDrawn.push_back({emitter->Radius, emitter->Speed});
+    }
+}
+
+float TraceSFX::ReachOf(const ParticleEmitter& emitter) {
+    const float stretch = emitter.Facing == ParticleFacing::Velocity ? emitter.Stretch : 0.0f;
+    return emitter.Radius + emitter.Speed.y * (emitter.Lifetime.y + stretch / 2.0f);
+}
+
+float TraceSFX::Reach() const {
+    float farthest = 0.0f;
+    for (const Ref<ParticleEmitter>& emitter : emmiters) {
+        farthest = std::max(farthest, ReachOf(*emitter));
+    }
+    return farthest;
+}
+
+void TraceSFX::Emit(Vector3 muzzle, Vector3 direction, float length) {
+    if (length <= 0.0f) {
+        return;
+    }
+    // Each part is drawn in along the way as a whole, where it would reach past the end of the shot: its streaks
+    // shorten with their speed, so the bullet and the line both end where the round did.
+    for (int index = 0; index < emmiters.Count(); ++index) {
+        ParticleEmitter& emitter = *emmiters[index];
+        emitter.Radius = templateDrawn[index].Radius;
+        emitter.Speed = templateDrawn[index].Speed;
+        const float reach = ReachOf(emitter);
+        const float share = reach > length ? length / reach : 1.0f;
+        emitter.Radius *= share;
+        emitter.Speed *= share;
+    }
+    PlacedEffect::Emit(muzzle, direction);
+}
 
 void LaserTracer::Describe(TypeBuilder<LaserTracer>& type) {
     type.Field("LaserPrefab", &LaserTracer::LaserPrefab);

@@ -11,10 +11,31 @@ namespace Game::Weapons {
 
 class RangedWeapon;
 
-/// The streak that all bullets share, put at the muzzle and turned along the shot; what it shows is its template's.
+/// The streak that all bullets share, put at the muzzle and turned along the shot. What it shows is its template's,
+/// drawn in to the length of the shot where that is shorter: a round that strikes somebody at arm's length shows no
+/// streak beyond him, into the sky.
 class TraceSFX final : public Character::SharedPlacedEffect<TraceSFX> {
 public:
     static void Describe(Engine::TypeBuilder<TraceSFX>& type);
+
+    /// Nothing for a shot of no length, as from a muzzle already inside the body that it strikes.
+    void Emit(Engine::Vector3 muzzle, Engine::Vector3 direction, float length);
+
+    /// Metres from where it was put to the farthest that it shows, as it stands now.
+    float Reach() const;
+
+protected:
+    void OnCreate() override;
+
+private:
+    struct Drawn {
+        float Radius = 0.0f;
+        Engine::Vector2 Speed;
+    };
+
+    static float ReachOf(const Engine::ParticleEmitter& emitter);
+
+    Engine::List<Drawn> templateDrawn;  ///< of each of `emmiters`, at its full length
 };
 
 /// Draws a crackling beam along every shot of the gun beside it.

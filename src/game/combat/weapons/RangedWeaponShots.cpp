@@ -107,7 +107,13 @@ void RangedWeapon::ResolveRay(Ref<HitEntity> owner, CastResult result, Vector3 d
         PlayHitSound(result.HitPosition);
     }
     if (const Ref<WeaponManager> effects = WeaponManager::Instance(); effects && Tracer) {
-        effects->StartTraceSfx(MuzzleOrSelf(), Tracer, direction, result.RayLength);
+        // A hero's round sets out from his body, behind and below the muzzle: the streak runs from the muzzle to
+        // where the round stopped, not along the round's line for its own length, which at arm's length passed over
+        // the head that the round struck, into the sky.
+        const Vector3 toEnd = result.HitPosition - MuzzleOrSelf().Position();
+        const bool isEndAhead = Vector3::Dot(toEnd, direction) > 0.0f;
+        effects->StartTraceSfx(MuzzleOrSelf(), Tracer, isEndAhead ? toEnd.Normalized() : direction,
+                               isEndAhead ? toEnd.Length() : 0.0f);
     }
     LastHitDirectionVector = direction;
     LastHitPosition = result.HitPosition;

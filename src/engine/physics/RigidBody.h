@@ -67,8 +67,8 @@ public:
     void SetBearsWeight(bool bears);
     /// Whether its steps set its velocity whatever stands in its way, as a person's do. Pushing as hard as that takes,
     /// it would carry off whatever it walked into, a parked van as easily as a passer-by. So it shoves neither another
-    /// walker nor a body more than twice its weight: each holds it off as a wall does, and a heavy one that moves
-    /// still carries it along.
+    /// walker nor a body more than twice its weight that it steps into: each holds it off as a wall does. A heavy one
+    /// that runs into it still carries it along.
     bool Walks() const { return walks; }
     void SetWalks(bool walking);
     RotationLock LockedRotation() const { return lockedRotation; }

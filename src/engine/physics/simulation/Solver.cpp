@@ -133,12 +133,13 @@ bool IsAwakeWalker(const Body* body) {
     return body && body->Walks && body->IsDynamic() && body->IsAwake;
 }
 
-/// Whether a walker may not shove the other body: his steps would push it as hard as it took, so that he could carry
-/// a parked van along the street at a run.
-bool HoldsOff(const Body* solid, const Body* walker) {
+/// Whether a walker who steps towards the other body may not shove it: his steps would push it as hard as it took, so
+/// that he could carry a parked van along the street at a run. One who is not stepping into it, as when it runs into
+/// him, is a body like any other, or a car that pressed him against a wall would not feel him and crush him into it.
+bool HoldsOff(const Body* solid, const Body* walker, Vector3 towardsSolid) {
     constexpr float HeldOffAtTimesHisMass = 2.0f;
     return IsAwakeWalker(walker) && solid && solid->IsDynamic() && solid->IsAwake && !solid->Walks &&
-           solid->Mass > HeldOffAtTimesHisMass * walker->Mass;
+           solid->Mass > HeldOffAtTimesHisMass * walker->Mass && Vector3::Dot(walker->Velocity, towardsSolid) > 0.0f;
 }
 
 /// The points of a manifold without the impulses that they bore, for a second solve of the same touch.
@@ -198,8 +199,8 @@ struct Solver::Workspace {
         return standIn;
     }
 
-    btRigidBody& ProxyMet(const Body* body, const Body* other) {
-        return HoldsOff(body, other) ? StandInFor(*body) : ProxyOf(body);
+    btRigidBody& ProxyMet(const Body* body, const Body* other, Vector3 towardsBody) {
+        return HoldsOff(body, other, towardsBody) ? StandInFor(*body) : ProxyOf(body);
     }
 
     void Add(Pair& pair) {
@@ -211,7 +212,10 @@ struct Solver::Workspace {
             AddBetweenWalkers(manifold, first, second);
             return;
         }
-        manifold.setBodies(&ProxyMet(first, second), &ProxyMet(second, first));
+        // The normal points from the second body to the first.
+        const Vector3 towardsFirst =
+            manifold.getNumContacts() > 0 ? FromBullet(manifold.getContactPoint(0).m_normalWorldOnB) : Vector3::Zero;
+        manifold.setBodies(&ProxyMet(first, second, towardsFirst), &ProxyMet(second, first, -towardsFirst));
         Manifolds.push_back(&manifold);
     }
 

@@ -133,13 +133,16 @@ bool IsAwakeWalker(const Body* body) {
     return body && body->Walks && body->IsDynamic() && body->IsAwake;
 }
 
-/// Whether a walker who steps towards the other body may not shove it: his steps would push it as hard as it took, so
-/// that he could carry a parked van along the street at a run. One who is not stepping into it, as when it runs into
-/// him, is a body like any other, or a car that pressed him against a wall would not feel him and crush him into it.
+/// Whether a walker who steps into the other body may not shove it: his steps would push it as hard as it took, so
+/// that he could carry a parked van along the street at a run. One who is not stepping into it, or whom it comes at,
+/// as a car that runs him down, meets it as a body like any other: else the car would not feel him, crush him into
+/// the wall behind him, or lift over the ragdoll that he falls as.
 bool HoldsOff(const Body* solid, const Body* walker, Vector3 towardsSolid) {
     constexpr float HeldOffAtTimesHisMass = 2.0f;
+    constexpr float ComingAtHimSpeed = 0.5f;  ///< metres a second
     return IsAwakeWalker(walker) && solid && solid->IsDynamic() && solid->IsAwake && !solid->Walks &&
-           solid->Mass > HeldOffAtTimesHisMass * walker->Mass && Vector3::Dot(walker->Velocity, towardsSolid) > 0.0f;
+           solid->Mass > HeldOffAtTimesHisMass * walker->Mass && Vector3::Dot(walker->Velocity, towardsSolid) > 0.0f &&
+           Vector3::Dot(solid->Velocity, towardsSolid) > -ComingAtHimSpeed;
 }
 
 /// The points of a manifold without the impulses that they bore, for a second solve of the same touch.

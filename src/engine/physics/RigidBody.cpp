@@ -48,6 +48,7 @@ void RigidBody::Describe(TypeBuilder<RigidBody>& type) {
     type.Field("MaxAngularSpeed", &RigidBody::maxAngularSpeed);
     type.Field("UsesGravity", &RigidBody::usesGravity);
     type.Field("BearsWeight", &RigidBody::bearsWeight);
+    type.Field("Walks", &RigidBody::walks);
     type.Field("IsKinematic", &RigidBody::isKinematic);
     type.Field("LockedRotation", &RigidBody::lockedRotation);
     type.Field("CenterOfMass", &RigidBody::centerOfMass);
@@ -175,6 +176,10 @@ void RigidBody::SetBearsWeight(bool bears) {
     Change(bearsWeight, bears);
 }
 
+void RigidBody::SetWalks(bool walking) {
+    Change(walks, walking);
+}
+
 void RigidBody::SetLockedRotation(RotationLock axes) {
     Change(lockedRotation, axes);
 }
@@ -284,6 +289,7 @@ void RigidBody::ApplySettings() const {
     body->MaxAngularSpeed = maxAngularSpeed;
     body->UsesGravity = usesGravity;
     body->BearsWeight = bearsWeight;
+    body->Walks = walks;
     body->FreeAxes = FreeAxesOf(lockedRotation);
     body->HasOwnCenter = centerOfMass.has_value();
     body->LocalCenter = centerOfMass.value_or(body->LocalCenter);

@@ -65,6 +65,12 @@ public:
     /// that a car shoves is pushed aside or down, rather than a ramp that the car rides up.
     bool BearsWeight() const { return bearsWeight; }
     void SetBearsWeight(bool bears);
+    /// Whether its steps set its velocity whatever stands in its way, as a person's do. Pushing as hard as that takes,
+    /// it would carry off whatever it walked into, a parked van as easily as a passer-by. So it shoves neither another
+    /// walker nor a body more than twice its weight that it steps into: each holds it off as a wall does. A heavy one
+    /// that runs into it still carries it along.
+    bool Walks() const { return walks; }
+    void SetWalks(bool walking);
     RotationLock LockedRotation() const { return lockedRotation; }
     void SetLockedRotation(RotationLock axes);
 
@@ -116,6 +122,7 @@ private:
     float maxAngularSpeed = 7.0f;  ///< radians a second
     bool usesGravity = true;
     bool bearsWeight = true;
+    bool walks = false;
     bool isKinematic = false;
     RotationLock lockedRotation = RotationLock::None;
     std::optional<Vector3> centerOfMass;

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/ShownWithTarget.h"
 #include "engine/scene/runtime/Lifecycle.h"
@@ -291,6 +293,48 @@ TEST_F(RigidBodyTest, ASleeperThatAnAwakeBodyHoldsUpWakesOnceThatBodyDriftsAway)
         }
         EXPECT_TRUE(hasWoken);
         EXPECT_GT(Vector3::Distance(PositionOf(sleeper), resting), 0.01f);
+    }
+}
+
+TEST_F(RigidBodyTest, AWalkerShovesNeitherAnotherWalkerNorABodyTwiceHisWeightButAMovingOneCarriesHim) {
+    struct Case {
+        const char* what;
+        float otherMass;
+        bool otherWalks;
+        float walkerSpeed;  ///< set again before every step, towards the other, as his steps set it
+        float otherSpeed;   ///< the same for the other, towards the walker
+        bool walkerMoves;   ///< more than a metre in the end
+        bool otherMoves;
+    };
+    const Case cases[] = {
+        {"walking into a parked van", 1500.0f, false, 3.0f, 0.0f, false, false},
+        {"walking into one who stands", 70.0f, true, 3.0f, 0.0f, false, false},
+        {"two walking into each other", 70.0f, true, 3.0f, 3.0f, false, false},
+        {"walking into a crate no heavier than twice his weight", 140.0f, false, 3.0f, 0.0f, true, true},
+        {"met by a van that moves", 1500.0f, false, 0.0f, 3.0f, true, true},
+    };
+    float z = 0.0f;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        z += 10.0f;
+        RigidBody& walker = Ball("Walker", {0, 0, z});
+        walker.SetMass(70.0f);
+        walker.SetWalks(true);
+        RigidBody& other = Ball("Other", {1.5f, 0, z});
+        other.SetMass(each.otherMass);
+        other.SetWalks(each.otherWalks);
+        for (int step = 0; step < 100; ++step) {
+            if (each.walkerSpeed > 0.0f) {
+                walker.SetVelocity({each.walkerSpeed, 0, 0});
+            }
+            if (each.otherSpeed > 0.0f || each.otherWalks) {
+                other.SetVelocity({-each.otherSpeed, 0, 0});
+            }
+            RunSteps(1);
+        }
+        EXPECT_EQ(std::abs(PositionOf(walker).x) > 1.0f, each.walkerMoves) << PositionOf(walker).x;
+        EXPECT_EQ(std::abs(PositionOf(other).x - 1.5f) > 1.0f, each.otherMoves) << PositionOf(other).x;
+        EXPECT_GT(PositionOf(other).x - PositionOf(walker).x, 0.98f) << "the two never sink into each other";
     }
 }
 

@@ -43,6 +43,7 @@ struct Body {
     float MaxAngularSpeed = 7.0f;
     bool UsesGravity = true;
     bool BearsWeight = true;  ///< of a body many times its own weight
+    bool Walks = false;       ///< its velocity is set by its steps, whatever it meets
     bool IsKinematic = false;
 
     // Queued for the next step. Changes of velocity are kept apart, as they do not depend on the mass.

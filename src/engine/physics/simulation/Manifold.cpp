@@ -4,6 +4,7 @@
 
 #include "engine/physics/geometry/BulletMath.h"
 #include "engine/physics/geometry/Proximity.h"
+#include "engine/physics/simulation/Body.h"
 #include "engine/physics/simulation/Fixture.h"
 
 namespace Engine::Physics {
@@ -14,6 +15,13 @@ namespace {
 // It ends only at a clear gap, or a resting body would keep losing it.
 constexpr float TouchingGap = 0.0005f;
 constexpr float PartingGap = 0.02f;
+// Two walkers who press against each other stay in touch across a stride: each stops at the other as at a wall, and
+// one who is let go of for a step would stride into the other afresh, a new blow at every step he holds on.
+constexpr float WalkersPartingGap = 0.25f;
+
+bool AreWalkers(const Fixture& first, const Fixture& second) {
+    return first.Holder && first.Holder->Walks && second.Holder && second.Holder->Walks;
+}
 
 float Combine(float first, CombineMode firstMode, float second, CombineMode secondMode) {
     switch (std::max(firstMode, secondMode)) {
@@ -55,7 +63,8 @@ Manifold::Manifold() = default;
 Manifold::~Manifold() = default;
 
 bool Manifold::Update(const Fixture& first, const Fixture& second) {
-    const float reach = points && points->getNumContacts() > 0 ? PartingGap : TouchingGap;
+    const float parting = AreWalkers(first, second) ? WalkersPartingGap : PartingGap;
+    const float reach = points && points->getNumContacts() > 0 ? parting : TouchingGap;
     bool isTouching = false;
     if (Bounds{first.Box.Center, first.Box.Extents + Vector3::One * reach}.Overlaps(second.Box)) {
         FindGaps(first.Form, second.Form, reach, [&](const Gap& gap) {
@@ -65,6 +74,7 @@ bool Manifold::Update(const Fixture& first, const Fixture& second) {
             Remember(*points, gap, first.Form.Frame, second.Form.Frame);
         });
         if (points) {
+            points->setContactBreakingThreshold(parting);
             points->refreshContactPoints(ToBullet(first.Form.Frame), ToBullet(second.Form.Frame));
             SetMaterials(*points, first.Material, second.Material);
             isTouching = points->getNumContacts() > 0;

@@ -129,12 +129,45 @@ void KeepDown(btPersistentManifold& manifold, const Body* first, const Body* sec
     }
 }
 
+bool IsAwakeWalker(const Body* body) {
+    return body && body->Walks && body->IsDynamic() && body->IsAwake;
+}
+
+/// Whether a walker who steps into the other body may not shove it: his steps would push it as hard as it took, so
+/// that he could carry a parked van along the street at a run. One who is not stepping into it, or whom it comes at,
+/// as a car that runs him down, meets it as a body like any other: else the car would not feel him, crush him into
+/// the wall behind him, or lift over the ragdoll that he falls as.
+bool HoldsOff(const Body* solid, const Body* walker, Vector3 towardsSolid) {
+    constexpr float HeldOffAtTimesHisMass = 2.0f;
+    constexpr float ComingAtHimSpeed = 0.5f;  ///< metres a second
+    return IsAwakeWalker(walker) && solid && solid->IsDynamic() && solid->IsAwake && !solid->Walks &&
+           solid->Mass > HeldOffAtTimesHisMass * walker->Mass && Vector3::Dot(walker->Velocity, towardsSolid) > 0.0f &&
+           Vector3::Dot(solid->Velocity, towardsSolid) > -ComingAtHimSpeed;
+}
+
+/// The points of a manifold without the impulses that they bore, for a second solve of the same touch.
+void CopyPoints(const btPersistentManifold& from, btPersistentManifold& to) {
+    to = from;
+    for (int index = 0; index < to.getNumContacts(); ++index) {
+        btManifoldPoint& point = to.getContactPoint(index);
+        point.m_appliedImpulse = 0.0f;
+        point.m_appliedImpulseLateral1 = 0.0f;
+        point.m_appliedImpulseLateral2 = 0.0f;
+    }
+}
+
 }  // namespace
 
 struct Solver::Workspace {
     btSequentialImpulseConstraintSolver Impulses;
     btRigidBody World{0.0f, nullptr, nullptr};
     std::deque<btRigidBody> Proxies;
+    /// Bodies as a walker meets them: with their velocity, but too heavy for his push to move.
+    std::deque<btRigidBody> StandIns;
+    std::size_t StandInsTaken = 0;
+    /// The second side of a touch between two walkers.
+    std::deque<btPersistentManifold> SecondSides;
+    std::size_t SecondSidesTaken = 0;
     std::deque<std::optional<Constraint>> ConstraintStore;
     std::vector<btCollisionObject*> Bodies;
     std::vector<btPersistentManifold*> Manifolds;
@@ -154,11 +187,53 @@ struct Solver::Workspace {
         Bodies.push_back(&ProxyOf(&body));
     }
 
+    /// One whom a walker may not shove stands in as a body that moves as it does, but far too heavy to be pushed.
+    btRigidBody& StandInFor(const Body& body) {
+        constexpr float TimesHeavier = 1000.0f;
+        if (StandInsTaken == StandIns.size()) {
+            StandIns.emplace_back(1.0f, nullptr, nullptr).setFlags(0);
+        }
+        btRigidBody& standIn = StandIns[StandInsTaken++];
+        Load(standIn, body);
+        standIn.setMassProps(body.Mass * TimesHeavier, btVector3(0.0f, 0.0f, 0.0f));
+        standIn.setInvInertiaDiagLocal(ToBullet(body.InverseInertia() / TimesHeavier));
+        standIn.setCenterOfMassTransform(ToBullet(CenterFrame(body)));
+        Bodies.push_back(&standIn);
+        return standIn;
+    }
+
+    btRigidBody& ProxyMet(const Body* body, const Body* other, Vector3 towardsBody) {
+        return HoldsOff(body, other, towardsBody) ? StandInFor(*body) : ProxyOf(body);
+    }
+
     void Add(Pair& pair) {
         btPersistentManifold& manifold = pair.Points.ForSolver();
-        KeepDown(manifold, pair.First->Holder, pair.Second->Holder);
-        manifold.setBodies(&ProxyOf(pair.First->Holder), &ProxyOf(pair.Second->Holder));
+        const Body* first = pair.First->Holder;
+        const Body* second = pair.Second->Holder;
+        KeepDown(manifold, first, second);
+        if (IsAwakeWalker(first) && IsAwakeWalker(second)) {
+            AddBetweenWalkers(manifold, first, second);
+            return;
+        }
+        // The normal points from the second body to the first.
+        const Vector3 towardsFirst =
+            manifold.getNumContacts() > 0 ? FromBullet(manifold.getContactPoint(0).m_normalWorldOnB) : Vector3::Zero;
+        manifold.setBodies(&ProxyMet(first, second, towardsFirst), &ProxyMet(second, first, -towardsFirst));
         Manifolds.push_back(&manifold);
+    }
+
+    /// Neither shoves the other: each stops against the other as against a wall. Pushed as hard as their steps take,
+    /// the one who walked into the other would carry him off along the pavement, the two drawn one inside the other.
+    void AddBetweenWalkers(btPersistentManifold& manifold, const Body* first, const Body* second) {
+        if (SecondSidesTaken == SecondSides.size()) {
+            SecondSides.emplace_back();
+        }
+        btPersistentManifold& secondSide = SecondSides[SecondSidesTaken++];
+        CopyPoints(manifold, secondSide);
+        manifold.setBodies(&ProxyOf(first), &World);
+        secondSide.setBodies(&World, &ProxyOf(second));
+        Manifolds.push_back(&manifold);
+        Manifolds.push_back(&secondSide);
     }
 
     void Add(const Link& link, float step) {
@@ -186,6 +261,8 @@ void Solver::Solve(const Island& island, float step) {
     work.Bodies.clear();
     work.Manifolds.clear();
     work.Constraints.clear();
+    work.StandInsTaken = 0;
+    work.SecondSidesTaken = 0;
     for (Body* body : island.Bodies) {
         work.Add(*body);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/ik/IkGoals.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/FrictionMaterial.h"
 #include "engine/physics/Gravity.h"
 #include "engine/physics/Queries.h"
@@ -261,26 +262,38 @@ void SmartHumanoidAnimationController::ApplyRootMotion() {
 
 /// A fighter keeps a body's room from everybody on his feet round him: what his stride would carry him on into another
 /// is taken off it, and one who stands nearer than that steps back, so that in a crowd round the hero two bodies never
-/// stand inside each other, and those who come later find their own place in the ring. From the hero he keeps the
-/// room that their pictures take, a guard, a weapon and a cape across, so that one who comes to his feet beside him,
-/// or whom he backs into, steps out of him to where he would have stopped to trade blows: still within his fists. A
-/// robot, whose broad body stops him further off, stands its ground when the hero walks into it, to take his blows.
+/// stand inside each other, and those who come later find their own place in the ring. The room between two fighters
+/// is half of each one's breadth, so that a robot, broad in its plates and arms, keeps further from another robot and
+/// from a man beside it than two men keep. From the hero he keeps the room that their pictures take, a guard, a weapon
+/// and a cape across, so that one who comes to his feet beside him, or whom he backs into, steps out of him to where he
+/// would have stopped to trade blows: still within his fists. A robot, whose broad body stops him further off, stands
+/// its ground when the hero walks into it, to take his blows.
 Vector3 SmartHumanoidAnimationController::KeepRoom(Vector3 stride) const {
-    constexpr float Room = 0.8f;              // metres between two people's middles: two bodies' breadth and air
     constexpr float StepBackPerMetre = 2.5f;  // metres a second for each metre nearer than that
     const bool isRobot = rootTransform->GetObject().HasTag(RobotTag);
-    for (const Character::Neighbour& other : Character::PeopleOnTheirFeetNear(*rbody, HeroRoomWithAGun)) {
+    const float ownHalfRoom = HalfRoomOf(*mainCollider, isRobot);
+    const float reach = std::max(HeroRoomWithAGun, 2.0f * ownHalfRoom);
+    for (const Character::Neighbour& other : Character::PeopleOnTheirFeetNear(*rbody, reach)) {
         const Ref<Character::Player> hero = other.Body->Find<Character::Player>();
         if (hero && isRobot) {
             continue;
         }
-        const float room = hero ? RoomFromTheHero(*hero) : Room;
+        const float room = hero ? RoomFromTheHero(*hero)
+                                : ownHalfRoom + HalfRoomOf(*other.Collider, other.Body->GetObject().HasTag(RobotTag));
         if (other.Apart < room) {
             stride =
                 Character::WithoutStrideInto(stride, other.Away) + other.Away * (room - other.Apart) * StepBackPerMetre;
         }
     }
     return stride;
+}
+
+/// Half the room between two people's middles, for a body of this size: a man's is half of two bodies' breadth and
+/// air; a robot's plates and arms reach further out from its middle than a man's shoulders do at its size.
+float SmartHumanoidAnimationController::HalfRoomOf(const Collider& body, bool isRobot) {
+    constexpr float ManHalfRoom = 0.4f;  // metres: two men stand 0.8 m apart, middle to middle
+    constexpr float RobotBuild = 1.25f;  // how much broader a robot is than a man scaled to its height
+    return ManHalfRoom * body.GetTransform().WorldScale().x * (isRobot ? RobotBuild : 1.0f);
 }
 
 /// The hero's picture reaches further with a gun held out before him, his arm and the barrel a step beyond his fists,

@@ -83,6 +83,7 @@ private:
     void ApplyRootMotion();
     Engine::Vector3 KeepRoom(Engine::Vector3 stride) const;
     static float RoomFromTheHero(Character::Player& hero);
+    static float HalfRoomOf(const Engine::Collider& body, bool isRobot);
     void Look(Engine::IkGoals& goals) const;
     bool IsStandingStill() const { return input.CamMove == Engine::Vector3::Zero; }
 

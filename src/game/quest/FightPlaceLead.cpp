@@ -20,6 +20,8 @@ bool IsFightAtAPlace(const BaseTask& task) {
     return dynamic_cast<const MassacreTask*>(&task) || dynamic_cast<const CollectItemsTask*>(&task);
 }
 
+}  // namespace
+
 bool IsFoeNear(const BaseTask& task, Vector3 hero) {
     const IsFoe isFoe = FoesOf(task);
     if (!isFoe || !Character::EntityManager::Instance()) {
@@ -30,8 +32,6 @@ bool IsFoeNear(const BaseTask& task, Vector3 hero) {
         return person && !person->IsDead() && isFoe(person->Faction);
     });
 }
-
-}  // namespace
 
 std::optional<Vector3> FightToLeadBackTo(const Qwest& quest, Vector3 hero) {
     const Ref<BaseTask> task = quest.GetCurrentTask();

@@ -15,6 +15,8 @@
 #include "game/quest/EventRouter.h"
 #include "game/quest/FightPlaceLead.h"
 #include "game/quest/QuestFile.h"
+#include "game/quest/QuestFoes.h"
+#include "game/quest/QuestPlaces.h"
 #include "game/quest/Qwest.h"
 #include "game/quest/QwestProfile.h"
 #include "game/quest/QwestStart.h"
@@ -321,12 +323,33 @@ Ref<Transform> GameEventManager::MarkedLead() {
                    ? boarding->NearestWanted(interactions->GetPlayerPosition())
                    : nullptr;
     }
+    if (const auto* collect = dynamic_cast<const CollectItemsTask*>(MarkedQwest->GetCurrentTask().Get())) {
+        return interactions ? LeadToCollect(*collect, interactions->GetPlayerPosition()) : nullptr;
+    }
     const std::optional<Vector3> place =
         interactions ? FightToLeadBackTo(*MarkedQwest, interactions->GetPlayerPosition()) : std::nullopt;
-    if (!place || !fightPlace) {
+    return place ? WayBackTo(*place) : nullptr;
+}
+
+Ref<Transform> GameEventManager::LeadToCollect(const CollectItemsTask& task, Vector3 hero) {
+    // In the thick of the fight the pointers give way to it, and the fight's marks stand over the foes; elsewhere in
+    // its reach they lead to what is left to take there; from farther off they lead back along the streets to the
+    // fight's place.
+    if (IsFoeNear(task, hero)) {
         return nullptr;
     }
-    fightPlace->SetPosition(*place);
+    const Vector3 place = PlaceOfTask(*MarkedQwest, task);
+    const Ref<Transform> next = collectLead.Next(task, place, hero);
+    const bool isAtTheFight = Vector3::Distance(hero, place) <= QuestFoes::FoesReach ||
+                              (next && Vector3::Distance(hero, next->Position()) <= AwayFromTheFight);
+    return isAtTheFight ? next : WayBackTo(place);
+}
+
+Ref<Transform> GameEventManager::WayBackTo(Vector3 place) {
+    if (!fightPlace) {
+        return nullptr;
+    }
+    fightPlace->SetPosition(place);
     return fightPlace;
 }
 

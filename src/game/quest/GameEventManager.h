@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/scene/Component.h"
+#include "game/quest/CollectLead.h"
 #include "game/quest/IEvent.h"
 
 namespace Game::MiniMap2 {
@@ -20,6 +21,7 @@ class QuestPickUp;
 namespace Game::Quests {
 
 class Achievement;
+class CollectItemsTask;
 class QuestFile;
 class Qwest;
 class QwestPoint;
@@ -82,10 +84,14 @@ public:
 
     /// Where the arrows, the on-screen mark and the map lead for the marked quest: its target, or, while the hero is
     /// away from a fight that has none, the fight's place (see `FightToLeadBackTo`); for a vehicle to get into, the
-    /// nearest of the model it asks for; none when neither is there.
+    /// nearest of the model it asks for; at a fight for things to take back, what is left to take (see
+    /// `CollectLead`); none when neither is there.
     Engine::Ref<Engine::Transform> MarkedLead();
-    /// Whether `lead` is the way back to a fight, which the arrow leads to along the streets.
-    bool IsWayBackToAFight(const Engine::Ref<Engine::Transform>& lead) const { return lead && lead == fightPlace; }
+    /// Whether the arrow leads to `lead` along the streets: the way back to a fight, or what is left to take at one,
+    /// which often stands behind the wall of a yard with its gate round the corner.
+    bool LeadsAlongTheStreets(const Engine::Ref<Engine::Transform>& lead) const {
+        return lead && (lead == fightPlace || lead == collectLead.Current());
+    }
 
     /// Whether this is the name of a quest that starts by itself.
     bool IsSpontanious(const std::string& name) const;
@@ -124,6 +130,10 @@ private:
     void OfferFirstQuests();
     void CollectAchievements();
     void Retire(Engine::Ref<Qwest> quest);
+    /// What the screen leads to for a task that has the hero take things from the people of a place.
+    Engine::Ref<Engine::Transform> LeadToCollect(const CollectItemsTask& task, Engine::Vector3 hero);
+    /// The way back to a fight's place, which the arrow takes along the streets.
+    Engine::Ref<Engine::Transform> WayBackTo(Engine::Vector3 place);
 
     static inline Engine::Ref<GameEventManager> instance;
 
@@ -135,6 +145,8 @@ private:
     Engine::List<Engine::Ref<QwestStart>> placedStarts;
     /// Stands at the place of a fight to which the hero is led back.
     Engine::Ref<Engine::Transform> fightPlace;
+    /// The dropped thing or its carrier that a task of taking things back leads to.
+    CollectLead collectLead;
     /// What the on-screen mark was last aimed at.
     Engine::Ref<Engine::Transform> arrowLead;
 };

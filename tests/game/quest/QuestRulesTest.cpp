@@ -454,9 +454,12 @@ Vector2 HalfFootprint(const SceneObject& vehicle) {
 
 // A vehicle that a job leaves for the hero waits at a kerb or in a yard, not on a pavement, where it squeezes the
 // walkers' way and the hero, on his way to the job's start, runs into it: between it and the walkers' lanes there is
-// room for somebody to pass them.
+// room for somebody to pass them. Nor does it stand in a wall or under a roof, where its marker shows on the roof above
+// it and the hero finds no door to get in by.
 TEST_F(QuestRules, QuestVehiclesStandOutOfTheWalkersWay) {
     constexpr float ARoomToPass = 2.0f * AWalker;
+    constexpr float ADoorsRoom = 1.0f;
+    const QueryFilter built{LayerMask::Of({"Building", "SimpleStaticObject"}), Triggers::Ignore};
     const StreetClearance streets(*Traffic::TrafficManager::Instance());
     const Ref<Transform> vehicles = Quests().GetTransform().FindChild("Vehicles");
     ASSERT_TRUE(vehicles);
@@ -470,6 +473,10 @@ TEST_F(QuestRules, QuestVehiclesStandOutOfTheWalkersWay) {
         for (const float along : {-half.y, 0.0f, half.y}) {
             EXPECT_GT(streets.OffTheWalkersLanes(at.Position() + at.Forward() * along), half.x + ARoomToPass) << along;
         }
+        const Vector3 withTheDoors{half.x + ADoorsRoom, 1.0f, half.y};
+        EXPECT_TRUE(
+            Physics::OverlapBox(at.Position() + Vector3::Up * 1.5f, withTheDoors, at.Rotation(), built).empty());
+        EXPECT_FALSE(Physics::Raycast({at.Position() + Vector3::Up * 1.5f, Vector3::Up}, 50.0f, built));
         ++posts;
     }
     EXPECT_GT(posts, 0);

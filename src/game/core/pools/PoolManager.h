@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/scene/SceneObject.h"
 #include "game/core/pools/PoolEventProcessor.h"
@@ -130,6 +131,19 @@ public:
             }
         }
         return static_cast<int>(count);
+    }
+
+    /// The `T`s of all taken copies, oldest take first.
+    template <class T>
+    std::vector<Engine::Ref<T>> AllItemsInUse() const {
+        std::vector<Engine::Ref<T>> found(64);
+        int count = GetItemInUse<T>(found);
+        while (count == static_cast<int>(found.size())) {
+            found.resize(found.size() * 2);
+            count = GetItemInUse<T>(found);
+        }
+        found.resize(static_cast<std::size_t>(count));
+        return found;
     }
 
 protected:

@@ -29,10 +29,10 @@ void DirectionArrow::OnPhysicsStep() {
     hasTarget = target != nullptr;
     aim.reset();
     if (target) {
-        const bool isWayBack = manager.IsWayBackToAFight(target);
-        aim = isWayBack ? wayBack.NextCorner(Character::PlayerInteractionsManager::Instance()->GetPlayerPosition(),
-                                             target->Position(), {})
-                        : target->Position();
+        aim = manager.LeadsAlongTheStreets(target)
+                  ? wayBack.NextCorner(Character::PlayerInteractionsManager::Instance()->GetPlayerPosition(),
+                                       target->Position(), {})
+                  : target->Position();
     }
     ShowModel();
     if (aim) {

@@ -1,7 +1,6 @@
 #include "game/quest/tasks/SearchingTasks.h"
 
 #include <limits>
-#include <span>
 #include <vector>
 
 #include "engine/scene/Essentials.h"
@@ -160,15 +159,10 @@ Ref<Transform> BoardingTask::NearestWanted(Vector3 from) const {
     if (!wanted || wanted->Name == Vehicle::VehicleList::None) {
         return nullptr;
     }
-    std::vector<Ref<Vehicle::DrivableVehicle>> found(64);
-    int count = PoolManager::Instance()->GetItemInUse<Vehicle::DrivableVehicle>(found);
-    while (count == static_cast<int>(found.size())) {
-        found.resize(found.size() * 2);
-        count = PoolManager::Instance()->GetItemInUse<Vehicle::DrivableVehicle>(found);
-    }
     Ref<Transform> nearest;
     float nearestDistance = std::numeric_limits<float>::max();
-    for (const Ref<Vehicle::DrivableVehicle>& vehicle : std::span(found).first(count)) {
+    for (const Ref<Vehicle::DrivableVehicle>& vehicle :
+         PoolManager::Instance()->AllItemsInUse<Vehicle::DrivableVehicle>()) {
         if (!vehicle->GetObject().IsActive() || !Accepts(*vehicle) || !CanStillBeDriven(*vehicle)) {
             continue;
         }

@@ -138,13 +138,16 @@ std::string TaskLine(GameEventManager& manager) {
     const Qwest& quest = *manager.MarkedQwest;
     const Ref<BaseTask> task = quest.GetCurrentTask();
     std::string line = "<color=amber><icon=flag></color> " + task->TaskStatus();
+    const auto interactions = Character::PlayerInteractionsManager::Instance();
+    if (interactions && interactions->IsDrivingAVehicle() && dynamic_cast<const ReachPointTask*>(task.Get())) {
+        line.append("\n").append(ReachPointTask::DriverLine);
+    }
     const auto [leg, legs] = LegOfRun(quest, *task);
     if (legs > 1) {
         line.insert(std::min(line.find('\n'), line.size()), ": " + Unbroken(fmt::format("flag {} of {}", leg, legs)));
     }
     const Ref<Transform> target = quest.GetQwestTarget();
     const Ref<Transform> lead = manager.MarkedLead();
-    const auto interactions = Character::PlayerInteractionsManager::Instance();
     if (!interactions) {
         return line;
     }

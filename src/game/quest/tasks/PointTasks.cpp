@@ -75,11 +75,6 @@ void ReachPointTask::PointReachedEvent(Vector3 /*position*/, Ref<BaseTask> task)
     }
 }
 
-std::string ReachPointTask::TaskStatus() const {
-    const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
-    return interactions && interactions->IsDrivingAVehicle() ? TaskText + "\n" + DriverLine : TaskText;
-}
-
 void DrivingTask::Describe(TypeBuilder<DrivingTask>& type) {
     type.Inherits<PointTask>();
     type.Field("SpecificVehicleName", &DrivingTask::SpecificVehicleName);

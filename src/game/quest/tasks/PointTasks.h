@@ -31,13 +31,12 @@ public:
 
     float AdditionalPointRadius = 0.0f;  ///< the trigger is scaled by this + 1
 
-    /// Said under the task's words while the hero is at the wheel: the ring counts him only on foot, and a driver who
-    /// went through it, however slowly, was told no more than to get out in it.
+    /// Said on the HUD under the task's words while the hero is at the wheel: the ring counts him only on foot, and a
+    /// driver who went through it, however slowly, was told no more than to get out in it.
     static constexpr const char* DriverLine = "It counts on foot: stop in the ring and get out";
 
     void TaskStart() override;
     void PointReachedEvent(Engine::Vector3 position, Engine::Ref<BaseTask> task) override;
-    std::string TaskStatus() const override;
 };
 
 /// The base of the tasks that bring a vehicle to a place. They fail when the hero dies, or is on foot at their start.

@@ -238,10 +238,18 @@ void CityBuilder::AddPieces(const CityLayout& layout, SceneObject& scenery) {
 }
 
 void CityBuilder::AddSeeThroughPieces(const CityLayout& layout, SceneObject& scenery) {
+    std::map<int, float> footOfCopy;
+    for (const PlacedPiece& placed : layout.Pieces) {
+        if (IsKeptApart(placed)) {
+            const float bottom = BoundsOf(placed).Min().y;
+            float& foot = footOfCopy.try_emplace(placed.Owner, bottom).first->second;
+            foot = std::min(foot, bottom);
+        }
+    }
+    // Copies up a front, as balconies are, are drawn and faded together with the others of their square: one draw of
+    // their own for each would cost too many in a street of them.
     std::map<std::pair<int, bool>, SeeThroughSet> sets;
     std::map<int, float> footOf;
-    // Pieces up a front, as balconies are, are drawn and faded together with the others of their square: one draw of
-    // their own for each would cost too many in a street of them.
     std::map<Square, int> upAFrontIn;
     for (int index = 0; index < layout.Pieces.Count(); ++index) {
         const PlacedPiece& placed = layout.Pieces[index];
@@ -249,17 +257,17 @@ void CityBuilder::AddSeeThroughPieces(const CityLayout& layout, SceneObject& sce
             continue;
         }
         const Bounds piece = BoundsOf(placed);
-        const int group = piece.Min().y < OffTheGround ? placed.Owner
-                                                       : upAFrontIn
-                                                             .try_emplace(SquareOf(piece.Center, DetailTileSize),
-                                                                          -1 - static_cast<int>(upAFrontIn.size()))
-                                                             .first->second;
+        const float foot = footOfCopy.at(placed.Owner);
+        const int group = foot < OffTheGround ? placed.Owner
+                                              : upAFrontIn
+                                                    .try_emplace(SquareOf(piece.Center, DetailTileSize),
+                                                                 -1 - static_cast<int>(upAFrontIn.size()))
+                                                    .first->second;
         SeeThroughSet& set = sets[{group, placed.Piece.IsDrawnFromAfar()}];
         set.Indices.push_back(index);
         set.Pieces.push_back(piece);
-        const float bottom = piece.Min().y;
-        float& foot = footOf.try_emplace(group, bottom).first->second;
-        foot = std::min(foot, bottom);
+        float& groupFoot = footOf.try_emplace(group, foot).first->second;
+        groupFoot = std::min(groupFoot, foot);
     }
     for (auto& [owner, set] : sets) {
         const bool isDrawnFromAfar = owner.second;

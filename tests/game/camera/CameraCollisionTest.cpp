@@ -169,7 +169,7 @@ TEST_F(CameraCollisionTest, ASecondThingInTheWayFadesAsFastAsTheFirst) {
     EXPECT_NEAR(alphaOf(first), 0.5f, 0.01f);
 }
 
-TEST_F(CameraCollisionTest, AReportThatNamesAnAlphaFadesToItAndTheNextReportMayChangeIt) {
+TEST_F(CameraCollisionTest, AReportThatNamesAnAlphaFadesToItOverPlainOnesOfTheSameFrameAndTheNextFrameMayChangeIt) {
     TransparencyManager& fading = *TransparencyManager::Instance();
     const auto spawnLooked = [&](float x) -> SceneObject& {
         SceneObject& thing = Spawn(R"({"components": {"MeshRenderer": {}}})");
@@ -182,7 +182,10 @@ TEST_F(CameraCollisionTest, AReportThatNamesAnAlphaFadesToItAndTheNextReportMayC
     const auto alphaOf = [](const SceneObject& thing) { return thing.Find<MeshRenderer>()->ShownColor().a; };
     const auto reportFor = [&](double seconds, float pressedAlpha) {
         for (double passed = 0.0; passed < seconds; passed += 1.0 / 60.0) {
+            // Other looks find it too, before and after, and ask for the plain fade.
+            fading.UpdateObject(pressed);
             fading.UpdateObject(pressed, pressedAlpha);
+            fading.UpdateObject(pressed);
             fading.UpdateObject(plain);
             world.RunFrame(1.0 / 60.0);
         }

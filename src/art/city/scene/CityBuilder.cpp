@@ -37,6 +37,8 @@ constexpr float LetteringDistance = 220.0f;
 constexpr float NarrowestSeeThroughBox = 2.6f;
 /// And no lower than this above the foot of its copy of a structure, clear of what the casts near the ground look for.
 constexpr float SeeThroughBoxLift = 1.0f;
+/// A copy whose foot stands this high is up a front, as a balcony is, far above those casts: its box is all of it.
+constexpr float OffTheGround = 2.0f;
 
 /// The x and z of the middle of a square of a grid.
 using Square = std::pair<float, float>;
@@ -119,7 +121,8 @@ Bounds SeeThroughBox(const Bounds& piece, float foot) {
     const bool isWall = std::max(piece.Size().x, piece.Size().z) > NarrowestSeeThroughBox;
     const Vector3 least = isWall ? Vector3{} : Vector3{NarrowestSeeThroughBox, 0.0f, NarrowestSeeThroughBox};
     const Vector3 max = piece.Max();
-    const Vector3 min = piece.Min().WithY(std::min(max.y, std::max(piece.Min().y, foot + SeeThroughBoxLift)));
+    const float lift = foot < OffTheGround ? SeeThroughBoxLift : 0.0f;
+    const Vector3 min = piece.Min().WithY(std::min(max.y, std::max(piece.Min().y, foot + lift)));
     const Vector3 size = Vector3::Max(max - min, least);
     return {(min + max) / 2.0f, size / 2.0f};
 }
@@ -235,19 +238,36 @@ void CityBuilder::AddPieces(const CityLayout& layout, SceneObject& scenery) {
 }
 
 void CityBuilder::AddSeeThroughPieces(const CityLayout& layout, SceneObject& scenery) {
+    std::map<int, float> footOfCopy;
+    for (const PlacedPiece& placed : layout.Pieces) {
+        if (IsKeptApart(placed)) {
+            const float bottom = BoundsOf(placed).Min().y;
+            float& foot = footOfCopy.try_emplace(placed.Owner, bottom).first->second;
+            foot = std::min(foot, bottom);
+        }
+    }
+    // Copies up a front, as balconies are, are drawn and faded together with the others of their square: one draw of
+    // their own for each would cost too many in a street of them.
     std::map<std::pair<int, bool>, SeeThroughSet> sets;
     std::map<int, float> footOf;
+    std::map<Square, int> upAFrontIn;
     for (int index = 0; index < layout.Pieces.Count(); ++index) {
         const PlacedPiece& placed = layout.Pieces[index];
         if (!IsKeptApart(placed)) {
             continue;
         }
-        SeeThroughSet& set = sets[{placed.Owner, placed.Piece.IsDrawnFromAfar()}];
+        const Bounds piece = BoundsOf(placed);
+        const float foot = footOfCopy.at(placed.Owner);
+        const int group = foot < OffTheGround ? placed.Owner
+                                              : upAFrontIn
+                                                    .try_emplace(SquareOf(piece.Center, DetailTileSize),
+                                                                 -1 - static_cast<int>(upAFrontIn.size()))
+                                                    .first->second;
+        SeeThroughSet& set = sets[{group, placed.Piece.IsDrawnFromAfar()}];
         set.Indices.push_back(index);
-        set.Pieces.push_back(BoundsOf(placed));
-        const float bottom = set.Pieces.back().Min().y;
-        float& foot = footOf.try_emplace(placed.Owner, bottom).first->second;
-        foot = std::min(foot, bottom);
+        set.Pieces.push_back(piece);
+        float& groupFoot = footOf.try_emplace(group, foot).first->second;
+        groupFoot = std::min(groupFoot, foot);
     }
     for (auto& [owner, set] : sets) {
         const bool isDrawnFromAfar = owner.second;

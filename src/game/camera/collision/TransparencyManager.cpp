@@ -81,13 +81,16 @@ void TransparencyManager::UpdateObject(SceneObject& object, float alpha) {
         return;
     }
     if (TransObject* known = objects.FindIf([&](const TransObject& tracked) { return tracked.object == &object; })) {
+        // Several looks may find it between two fading steps, the physics step's among them, each with its own reason
+        // to fade it: the faintest of them holds.
+        known->fadeTo = known->reportedSinceFade ? std::min(known->fadeTo, alpha) : alpha;
+        known->reportedSinceFade = true;
         known->fadeIn = true;
-        known->fadeTo = alpha;
         known->fadeoutTimer = 0.0f;
         Follow(*known, RenderersOf(object));
         return;
     }
-    TransObject added{object, {}, 1.0f, true, alpha};
+    TransObject added{object, {}, 1.0f, true, alpha, true};
     for (const Ref<Renderer>& renderer : RenderersOf(object)) {
         added.renderers.push_back(UnfadedLookOf(renderer));
     }
@@ -144,7 +147,9 @@ void TransparencyManager::OnFrame() {
         if (tracked.fadeoutTimer > std::max(fadeoutTimerMax, Time::Delta())) {
             tracked.fadeIn = false;
         }
-        if (!Fade(tracked)) {
+        const bool goes = !Fade(tracked);
+        tracked.reportedSinceFade = false;
+        if (goes) {
             objects.RemoveAt(index);
             return;
         }

@@ -67,9 +67,10 @@ private:
         Engine::Ref<Engine::SceneObject> object;
         Engine::List<FadedRenderer> renderers;  ///< kept, so that they are restored even when the object is gone
         float originalAlpha = 1.0f;
-        bool fadeIn = true;         ///< fading towards `fadeTo`
-        float fadeTo = 0.5f;        ///< the alpha that the last report asked for
-        float fadeoutTimer = 0.0f;  ///< seconds since the last report
+        bool fadeIn = true;              ///< fading towards `fadeTo`
+        float fadeTo = 0.5f;             ///< the faintest alpha that the reports since the last fading step asked for
+        bool reportedSinceFade = false;  ///< whether a report came since the last fading step
+        float fadeoutTimer = 0.0f;       ///< seconds since the last report
         /// Of its own: one shared by all would have each object's step undo the pace of the one before it, and a
         /// second thing in the way would hardly fade while the first stays faded.
         float fadeVelocity = 0.0f;

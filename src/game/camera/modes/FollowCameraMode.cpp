@@ -816,11 +816,21 @@ void FollowCameraMode::FadeColumnsNearerThanTarget() const {
         for (int sample = 0; sample < Samples; ++sample) {
             const float along = static_cast<float>(sample) / static_cast<float>(Samples - 1);
             if (shows(box.Center.WithY(Math::Lerp(box.Min().y, box.Max().y, along)), isAtASideOnly)) {
-                TransparencyManager::Instance()->UpdateObject(collider->GetObject());
+                const float offLens = Vector3::Distance(lens.WithY(0.0f), box.Center.WithY(0.0f));
+                TransparencyManager::Instance()->UpdateObject(collider->GetObject(), ColumnAlphaAt(offLens, Broad));
                 break;
             }
         }
     }
+}
+
+float FollowCameraMode::ColumnAlphaAt(float offLens, float broad) {
+    // Half faded, a pole or a trunk right by the lens is still a grey band down the picture, and a palm's crown over
+    // it a screen of dots: the nearer the lens, the fainter it is drawn, and within an arm's length it gives way
+    // whole, as it tells the player nothing of the street that it would hide.
+    constexpr float GivesWay = 0.75f;  // metres from the lens to the column's middle
+    const float fullyFaded = TransparencyManager::Instance()->TransparencyMax;
+    return fullyFaded * Math::InverseLerp(GivesWay, broad, offLens);
 }
 
 void FollowCameraMode::FadeTargetNearLens() const {

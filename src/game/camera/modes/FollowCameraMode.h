@@ -154,6 +154,8 @@ protected:
     /// Fades the trunks and poles that show in the picture no further from the lens than the target: beside the lens
     /// or beside him, clear of every line to him, one still stands as a band from the picture's top to its foot.
     void FadeColumnsNearerThanTarget() const;
+    /// The alpha that a column fades to, `offLens` metres from the lens on the ground: fainter the nearer it stands.
+    static float ColumnAlphaAt(float offLens, float broad);
     /// Fades the target, as what stands in the way fades, while the lens is within reach of his body.
     void FadeTargetNearLens() const;
 
